@@ -1,0 +1,18 @@
+// Records of the view, local tone mapping, dlexa and temporal noise reduction libraries
+// (direct results 2, 4, 11, 12, 16).
+#pragma once
+
+#include "platform/layout.h"
+#include "rux/rux_types.h"
+
+// View and projection parameters (direct result 11).
+struct jeb_view_t {
+  int32_t view_set;  // nonzero: a view is set
+  uint8_t reserved_4[4];
+};
+RUX_PLATFORM_FIELD_AT(jeb_view_t, view_set, 0);
+
+struct jeb_ltm_drc_params { uint8_t reserved_0[8]; };
+struct jeb_ltm_results { uint8_t reserved_0[8]; };
+struct jeb_dlexa_results { uint8_t reserved_0[8]; };
+struct jeb_tnr7_t { uint8_t reserved_0[8]; };

@@ -1,0 +1,60 @@
+// Records of the sensor characterization library (direct results 5, 6, 8 to 10, 13 to 15, 19).
+// Only the fields this library reads are declared, at their offsets in the real records.
+#pragma once
+
+#include "platform/layout.h"
+#include "rux/rux_types.h"
+
+// General sensor data (direct result 6).
+struct vuq_general_data_t {
+  uint8_t reserved_0[8];
+  uint16_t width;
+  uint16_t height;
+  uint16_t bit_depth;
+  uint16_t color_order;       // colour-order code, see vuq_bayer_order
+  uint16_t bit_depth_packed;
+  uint8_t sve_pattern[16];    // row-major 4x4 exposure pattern, one byte per pixel
+  uint16_t single_exposure_bit_depth;
+};
+RUX_PLATFORM_FIELD_AT(vuq_general_data_t, width, 8);
+RUX_PLATFORM_FIELD_AT(vuq_general_data_t, height, 10);
+RUX_PLATFORM_FIELD_AT(vuq_general_data_t, bit_depth, 12);
+RUX_PLATFORM_FIELD_AT(vuq_general_data_t, color_order, 14);
+RUX_PLATFORM_FIELD_AT(vuq_general_data_t, bit_depth_packed, 16);
+RUX_PLATFORM_FIELD_AT(vuq_general_data_t, sve_pattern, 18);
+RUX_PLATFORM_FIELD_AT(vuq_general_data_t, single_exposure_bit_depth, 34);
+
+// One phase-detection pixel of vuq_phase_difference_t's pixel list.
+struct vuq_pdaf_pixel_t {
+  uint16_t x;
+  uint16_t y;
+  uint16_t type;
+};
+static_assert(sizeof(vuq_pdaf_pixel_t) == 6, "vuq_pdaf_pixel_t size");
+
+// Phase-difference pixel description (direct result 5).
+struct vuq_phase_difference_t {
+  uint8_t reserved_0[12];
+  uint16_t start_x;
+  uint16_t start_y;
+  uint16_t pdaf_pixel_count;
+  uint16_t period_x;
+  uint16_t period_y;
+  uint8_t reserved_22[10];
+  const vuq_pdaf_pixel_t* pixels;
+};
+RUX_PLATFORM_FIELD_AT(vuq_phase_difference_t, start_x, 12);
+RUX_PLATFORM_FIELD_AT(vuq_phase_difference_t, start_y, 14);
+RUX_PLATFORM_FIELD_AT(vuq_phase_difference_t, pdaf_pixel_count, 16);
+RUX_PLATFORM_FIELD_AT(vuq_phase_difference_t, period_x, 18);
+RUX_PLATFORM_FIELD_AT(vuq_phase_difference_t, period_y, 20);
+RUX_PLATFORM_FIELD_AT(vuq_phase_difference_t, pixels, 32);
+
+// Records whose fields no code reads yet; kernels add the fields they need.
+struct vuq_parsed_geometric_distortion2_t { uint8_t reserved_0[8]; };
+struct vuq_lateral_chromatic_aberration_correction { uint8_t reserved_0[8]; };
+struct vuq_optomechanics_t { uint8_t reserved_0[8]; };
+struct vuq_parsed_sensor_decompand_t { uint8_t reserved_0[8]; };
+struct vuq_parsed_pipe_compand_t { uint8_t reserved_0[8]; };
+struct vuq_parsed_pipe_decompand_t { uint8_t reserved_0[8]; };
+struct vuq_parsed_cbd_t { uint8_t reserved_0[8]; };

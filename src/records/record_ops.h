@@ -1,0 +1,186 @@
+// Operations expanded from a record's field list (see rux/records/record_decl.h).
+//
+// Default and no-op cells of a field list are C++ expressions evaluated with rux::rec in scope:
+//   a number                 the value (scalars), or every element (arrays)
+//   all(v)                   every element v
+//   ramp(first, step)        element i is first + i * step
+//   table(k)                 a copy of the constant array k (its length must be the field's)
+//   table_s(k)               the same copy through the bounded memcpy_s
+//   rule(f)                  f(first_element, count) fills the field from a formula
+//   keep                     no-op "leave the field alone"; in an alias default, "as the base"
+// Validation calls the validation_utils check of the field's type, upper bound first, every field
+// regardless of earlier results.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+
+#include "rux/records/record_decl.h"
+#include "utils/memcpy_s.h"
+#include "utils/validation_utils.h"
+
+namespace rux {
+namespace rec {
+
+struct Keep {};
+inline constexpr Keep keep{};
+
+template <typename V>
+struct All {
+  V value;
+};
+template <typename V>
+constexpr All<V> all(V value) {
+  return {value};
+}
+
+struct Ramp {
+  long long first;
+  long long step;
+};
+constexpr Ramp ramp(long long first, long long step) { return {first, step}; }
+
+template <typename T, std::size_t N, bool Bounded>
+struct Table {
+  const T (&data)[N];
+};
+template <typename T, std::size_t N>
+constexpr Table<T, N, false> table(const T (&data)[N]) {
+  return {data};
+}
+template <typename T, std::size_t N>
+constexpr Table<T, N, true> table_s(const T (&data)[N]) {
+  return {data};
+}
+
+template <typename F>
+struct Rule {
+  F fill;
+};
+template <typename F>
+constexpr Rule<F> rule(F fill) {
+  return {fill};
+}
+
+// --- writers -------------------------------------------------------------------------------
+
+template <typename T, typename V, typename = std::enable_if_t<std::is_arithmetic<V>::value>>
+inline void write(T& field, V value) {
+  field = static_cast<T>(value);
+}
+template <typename T>
+inline void write(T&, Keep) {}
+
+template <typename T, std::size_t N, typename V, typename = std::enable_if_t<std::is_arithmetic<V>::value>>
+inline void write(T (&field)[N], V value) {
+  for (std::size_t i = 0; i < N; ++i) field[i] = static_cast<T>(value);
+}
+template <typename T, std::size_t N, typename V>
+inline void write(T (&field)[N], All<V> spec) {
+  for (std::size_t i = 0; i < N; ++i) field[i] = static_cast<T>(spec.value);
+}
+template <typename T, std::size_t N>
+inline void write(T (&field)[N], Ramp spec) {
+  for (std::size_t i = 0; i < N; ++i) field[i] = static_cast<T>(spec.first + static_cast<long long>(i) * spec.step);
+}
+template <typename T, std::size_t N, typename U, std::size_t M, bool Bounded>
+inline void write(T (&field)[N], Table<U, M, Bounded> spec) {
+  static_assert(N == M, "default table length differs from the field's element count");
+  static_assert(std::is_same<T, U>::value, "default table element type differs from the field's");
+  if (Bounded) {
+    memcpy_s(field, sizeof field, spec.data, sizeof field);
+  } else {
+    for (std::size_t i = 0; i < N; ++i) field[i] = spec.data[i];
+  }
+}
+template <typename T, std::size_t N, typename F>
+inline void write(T (&field)[N], Rule<F> spec) {
+  spec.fill(field, N);
+}
+
+// --- checks --------------------------------------------------------------------------------
+
+template <typename B1, typename B2>
+inline bool check(int32_t& field, B1 max, B2 min, const char* name) {
+  return validation_utils::ValidateIntValue(static_cast<int>(max), static_cast<int>(min), &field, name);
+}
+template <typename B1, typename B2>
+inline bool check(uint32_t& field, B1 max, B2 min, const char* name) {
+  return validation_utils::ValidateIntValue(static_cast<unsigned int>(max), static_cast<unsigned int>(min), &field,
+                                            name);
+}
+template <typename B1, typename B2>
+inline bool check(float& field, B1 max, B2 min, const char* name) {
+  return validation_utils::ValidateFloatValue(static_cast<float>(max), static_cast<float>(min), &field, name);
+}
+template <std::size_t N, typename B1, typename B2>
+inline bool check(int32_t (&field)[N], B1 max, B2 min, const char* name) {
+  return validation_utils::ValidateIntArrayValue(static_cast<int>(N), static_cast<int>(max), static_cast<int>(min),
+                                                 field, name);
+}
+template <std::size_t N, typename B1, typename B2>
+inline bool check(uint32_t (&field)[N], B1 max, B2 min, const char* name) {
+  return validation_utils::ValidateIntArrayValue(static_cast<int>(N), static_cast<unsigned int>(max),
+                                                 static_cast<unsigned int>(min), field, name);
+}
+template <std::size_t N, typename B1, typename B2>
+inline bool check(uint16_t (&field)[N], B1 max, B2 min, const char* name) {
+  return validation_utils::ValidateIntArrayValue(static_cast<int>(N), static_cast<unsigned short>(max),
+                                                 static_cast<unsigned short>(min), field, name);
+}
+template <std::size_t N, typename B1, typename B2>
+inline bool check(float (&field)[N], B1 max, B2 min, const char* name) {
+  return validation_utils::ValidateFloatArrayValue(static_cast<int>(N), static_cast<float>(max),
+                                                   static_cast<float>(min), field, name);
+}
+
+}  // namespace rec
+}  // namespace rux
+
+// Row expansions. `record` is the pointer parameter of the generated function; `in_range` its
+// running result. Every field is checked: `&=` never short-circuits.
+#define RUX_REC_CHECK_S(type, name, min, max, ...) in_range &= ::rux::rec::check(record->name, max, min, #name);
+#define RUX_REC_CHECK_A(type, name, count, min, max, ...) \
+  in_range &= ::rux::rec::check(record->name, max, min, #name);
+#define RUX_REC_DEFAULT_S(type, name, min, max, def, ...) ::rux::rec::write(record->name, def);
+#define RUX_REC_DEFAULT_A(type, name, count, min, max, def, ...) ::rux::rec::write(record->name, def);
+#define RUX_REC_NOOP_S(type, name, min, max, def, noop) ::rux::rec::write(record->name, noop);
+#define RUX_REC_NOOP_A(type, name, count, min, max, def, noop) ::rux::rec::write(record->name, noop);
+
+// The three operations of a kernel parameter record, defined from its field list.
+#define RUX_ISP_RECORD_OPS(kernel, FIELDS)                                \
+  bool Validate_##kernel(jeb_rux_isp_##kernel##_t* record) {              \
+    bool in_range = true;                                                 \
+    FIELDS(RUX_REC_CHECK_S, RUX_REC_CHECK_A)                              \
+    return in_range;                                                      \
+  }                                                                       \
+  void set_default_values(jeb_rux_isp_##kernel##_t* record) {             \
+    using namespace ::rux::rec;                                           \
+    FIELDS(RUX_REC_DEFAULT_S, RUX_REC_DEFAULT_A)                          \
+  }                                                                       \
+  void set_ineffective_values(jeb_rux_isp_##kernel##_t* record) {         \
+    using namespace ::rux::rec;                                           \
+    (void)record;                                                         \
+    FIELDS(RUX_REC_NOOP_S, RUX_REC_NOOP_A)                                \
+  }
+
+// Alias operations. VALUES(V) lists V(name, default, noop) for the fields whose values the alias
+// states; its default writer starts from the base's defaults (cells `keep` mean "as the base"),
+// its no-op writer writes exactly the no-op cells the alias lists.
+#define RUX_REC_ALIAS_DEFAULT(name, def, noop) ::rux::rec::write(record->name, def);
+#define RUX_REC_ALIAS_NOOP(name, def, noop) ::rux::rec::write(record->name, noop);
+#define RUX_ISP_ALIAS_OPS(alias, base, VALUES)                            \
+  bool Validate_##alias(jeb_rux_isp_##alias##_t* record) {                \
+    return Validate_##base(record);                                       \
+  }                                                                       \
+  void set_default_values(jeb_rux_isp_##alias##_t* record) {              \
+    using namespace ::rux::rec;                                           \
+    set_default_values(static_cast<jeb_rux_isp_##base##_t*>(record));     \
+    VALUES(RUX_REC_ALIAS_DEFAULT)                                         \
+  }                                                                       \
+  void set_ineffective_values(jeb_rux_isp_##alias##_t* record) {          \
+    using namespace ::rux::rec;                                           \
+    (void)record;                                                         \
+    VALUES(RUX_REC_ALIAS_NOOP)                                            \
+  }
