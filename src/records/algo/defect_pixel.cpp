@@ -9,8 +9,7 @@
 namespace rux {
 namespace {
 
-constexpr int32_t kHotCorrectionStrengthCurve[15] = {
-    320, 1000, 1680, 1840, 2000, 1840, 1680, 1280, 1000, 800, 640, 480, 320, 240, 160};
+constexpr int32_t kDpcCurve[15] = {320, 1000, 1680, 1840, 2000, 1840, 1680, 1280, 1000, 800, 640, 480, 320, 240, 160};
 constexpr int32_t kLocalContrastX[2] = {11, 16};
 constexpr int32_t kDistanceCurveX[3] = {513, 1966, 4089};
 constexpr int32_t kDistanceCurveY[3] = {461, 649, 0};

@@ -13,17 +13,17 @@
 // vmo_dpc: Read by the vmo_applycorrection and vmo_dpc kernels; the bypass, the hot and cold
 // correction strengths and detail preservations (0 to 100), a 15-point curve for each of the four,
 // and the two fix positions; the run writes bypass in place.
-#define RUX_ALGO_VMO_DPC_FIELDS(S, A)                                                          \
-  S(int32_t, bypass, 0, 1, 1)                                                                  \
-  S(int32_t, hot_correction_strength, 0, 100, 60)                                              \
-  S(int32_t, cold_correction_strength, 0, 100, 60)                                             \
-  S(int32_t, hot_detail_preservation, 0, 100, 80)                                              \
-  S(int32_t, cold_detail_preservation, 0, 100, 80)                                             \
-  A(int32_t, hot_correction_strength_curve, 15, 0, 4095, table(kHotCorrectionStrengthCurve))   \
-  A(int32_t, cold_correction_strength_curve, 15, 0, 4095, table(kHotCorrectionStrengthCurve))  \
-  A(int32_t, hot_detail_preservation_curve, 15, 0, 4095, table(kHotCorrectionStrengthCurve))   \
-  A(int32_t, cold_detail_preservation_curve, 15, 0, 4095, table(kHotCorrectionStrengthCurve))  \
-  S(int32_t, fix_x1, 2, 125, 63)                                                               \
+#define RUX_ALGO_VMO_DPC_FIELDS(S, A)                                        \
+  S(int32_t, bypass, 0, 1, 1)                                                \
+  S(int32_t, hot_correction_strength, 0, 100, 60)                            \
+  S(int32_t, cold_correction_strength, 0, 100, 60)                           \
+  S(int32_t, hot_detail_preservation, 0, 100, 80)                            \
+  S(int32_t, cold_detail_preservation, 0, 100, 80)                           \
+  A(int32_t, hot_correction_strength_curve, 15, 0, 4095, table(kDpcCurve))   \
+  A(int32_t, cold_correction_strength_curve, 15, 0, 4095, table(kDpcCurve))  \
+  A(int32_t, hot_detail_preservation_curve, 15, 0, 4095, table(kDpcCurve))   \
+  A(int32_t, cold_detail_preservation_curve, 15, 0, 4095, table(kDpcCurve))  \
+  S(int32_t, fix_x1, 2, 125, 63)                                             \
   S(int32_t, fix_x2, 3, 126, 64)
 
 // disparity: Read by the gd_dpc_2_1, vmo_applycorrection and vmo_disparity kernels; the bypass
