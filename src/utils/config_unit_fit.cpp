@@ -103,7 +103,8 @@ void add_curvature_knots(Knots& k, const double* data, int count, double thresho
 // Step 4: split the segment holding the worst sample, or the widest one once every sample fits.
 void split_segments(Knots& k, const double* data, const arg_optimization_t& opt, int model_size) {
   while (k.n < model_size) {
-    double worst = -1.0;
+    // Only an error above 0 can place a split; without one the widest segment is split.
+    double worst = 0.0;
     int worst_segment = -1;
     int worst_x = 0;
     for (int j = 0; j + 1 < k.n; ++j) {
@@ -301,3 +302,5 @@ int calc_linear_interpolation_by_slider(int a, int b, int slider, int shift, boo
 }
 
 }  // namespace jeb_rux_block_utils
+
+#undef RUX_FIT_ERROR

@@ -373,3 +373,30 @@ TEST(ChangeColorOrder, UnsupportedOrders) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ComputeLsc, TakesGridsRearrangedByChangeColorOrder) {
+  // The lens-shading kernels rearrange the 3A grids to GRBG and hand the result to compute_lsc.
+  std::vector<std::vector<uint16_t>> grids;
+  for (uint16_t gain : {2048, 3072, 4096, 5120}) grids.emplace_back(4, gain);  // 2.0, 3.0, 4.0, 5.0
+  uint16_t* src[4][4] = {};
+  src[0][0] = grids[0].data();  // RGGB: R
+  src[0][1] = grids[1].data();  // Gr
+  src[1][0] = grids[2].data();  // Gb
+  src[1][1] = grids[3].data();  // B
+  uint16_t* grbg[4][4];
+  ASSERT_EQ(change_color_order(src, vuq_bayer_order_rggb, grbg, vuq_bayer_order_grbg), 0);
+  Frame frame(16, 16);
+  Tables t;
+  Outputs o;
+  run_lsc(&frame.entry, cfa_type_2x2, grbg, 10, 2, 2, t, o, false);
+  // GRBG: Gr (0,0) 3.0 -> 4096, R (1,0) 2.0 -> 2048, B (0,1) 5.0 -> 8192, Gb (1,1) 4.0 -> 6144.
+  expect_constant_table(t.at(0, 0), 3, 3, 4096, "Gr");
+  expect_constant_table(t.at(0, 1), 3, 3, 2048, "R");
+  expect_constant_table(t.at(1, 0), 3, 3, 8192, "B");
+  expect_constant_table(t.at(1, 1), 3, 3, 6144, "Gb");
+  EXPECT_EQ(t.at(2, 2)[0], kUntouched);
+}
+
+}  // namespace

@@ -80,6 +80,10 @@ std::vector<FitCase> fit_cases() {
       // end 63 + 31 = 94, raised to 95; segment 2: f = (126 - 95) / 16, slope 496.
       {"line 2x", samples(64, [](int i) { return 2.0 * i; }), 4, kKernelOpt, 8, kWideLimits,
        {0, 31, 47, 63}, {0, 63, 95}, {512, 496, 496}, false},
+      // An error threshold of 0 on samples that all lie on their segments: no sample has an error
+      // to split at, so the widest segment is split as above.
+      {"zero error threshold", samples(64, [](int i) { return 2.0 * i; }), 4, {0, 1, 0.0, 0.0001}, 8, kWideLimits,
+       {0, 31, 47, 63}, {0, 63, 95}, {512, 496, 496}, false},
       // Flat at 5 up to x = 5, then rising by 2. The second difference is non-zero only at 5: the
       // change at i = 5 finds data[5] equal to the first knot's value, so the first knot moves to 5;
       // the change at i = 6 is skipped. Splits: (5 + 15) >> 1 = 10, then the first of the two
@@ -139,6 +143,14 @@ std::vector<FitCase> fit_cases() {
       // seg 1: f = -9 -> -2304, end 0.
       {"refinement stops at a neighbour", {0, 0, 0, 0, 0, 0, 0, 8, 0}, 3, {0, 1, 0.1, 1e9}, 8, kWideLimits,
        {0, 7, 8}, {0, 9}, {292, -2304}, true},
+      // Only the bend at 8 passes the curvature threshold 100 (its second difference is 193, the
+      // offsets of 3 below the segments give 3). The curvature knot (8, 8) is fixed: although its
+      // segments' offsets (A = 0.5 * 21/9 = 1.17 and 200/40001 * 21/9 = 0.01, mean 0.59) would move
+      // it to 9, it stays. seg 0: f = 1 -> 256, end 8 raised to 9; seg 1: f = 1599 / 8 = 199.875
+      // -> 51168, end 1608.
+      {"curvature knots stay in refinement",
+       {0, -2, -1, 0, 1, 2, 3, 4, 8, 205, 405, 605, 805, 1005, 1205, 1405, 1608}, 3, {0, 1, 0.1, 100}, 8,
+       {100000, -100000}, {0, 8, 16}, {0, 9}, {256, 51168}, true},
       // P = 0: seg 0 from 0 to -5 over 2 samples, f = -2.5: floor -3 ends at -6, ceil -2 at -4, both
       // 1 away: the floor wins, and a negative slope with distance 1 > 0.5 lowers the end to -7.
       // seg 1: f = (-5 + 7) / 2 = 1, end -5, raised to -4 (not stored).
