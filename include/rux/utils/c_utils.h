@@ -13,6 +13,7 @@
 #include <stdint.h>
 
 #include "rux/rux_types.h"
+#include "rux/utils/invert_3x3_matrix.h"
 
 #ifdef __cplusplus
 extern "C" {
