@@ -58,3 +58,34 @@ struct vuq_parsed_sensor_decompand_t { uint8_t reserved_0[8]; };
 struct vuq_parsed_pipe_compand_t { uint8_t reserved_0[8]; };
 struct vuq_parsed_pipe_decompand_t { uint8_t reserved_0[8]; };
 struct vuq_parsed_cbd_t { uint8_t reserved_0[8]; };
+
+// Colour-order codes of the sensor characterization library (values of `color_order` above).
+// 0 to 3: 2x2 Bayer tiles; 4 to 11: 2x2 RGB-IR tiles (I is the IR pixel); 128 to 131: the Bayer
+// orders with every colour two pixels wide; 256 to 263: the eight phases of a 4x4 RGB-IR pattern.
+enum vuq_bayer_order : uint32_t {
+  vuq_bayer_order_grbg = 0,
+  vuq_bayer_order_rggb = 1,
+  vuq_bayer_order_bggr = 2,
+  vuq_bayer_order_gbrg = 3,
+  vuq_bayer_order_grbi = 4,
+  vuq_bayer_order_irbg = 5,
+  vuq_bayer_order_rgib = 6,
+  vuq_bayer_order_rigb = 7,
+  vuq_bayer_order_bgir = 8,
+  vuq_bayer_order_bigr = 9,
+  vuq_bayer_order_gbri = 10,
+  vuq_bayer_order_ibrg = 11,
+  vuq_bayer_order_grbg_md = 128,
+  vuq_bayer_order_rggb_md = 129,
+  vuq_bayer_order_bggr_md = 130,
+  vuq_bayer_order_gbrg_md = 131,
+  vuq_bayer_order_ir_4x4_0 = 256,  // phase 256 + 4 * dy + dx: the base pattern shifted by (dx, dy)
+  vuq_bayer_order_ir_4x4_1 = 257,
+  vuq_bayer_order_ir_4x4_2 = 258,
+  vuq_bayer_order_ir_4x4_3 = 259,
+  vuq_bayer_order_ir_4x4_4 = 260,
+  vuq_bayer_order_ir_4x4_5 = 261,
+  vuq_bayer_order_ir_4x4_6 = 262,
+  vuq_bayer_order_ir_4x4_7 = 263,
+};
+static_assert(sizeof(vuq_bayer_order) == 4, "vuq_bayer_order is a 32-bit code");

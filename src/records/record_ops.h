@@ -77,26 +77,26 @@ inline void write(T (&field)[N], V value) {
   for (std::size_t i = 0; i < N; ++i) field[i] = static_cast<T>(value);
 }
 template <typename T, std::size_t N, typename V>
-inline void write(T (&field)[N], All<V> spec) {
-  for (std::size_t i = 0; i < N; ++i) field[i] = static_cast<T>(spec.value);
+inline void write(T (&field)[N], All<V> cell) {
+  for (std::size_t i = 0; i < N; ++i) field[i] = static_cast<T>(cell.value);
 }
 template <typename T, std::size_t N>
-inline void write(T (&field)[N], Ramp spec) {
-  for (std::size_t i = 0; i < N; ++i) field[i] = static_cast<T>(spec.first + static_cast<long long>(i) * spec.step);
+inline void write(T (&field)[N], Ramp cell) {
+  for (std::size_t i = 0; i < N; ++i) field[i] = static_cast<T>(cell.first + static_cast<long long>(i) * cell.step);
 }
 template <typename T, std::size_t N, typename U, std::size_t M, bool Bounded>
-inline void write(T (&field)[N], Table<U, M, Bounded> spec) {
+inline void write(T (&field)[N], Table<U, M, Bounded> cell) {
   static_assert(N == M, "default table length differs from the field's element count");
   static_assert(std::is_same<T, U>::value, "default table element type differs from the field's");
   if (Bounded) {
-    memcpy_s(field, sizeof field, spec.data, sizeof field);
+    memcpy_s(field, sizeof field, cell.data, sizeof field);
   } else {
-    for (std::size_t i = 0; i < N; ++i) field[i] = spec.data[i];
+    for (std::size_t i = 0; i < N; ++i) field[i] = cell.data[i];
   }
 }
 template <typename T, std::size_t N, typename F>
-inline void write(T (&field)[N], Rule<F> spec) {
-  spec.fill(field, N);
+inline void write(T (&field)[N], Rule<F> cell) {
+  cell.fill(field, N);
 }
 
 // --- checks --------------------------------------------------------------------------------

@@ -1,0 +1,39 @@
+// Defaults and validation of the hdr records (rux/records/algo/hdr.h).
+#include "rux/records/algo/hdr.h"
+
+#include <cstddef>
+#include <cstdint>
+
+#include "records/algo/algo_record_ops.h"
+
+namespace rux {
+namespace {
+
+constexpr int32_t kDesaturationModel[3] = {400, 8, 1024};
+constexpr int32_t kMotionModel[6] = {10, 5, 0, 10, 5, 0};
+constexpr int32_t kMotionSignalLow[4] = {20, 5, 4096, 8};
+constexpr int32_t kMotionSignalHigh[4] = {20, 5, 3280, 204};
+constexpr int32_t kMotionExposureTime[3] = {1, 2000, 3000};
+constexpr int32_t kFlickerModel[6] = {160, 64, 128, 96, 64, 128};
+constexpr int32_t kMapping[16] = {0, 1, 16, 33, 4, 21, 36, 32, 0, 1, 16, 33, 4, 21, 36, 32};
+constexpr int32_t kKnots[3] = {512, 1408, 2176};
+constexpr int32_t kSlopeShifts[4] = {2, 4, 6, 9};
+
+}  // namespace
+
+RUX_ALGO_RECORD_OPS(dol_1_0, RUX_ALGO_DOL_1_0_FIELDS)
+RUX_ALGO_RECORD_OPS(dol_2_0, RUX_ALGO_DOL_2_0_FIELDS)
+RUX_ALGO_RECORD_OPS(dol_lite_1_0, RUX_ALGO_DOL_LITE_1_0_FIELDS)
+RUX_ALGO_RECORD_OPS(dol_lite_1_1, RUX_ALGO_DOL_LITE_1_1_FIELDS)
+RUX_ALGO_RECORD_OPS(dol_mapper, RUX_ALGO_DOL_MAPPER_FIELDS)
+RUX_ALGO_RECORD_OPS(exposure_parameters, RUX_ALGO_EXPOSURE_PARAMETERS_FIELDS)
+RUX_ALGO_RECORD_OPS(hdr_blc_1, RUX_ALGO_HDR_BLC_1_FIELDS)
+RUX_ALGO_RECORD_OPS(hdr_pwldecomp_1, RUX_ALGO_HDR_PWLDECOMP_1_FIELDS)
+RUX_ALGO_RECORD_OPS(hdr_sqrtcomp_2, RUX_ALGO_HDR_SQRTCOMP_2_FIELDS)
+RUX_ALGO_RECORD_OPS(hdr_sqrtcomp_3, RUX_ALGO_HDR_SQRTCOMP_3_FIELDS)
+RUX_ALGO_RECORD_OPS(hdr_stitch_1w, RUX_ALGO_HDR_STITCH_1W_FIELDS)
+RUX_ALGO_RECORD_OPS(hdr_wb_1, RUX_ALGO_HDR_WB_1_FIELDS)
+RUX_ALGO_RECORD_OPS(mas, RUX_ALGO_MAS_FIELDS)
+RUX_ALGO_RECORD_OPS(sve, RUX_ALGO_SVE_FIELDS)
+
+}  // namespace rux

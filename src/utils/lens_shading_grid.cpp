@@ -1,0 +1,207 @@
+// Lens-shading grid routines of the block utilities: hardware grid sizing, corner-aligned
+// bilinear resampling of the shading gains and colour-order rearrangement of the grid tables.
+#include "utils/lens_shading_grid.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "platform/jeb_log.h"
+#include "rux/utils/cfa_pattern.h"
+#include "utils/round_and_wrap.h"
+
+namespace jeb_rux_block_utils {
+namespace {
+
+// Most cells per axis: the tables hold 64 points per row and per column.
+constexpr int kMaxCells = kLscTableSide - 1;
+
+struct PlainGrid {
+  const uint16_t* g;
+  int at(int i) const { return g[i]; }
+};
+
+// Two grids averaged value by value before interpolation.
+struct PairGrid {
+  const uint16_t* a;
+  const uint16_t* b;
+  int at(int i) const { return (a[i] + b[i]) >> 1; }
+};
+
+// A gain as a table entry: (gain - 1) x 2048 truncated toward zero, held to 0..32767.
+int table_value(float gain, float scale) {
+  const float v = (gain * scale - 1.0f) * 2048.0f;
+  if (!(v > 0.0f)) return 0;
+  if (v >= 32767.0f) return 32767;
+  return static_cast<int>(v);
+}
+
+// floor(v) as a grid index, held inside 0..last (no sample position yields 0).
+int grid_index(float v, int last) {
+  const float f = std::floor(v);
+  if (!(f > 0.0f)) return 0;
+  if (f >= static_cast<float>(last)) return last;
+  return static_cast<int>(f);
+}
+
+// Corner-aligned bilinear resampling: the first and last output samples fall on the first and
+// last grid points; the last output column takes the last grid column.
+template <typename Grid>
+void resample(const Grid& grid, int rows, int cols, uint16_t frac_bits, int* out, int out_rows, int out_cols,
+              int stride) {
+  if (rows < 1 || cols < 1 || out_rows < 1 || out_cols < 1) return;
+  const float sy = static_cast<float>(rows - 1) / static_cast<float>(out_rows - 1);
+  const float sx = static_cast<float>(cols - 1) / static_cast<float>(out_cols - 1);
+  const float scale = std::ldexp(1.0f, -static_cast<int>(frac_bits));
+
+  for (int i = 0; i < out_rows; ++i) {
+    const float y = i * sy;
+    const int y0 = grid_index(y, rows - 1);
+    const float fy = y - static_cast<float>(y0);
+    const int row = y0 * cols;
+    const int below = y0 < rows - 1 ? row + cols : row;  // the last row is used twice
+    int* line = out + i * stride;
+    for (int j = 0; j + 1 < out_cols; ++j) {
+      const float x = j * sx;
+      const int x0 = grid_index(x, cols - 1);
+      const int x1 = x0 + 1 < cols ? x0 + 1 : x0;
+      const float fx = x - static_cast<float>(x0);
+      const float a = static_cast<float>(grid.at(row + x0));
+      const float b = static_cast<float>(grid.at(row + x1));
+      const float c = static_cast<float>(grid.at(below + x0));
+      const float d = static_cast<float>(grid.at(below + x1));
+      const float top = (b - a) * fx + a;
+      const float bottom = (d - c) * fx + c;
+      line[j] = table_value((bottom - top) * fy + top, scale);
+    }
+    const float a = static_cast<float>(grid.at(row + cols - 1));
+    const float c = static_cast<float>(grid.at(below + cols - 1));
+    line[out_cols - 1] = table_value((c - a) * fy + a, scale);
+  }
+}
+
+struct AxisGrid {
+  int log2_cell;
+  int cells;
+};
+
+// log2 cell size ceil(log2(size / max cells)) held to 3..8, and the cell count covering size.
+AxisGrid axis_grid(int size, float max_cells) {
+  float l = std::ceil(std::log(static_cast<float>(size) / max_cells) / 0.6931472f);
+  if (!(l >= 3.0f)) l = 3.0f;
+  if (l > 8.0f) l = 8.0f;
+  const float cell = std::pow(2.0f, l);
+  int cells = rux_numeric::trunc_to_int(std::ceil(static_cast<float>(size) / cell));
+  // Beyond 63 x 256 pixels the cells would need more points than a table holds.
+  if (cells > kMaxCells) cells = kMaxCells;
+  return AxisGrid{static_cast<int>(l), cells};
+}
+
+void clear_table(int* table) { std::memset(table, 0, kLscTableEntries * sizeof(int)); }
+
+}  // namespace
+
+void bilinear_resize(const uint16_t* grid, int rows, int cols, uint16_t frac_bits, int* out, int out_rows,
+                     int out_cols) {
+  if (out_rows > kLscTableSide || out_cols > kLscTableSide) return;
+  resample(PlainGrid{grid}, rows, cols, frac_bits, out, out_rows, out_cols, kLscTableSide);
+}
+
+void bilinear_resize_burst(const uint16_t* grid, int rows, int cols, uint16_t frac_bits, int* out, int out_rows,
+                           int out_cols) {
+  resample(PlainGrid{grid}, rows, cols, frac_bits, out, out_rows, out_cols, out_cols);
+}
+
+void compute_lsc(const jeb_isp_vmo_run_kernels* entry, cfa_type_t cfa_type, const uint16_t* const src[4][4],
+                 uint16_t frac_bits, int grid_width, int grid_height, int* dst[4][4], int& bypass, int& col_start,
+                 int& row_start, int& exp, int& table_width, int& table_height, int& log2_cell_width,
+                 int& log2_cell_height, bool average_pairs) {
+  if (entry == nullptr || entry->resolution_history == nullptr) {
+    bypass = 1;
+    jeb_log(0, "JEBRUX: ERROR: LSC ERROR: error in arguments!");
+    return;
+  }
+  bypass = entry->enable == 0 ? 1 : 0;
+  if (bypass == 1) return;
+
+  const float max_cells = cfa_type == cfa_type_4x4 ? 31.0f : 63.0f;
+  const AxisGrid gx = axis_grid(entry->resolution_history->output_width, max_cells);
+  const AxisGrid gy = axis_grid(entry->resolution_history->output_height, max_cells);
+  const bool have_grid = grid_width != 0 && grid_height != 0;
+
+  if (!average_pairs) {
+    for (int y = 0; y < 4 && have_grid; ++y) {
+      for (int x = 0; x < 4; ++x) {
+        if (src[y][x] == nullptr || dst[y][x] == nullptr) continue;
+        clear_table(dst[y][x]);
+        bilinear_resize(src[y][x], grid_height, grid_width, frac_bits, dst[y][x], gy.cells + 1, gx.cells + 1);
+      }
+    }
+  } else {
+    for (int y = 0; y < 2 && have_grid; ++y) {
+      for (int pair = 0; pair < 2; ++pair) {
+        const uint16_t* a = src[y][2 * pair];
+        const uint16_t* b = src[y][2 * pair + 1];
+        int* table = dst[y][pair];
+        if (a == nullptr || b == nullptr || table == nullptr) continue;
+        clear_table(table);
+        resample(PairGrid{a, b}, grid_height, grid_width, frac_bits, table, gy.cells + 1, gx.cells + 1,
+                 kLscTableSide);
+      }
+    }
+  }
+
+  col_start = 0;
+  row_start = 0;
+  exp = 4;
+  table_width = (gx.cells + 2) & ~1;  // cells + 1 points, rounded up to even
+  table_height = gy.cells + 1;
+  log2_cell_width = gx.log2_cell;
+  log2_cell_height = gy.log2_cell;
+}
+
+jeb_err change_color_order(uint16_t* const src[4][4], vuq_bayer_order from, uint16_t* dst[4][4],
+                           vuq_bayer_order to) {
+  color_order_positions s{};
+  color_order_positions t{};
+  jeb_err status = check_color_order(from, &s);
+  if (status != 0) return status;
+  status = check_color_order(to, &t);
+  if (status != 0) return status;
+
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 4; ++x) dst[y][x] = nullptr;
+  }
+  auto move = [&](color_position from_pos, color_position to_pos) {
+    dst[to_pos.y][to_pos.x] = src[from_pos.y][from_pos.x];
+  };
+
+  if (to <= 3) {
+    move(s.r, t.r);
+    move(s.gr, t.gr);
+    move(s.b, t.b);
+    move(s.gb, t.gb);
+  } else if (to <= 11) {
+    move(s.r, t.r);
+    move(s.gr, t.gr);
+    move(s.b, t.b);
+    move(s.ir, t.ir);
+  } else if (is_md_sensor(to)) {
+    move(s.r, t.r);
+    move(s.gr, t.gr);
+    move(s.b, t.b);
+    move(s.gb, t.gb);
+    move(s.r2, t.r2);
+    move(s.gr2, t.gr2);
+    move(s.b2, t.b2);
+    move(s.gb2, t.gb2);
+    for (int x = 0; x < 4; ++x) {
+      dst[2][x] = dst[0][x];
+      dst[3][x] = dst[1][x];
+    }
+  } else {
+    return JEB_ERR_UNSUPPORTED;
+  }
+  return JEB_ERR_NONE;
+}
+
+}  // namespace jeb_rux_block_utils

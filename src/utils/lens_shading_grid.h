@@ -1,0 +1,53 @@
+// Lens-shading grids: the shading gains of the 3A results (one grid of unsigned 16-bit gains per
+// colour channel, F fraction bits) resampled into the hardware's per-position tables for the
+// current output size, and the rearrangement of per-position grid tables between colour orders.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/vuq.h"
+#include "rux/rux_types.h"
+
+namespace jeb_rux_block_utils {
+
+// Colour-filter type of the calling kernel: 2 (a 4x4 pattern) limits the grid to 31 cells per
+// axis, every other value to 63.
+enum cfa_type_t : int32_t {
+  cfa_type_single_channel = 0,
+  cfa_type_2x2 = 1,
+  cfa_type_4x4 = 2,
+};
+
+// Every hardware table holds 64 x 64 entries, row stride 64.
+constexpr int kLscTableSide = 64;
+constexpr int kLscTableEntries = kLscTableSide * kLscTableSide;
+
+// Sizes the hardware grid from the entry's resolution history and fills, for every non-null
+// source grid of the 4x4 table (indexed [y][x] by position in the pattern cell), its destination
+// table: cleared, then resampled corner-aligned with each gain stored as (gain - 1) x 2048
+// truncated and held to 0..32767. With `average_pairs` only source rows 0 and 1 are used, and
+// columns (0, 1) and (2, 3) are averaged into destination columns 0 and 1. Without an entry or
+// resolution history the bypass flag becomes 1 and an error is logged; a disabled entry sets
+// bypass 1 and writes nothing else. The grid never exceeds 64 points per axis.
+void compute_lsc(const jeb_isp_vmo_run_kernels* entry, cfa_type_t cfa_type, const uint16_t* const src[4][4],
+                 uint16_t frac_bits, int grid_width, int grid_height, int* dst[4][4], int& bypass, int& col_start,
+                 int& row_start, int& exp, int& table_width, int& table_height, int& log2_cell_width,
+                 int& log2_cell_height, bool average_pairs);
+
+// Resamples a rows x cols grid into out_rows x out_cols points (corner-aligned) of a 64-stride
+// table. Sizes beyond the 64 x 64 table, or without any point, are rejected: nothing is written.
+void bilinear_resize(const uint16_t* grid, int rows, int cols, uint16_t frac_bits, int* out, int out_rows,
+                     int out_cols);
+
+// The same resampling with the output rows packed at a stride of out_cols.
+void bilinear_resize_burst(const uint16_t* grid, int rows, int cols, uint16_t frac_bits, int* out, int out_rows,
+                           int out_cols);
+
+// Moves the per-position grid pointers of colour order `from` to their positions in order `to`:
+// the destination is cleared, then R, Gr, B and Gb move (R, Gr, B and IR for an RGB-IR target;
+// both sets, then rows 0 and 1 copied to rows 2 and 3, for an md target). Returns 0, the error of
+// check_color_order for either order (destination untouched), or 64 for an IR 4x4 target
+// (destination cleared).
+jeb_err change_color_order(uint16_t* const src[4][4], vuq_bayer_order from, uint16_t* dst[4][4], vuq_bayer_order to);
+
+}  // namespace jeb_rux_block_utils

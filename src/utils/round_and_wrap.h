@@ -1,0 +1,66 @@
+// Conversions and 32-bit integer arithmetic with defined results on every input.
+//
+// The block utilities reproduce arithmetic that was written for 32-bit registers: integer sums
+// and products that wrap, and float-to-int conversions. These helpers give the wrapped result
+// without signed-overflow undefined behaviour, and convert floating values only after testing
+// their range (converting an out-of-range value is undefined behaviour).
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace rux_numeric {
+
+// Two's-complement 32-bit arithmetic: the low 32 bits of the exact result.
+inline int32_t wrap_add(int32_t a, int32_t b) {
+  return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
+inline int32_t wrap_sub(int32_t a, int32_t b) {
+  return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
+}
+inline int32_t wrap_mul(int32_t a, int32_t b) {
+  return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
+}
+// Left shift of the 32-bit pattern; a count outside 0..31 shifts every bit out.
+inline int32_t wrap_shl(int32_t v, int s) {
+  if (s < 0 || s > 31) return 0;
+  return static_cast<int32_t>(static_cast<uint32_t>(v) << s);
+}
+inline uint32_t wrap_shl(uint32_t v, int s) {
+  if (s < 0 || s > 31) return 0;
+  return v << s;
+}
+// Arithmetic right shift; a count above 31 leaves the sign (0 or -1).
+inline int32_t shift_right_arith(int32_t v, int s) {
+  if (s <= 0) return v;
+  if (s > 31) return v < 0 ? -1 : 0;
+  return v >> s;
+}
+
+// Nearest int for an already integral value: saturated to the int range, NaN gives 0.
+inline int32_t saturate_to_int(double v) {
+  if (std::isnan(v)) return 0;
+  if (v >= 2147483647.0) return std::numeric_limits<int32_t>::max();
+  if (v <= -2147483648.0) return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(v);
+}
+inline int32_t saturate_to_int(int64_t v) {
+  if (v > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+  if (v < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(v);
+}
+
+// Truncation toward zero, saturated to the int range; NaN gives 0.
+inline int32_t trunc_to_int(double v) { return saturate_to_int(std::trunc(v)); }
+
+// Round half away from zero in double: add 0.5 and truncate for values of 0 or more, subtract 0.5
+// and truncate below 0. Saturated to the int range; NaN gives 0.
+inline int32_t round_half_away(double v) { return v >= 0.0 ? trunc_to_int(v + 0.5) : trunc_to_int(v - 0.5); }
+
+// The same rule in single precision: trunc(x + 0.5f) above 0, else ceil(x - 0.5f).
+inline int32_t round_half_away_f(float x) {
+  return x > 0.0f ? trunc_to_int(std::trunc(x + 0.5f)) : trunc_to_int(std::ceil(x - 0.5f));
+}
+
+}  // namespace rux_numeric

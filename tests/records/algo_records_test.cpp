@@ -1,0 +1,99 @@
+// Every tuning record type: init writes every byte of the record, Validate accepts what init
+// wrote and changes nothing, and the registry's initAlgoStruct writes the same bytes as the
+// embedded default copy.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+#include "algo_test_support.h"
+#include "support/log_capture.h"
+
+namespace {
+
+template <typename Record>
+void check_record_type(const char* name, rux::jeb_rux_algo_uuid uuid, const Record& embedded_default) {
+  SCOPED_TRACE(name);
+  rux_test::LogCapture log;
+
+  // Two records of opposite garbage: init must leave them equal, so it wrote every byte.
+  auto first = std::make_unique<Record>();
+  auto second = std::make_unique<Record>();
+  std::memset(first.get(), 0x5A, sizeof(Record));
+  std::memset(second.get(), 0xA5, sizeof(Record));
+  init(first.get());
+  init(second.get());
+  ASSERT_EQ(std::memcmp(first.get(), second.get(), sizeof(Record)), 0) << "init leaves bytes unwritten";
+
+  EXPECT_TRUE(Validate(first.get()));
+  EXPECT_EQ(std::memcmp(first.get(), second.get(), sizeof(Record)), 0) << "Validate changed a default";
+
+  EXPECT_EQ(rux::getAlgoStructSize(uuid), sizeof(Record));
+  algo_test::RecordBuffer fresh(uuid);
+  EXPECT_EQ(std::memcmp(fresh.data(), &embedded_default, sizeof(Record)), 0);
+  EXPECT_EQ(std::memcmp(fresh.data(), first.get(), sizeof(Record)), 0);
+
+  EXPECT_TRUE(log.lines().empty());
+}
+
+TEST(AlgoRecords, InitWritesEveryByteAndValidateAcceptsItForEveryType) {
+  const auto structure = algo_test::structure_with_defaults();
+  const rux::jeb_rux_algo_record_defaults& defaults = structure->algo_record_defaults;
+  int checked = 0;
+#define ALGO_TEST_CHECK_TYPE(name, uuid, size)                                                 \
+  check_record_type<rux::jeb_rux_algo_##name##_t>(#name, rux::jeb_rux_algo_uuid_##name, defaults.name); \
+  ++checked;
+  RUX_ALGO_RECORD_TABLE(ALGO_TEST_CHECK_TYPE)
+#undef ALGO_TEST_CHECK_TYPE
+  EXPECT_EQ(checked, 193);
+}
+
+TEST(AlgoRecords, InitRuxStructsWritesOnlyTheDefaultCopies) {
+  auto structure = std::make_unique<jeb_rux_structure>();
+  std::memset(structure.get(), 0x77, sizeof(jeb_rux_structure));
+  init_rux_structs(structure.get());
+  const auto* after_defaults = reinterpret_cast<const unsigned char*>(structure.get()) +
+                               sizeof(rux::jeb_rux_algo_record_defaults);
+  const std::size_t rest = sizeof(jeb_rux_structure) - sizeof(rux::jeb_rux_algo_record_defaults);
+  for (std::size_t i = 0; i < rest; ++i) ASSERT_EQ(after_defaults[i], 0x77) << "byte " << i << " after the copies";
+  init_rux_structs(nullptr);  // ignored
+}
+
+TEST(AlgoRecords, AliasesHaveTheirBaseLayoutAndOwnIdentifier) {
+  struct AliasCase {
+    const char* alias;
+    rux::jeb_rux_algo_uuid alias_id;
+    rux::jeb_rux_algo_uuid base_id;
+    std::size_t size;
+  };
+  const AliasCase cases[] = {
+      {"crop_video", static_cast<rux::jeb_rux_algo_uuid>(30753), static_cast<rux::jeb_rux_algo_uuid>(52385), 20},
+      {"gdc5_hw", static_cast<rux::jeb_rux_algo_uuid>(40386), static_cast<rux::jeb_rux_algo_uuid>(40507), 28},
+      {"glim2_0", static_cast<rux::jeb_rux_algo_uuid>(64071), static_cast<rux::jeb_rux_algo_uuid>(37246), 1648},
+      {"gltm2_0", static_cast<rux::jeb_rux_algo_uuid>(29950), static_cast<rux::jeb_rux_algo_uuid>(47538), 1648},
+      {"linearization2_0_0_b", static_cast<rux::jeb_rux_algo_uuid>(25951), static_cast<rux::jeb_rux_algo_uuid>(54762),
+       16900},
+      {"linearization2_0_0_c", static_cast<rux::jeb_rux_algo_uuid>(47705), static_cast<rux::jeb_rux_algo_uuid>(54762),
+       16900},
+      {"lsca_results_xnr", static_cast<rux::jeb_rux_algo_uuid>(4787), static_cast<rux::jeb_rux_algo_uuid>(33093), 52},
+      {"rgb_ir_2_1", static_cast<rux::jeb_rux_algo_uuid>(8841), static_cast<rux::jeb_rux_algo_uuid>(45817), 452},
+      {"see2", static_cast<rux::jeb_rux_algo_uuid>(38585), static_cast<rux::jeb_rux_algo_uuid>(10947), 28},
+      {"tnr5_22", static_cast<rux::jeb_rux_algo_uuid>(15132), static_cast<rux::jeb_rux_algo_uuid>(20429), 1144},
+      {"tnr7_bc_1_1", static_cast<rux::jeb_rux_algo_uuid>(9510), static_cast<rux::jeb_rux_algo_uuid>(8100), 48},
+  };
+  for (const AliasCase& c : cases) {
+    SCOPED_TRACE(c.alias);
+    EXPECT_EQ(rux::getAlgoStructSize(c.alias_id), c.size);
+    EXPECT_EQ(rux::getAlgoStructSize(c.base_id), c.size);
+    // Every alias writes the same defaults as its base.
+    algo_test::RecordBuffer alias(c.alias_id);
+    algo_test::RecordBuffer base(c.base_id);
+    EXPECT_EQ(std::memcmp(alias.data(), base.data(), c.size), 0);
+  }
+  static_assert(std::is_base_of<rux::jeb_rux_algo_crop_stills_t, rux::jeb_rux_algo_crop_video_t>::value,
+                "an alias derives from its base");
+  static_assert(rux::algo_record_info<rux::jeb_rux_algo_crop_video_t>::row == 52, "crop_video is row 52");
+  static_assert(rux::algo_record_info<rux::jeb_rux_algo_crop_stills_t>::row == 51, "crop_stills is row 51");
+}
+
+}  // namespace
