@@ -39,7 +39,6 @@ RUX_ISP_ALIAS_OPS(strm_crop_sis_a, crop_sis, RUX_ISP_CROP_SIS_AS_BASE_VALUES)
   V(cropped_width, keep, 0)                      \
   V(cropped_height, keep, 0)
 RUX_ISP_ALIAS_OPS(dma_cropper_mp, dma_cropper_dp, RUX_ISP_DMA_CROPPER_DP_AS_BASE_VALUES)
-
 RUX_ISP_ALIAS_OPS(dma_cropper_ppp, dma_cropper_dp, RUX_ISP_DMA_CROPPER_DP_AS_BASE_VALUES)
 
 // Aliases with the defaults of jeb_rux_isp_padder_bayer_a_t and its no-op values, written by the alias.
@@ -50,9 +49,7 @@ RUX_ISP_ALIAS_OPS(dma_cropper_ppp, dma_cropper_dp, RUX_ISP_DMA_CROPPER_DP_AS_BAS
   V(Frame_width, keep, 0)                        \
   V(Strm_format, keep, 0)
 RUX_ISP_ALIAS_OPS(padder_yuv_a, padder_bayer_a, RUX_ISP_PADDER_BAYER_A_AS_BASE_VALUES)
-
 RUX_ISP_ALIAS_OPS(padder_yuv_b, padder_bayer_a, RUX_ISP_PADDER_BAYER_A_AS_BASE_VALUES)
-
 RUX_ISP_ALIAS_OPS(padder_yuv_c, padder_bayer_a, RUX_ISP_PADDER_BAYER_A_AS_BASE_VALUES)
 
 // Aliases with the defaults of jeb_rux_isp_pix_crop_ir_md_t and its no-op values, written by the alias.
@@ -63,33 +60,19 @@ RUX_ISP_ALIAS_OPS(padder_yuv_c, padder_bayer_a, RUX_ISP_PADDER_BAYER_A_AS_BASE_V
   V(crop_col_end, keep, 0)                       \
   V(crop_row_end, keep, 0)
 RUX_ISP_ALIAS_OPS(pxl_crop_bayer_a, pix_crop_ir_md, RUX_ISP_PIX_CROP_IR_MD_AS_BASE_VALUES)
-
 RUX_ISP_ALIAS_OPS(pxl_crop_psa, pix_crop_ir_md, RUX_ISP_PIX_CROP_IR_MD_AS_BASE_VALUES)
-
 RUX_ISP_ALIAS_OPS(pxl_crop_sis_a, pix_crop_ir_md, RUX_ISP_PIX_CROP_IR_MD_AS_BASE_VALUES)
-
 RUX_ISP_ALIAS_OPS(pxl_crop_sis_b, pix_crop_ir_md, RUX_ISP_PIX_CROP_IR_MD_AS_BASE_VALUES)
-
 RUX_ISP_ALIAS_OPS(pxl_crop_yuv_a, pix_crop_ir_md, RUX_ISP_PIX_CROP_IR_MD_AS_BASE_VALUES)
-
 RUX_ISP_ALIAS_OPS(pxl_crop_yuv_b, pix_crop_ir_md, RUX_ISP_PIX_CROP_IR_MD_AS_BASE_VALUES)
-
 RUX_ISP_ALIAS_OPS(pxl_crop_yuv_c, pix_crop_ir_md, RUX_ISP_PIX_CROP_IR_MD_AS_BASE_VALUES)
-
 RUX_ISP_ALIAS_OPS(strm_crop_psa, pix_crop_ir_md, RUX_ISP_PIX_CROP_IR_MD_AS_BASE_VALUES)
-
 RUX_ISP_ALIAS_OPS(strm_crop_psa_c, pix_crop_ir_md, RUX_ISP_PIX_CROP_IR_MD_AS_BASE_VALUES)
-
 RUX_ISP_ALIAS_OPS(strm_crop_psa_d, pix_crop_ir_md, RUX_ISP_PIX_CROP_IR_MD_AS_BASE_VALUES)
-
 RUX_ISP_ALIAS_OPS(strm_crop_psa_e, pix_crop_ir_md, RUX_ISP_PIX_CROP_IR_MD_AS_BASE_VALUES)
-
 RUX_ISP_ALIAS_OPS(strm_crop_psa_f, pix_crop_ir_md, RUX_ISP_PIX_CROP_IR_MD_AS_BASE_VALUES)
-
 RUX_ISP_ALIAS_OPS(strm_crop_psa_g, pix_crop_ir_md, RUX_ISP_PIX_CROP_IR_MD_AS_BASE_VALUES)
-
 RUX_ISP_ALIAS_OPS(strm_crop_psa_h, pix_crop_ir_md, RUX_ISP_PIX_CROP_IR_MD_AS_BASE_VALUES)
-
 RUX_ISP_ALIAS_OPS(strm_crop_sis_b, pix_crop_ir_md, RUX_ISP_PIX_CROP_IR_MD_AS_BASE_VALUES)
 
 // Aliases with the defaults of jeb_rux_isp_vmo_cropstills_t and its no-op values, written by the alias.

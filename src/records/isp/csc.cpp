@@ -103,5 +103,4 @@ RUX_ISP_RECORD_OPS(vmo_vcsc, RUX_ISP_VMO_VCSC_FIELDS)
   V(fir_alpha_h, keep, 0)                      \
   V(fir_alpha_v, keep, 0)
 RUX_ISP_ALIAS_OPS(vmo_vcsc_stills, vmo_vcsc, RUX_ISP_VMO_VCSC_AS_BASE_VALUES)
-
 RUX_ISP_ALIAS_OPS(vmo_vcsc_video, vmo_vcsc, RUX_ISP_VMO_VCSC_AS_BASE_VALUES)

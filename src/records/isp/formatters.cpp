@@ -40,7 +40,6 @@ RUX_ISP_RECORD_OPS(vmo_pixelformatter, RUX_ISP_VMO_PIXELFORMATTER_FIELDS)
   V(m_xsize, keep, 0)                            \
   V(m_ysize, keep, 0)
 RUX_ISP_ALIAS_OPS(pixelformatter_b, pixelformatter, RUX_ISP_PIXELFORMATTER_AS_BASE_VALUES)
-
 RUX_ISP_ALIAS_OPS(pixelformatter_c, pixelformatter, RUX_ISP_PIXELFORMATTER_AS_BASE_VALUES)
 
 // Aliases with the defaults of jeb_rux_isp_vmo_ofa_dp_t and its no-op values, written by the alias.
@@ -53,5 +52,4 @@ RUX_ISP_ALIAS_OPS(pixelformatter_c, pixelformatter, RUX_ISP_PIXELFORMATTER_AS_BA
   V(p_e, keep, all(0))                       \
   V(p_o, keep, all(0))
 RUX_ISP_ALIAS_OPS(vmo_ofa_mp, vmo_ofa_dp, RUX_ISP_VMO_OFA_DP_AS_BASE_VALUES)
-
 RUX_ISP_ALIAS_OPS(vmo_ofa_ppp, vmo_ofa_dp, RUX_ISP_VMO_OFA_DP_AS_BASE_VALUES)

@@ -15,6 +15,7 @@ RUX_ISP_RECORD_OPS(pext_1_0, RUX_ISP_PEXT_1_0_FIELDS)
 RUX_ISP_RECORD_OPS(vmo_dvsstatistics, RUX_ISP_VMO_DVSSTATISTICS_FIELDS)
 RUX_ISP_RECORD_OPS(vmo_pafstatistics, RUX_ISP_VMO_PAFSTATISTICS_FIELDS)
 
+// jeb_rux_isp_pafstatistics_1_1_t: the defaults that differ from jeb_rux_isp_pafstatistics_1_t and its own no-op values.
 #define RUX_ISP_PAFSTATISTICS_1_1_VALUES(V) \
   V(paf_en, keep, 0)                        \
   V(paf_frame_width, keep, 64)              \

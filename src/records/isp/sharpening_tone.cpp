@@ -124,11 +124,13 @@ RUX_ISP_RECORD_OPS(see, RUX_ISP_SEE_FIELDS)
 RUX_ISP_RECORD_OPS(see2, RUX_ISP_SEE2_FIELDS)
 RUX_ISP_RECORD_OPS(sharpening_1_0, RUX_ISP_SHARPENING_1_0_FIELDS)
 
+// jeb_rux_isp_glim_2_0_t: the defaults that differ from jeb_rux_isp_glim_1_0_t and its own no-op values.
 #define RUX_ISP_GLIM_2_0_VALUES(V) \
   V(glim_enable, 1, 0)             \
   V(glu_gen_lut_size, 0, keep)
 RUX_ISP_ALIAS_OPS(glim_2_0, glim_1_0, RUX_ISP_GLIM_2_0_VALUES)
 
+// jeb_rux_isp_gltm_2_0_t: the defaults that differ from jeb_rux_isp_gltm_1_0_t and its own no-op values.
 #define RUX_ISP_GLTM_2_0_VALUES(V) \
   V(gltm_enable, 1, 0)
 RUX_ISP_ALIAS_OPS(gltm_2_0, gltm_1_0, RUX_ISP_GLTM_2_0_VALUES)

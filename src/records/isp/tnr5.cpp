@@ -128,6 +128,7 @@ RUX_ISP_RECORD_OPS(tnr5_25, RUX_ISP_TNR5_25_FIELDS)
 RUX_ISP_RECORD_OPS(tnr5_3, RUX_ISP_TNR5_3_FIELDS)
 RUX_ISP_RECORD_OPS(vmo_tnr5v1, RUX_ISP_VMO_TNR5V1_FIELDS)
 
+// jeb_rux_isp_tnr5_3_1_t: the defaults that differ from jeb_rux_isp_tnr5_3_t and its own no-op values.
 #define RUX_ISP_TNR5_3_1_VALUES(V)    \
   V(nm_luma_lut, keep, all(0))        \
   V(nm_chroma_lut, keep, all(0))      \
