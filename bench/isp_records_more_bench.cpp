@@ -1,6 +1,6 @@
-// Cost of the default writer and of Validate on the largest kernel parameter records of the second
-// catalogue half: the 3 MB grid tone map, the 1 MB dynamic range record, and the larger tables of
-// the stereo, motion estimation, chromatic aberration and noise reduction records.
+// Cost of the default writer and of Validate on the largest kernel parameter records declared in
+// isp_records_more.h: the 3 MB grid tone map, the 1 MB dynamic range record, and the larger
+// tables of the stereo, motion estimation, chromatic aberration and noise reduction records.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-// Kernel parameter record types of the second half of the catalogue, one header per kernel family:
+// Kernel parameter record types, second half (the first is in isp_records.h), one header per family:
 // noise reduction, colour, tone and detail, data movement, raw-domain and geometry records.
 #pragma once
 
