@@ -5,8 +5,8 @@
 
 namespace {
 
-// b2i_sie colour conversion, down-sampling, gamma grid, sharpening and coring, as tuned; kIdentity1023 is
-// the unit matrix in the matrices' Q10 scale.
+// b2i_sie colour conversion, down-sampling, gamma grid, sharpening and coring, as tuned; kIdentity1023 has
+// 1023 on its diagonal.
 constexpr int32_t kCscMatrix10[9] = {354, 367, 303, -251, -261, 512, 512, -281, -231};
 constexpr int32_t kIdentity1023[9] = {1023, 0, 0, 0, 1023, 0, 0, 0, 1023};
 constexpr int32_t kCdsCoeffs[8] = {1, 3, 3, 1, 1, 3, 3, 1};

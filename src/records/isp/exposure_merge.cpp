@@ -22,12 +22,12 @@ constexpr int32_t kDesatModel[3] = {400, 8, 1024};
 constexpr int32_t kMotionModel[6] = {10, 5, 0, 10, 5, 0};
 constexpr int32_t kMotionLo[4] = {20, 5, 4096, 8};
 constexpr int32_t kMotionHi[4] = {20, 5, 3280, 204};
-constexpr int32_t kLowHighLimit[2] = {0, 192};
+constexpr int32_t kLimitDefault[2] = {0, 192};
 constexpr int32_t kFlickerModel[6] = {160, 64, 128, 96, 64, 128};
 constexpr int32_t kCompandX[12] = {0, 2616, 6963, 14181, 26177, 46106, 79215, 134222, 225609, 377373, 629574, 1048575};
 constexpr int32_t kCompandS[11] = {18657, 11228, 6760, 4069, 2449, 1474, 887, 534, 321, 194, 116};
 
-// dol_lite_1_0 conversion to RGB, 3 x 3 in row order with 256 as one.
+// dol_lite_1_0 conversion to RGB, 3 x 3 in row order.
 constexpr int32_t kLiteYuv2Rgb[9] = {256, 0, 336, 256, -40, -100, 256, 396, 0};
 
 }  // namespace

@@ -8,16 +8,14 @@ namespace {
 
 using rux::isp::repeat;
 
-// Identity rotation (1.0 in Q20), mirrored affine scale (0.5 in Q16) and the default invalid-coordinate
-// masks.
+// Identity rotation, affine scale with its second axis mirrored, and the default invalid-coordinate masks.
 constexpr int32_t kRotationIdentity[9] = {1048576, 0, 0, 0, 1048576, 0, 0, 0, 1048576};
 constexpr int32_t kAffineFlipY[4] = {32768, 0, 0, -32768};
 constexpr int32_t kInvalidCoordMask4[4] = {0, 128, 128, 128};
 constexpr int32_t kInvalidCoordMask3[3] = {0, 128, 128};
 
-// One identity homography per block: 2 x 2 scale (1.0 in Q20) and projection row (1.0 in Q16).
+// One identity homography per block: its 2 x 2 part (1048576 on the diagonal) and its last row.
 constexpr int32_t kUnitScale[4] = {1048576, 0, 0, 1048576};
-
 constexpr int32_t kUnitProjection[3] = {0, 0, 65536};
 
 }  // namespace

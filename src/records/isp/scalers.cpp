@@ -45,7 +45,7 @@ void fill_downscale_triangle(int32_t* lut, std::size_t count) {
   }
 }
 
-// sc_outputscaler_ppp up-scaling filters, as tuned: four taps per phase for luma, two for chroma.
+// sc_outputscaler_ppp filter coefficients for luma and chroma, as tuned.
 constexpr int32_t kCoeffLutY[128] = {
     0,   3,   127, -2,  0,   6,   126, -4,  0,   9,   124, -6,  -1,  13,  123, -8,  -1,  16,  121, -9,  -1, 21,
     118, -10, -2,  25,  115, -10, -2,  30,  111, -11, -3,  35,  107, -11, -4,  40,  103, -11, -4,  45,  99, -11,

@@ -87,8 +87,8 @@ RUX_ISP_RECORD_TYPE(vmo_dpc, RUX_ISP_VMO_DPC_FIELDS, 11572)
   A(int32_t, drop_pattern, 32, 0, 1, all(0), keep)  \
   S(int32_t, drop_period, 1, 32, 1, keep)
 
-// dpc_1_1: vmo_dpc with 32 phase-detection grids, their enables as one array, and the phase-
-// detection output set-up.
+// dpc_1_1: vmo_dpc with 32 phase-detection grids, their enables as one array, and the
+// phase-detection output set-up.
 #define RUX_ISP_DPC_1_1_FIELDS(S, A)             \
   RUX_ISP_DPC_PAF_GRID32_FIELDS(S, A)            \
   RUX_ISP_DPC_CORRECTION_FIELDS(S, A)            \

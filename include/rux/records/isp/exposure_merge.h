@@ -123,11 +123,11 @@ RUX_ISP_RECORD_TYPE(dol_1_0, RUX_ISP_DOL_1_0_FIELDS, 800)
   A(int32_t, motionModel, 6, -32768, 32767, table(kMotionModel), all(0)) \
   A(int32_t, motionLo, 4, 0, 65535, table(kMotionLo), all(0))            \
   A(int32_t, motionHi, 4, 1, 65535, table(kMotionHi), all(0))            \
-  A(int32_t, motionLimit, 2, 0, 255, table(kLowHighLimit), all(0))       \
+  A(int32_t, motionLimit, 2, 0, 255, table(kLimitDefault), all(0))       \
   A(int32_t, flickerModel, 6, 0, 32768, table(kFlickerModel), all(0))    \
   A(int32_t, flickerMaxval, 4, 0, 16777216, all(959), all(0))            \
-  A(int32_t, flickerLimit, 2, 0, 255, table(kLowHighLimit), all(0))      \
-  A(int32_t, blendingLimit, 2, 0, 255, table(kLowHighLimit), all(0))     \
+  A(int32_t, flickerLimit, 2, 0, 255, table(kLimitDefault), all(0))      \
+  A(int32_t, blendingLimit, 2, 0, 255, table(kLimitDefault), all(0))     \
   S(int32_t, pedestal, 0, 65535, 0, 0)                                   \
   A(int32_t, compandX, 12, 0, 16777215, table(kCompandX), all(0))        \
   A(int32_t, compandY, 11, 0, 32767, evenly_spaced(32767, 11), all(0))   \
