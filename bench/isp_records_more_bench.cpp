@@ -1,12 +1,12 @@
 // Cost of the default writer and of Validate on the largest kernel parameter records declared in
-// isp_records_more.h: the 3 MB grid tone map, the 1 MB dynamic range record, and the larger
+// the 3 MB grid tone map, the 1 MB dynamic range record, and the larger
 // tables of the stereo, motion estimation, chromatic aberration and noise reduction records.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <memory>
 
-#include "rux/records/isp_records_more.h"
+#include "rux/records/isp_records.h"
 
 namespace {
 

@@ -209,3 +209,23 @@ inline bool check(float (&field)[N], B1 max, B2 min, const char* name) {
     OVERRIDES(RUX_REC_ALIAS_NOOP)                                         \
     FIELDS(RUX_REC_NOOP_S, RUX_REC_NOOP_A)                                \
   }
+
+// Companions of the row macros for a list read through RUX_REC_WITHOUT_NOOP: checks and defaults as
+// usual, no-op cells ignored.
+#define RUX_REC_CHECK_S_NO_NOOP RUX_REC_CHECK_S
+#define RUX_REC_CHECK_A_NO_NOOP RUX_REC_CHECK_A
+#define RUX_REC_DEFAULT_S_NO_NOOP RUX_REC_DEFAULT_S
+#define RUX_REC_DEFAULT_A_NO_NOOP RUX_REC_DEFAULT_A
+#define RUX_REC_NOOP_S_NO_NOOP(...)
+#define RUX_REC_NOOP_A_NO_NOOP(...)
+
+// Companions of the alias value rows for a base list read through RUX_REC_BASE_NOOPS: the base's
+// no-op cells go to the alias's no-op writer, nothing to its default writer.
+#define RUX_REC_ALIAS_DEFAULT_FROM_S(...)
+#define RUX_REC_ALIAS_DEFAULT_FROM_A(...)
+#define RUX_REC_ALIAS_NOOP_FROM_S(type, name, min, max, def, noop) RUX_REC_ALIAS_NOOP(name, keep, noop)
+#define RUX_REC_ALIAS_NOOP_FROM_A(type, name, count, min, max, def, noop) RUX_REC_ALIAS_NOOP(name, keep, noop)
+#define RUX_REC_ALIAS_DEFAULT_FROM_S_NO_NOOP(...)
+#define RUX_REC_ALIAS_DEFAULT_FROM_A_NO_NOOP(...)
+#define RUX_REC_ALIAS_NOOP_FROM_S_NO_NOOP(...)
+#define RUX_REC_ALIAS_NOOP_FROM_A_NO_NOOP(...)
