@@ -1,5 +1,5 @@
-// Cost of the default writer and of Validate on the largest kernel parameter records declared in
-// the 3 MB grid tone map, the 1 MB dynamic range record, and the larger
+// Cost of the default writer and of Validate on the largest kernel parameter records: the 3 MB
+// grid tone map, the 1 MB dynamic range record, and the larger
 // tables of the stereo, motion estimation, chromatic aberration and noise reduction records.
 #include <benchmark/benchmark.h>
 
