@@ -184,3 +184,48 @@ inline bool check(float (&field)[N], B1 max, B2 min, const char* name) {
     (void)record;                                                         \
     VALUES(RUX_REC_ALIAS_NOOP)                                            \
   }
+
+// A record whose field list begins with another record's list (PREFIX) but that has a no-op rule of
+// its own: the prefix fields are validated and defaulted as their list says and their no-op cells are
+// ignored; OVERRIDES(V) lists V(name, default, noop) for the prefix fields whose default differs
+// (`keep`: as the prefix list) or that this record writes in its no-op writer; FIELDS are the record's
+// own fields after the prefix, expanded in full.
+#define RUX_ISP_PREFIX_RECORD_OPS(kernel, PREFIX, OVERRIDES, FIELDS)     \
+  bool Validate_##kernel(jeb_rux_isp_##kernel##_t* record) {              \
+    bool in_range = true;                                                 \
+    PREFIX(RUX_REC_CHECK_S, RUX_REC_CHECK_A)                              \
+    FIELDS(RUX_REC_CHECK_S, RUX_REC_CHECK_A)                              \
+    return in_range;                                                      \
+  }                                                                       \
+  void set_default_values(jeb_rux_isp_##kernel##_t* record) {             \
+    using namespace ::rux::rec;                                           \
+    PREFIX(RUX_REC_DEFAULT_S, RUX_REC_DEFAULT_A)                          \
+    OVERRIDES(RUX_REC_ALIAS_DEFAULT)                                      \
+    FIELDS(RUX_REC_DEFAULT_S, RUX_REC_DEFAULT_A)                          \
+  }                                                                       \
+  void set_ineffective_values(jeb_rux_isp_##kernel##_t* record) {         \
+    using namespace ::rux::rec;                                           \
+    (void)record;                                                         \
+    OVERRIDES(RUX_REC_ALIAS_NOOP)                                         \
+    FIELDS(RUX_REC_NOOP_S, RUX_REC_NOOP_A)                                \
+  }
+
+// Companions of the row macros for a list read through RUX_REC_WITHOUT_NOOP: checks and defaults as
+// usual, no-op cells ignored.
+#define RUX_REC_CHECK_S_NO_NOOP RUX_REC_CHECK_S
+#define RUX_REC_CHECK_A_NO_NOOP RUX_REC_CHECK_A
+#define RUX_REC_DEFAULT_S_NO_NOOP RUX_REC_DEFAULT_S
+#define RUX_REC_DEFAULT_A_NO_NOOP RUX_REC_DEFAULT_A
+#define RUX_REC_NOOP_S_NO_NOOP(...)
+#define RUX_REC_NOOP_A_NO_NOOP(...)
+
+// Companions of the alias value rows for a base list read through RUX_REC_BASE_NOOPS: the base's
+// no-op cells go to the alias's no-op writer, nothing to its default writer.
+#define RUX_REC_ALIAS_DEFAULT_FROM_S(...)
+#define RUX_REC_ALIAS_DEFAULT_FROM_A(...)
+#define RUX_REC_ALIAS_NOOP_FROM_S(type, name, min, max, def, noop) RUX_REC_ALIAS_NOOP(name, keep, noop)
+#define RUX_REC_ALIAS_NOOP_FROM_A(type, name, count, min, max, def, noop) RUX_REC_ALIAS_NOOP(name, keep, noop)
+#define RUX_REC_ALIAS_DEFAULT_FROM_S_NO_NOOP(...)
+#define RUX_REC_ALIAS_DEFAULT_FROM_A_NO_NOOP(...)
+#define RUX_REC_ALIAS_NOOP_FROM_S_NO_NOOP(...)
+#define RUX_REC_ALIAS_NOOP_FROM_A_NO_NOOP(...)

@@ -1,0 +1,119 @@
+// YUV noise reduction: the joint bilateral filter of vmo_vcud and the one- and two-band noise
+// reduction of vmo_xnr4_m, vmo_xnr4_mh and xnr_dss (noise sigmas, low-pass kernels, radial model).
+#include "rux/records/isp/yuv_nr.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+
+#include "records/record_ops.h"
+
+namespace {
+
+// Default of cu_lcs_x_points.
+constexpr int32_t kCuLcsXPoints[6] = {
+    75, 124, 158, 194, 220, 251
+};
+
+// Default of cu_lcs_y_points.
+constexpr int32_t kCuLcsYPoints[5] = {
+    2, 16, 53, 135, 208
+};
+
+// Default of cu_lcs_slopes.
+constexpr int32_t kCuLcsSlopes[5] = {
+    4, 18, 36, 44, 23
+};
+
+// Default of cu_noise_x_points.
+constexpr int32_t kCuNoiseXPoints[7] = {
+    64, 78, 96, 120, 152, 196, 0
+};
+
+// Default of cu_noise_y_points.
+constexpr int32_t kCuNoiseYPoints[6] = {
+    128, 115, 104, 93, 82, 73
+};
+
+// Default of cu_noise_slopes.
+constexpr int32_t kCuNoiseSlopes[6] = {
+    -28, -20, -15, -10, -7, -5
+};
+
+// Default of cu_radial_x_points.
+constexpr int32_t kCuRadialXPoints[6] = {
+    50, 86, 142, 189, 224, 255
+};
+
+// Default of cu_radial_y_points.
+constexpr int32_t kCuRadialYPoints[5] = {
+    1, 101, 162, 216, 255
+};
+
+// Default of cu_radial_slopes.
+constexpr int32_t kCuRadialSlopes[5] = {
+    713, 278, 295, 286, -1
+};
+
+// Default of cu_psdiv_lcs_x_points.
+constexpr int32_t kCuPsdivLcsXPoints[12] = {
+    0, 13, 27, 42, 58, 76, 95, 116, 139, 164, 192, 222
+};
+
+// Default of cu_psdiv_lcs_slopes.
+constexpr int32_t kCuPsdivLcsSlopes[11] = {
+    256, 256, 244, 231, 220, 208, 197, 186, 176, 166, 156
+};
+
+// Default of cu_psdiv_jbl_x_points.
+constexpr int32_t kCuPsdivJblXPoints[12] = {
+    0, 57, 118, 186, 259, 339, 426, 523, 629, 747, 878, 1023
+};
+
+// Default of cu_psdiv_jbl_y_points.
+constexpr int32_t kCuPsdivJblYPoints[11] = {
+    1023, 969, 917, 866, 817, 769, 722, 677, 633, 591, 551
+};
+
+// Default of cu_psdiv_jbl_slopes.
+constexpr int32_t kCuPsdivJblSlopes[11] = {
+    -970, -870, -777, -692, -614, -543, -479, -420, -367, -319, -276
+};
+
+// Default and no-op value of noise_beta.
+constexpr int32_t kNoiseBeta[9] = {
+    127, 0, 0, 64, 64, 0, 64, 0, 64
+};
+
+// Default and no-op value of lpf_coefs.
+constexpr int32_t kLpfCoefs[6] = {
+    1023, 0, 0, 0, 0, 0
+};
+
+// Default of lpf_mf_coef_y, lpf_mf_coef_c and lpf_hf_coef_c (vmo_xnr4_m, vmo_xnr4_mh).
+constexpr int32_t kLpfKernel7x7[49] = {
+    15, 18, 19, 20, 19, 18, 15, 18, 21, 23, 23, 23, 21, 18, 19, 23, 25, 26, 25, 23, 19, 20, 23, 26,
+    24, 26, 23, 20, 19, 23, 25, 26, 25, 23, 19, 18, 21, 23, 23, 23, 21, 18, 15, 18, 19, 20, 19, 18,
+    15
+};
+
+// Default of range_weight_lut.
+constexpr int32_t kRangeWeightLut[7] = {
+    895, 2940, 4209, 5729, 15691, 3342, 257
+};
+
+// one_div_64_lut: 256 / sqrt(i) to the nearest integer, capped at 255; element 0 is 255.
+void fill_one_div_64_lut(int32_t* lut, std::size_t count) {
+  lut[0] = 255;
+  for (std::size_t i = 1; i < count; ++i) {
+    const long value = std::lround(256.0 / std::sqrt(static_cast<double>(i)));
+    lut[i] = static_cast<int32_t>(value > 255 ? 255 : value);
+  }
+}
+
+}  // namespace
+
+RUX_ISP_RECORD_OPS(vmo_vcud, RUX_ISP_VMO_VCUD_FIELDS)
+RUX_ISP_RECORD_OPS(vmo_xnr4_m, RUX_ISP_VMO_XNR4_M_FIELDS)
+RUX_ISP_RECORD_OPS(vmo_xnr4_mh, RUX_ISP_VMO_XNR4_MH_FIELDS)
+RUX_ISP_RECORD_OPS(xnr_dss, RUX_ISP_XNR_DSS_FIELDS)
