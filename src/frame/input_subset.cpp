@@ -21,6 +21,15 @@ bool clamp_distance_curves(DpcRecord* r) {
   return ok;
 }
 
+// The distortion hardware records: LUT partitioning and interpolation filter size.
+template <typename GdcRecord>
+bool clamp_partitioning_then_filter(GdcRecord* r) {
+  bool ok = true;
+  ok &= check(r->num_of_lut_partitioning, 4, 1, "num_of_lut_partitioning");
+  ok &= check(r->filter_size, 6, 4, "filter_size");
+  return ok;
+}
+
 template <typename ScalerRecord>
 bool clamp_luma_filter(ScalerRecord* r) {
   return check(r->luma_filter_type, 2, 0, "luma_filter_type");
@@ -56,19 +65,8 @@ bool validate_subset(rux::jeb_rux_algo_gamma_tone_map_t* r) {
   return ok;
 }
 
-bool validate_subset(rux::jeb_rux_algo_vmo_gdc_hw_t* r) {
-  bool ok = true;
-  ok &= check(r->num_of_lut_partitioning, 4, 1, "num_of_lut_partitioning");
-  ok &= check(r->filter_size, 6, 4, "filter_size");
-  return ok;
-}
-
-bool validate_subset(rux::jeb_rux_algo_vmo_gdc_mode_lut_t* r) {
-  bool ok = true;
-  ok &= check(r->num_of_lut_partitioning, 4, 1, "num_of_lut_partitioning");
-  ok &= check(r->filter_size, 6, 4, "filter_size");
-  return ok;
-}
+bool validate_subset(rux::jeb_rux_algo_vmo_gdc_hw_t* r) { return clamp_partitioning_then_filter(r); }
+bool validate_subset(rux::jeb_rux_algo_vmo_gdc_mode_lut_t* r) { return clamp_partitioning_then_filter(r); }
 
 bool validate_subset(rux::jeb_rux_algo_vmo_gdc4_2_hw_t* r) {
   bool ok = true;
