@@ -1,0 +1,12 @@
+// Whole-structure operations over the 381 kernel record slots, in layout order. A null slot (a
+// kernel whose record no run has reserved yet) is skipped.
+#pragma once
+
+struct jeb_rux_structure;
+
+// Validates every record; stops at the first record that was out of range and returns false.
+bool validate_rux_output(const jeb_rux_structure* structure);
+// Writes every record's defaults.
+void set_defaults(jeb_rux_structure* structure);
+// Writes every record's no-op values over what it holds.
+void set_ineffective(jeb_rux_structure* structure);

@@ -1,0 +1,29 @@
+/* rux: per-frame ISP kernel parameter computation. Entry points with C linkage. */
+#ifndef RUX_RUX_H
+#define RUX_RUX_H
+
+#include <stdint.h>
+
+#include "rux/rux_output.h"
+#include "rux/rux_types.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+typedef struct jeb_rux_handle jeb_rux_handle;
+
+/* A new handle with its central structure, work buffer, holders and registry; null when any of
+ * its allocations failed (nothing is left allocated then). */
+jeb_rux_handle* jeb_rux_init(void);
+/* Frees the handle and everything it owns; a null handle is fine. Always 0. */
+jeb_err jeb_rux_deinit(jeb_rux_handle* handle);
+/* Bytes a run with this group writes at most: 10300720 without a group, else 32 for the
+ * call-information record plus every entry's record size. Saturates at UINT32_MAX. */
+uint32_t jeb_rux_get_output_size(const jeb_isp_vmo_program_group* group);
+
+#ifdef __cplusplus
+} /* extern "C" */
+#endif
+
+#endif /* RUX_RUX_H */

@@ -1,0 +1,44 @@
+#include "frame/record_mapping.h"
+
+#include "frame/blob_reader.h"
+
+namespace {
+
+constexpr int payload_length_of(int record_size) { return (record_size + 7) & ~7; }
+
+}  // namespace
+
+void jeb_rux_run_reset_autogen(jeb_rux_structure* structure) {
+#define RUX_RESET_SLOT(name, uuid, size) \
+  structure->algo_record_slots[rux::jeb_rux_algo_row_##name] = &structure->algo_record_defaults.name;
+  RUX_ALGO_RECORD_TABLE(RUX_RESET_SLOT)
+#undef RUX_RESET_SLOT
+}
+
+jeb_err jeb_rux_run_map_autogen(jeb_rux_structure* structure, int identifier, int payload_length,
+                                const char* payload) {
+  int row;
+  int size;
+  switch (static_cast<uint32_t>(identifier)) {
+#define RUX_MAP_CASE(name, uuid, bytes) \
+  case uuid:                            \
+    row = rux::jeb_rux_algo_row_##name; \
+    size = bytes;                       \
+    break;
+    RUX_ALGO_RECORD_TABLE(RUX_MAP_CASE)
+#undef RUX_MAP_CASE
+    default:
+      return JEB_ERR_RESOURCE;
+  }
+  if (payload_length != payload_length_of(size)) return JEB_ERR_GENERAL;
+  // Records are used in place: the run and the subset clamps adjust a few fields in the blob.
+  structure->algo_record_slots[row] = const_cast<char*>(payload);
+  return JEB_ERR_NONE;
+}
+
+jeb_err jeb_rux_run_parse(jeb_rux_structure* structure, const jeb_binary_data* blob) {
+  if (structure == nullptr || blob == nullptr) return JEB_ERR_ARGUMENT;
+  return jeb_rux_parse_binary_data(blob, [structure](int identifier, int length, char* payload) {
+    jeb_rux_run_map_autogen(structure, identifier, length, payload);
+  });
+}

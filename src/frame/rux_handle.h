@@ -1,0 +1,21 @@
+// The handle: owner of the central structure (with its work buffer), the input and output holders
+// and the kernel registry.
+#pragma once
+
+#include "frame/rux_holders.h"
+#include "rux/rux.h"
+#include "rux/rux_structure.h"
+
+struct jeb_rux_handle {
+  jeb_rux_structure* structure;
+  RuxInputData* input;
+  RuxOutputData* output;
+  RuxKernelRegistry* registry;
+};
+
+namespace rux {
+namespace testing {
+// Makes the n-th allocation of the next jeb_rux_init fail (1 = the handle itself); 0 disables.
+void fail_handle_allocation(int nth);
+}  // namespace testing
+}  // namespace rux
