@@ -1,0 +1,294 @@
+// The per-frame run: lays out the program group's records, reuses last frame's records where the
+// call-rate throttle and the skip rules allow, computes every kernel (a few directly, the kernels
+// that read the merged-exposure record after the loop) and reports failed kernels.
+#include <cstring>
+
+#include "frame/dispatch.h"
+#include "frame/input_subset.h"
+#include "frame/kernel_slots.h"
+#include "frame/record_mapping.h"
+#include "frame/rux_handle.h"
+#include "kernels/registered.h"
+#include "platform/platform.h"
+#include "rux/rux.h"
+
+namespace {
+
+using rux::dispatch::compute_of;
+
+constexpr jeb_rux_uuid kCallInfo = 28030;
+constexpr uint32_t kCallInfoBytes = 32;
+constexpr jeb_rux_uuid kApplyCorrection = 45482;
+constexpr jeb_rux_uuid kDol = 11842;
+constexpr jeb_rux_uuid kBnlm32 = 48964;
+constexpr jeb_rux_uuid kLca = 25352;
+
+// Kernels that read the merged-exposure record run after the loop, in this order.
+constexpr jeb_rux_uuid kDeferred[] = {10326, 42416, 28552, 60649, 55620, 41108, 2748,
+                                      48964, 40137, 58858, 58817, 42944, 16559};
+constexpr int kDeferredCount = sizeof kDeferred / sizeof kDeferred[0];
+constexpr uint32_t kNoEntry = 0xFFFFFFFFu;
+
+template <typename Record>
+Record* tuning(jeb_rux_structure* s) {
+  return static_cast<Record*>(s->algo_record_slots[rux::algo_record_info<Record>::row]);
+}
+
+// Computes a kernel through its compute function with the inputs its signature declares: the same
+// call whether the run makes it directly or the generated dispatch does.
+int32_t compute_kernel(jeb_rux_structure* s, jeb_isp_vmo_run_kernels* entry) {
+  return jeb_rux_run_compute_kernels_autogen(s, entry);
+}
+
+class FrameRun {
+ public:
+  FrameRun(jeb_rux_handle* handle, const jeb_rux_direct_results* direct_results, jeb_rux_kernel_status* statuses,
+           uint32_t* status_count)
+      : handle_(handle),
+        s_(handle->structure),
+        have_direct_results_(direct_results != nullptr),
+        statuses_(statuses),
+        status_count_(status_count) {}
+
+  // Steps with a program group; false when a record did not fit (the run then ends with 8).
+  bool lay_out_group(const jeb_isp_vmo_program_group* group, char* base, uint32_t capacity);
+  char* cursor() const { return cursor_; }
+
+ private:
+  void report(jeb_rux_uuid uuid, int32_t status) {
+    if (status == 0) return;
+    statuses_[*status_count_] = jeb_rux_kernel_status{uuid, status};
+    ++*status_count_;
+  }
+  bool throttled(jeb_rux_uuid uuid, uint32_t& elapsed) const;
+  int32_t handle_kernel(jeb_isp_vmo_run_kernels* entry, uint32_t index, char* record_start, bool& report_status);
+  bool skip_shading() const;
+  bool skip_morph() const;
+  bool skip_gdc5() const;
+  void after_loop(const jeb_isp_vmo_program_group* group);
+
+  jeb_rux_handle* handle_;
+  jeb_rux_structure* s_;
+  bool have_direct_results_;
+  jeb_rux_kernel_status* statuses_;
+  uint32_t* status_count_;
+  char* cursor_ = nullptr;
+  bool previous_output_ = false;
+  uint32_t delta_ = 0;
+  bool dpc_done_ = false;
+  bool disparity_done_ = false;
+  int32_t dol_enable_ = 0;
+  uint32_t apply_correction_entry_ = kNoEntry;
+  uint32_t deferred_entry_[kDeferredCount] = {};
+};
+
+bool FrameRun::throttled(jeb_rux_uuid uuid, uint32_t& elapsed) const {
+  if (uuid == kBnlm32 && tuning<rux::jeb_rux_algo_exposure_parameters_t>(s_)->ae_converged == 0) return false;
+  const auto* rate = tuning<rux::jeb_rux_algo_call_rate_t>(s_);
+  for (int j = 0; j < 20; ++j) {
+    if (rate->isp_uuids[j] == 0) return false;
+    if (static_cast<jeb_rux_uuid>(rate->isp_uuids[j]) == uuid) {
+      elapsed = delta_ + elapsed;
+      return elapsed < static_cast<uint32_t>(rate->execution_interval[j]);
+    }
+  }
+  return false;
+}
+
+bool FrameRun::skip_shading() const {
+  const auto* sa = s_->direct_results.sa_results;
+  return previous_output_ && sa->update == 0;
+}
+
+bool FrameRun::skip_morph() const { return previous_output_ && s_->direct_results.dvs_morph_table->update == 0; }
+
+bool FrameRun::skip_gdc5() const {
+  const jeb_rux_direct_results& dr = s_->direct_results;
+  const bool view_set = dr.view != nullptr && dr.view->view_set != 0;
+  const bool morph_update = dr.dvs_morph_table != nullptr && dr.dvs_morph_table->update != 0;
+  const bool transform_update = dr.dvs_image_transformation != nullptr && dr.dvs_image_transformation->update != 0;
+  return previous_output_ && !view_set && tuning<rux::jeb_rux_algo_gdc5_cfg_t>(s_)->gdc_operating_mode != 2 &&
+         !morph_update && !transform_update;
+}
+
+int32_t FrameRun::handle_kernel(jeb_isp_vmo_run_kernels* entry, uint32_t index, char* record_start,
+                                bool& report_status) {
+  const jeb_rux_uuid uuid = entry->kernel_uuid;
+  const jeb_rux_direct_results& dr = s_->direct_results;
+  report_status = true;
+  switch (uuid) {
+    case 53711:  // vmo_lsc
+    case 16882:  // lsc_1_1
+      if (have_direct_results_ && dr.sa_results != nullptr && skip_shading()) return 0;
+      return compute_kernel(s_, entry);
+    case 14376:  // gdc3
+    case 15925:  // gdc3_1
+    case 35089:  // gdc3_1_1
+    case 55837:  // gdc4_2
+      if (have_direct_results_ && dr.dvs_morph_table != nullptr && skip_morph()) return 0;
+      return compute_kernel(s_, entry);
+    case 41165:  // gdc5
+      if (have_direct_results_ && skip_gdc5()) return 0;
+      return compute_kernel(s_, entry);
+    case 23342:  // vmo_dpc
+    case 51918:  // dpc_1_1
+      if (entry->enable != 0) dpc_done_ = true;
+      return compute_kernel(s_, entry);
+    case 23488:    // dpc_1_3
+    case 5679: {   // dpc_2_0
+      if (entry->enable == 0 || !have_direct_results_) return compute_kernel(s_, entry);
+      const int32_t status = compute_kernel(s_, entry);
+      const int32_t bypass = uuid == 23488 ? tuning<rux::jeb_rux_algo_dpc_1_3_t>(s_)->bypass
+                                           : tuning<rux::jeb_rux_algo_dpc_2_0_t>(s_)->bypass;
+      tuning<rux::jeb_rux_algo_vmo_dpc_t>(s_)->bypass = bypass;
+      dpc_done_ = true;
+      return status;
+    }
+    case 55093:  // vmo_disparity
+      if (entry->enable != 0) disparity_done_ = true;
+      return compute_kernel(s_, entry);
+    case kLca: {
+      // Driven through the registry, which computes only on a change unless no previous output
+      // is present; its result is not reported.
+      report_status = false;
+      jeb_binary_data record{record_start, static_cast<uint32_t>(jeb_rux_init_compute_size_kernels_autogen(kLca)), {}};
+      handle_->output->setPublicOutput(&record);
+      handle_->registry->executeKernel(kLca, !previous_output_);
+      return 0;
+    }
+    case kApplyCorrection:
+      report_status = false;
+      apply_correction_entry_ = index;
+      return 0;
+    default:
+      break;
+  }
+  for (int d = 0; d < kDeferredCount; ++d) {
+    if (kDeferred[d] == uuid) {
+      report_status = false;
+      deferred_entry_[d] = index;
+      return 0;
+    }
+  }
+  const int32_t status = compute_kernel(s_, entry);
+  if (uuid == kDol) dol_enable_ = entry->enable;
+  return status;
+}
+
+bool FrameRun::lay_out_group(const jeb_isp_vmo_program_group* group, char* base, uint32_t capacity) {
+  for (uint32_t& d : deferred_entry_) d = kNoEntry;
+  if (capacity < kCallInfoBytes) return false;
+
+  // A buffer that starts with last frame's call-information record still holds its output.
+  jeb_rux_record_header first;
+  std::memcpy(&first, base, sizeof first);
+  if (first.kernel_uuid == kCallInfo && first.record_size == kCallInfoBytes) {
+    previous_output_ = true;
+    int32_t stored;
+    std::memcpy(&stored, base + sizeof first, sizeof stored);
+    const int32_t now = tuning<rux::jeb_rux_algo_call_info_t>(s_)->timestamp[0];
+    const int32_t difference = static_cast<int32_t>(static_cast<uint32_t>(now) - static_cast<uint32_t>(stored));
+    delta_ = difference < 0 ? 0u : static_cast<uint32_t>(difference);
+  }
+  cursor_ = base;
+  jeb_rux_init_reserve_memory_kernels_autogen(s_, cursor_, kCallInfo);
+  jeb_rux_compute_call_info(nullptr, tuning<rux::jeb_rux_algo_call_info_t>(s_),
+                            static_cast<jeb_rux_isp_call_info_t*>(s_->isp_output_slots[rux::kernel_slot(kCallInfo)]));
+  *status_count_ = 0;
+
+  if (group->kernel_count == 0) {
+    tuning<rux::jeb_rux_algo_dol_1_0_t>(s_)->enable = 0;
+    return true;
+  }
+  for (uint32_t i = 0; i < group->kernel_count; ++i) {
+    jeb_isp_vmo_run_kernels* entry = &group->run_kernels[i];
+    const uint32_t size = static_cast<uint32_t>(jeb_rux_init_compute_size_kernels_autogen(entry->kernel_uuid));
+    if (size == 0) continue;  // unknown identifier: no record, no status
+    if (size > capacity - static_cast<uint32_t>(cursor_ - base)) return false;
+
+    char* const record_start = cursor_;
+    jeb_rux_record_header found;
+    std::memcpy(&found, record_start, sizeof found);
+    if (found.kernel_uuid != entry->kernel_uuid || found.record_size != size) previous_output_ = false;
+    uint32_t elapsed = found.elapsed;
+    const bool keep = previous_output_ && throttled(entry->kernel_uuid, elapsed);
+
+    jeb_rux_init_reserve_memory_kernels_autogen(s_, cursor_, entry->kernel_uuid);
+    auto* header = reinterpret_cast<jeb_rux_record_header*>(record_start);
+    header->enable = static_cast<uint8_t>(entry->enable & 0xFF);
+    if (entry->enable == 2) entry->enable = 0;
+
+    if (keep) {
+      header->updated = 0;
+      header->elapsed = elapsed;
+    } else {
+      bool report_status = true;
+      const int32_t status = handle_kernel(entry, i, record_start, report_status);
+      if (report_status) report(entry->kernel_uuid, status);
+      header->elapsed = 0;
+    }
+    if (entry->resolution_info != nullptr) {
+      header->width = static_cast<uint16_t>(entry->resolution_info->input_width);
+      header->height = static_cast<uint16_t>(entry->resolution_info->input_height);
+    } else if (entry->resolution_history != nullptr) {
+      header->width = static_cast<uint16_t>(entry->resolution_history->output_width);
+      header->height = static_cast<uint16_t>(entry->resolution_history->output_height);
+    }
+  }
+  after_loop(group);
+  return true;
+}
+
+void FrameRun::after_loop(const jeb_isp_vmo_program_group* group) {
+  if (apply_correction_entry_ != kNoEntry) {
+    if (!dpc_done_) tuning<rux::jeb_rux_algo_vmo_dpc_t>(s_)->bypass |= 1;
+    if (!disparity_done_) tuning<rux::jeb_rux_algo_disparity_t>(s_)->bypass |= 1;
+    report(kApplyCorrection, compute_kernel(s_, &group->run_kernels[apply_correction_entry_]));
+  }
+  tuning<rux::jeb_rux_algo_dol_1_0_t>(s_)->enable &= dol_enable_;
+  for (int d = 0; d < kDeferredCount; ++d) {
+    if (deferred_entry_[d] == kNoEntry) continue;
+    jeb_isp_vmo_run_kernels* entry = &group->run_kernels[deferred_entry_[d]];
+    report(entry->kernel_uuid, compute_kernel(s_, entry));
+  }
+}
+
+}  // namespace
+
+extern "C" jeb_err jeb_rux_run(jeb_rux_handle* handle, const jeb_binary_data* tunings, jeb_binary_data* output,
+                               const jeb_isp_vmo_program_group* group, const jeb_rux_direct_results* direct_results,
+                               jeb_rux_kernel_status* statuses, uint32_t* status_count) {
+  if (handle == nullptr || output == nullptr || statuses == nullptr || status_count == nullptr) {
+    return JEB_ERR_ARGUMENT;
+  }
+  // Entries announced but not given are a missing argument, never read.
+  if (group != nullptr && group->kernel_count > 0 && group->run_kernels == nullptr) return JEB_ERR_ARGUMENT;
+  jeb_rux_structure* s = handle->structure;
+
+  handle->registry->setKernels(group);
+  handle->input->setTunings(tunings);
+  handle->input->setDirectResults(direct_results);
+  if (direct_results != nullptr) s->direct_results = *direct_results;
+
+  char* const base = output->data != nullptr ? static_cast<char*>(output->data) : reinterpret_cast<char*>(s->work_buffer);
+  const uint32_t capacity = output->data != nullptr ? output->size : static_cast<uint32_t>(s->work_buffer_size);
+
+  jeb_rux_run_reset_autogen(s);
+  jeb_err result = JEB_ERR_NONE;
+  if (tunings != nullptr) result = jeb_rux_run_parse(s, tunings);
+  validate_rux_input_subset(s);
+
+  char* end = base;
+  if (group == nullptr) {
+    if (capacity < static_cast<uint32_t>(jeb_rux_init_compute_size_autogen())) return JEB_ERR_DATA;
+    jeb_rux_init_reserve_memory_autogen(s, end);
+    jeb_rux_run_compute_autogen(s);
+  } else {
+    FrameRun run(handle, direct_results, statuses, status_count);
+    if (!run.lay_out_group(group, base, capacity)) return JEB_ERR_DATA;
+    end = run.cursor();
+  }
+  output->data = base;
+  output->size = static_cast<uint32_t>(end - base);
+  return result;
+}

@@ -1,0 +1,13 @@
+#include "kernels/io/call_info.h"
+
+#include "utils/memcpy_s.h"
+
+int32_t jeb_rux_compute_call_info(const jeb_isp_vmo_run_kernels* /*entry*/, const rux::jeb_rux_algo_call_info_t* tuning,
+                                  jeb_rux_isp_call_info_t* record) {
+  static_assert(sizeof(rux::jeb_rux_algo_call_info_t) == 8 && sizeof(jeb_rux_isp_call_info_t) == 8,
+                "the call-information record is the tuning record's timestamp pair");
+  static constexpr rux::jeb_rux_algo_call_info_t kNoTiming{};
+  memcpy_s(record, sizeof(jeb_rux_isp_call_info_t), tuning != nullptr ? tuning : &kNoTiming,
+           sizeof(jeb_rux_isp_call_info_t));
+  return 0;
+}
