@@ -1,0 +1,233 @@
+// The per-frame run through the public entry points. Kernels without a compute function fail with
+// -1, which makes the order of computation visible in the status array.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "frame/rux_handle.h"
+#include "platform/platform.h"
+#include "rux/rux.h"
+#include "support/blob_builder.h"
+#include "support/frame_builders.h"
+
+namespace {
+
+constexpr jeb_rux_uuid kAcm = 13026;         // 2232-byte record
+constexpr jeb_rux_uuid kBnlm31 = 2748;       // deferred, 1464 bytes
+constexpr jeb_rux_uuid kApply = 45482;       // apply correction, 40 bytes
+constexpr jeb_rux_uuid kCallInfo = 28030;
+
+class Run : public ::testing::Test {
+ protected:
+  void SetUp() override { handle = jeb_rux_init(); }
+  void TearDown() override { jeb_rux_deinit(handle); }
+
+  jeb_err run(std::vector<char>& buffer, jeb_isp_vmo_program_group* group, jeb_binary_data* tunings = nullptr,
+              const jeb_rux_direct_results* results = nullptr) {
+    output = jeb_binary_data{buffer.data(), static_cast<uint32_t>(buffer.size()), {}};
+    return jeb_rux_run(handle, tunings, &output, group, results, statuses, &count);
+  }
+  const jeb_rux_record_header& header(const std::vector<char>& buffer, std::size_t offset) {
+    return *reinterpret_cast<const jeb_rux_record_header*>(buffer.data() + offset);
+  }
+  jeb_rux_structure& structure() { return *handle->structure; }
+
+  jeb_rux_handle* handle = nullptr;
+  jeb_binary_data output{};
+  jeb_rux_kernel_status statuses[16] = {};
+  uint32_t count = 99;
+};
+
+TEST_F(Run, MissingArgumentsDoNothing) {
+  std::vector<char> buffer(64);
+  jeb_binary_data out{buffer.data(), 64, {}};
+  rux_test::ProgramGroup group;
+  EXPECT_EQ(jeb_rux_run(nullptr, nullptr, &out, group.get(), nullptr, statuses, &count), JEB_ERR_ARGUMENT);
+  EXPECT_EQ(jeb_rux_run(handle, nullptr, nullptr, group.get(), nullptr, statuses, &count), JEB_ERR_ARGUMENT);
+  EXPECT_EQ(jeb_rux_run(handle, nullptr, &out, group.get(), nullptr, nullptr, &count), JEB_ERR_ARGUMENT);
+  EXPECT_EQ(jeb_rux_run(handle, nullptr, &out, group.get(), nullptr, statuses, nullptr), JEB_ERR_ARGUMENT);
+  jeb_isp_vmo_program_group announced{};
+  announced.kernel_count = 3;  // entries announced, none given
+  EXPECT_EQ(jeb_rux_run(handle, nullptr, &out, &announced, nullptr, statuses, &count), JEB_ERR_ARGUMENT);
+  EXPECT_EQ(count, 99u);
+  EXPECT_EQ(out.size, 64u);
+}
+
+TEST_F(Run, LaysOutInGroupOrderAndComputesDeferredKernelsLast) {
+  std::vector<char> buffer(4096, 0);
+  rux_test::ProgramGroup group;
+  group.add(kAcm);
+  group.add(kBnlm31);
+  group.add(kApply);
+  EXPECT_EQ(run(buffer, group.get()), JEB_ERR_NONE);
+  EXPECT_EQ(header(buffer, 0).kernel_uuid, kCallInfo);
+  EXPECT_EQ(header(buffer, 32).kernel_uuid, kAcm);
+  EXPECT_EQ(header(buffer, 2264).kernel_uuid, kBnlm31);  // 32 + 2232
+  EXPECT_EQ(header(buffer, 3728).kernel_uuid, kApply);   // 2264 + 1464
+  EXPECT_EQ(output.size, 3768u);
+  EXPECT_EQ(output.data, buffer.data());
+  // acm_1_1 in the loop, then the apply correction, then the deferred bnlm_3_1.
+  ASSERT_EQ(count, 3u);
+  EXPECT_EQ(statuses[0].kernel_uuid, kAcm);
+  EXPECT_EQ(statuses[1].kernel_uuid, kApply);
+  EXPECT_EQ(statuses[2].kernel_uuid, kBnlm31);
+  EXPECT_EQ(statuses[0].status, -1);
+  // No defect pixel or disparity kernel ran: both bypasses are set in the records the slots use.
+  EXPECT_EQ(structure().algo_record_defaults.vmo_dpc.bypass, 1);
+  EXPECT_EQ(structure().algo_record_defaults.disparity.bypass, 1);
+}
+
+TEST_F(Run, ARecordThatDoesNotFitEndsTheRunWithEight) {
+  std::vector<char> buffer(3000, 0);
+  rux_test::ProgramGroup group;
+  group.add(kAcm);
+  group.add(kBnlm31);
+  group.add(kApply);
+  EXPECT_EQ(run(buffer, group.get()), JEB_ERR_DATA);
+  EXPECT_EQ(output.size, 3000u);  // descriptor unchanged
+  EXPECT_EQ(header(buffer, 32).kernel_uuid, kAcm);
+  ASSERT_EQ(count, 1u);  // the deferred kernels never ran
+  EXPECT_EQ(statuses[0].kernel_uuid, kAcm);
+
+  std::vector<char> tiny(31, 0);
+  EXPECT_EQ(run(tiny, group.get()), JEB_ERR_DATA);
+}
+
+TEST_F(Run, EmptyGroupWritesOnlyTheCallInformation) {
+  std::vector<char> buffer(64, 0);
+  rux_test::ProgramGroup group;
+  EXPECT_EQ(run(buffer, group.get()), JEB_ERR_NONE);
+  EXPECT_EQ(output.size, 32u);
+  EXPECT_EQ(count, 0u);
+  EXPECT_EQ(structure().algo_record_defaults.dol_1_0.enable, 0);
+}
+
+TEST_F(Run, UnknownIdentifiersAreSkipped) {
+  std::vector<char> buffer(4096, 0);
+  rux_test::ProgramGroup group;
+  group.add(1);
+  group.add(kApply);
+  group.add(65535);
+  EXPECT_EQ(run(buffer, group.get()), JEB_ERR_NONE);
+  EXPECT_EQ(output.size, 72u);
+  EXPECT_EQ(header(buffer, 32).kernel_uuid, kApply);
+  ASSERT_EQ(count, 1u);
+}
+
+TEST_F(Run, EnableTwoIsRecordedAndRewritten) {
+  std::vector<char> buffer(4096, 0);
+  rux_test::ProgramGroup group;
+  auto res = rux_test::make_resolution(0x12345, 480, 100, 100);
+  jeb_isp_vmo_run_kernels& entry = group.add(rux_test::make_run_kernel(kApply, 2, &res));
+  EXPECT_EQ(run(buffer, group.get()), JEB_ERR_NONE);
+  EXPECT_EQ(header(buffer, 32).enable, 2);
+  EXPECT_EQ(header(buffer, 32).updated, 1);
+  EXPECT_EQ(header(buffer, 32).width, 0x2345);  // low 16 bits
+  EXPECT_EQ(header(buffer, 32).height, 480);
+  EXPECT_EQ(entry.enable, 0);
+
+  // Without resolution info the history's output size is used.
+  auto history = rux_test::make_resolution(1, 1, 320, 240);
+  entry.resolution_info = nullptr;
+  entry.resolution_history = &history;
+  run(buffer, group.get());
+  EXPECT_EQ(header(buffer, 32).width, 320);
+  EXPECT_EQ(header(buffer, 32).height, 240);
+}
+
+TEST_F(Run, TwoEntriesOfADeferredKernelGetTwoRecordsButOneComputation) {
+  std::vector<char> buffer(4096, 0);
+  rux_test::ProgramGroup group;
+  group.add(kBnlm31);
+  group.add(kBnlm31);
+  EXPECT_EQ(run(buffer, group.get()), JEB_ERR_NONE);
+  EXPECT_EQ(output.size, 32u + 2 * 1464u);
+  ASSERT_EQ(count, 1u);
+  EXPECT_EQ(statuses[0].kernel_uuid, kBnlm31);
+}
+
+TEST_F(Run, CallRateThrottleKeepsRecordsOnAReusedBuffer) {
+  std::vector<char> buffer(4096, 0);
+  rux_test::ProgramGroup group;
+  group.add(kAcm);
+  rux::jeb_rux_algo_call_rate_t rate{};
+  rate.isp_uuids[0] = static_cast<int32_t>(kAcm);
+  rate.execution_interval[0] = 3;
+  struct Frame {
+    int32_t timestamp;
+    uint8_t updated;
+    uint32_t elapsed;
+    uint32_t statuses;
+  };
+  // First frame: no previous output, computed. Then kept while the elapsed time stays below 3.
+  // A timestamp that stands still or goes back counts 0.
+  const Frame frames[] = {{100, 1, 0, 1}, {101, 0, 1, 0}, {102, 0, 2, 0}, {103, 1, 0, 1},
+                          {103, 0, 0, 0}, {90, 0, 0, 0},  {91, 0, 1, 0}};
+  for (const auto& f : frames) {
+    rux::jeb_rux_algo_call_info_t info{};
+    info.timestamp[0] = f.timestamp;
+    rux_test::BlobBuilder blob;
+    blob.add_record(28030, info).add_record(7495, rate);
+    EXPECT_EQ(run(buffer, group.get(), blob.descriptor()), JEB_ERR_NONE);
+    EXPECT_EQ(header(buffer, 32).updated, f.updated) << f.timestamp;
+    EXPECT_EQ(header(buffer, 32).elapsed, f.elapsed) << f.timestamp;
+    EXPECT_EQ(count, f.statuses) << f.timestamp;
+  }
+}
+
+TEST_F(Run, AnotherBufferThrottlesNothing) {
+  std::vector<char> first(4096, 0), second(4096, 0);
+  rux_test::ProgramGroup group;
+  group.add(kAcm);
+  rux::jeb_rux_algo_call_rate_t rate{};
+  rate.isp_uuids[0] = static_cast<int32_t>(kAcm);
+  rate.execution_interval[0] = 1000;
+  rux_test::BlobBuilder blob;
+  blob.add_record(7495, rate);
+  run(first, group.get(), blob.descriptor());
+  run(first, group.get(), blob.descriptor());
+  EXPECT_EQ(header(first, 32).updated, 0);
+  run(second, group.get(), blob.descriptor());
+  EXPECT_EQ(header(second, 32).updated, 1);
+  EXPECT_EQ(count, 1u);
+}
+
+TEST_F(Run, MalformedBlobStillComputesAndReportsEight) {
+  std::vector<char> buffer(4096, 0);
+  rux_test::ProgramGroup group;
+  group.add(kApply);
+  rux_test::BlobBuilder blob;
+  blob.add(20593, nullptr, 8).raw({1, 2, 3, 4});
+  EXPECT_EQ(run(buffer, group.get(), blob.descriptor()), JEB_ERR_DATA);
+  EXPECT_EQ(output.size, 72u);  // the descriptor is written
+  EXPECT_EQ(count, 1u);
+}
+
+TEST_F(Run, WithoutAGroupEveryRecordIsLaidOut) {
+  std::vector<char> small(10300719, 0);
+  count = 5;
+  EXPECT_EQ(run(small, nullptr), JEB_ERR_DATA);
+  EXPECT_EQ(output.size, 10300719u);
+  // The handle's work buffer when no data pointer is given.
+  jeb_binary_data out{};
+  EXPECT_EQ(jeb_rux_run(handle, nullptr, &out, nullptr, nullptr, statuses, &count), JEB_ERR_NONE);
+  EXPECT_EQ(out.data, structure().work_buffer);
+  EXPECT_EQ(out.size, 10300720u);
+  EXPECT_EQ(count, 5u);  // untouched
+  EXPECT_EQ(reinterpret_cast<const jeb_rux_record_header*>(structure().work_buffer)->kernel_uuid, kAcm);
+}
+
+TEST_F(Run, DirectResultsPersistUntilReplaced) {
+  std::vector<char> buffer(256, 0);
+  rux_test::ProgramGroup group;
+  vuq_general_data_t general{};
+  jeb_rux_direct_results results{};
+  results.vuq_general_data = &general;
+  run(buffer, group.get(), nullptr, &results);
+  EXPECT_EQ(structure().direct_results.vuq_general_data, &general);
+  run(buffer, group.get(), nullptr, nullptr);
+  EXPECT_EQ(structure().direct_results.vuq_general_data, &general);
+}
+
+}  // namespace
