@@ -33,4 +33,13 @@ TEST(FuzzCorpus, FrameInputReplays) {
   }
 }
 
+TEST(FuzzCorpus, WholeRunReplays) {
+  const auto files = corpus("run");
+  ASSERT_FALSE(files.empty());
+  for (const auto& file : files) {
+    const auto bytes = read(file);
+    EXPECT_EQ(rux_fuzz::whole_run(bytes.data(), bytes.size()), 0) << file;
+  }
+}
+
 }  // namespace

@@ -7,6 +7,8 @@
 #include "frame/input_subset.h"
 #include "frame/record_mapping.h"
 #include "frame/rux_holders.h"
+#include "frame/kernel_slots.h"
+#include "rux/rux.h"
 #include "rux/rux_structure.h"
 
 namespace rux_fuzz {
@@ -48,10 +50,88 @@ int frame_input(const uint8_t* data, std::size_t size) {
   return 0;
 }
 
+namespace {
+
+// Reads the fuzz input front to back; past the end every read gives 0.
+class Reader {
+ public:
+  Reader(const uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+  uint8_t u8() { return pos_ < size_ ? data_[pos_++] : 0; }
+  uint16_t u16() { return static_cast<uint16_t>(u8() | (u8() << 8)); }
+  const uint8_t* rest() const { return data_ + pos_; }
+  std::size_t left() const { return pos_ < size_ ? size_ - pos_ : 0; }
+
+ private:
+  const uint8_t* data_;
+  std::size_t size_;
+  std::size_t pos_ = 0;
+};
+
+}  // namespace
+
+int whole_run(const uint8_t* data, std::size_t size) {
+  Reader in(data, size);
+  const uint8_t entry_count = in.u8() % 12;
+  std::vector<jeb_isp_vmo_run_kernels> entries(entry_count);
+  std::vector<std::vector<uint8_t>> blocks(entry_count);
+  jeb_isp_vmo_resolution_info resolution{};
+  resolution.input_width = in.u16();
+  resolution.input_height = in.u16();
+  resolution.output_width = in.u16();
+  resolution.output_height = in.u16();
+  for (uint8_t i = 0; i < entry_count; ++i) {
+    jeb_isp_vmo_run_kernels& e = entries[i];
+    std::memset(&e, 0, sizeof e);
+    const uint16_t pick = in.u16();
+    // Mostly known identifiers, sometimes anything.
+    e.kernel_uuid = (pick & 0x8000) != 0 ? pick : rux::kernel_uuid_at(pick % 381);
+    e.enable = static_cast<int8_t>(in.u8()) % 4;
+    const uint8_t flags = in.u8();
+    if (flags & 1) e.resolution_info = &resolution;
+    if (flags & 2) e.resolution_history = &resolution;
+    e.input_bpp = in.u8();
+    e.output_bpp = in.u8();
+    for (uint32_t& word : e.metadata) word = in.u8();
+    if (flags & 4) {
+      blocks[i].resize(in.u8());
+      for (uint8_t& b : blocks[i]) b = in.u8();
+      e.system_api.data = blocks[i].empty() ? nullptr : blocks[i].data();
+      e.system_api.size = (flags & 8) ? static_cast<uint32_t>(blocks[i].size()) : in.u8();
+      if (e.system_api.size > blocks[i].size()) e.system_api.size = static_cast<uint32_t>(blocks[i].size());
+    }
+  }
+  jeb_isp_vmo_program_group group{};
+  group.kernel_count = entry_count;
+  group.run_kernels = entries.empty() ? nullptr : entries.data();
+  const uint8_t shape = in.u8();
+  const uint32_t needed = jeb_rux_get_output_size(&group);
+  // Usually room for the whole group; sometimes a buffer cut short.
+  std::vector<char> buffer((shape & 1) != 0 && needed > 0 ? needed / 2 : needed);
+  std::vector<uint8_t> blob(in.rest(), in.rest() + in.left());
+  jeb_binary_data tunings{blob.empty() ? nullptr : blob.data(), static_cast<uint32_t>(blob.size()), {}};
+  jeb_binary_data output{buffer.data(), static_cast<uint32_t>(buffer.size()), {}};
+  std::vector<jeb_rux_kernel_status> statuses(entry_count + 1);
+  uint32_t count = 0;
+  jeb_rux_direct_results results{};
+  // A handle per input: a handle keeps pointers into the last group and blob it was given, which
+  // the caller keeps alive. Two frames on the same buffer exercise the reuse of earlier records.
+  jeb_rux_handle* handle = jeb_rux_init();
+  if (handle == nullptr) return 0;
+  for (int frame = 0; frame < 2; ++frame) {
+    output = jeb_binary_data{buffer.data(), static_cast<uint32_t>(buffer.size()), {}};
+    jeb_rux_run(handle, (shape & 2) != 0 ? &tunings : nullptr, &output, &group,
+                (shape & 4) != 0 ? &results : nullptr, statuses.data(), &count);
+    if (count > entry_count) __builtin_trap();  // more statuses than entries: an overflow
+  }
+  jeb_rux_deinit(handle);
+  return 0;
+}
+
 }  // namespace rux_fuzz
 
 #ifdef RUX_LIBFUZZER
+// One program per target: RUX_FUZZ_TARGET picks which entry point the fuzzer drives.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-  return rux_fuzz::frame_input(data, size);
+  return RUX_FUZZ_TARGET(data, size);
 }
 #endif

@@ -11,4 +11,9 @@ namespace rux_fuzz {
 // the run applies next) and through the input holder.
 int frame_input(const uint8_t* data, std::size_t size);
 
+// Whole runs: the bytes describe a program group (identifiers, enable values, resolution and
+// system-API blocks of any size), an output buffer size and a tuning blob, run through jeb_rux_run
+// on one handle frame after frame.
+int whole_run(const uint8_t* data, std::size_t size);
+
 }  // namespace rux_fuzz
