@@ -10,7 +10,6 @@
 #include "frame/kernel_slots.h"
 #include "frame/kernel_table.h"
 #include "frame/dispatch.h"
-#include "kernels/registered.h"
 #include "platform/platform.h"
 #include "rux/rux.h"
 
@@ -19,8 +18,9 @@ namespace {
 // Every identifier whose kernel has joined the dispatch.
 std::vector<jeb_isp_vmo_run_kernels> built_kernels(jeb_isp_vmo_resolution_info* resolution) {
   std::vector<jeb_isp_vmo_run_kernels> entries;
-  auto add = [&](jeb_rux_uuid uuid, bool available) {
-    if (!available) return;
+  for (int slot = 0; slot < RUX_KERNEL_COUNT; ++slot) {
+    const jeb_rux_uuid uuid = rux::kernel_uuid_at(slot);
+    if (!rux::kernel_has_compute(uuid)) continue;
     jeb_isp_vmo_run_kernels entry;
     std::memset(&entry, 0, sizeof entry);
     entry.kernel_uuid = uuid;
@@ -30,11 +30,7 @@ std::vector<jeb_isp_vmo_run_kernels> built_kernels(jeb_isp_vmo_resolution_info* 
     entry.input_bpp = 10;
     entry.output_bpp = 10;
     entries.push_back(entry);
-  };
-#define RUX_BENCH_ENTRY(slot, uuid, kernel) \
-  add(uuid, rux::dispatch::compute_of<rux::dispatch::tag_##kernel>::available);
-  RUX_KERNEL_TABLE(RUX_BENCH_ENTRY)
-#undef RUX_BENCH_ENTRY
+  }
   return entries;
 }
 

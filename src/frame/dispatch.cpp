@@ -26,6 +26,18 @@ int32_t compute(const jeb_rux_structure* structure, const jeb_isp_vmo_run_kernel
 }  // namespace dispatch
 }  // namespace rux
 
+bool rux::kernel_has_compute(jeb_rux_uuid uuid) {
+  switch (uuid) {
+#define RUX_HAS_COMPUTE_CASE(slot, id, kernel) \
+  case id:                                     \
+    return rux::dispatch::compute_of<rux::dispatch::tag_##kernel>::available;
+    RUX_KERNEL_TABLE(RUX_HAS_COMPUTE_CASE)
+#undef RUX_HAS_COMPUTE_CASE
+    default:
+      return false;
+  }
+}
+
 int32_t jeb_rux_run_compute_kernels_autogen(jeb_rux_structure* structure, jeb_isp_vmo_run_kernels* entry) {
   if (structure == nullptr || entry == nullptr) return -1;
   switch (entry->kernel_uuid) {

@@ -54,6 +54,11 @@ int32_t invoke(int32_t (*fn)(const jeb_isp_vmo_run_kernels*, Params...), const j
   }                                                                  \
   }
 
+namespace rux {
+// Whether the kernel of this identifier has a compute function in the dispatch.
+bool kernel_has_compute(jeb_rux_uuid uuid);
+}  // namespace rux
+
 // Computes the record of the kernel an entry names: the compute function's status, or -1 for an
 // identifier without a built kernel.
 int32_t jeb_rux_run_compute_kernels_autogen(jeb_rux_structure* structure, jeb_isp_vmo_run_kernels* entry);
