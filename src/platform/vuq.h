@@ -55,7 +55,25 @@ struct vuq_parsed_geometric_distortion2_t { uint8_t reserved_0[8]; };
 struct vuq_lateral_chromatic_aberration_correction { uint8_t reserved_0[8]; };
 struct vuq_optomechanics_t { uint8_t reserved_0[8]; };
 struct vuq_parsed_sensor_decompand_t { uint8_t reserved_0[8]; };
-struct vuq_parsed_pipe_compand_t { uint8_t reserved_0[8]; };
+// Pipe companding curve (direct result 14): `num_points` segments with `num_points` + 1 knot inputs
+// (24-bit linear values), the knot outputs and the slopes of the segments.
+struct vuq_parsed_pipe_compand_t {
+  uint8_t reserved_0[8];
+  uint8_t enable;  // 1: the curve is in use
+  uint8_t reserved_9[3];
+  uint32_t pedestal;
+  uint8_t num_points;
+  uint8_t reserved_17[7];
+  const uint32_t* x;
+  const uint16_t* y;
+  const uint16_t* slope;
+};
+RUX_PLATFORM_FIELD_AT(vuq_parsed_pipe_compand_t, enable, 8);
+RUX_PLATFORM_FIELD_AT(vuq_parsed_pipe_compand_t, pedestal, 12);
+RUX_PLATFORM_FIELD_AT(vuq_parsed_pipe_compand_t, num_points, 16);
+RUX_PLATFORM_FIELD_AT(vuq_parsed_pipe_compand_t, x, 24);
+RUX_PLATFORM_FIELD_AT(vuq_parsed_pipe_compand_t, y, 32);
+RUX_PLATFORM_FIELD_AT(vuq_parsed_pipe_compand_t, slope, 40);
 struct vuq_parsed_pipe_decompand_t { uint8_t reserved_0[8]; };
 struct vuq_parsed_cbd_t { uint8_t reserved_0[8]; };
 

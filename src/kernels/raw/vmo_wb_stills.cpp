@@ -1,0 +1,9 @@
+#include "kernels/raw/vmo_wb_stills.h"
+
+#include "kernels/raw/vmo_wb.h"
+
+int32_t jeb_rux_compute_vmo_wb_stills(const jeb_isp_vmo_run_kernels* run_kernel,
+                                      const rux::jeb_rux_algo_wb_gains_accurate_t* wb_gains_accurate,
+                                      jeb_rux_isp_vmo_wb_stills_t* record) {
+  return jeb_rux_compute_vmo_wb_intern(run_kernel, wb_gains_accurate, record);
+}
