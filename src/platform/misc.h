@@ -14,5 +14,14 @@ RUX_PLATFORM_FIELD_AT(jeb_view_t, view_set, 0);
 
 struct jeb_ltm_drc_params { uint8_t reserved_0[8]; };
 struct jeb_ltm_results { uint8_t reserved_0[8]; };
-struct jeb_dlexa_results { uint8_t reserved_0[8]; };
+
+// Results of the dlexa library (direct result 12): a sixteen-point companding curve, the linear
+// levels (full scale 1048575) then the companded levels.
+struct jeb_dlexa_results {
+  uint32_t curve_x[16];
+  uint32_t curve_y[16];
+};
+RUX_PLATFORM_FIELD_AT(jeb_dlexa_results, curve_x, 0);
+RUX_PLATFORM_FIELD_AT(jeb_dlexa_results, curve_y, 64);
+
 struct jeb_tnr7_t { uint8_t reserved_0[8]; };

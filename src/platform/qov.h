@@ -4,12 +4,26 @@
 #include "platform/layout.h"
 #include "rux/rux_types.h"
 
-// Lens shading results (direct result 0).
+// Lens shading results (direct result 0): one grid of unsigned 16-bit gains per position of a 4x4
+// colour-filter cell (indexed [y][x], row-major, null where the position has no grid), all grids
+// of grid_width x grid_height gains with `fraction_bits` fraction bits, laid out in the colour
+// order `color_order` (a vuq_bayer_order code). The update flag's offset is fixed by the 3A
+// library; the grid fields fill the bytes before it.
 struct jeb_qov_sa_results_v1 {
-  uint8_t reserved_0[140];
+  uint16_t* lsc_grids[4][4];
+  uint16_t grid_width;
+  uint16_t grid_height;
+  uint16_t fraction_bits;
+  uint8_t reserved_134[2];
+  uint32_t color_order;
   uint8_t update;  // nonzero when the shading results changed since the last frame
   uint8_t reserved_141[3];
 };
+RUX_PLATFORM_FIELD_AT(jeb_qov_sa_results_v1, lsc_grids, 0);
+RUX_PLATFORM_FIELD_AT(jeb_qov_sa_results_v1, grid_width, 128);
+RUX_PLATFORM_FIELD_AT(jeb_qov_sa_results_v1, grid_height, 130);
+RUX_PLATFORM_FIELD_AT(jeb_qov_sa_results_v1, fraction_bits, 132);
+RUX_PLATFORM_FIELD_AT(jeb_qov_sa_results_v1, color_order, 136);
 RUX_PLATFORM_FIELD_AT(jeb_qov_sa_results_v1, update, 140);
 
 struct jeb_qov_hist_weight_grid { uint8_t reserved_0[8]; };

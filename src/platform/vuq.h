@@ -50,13 +50,26 @@ RUX_PLATFORM_FIELD_AT(vuq_phase_difference_t, period_x, 18);
 RUX_PLATFORM_FIELD_AT(vuq_phase_difference_t, period_y, 20);
 RUX_PLATFORM_FIELD_AT(vuq_phase_difference_t, pixels, 32);
 
-// Records whose fields no code reads yet; kernels add the fields they need.
-struct vuq_parsed_geometric_distortion2_t { uint8_t reserved_0[8]; };
-struct vuq_lateral_chromatic_aberration_correction { uint8_t reserved_0[8]; };
-struct vuq_optomechanics_t { uint8_t reserved_0[8]; };
-struct vuq_parsed_sensor_decompand_t { uint8_t reserved_0[8]; };
-// Pipe companding curve (direct result 14): `num_points` segments with `num_points` + 1 knot inputs
-// (24-bit linear values), the knot outputs and the slopes of the segments.
+// Sensor decompanding curve (direct result 13): num_points points (x in input code values, y in
+// output-bit-depth units).
+struct vuq_parsed_sensor_decompand_t {
+  uint8_t reserved_0[4];
+  uint8_t input_bit_depth;
+  uint8_t output_bit_depth;
+  uint8_t reserved_6[2];
+  uint8_t num_points;
+  uint8_t reserved_9[7];
+  const uint16_t* x_points;
+  const int32_t* y_points;
+};
+RUX_PLATFORM_FIELD_AT(vuq_parsed_sensor_decompand_t, input_bit_depth, 4);
+RUX_PLATFORM_FIELD_AT(vuq_parsed_sensor_decompand_t, output_bit_depth, 5);
+RUX_PLATFORM_FIELD_AT(vuq_parsed_sensor_decompand_t, num_points, 8);
+RUX_PLATFORM_FIELD_AT(vuq_parsed_sensor_decompand_t, x_points, 16);
+RUX_PLATFORM_FIELD_AT(vuq_parsed_sensor_decompand_t, y_points, 24);
+
+// Pipe companding curve (direct result 14) as a config unit: num_points segments, so
+// num_points + 1 x knots (24-bit linear), num_points y values (15-bit) and slopes.
 struct vuq_parsed_pipe_compand_t {
   uint8_t reserved_0[8];
   uint8_t enable;  // 1: the curve is in use
@@ -64,17 +77,40 @@ struct vuq_parsed_pipe_compand_t {
   uint32_t pedestal;
   uint8_t num_points;
   uint8_t reserved_17[7];
-  const uint32_t* x;
-  const uint16_t* y;
-  const uint16_t* slope;
+  const uint32_t* x_points;
+  const uint16_t* y_points;
+  const uint16_t* slopes;
 };
 RUX_PLATFORM_FIELD_AT(vuq_parsed_pipe_compand_t, enable, 8);
 RUX_PLATFORM_FIELD_AT(vuq_parsed_pipe_compand_t, pedestal, 12);
 RUX_PLATFORM_FIELD_AT(vuq_parsed_pipe_compand_t, num_points, 16);
-RUX_PLATFORM_FIELD_AT(vuq_parsed_pipe_compand_t, x, 24);
-RUX_PLATFORM_FIELD_AT(vuq_parsed_pipe_compand_t, y, 32);
-RUX_PLATFORM_FIELD_AT(vuq_parsed_pipe_compand_t, slope, 40);
-struct vuq_parsed_pipe_decompand_t { uint8_t reserved_0[8]; };
+RUX_PLATFORM_FIELD_AT(vuq_parsed_pipe_compand_t, x_points, 24);
+RUX_PLATFORM_FIELD_AT(vuq_parsed_pipe_compand_t, y_points, 32);
+RUX_PLATFORM_FIELD_AT(vuq_parsed_pipe_compand_t, slopes, 40);
+
+// Pipe decompanding curve (direct result 15), the inverse unit: num_points + 1 x knots (15-bit),
+// num_points y values (24-bit linear) and slopes.
+struct vuq_parsed_pipe_decompand_t {
+  uint8_t reserved_0[8];
+  uint8_t enable;  // 1: the curve is in use
+  uint8_t reserved_9[3];
+  uint32_t pedestal;
+  uint8_t num_points;
+  uint8_t reserved_17[7];
+  const uint16_t* x_points;
+  const uint32_t* y_points;
+  const uint32_t* slopes;
+};
+RUX_PLATFORM_FIELD_AT(vuq_parsed_pipe_decompand_t, enable, 8);
+RUX_PLATFORM_FIELD_AT(vuq_parsed_pipe_decompand_t, pedestal, 12);
+RUX_PLATFORM_FIELD_AT(vuq_parsed_pipe_decompand_t, num_points, 16);
+RUX_PLATFORM_FIELD_AT(vuq_parsed_pipe_decompand_t, x_points, 24);
+RUX_PLATFORM_FIELD_AT(vuq_parsed_pipe_decompand_t, y_points, 32);
+RUX_PLATFORM_FIELD_AT(vuq_parsed_pipe_decompand_t, slopes, 40);
+// Records whose fields no code reads yet; kernels add the fields they need.
+struct vuq_parsed_geometric_distortion2_t { uint8_t reserved_0[8]; };
+struct vuq_lateral_chromatic_aberration_correction { uint8_t reserved_0[8]; };
+struct vuq_optomechanics_t { uint8_t reserved_0[8]; };
 struct vuq_parsed_cbd_t { uint8_t reserved_0[8]; };
 
 // Colour-order codes of the sensor characterization library (values of `color_order` above).

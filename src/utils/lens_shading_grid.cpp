@@ -79,13 +79,11 @@ void resample(const Grid& grid, int rows, int cols, uint16_t frac_bits, int* out
   }
 }
 
-struct AxisGrid {
-  int log2_cell;
-  int cells;
-};
+void clear_table(int* table) { std::memset(table, 0, kLscTableEntries * sizeof(int)); }
 
-// log2 cell size ceil(log2(size / max cells)) held to 3..8, and the cell count covering size.
-AxisGrid axis_grid(int size, float max_cells) {
+}  // namespace
+
+LscAxisGrid lsc_axis_grid(int size, float max_cells) {
   float l = std::ceil(std::log(static_cast<float>(size) / max_cells) / 0.6931472f);
   if (!(l >= 3.0f)) l = 3.0f;
   if (l > 8.0f) l = 8.0f;
@@ -93,12 +91,8 @@ AxisGrid axis_grid(int size, float max_cells) {
   int cells = rux_numeric::trunc_to_int(std::ceil(static_cast<float>(size) / cell));
   // Beyond 63 x 256 pixels the cells would need more points than a table holds.
   if (cells > kMaxCells) cells = kMaxCells;
-  return AxisGrid{static_cast<int>(l), cells};
+  return LscAxisGrid{static_cast<int>(l), cells};
 }
-
-void clear_table(int* table) { std::memset(table, 0, kLscTableEntries * sizeof(int)); }
-
-}  // namespace
 
 void bilinear_resize(const uint16_t* grid, int rows, int cols, uint16_t frac_bits, int* out, int out_rows,
                      int out_cols) {
@@ -124,8 +118,8 @@ void compute_lsc(const jeb_isp_vmo_run_kernels* entry, cfa_type_t cfa_type, cons
   if (bypass == 1) return;
 
   const float max_cells = cfa_type == cfa_type_4x4 ? 31.0f : 63.0f;
-  const AxisGrid gx = axis_grid(entry->resolution_history->output_width, max_cells);
-  const AxisGrid gy = axis_grid(entry->resolution_history->output_height, max_cells);
+  const LscAxisGrid gx = lsc_axis_grid(entry->resolution_history->output_width, max_cells);
+  const LscAxisGrid gy = lsc_axis_grid(entry->resolution_history->output_height, max_cells);
   const bool have_grid = grid_width != 0 && grid_height != 0;
 
   if (!average_pairs) {

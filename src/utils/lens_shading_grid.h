@@ -22,6 +22,15 @@ enum cfa_type_t : int32_t {
 constexpr int kLscTableSide = 64;
 constexpr int kLscTableEntries = kLscTableSide * kLscTableSide;
 
+// The hardware grid along one axis of `size` pixels: the log2 cell size ceil(log2(size / max_cells))
+// held to 3..8, and the number of cells covering the size, at most 63 (a table holds 64 points per
+// axis).
+struct LscAxisGrid {
+  int log2_cell;
+  int cells;
+};
+LscAxisGrid lsc_axis_grid(int size, float max_cells);
+
 // Sizes the hardware grid from the entry's resolution history and fills, for every non-null
 // source grid of the 4x4 table (indexed [y][x] by position in the pattern cell), its destination
 // table: cleared, then resampled corner-aligned with each gain stored as (gain - 1) x 2048

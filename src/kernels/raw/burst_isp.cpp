@@ -1,0 +1,101 @@
+#include "kernels/raw/burst_isp.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "platform/platform.h"
+#include "rux/utils/cfa_pattern.h"
+#include "utils/lens_shading_grid.h"
+#include "utils/round_and_wrap.h"
+
+namespace {
+
+namespace bu = jeb_rux_block_utils;
+
+// Shading grid of at most 63 cells per axis; the four planes follow each other in `lut`, each
+// cleared over a full table of 4096 entries first.
+constexpr float kMaxCells = 63.0f;
+constexpr int kPlanes = 4;
+
+// White-balance gain in Q13, held to 16 bits.
+uint32_t wb_gain_q13(float gain) {
+  if (gain <= 0.0f) return 0;
+  if (gain >= 7.99987793f) return 65535;
+  return static_cast<uint32_t>(rux_numeric::saturate_to_int(static_cast<double>(std::floor(gain * 8192.0f + 0.5f))));
+}
+
+}  // namespace
+
+int32_t jeb_rux_compute_burst_isp(const jeb_isp_vmo_run_kernels* entry, const jeb_qov_sa_results_v1* sa_results,
+                                  const rux::jeb_rux_algo_wb_gains_t* wb_gains,
+                                  const rux::jeb_rux_algo_exposure_parameters_t* exposure,
+                                  jeb_rux_isp_burst_isp_t* record) {
+  if (record == nullptr) {
+    jeb_log(0, "JEBRUX: ERROR: BurstISP: error in arguments!\n");
+    return -1;
+  }
+  if (entry == nullptr) {
+    jeb_log(0, "JEBRUX: ERROR: BurstISP: run_kernels not available!\n");
+    return -1;
+  }
+  if (wb_gains == nullptr) {
+    jeb_log(0, "JEBRUX: ERROR: BurstISP: WB Gains are not available!\n");
+    return -1;
+  }
+  if (exposure == nullptr) {
+    jeb_log(0, "JEBRUX: ERROR: BurstISP: Exposure params are not available!\n");
+    return -1;
+  }
+  // The shading planes are sized from the resolution history: without it the record keeps its
+  // defaults.
+  if (sa_results != nullptr && entry->resolution_history == nullptr) {
+    set_default_values(record);
+    return 0;
+  }
+
+  record->exp_time_us = exposure->exposure_time_us[0];
+  record->analog_gain = rux_numeric::trunc_to_int(exposure->analog_gain[0] * exposure->digital_gain[0] * 256.0f);
+  record->num_channel = kPlanes;
+
+  if (sa_results != nullptr) {
+    const bu::LscAxisGrid gx = bu::lsc_axis_grid(entry->resolution_history->input_width, kMaxCells);
+    const bu::LscAxisGrid gy = bu::lsc_axis_grid(entry->resolution_history->input_height, kMaxCells);
+    // At most 64 x 64 points, so every plane stays inside its 4096 entries.
+    const int columns = (gx.cells > 0 ? gx.cells : 0) + 1;
+    const int rows = (gy.cells > 0 ? gy.cells : 0) + 1;
+
+    // Planes 0 to 3 take the grids of the top-left 2x2 positions, in GRBG order (md orders keep
+    // their own layout).
+    const uint32_t order = sa_results->color_order;
+    uint16_t* grids[4][4] = {};
+    if (order <= 3) {
+      for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 2; ++x) grids[y][x] = sa_results->lsc_grids[y][x];
+      }
+    } else if (is_ir_sensor(order) || is_md_sensor(order)) {
+      const vuq_bayer_order target = is_md_sensor(order) ? vuq_bayer_order_grbg_md : vuq_bayer_order_grbg;
+      if (bu::change_color_order(sa_results->lsc_grids, static_cast<vuq_bayer_order>(order), grids, target) != 0) {
+        return -1;
+      }
+    } else {
+      return -1;
+    }
+
+    const uint16_t* const planes[kPlanes] = {grids[0][0], grids[0][1], grids[1][0], grids[1][1]};
+    for (int k = 0; k < kPlanes; ++k) {
+      if (planes[k] == nullptr || sa_results->grid_width == 0 || sa_results->grid_height == 0) continue;
+      int* plane = record->lut + k * columns * rows;
+      std::memset(plane, 0, bu::kLscTableEntries * sizeof(int));
+      bu::bilinear_resize_burst(planes[k], sa_results->grid_height, sa_results->grid_width, sa_results->fraction_bits,
+                                plane, rows, columns);
+    }
+    record->lut_width = columns;
+    record->lut_height = rows;
+  }
+
+  record->wb_gain_gr = wb_gain_q13(wb_gains->gr);
+  record->wb_gain_r = wb_gain_q13(wb_gains->r);
+  record->wb_gain_b = wb_gain_q13(wb_gains->b);
+  record->wb_gain_gb = wb_gain_q13(wb_gains->gb);
+  return 0;
+}
