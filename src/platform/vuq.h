@@ -54,7 +54,30 @@ RUX_PLATFORM_FIELD_AT(vuq_phase_difference_t, pixels, 32);
 struct vuq_parsed_geometric_distortion2_t { uint8_t reserved_0[8]; };
 struct vuq_lateral_chromatic_aberration_correction { uint8_t reserved_0[8]; };
 struct vuq_optomechanics_t { uint8_t reserved_0[8]; };
-struct vuq_parsed_sensor_decompand_t { uint8_t reserved_0[8]; };
+
+// Sensor decompanding curve (direct result 13): the piecewise-linear curve that undoes the
+// sensor's own companding, and the black level (pedestal) of the decompanded data.
+struct vuq_parsed_sensor_decompand_t {
+  uint8_t enable;            // 1: the sensor output is companded
+  uint8_t reserved_1;
+  uint16_t black_level;
+  uint8_t mode[2];           // the two mode bytes, right after the black level
+  uint8_t input_bit_depth;
+  uint8_t output_bit_depth;
+  uint8_t point_count;
+  uint8_t reserved_9[7];
+  const uint16_t* x_points;  // point_count input levels
+  const int32_t* y_points;   // point_count output levels
+};
+RUX_PLATFORM_FIELD_AT(vuq_parsed_sensor_decompand_t, enable, 0);
+RUX_PLATFORM_FIELD_AT(vuq_parsed_sensor_decompand_t, black_level, 2);
+RUX_PLATFORM_FIELD_AT(vuq_parsed_sensor_decompand_t, mode, 4);
+RUX_PLATFORM_FIELD_AT(vuq_parsed_sensor_decompand_t, input_bit_depth, 6);
+RUX_PLATFORM_FIELD_AT(vuq_parsed_sensor_decompand_t, output_bit_depth, 7);
+RUX_PLATFORM_FIELD_AT(vuq_parsed_sensor_decompand_t, point_count, 8);
+RUX_PLATFORM_FIELD_AT(vuq_parsed_sensor_decompand_t, x_points, 16);
+RUX_PLATFORM_FIELD_AT(vuq_parsed_sensor_decompand_t, y_points, 24);
+
 struct vuq_parsed_pipe_compand_t { uint8_t reserved_0[8]; };
 struct vuq_parsed_pipe_decompand_t { uint8_t reserved_0[8]; };
 struct vuq_parsed_cbd_t { uint8_t reserved_0[8]; };
