@@ -50,20 +50,26 @@ RUX_PLATFORM_FIELD_AT(vuq_phase_difference_t, period_x, 18);
 RUX_PLATFORM_FIELD_AT(vuq_phase_difference_t, period_y, 20);
 RUX_PLATFORM_FIELD_AT(vuq_phase_difference_t, pixels, 32);
 
-// Sensor decompanding curve (direct result 13): num_points points (x in input code values, y in
-// output-bit-depth units).
+// Sensor decompanding curve (direct result 13): the piecewise-linear curve that undoes the
+// sensor's own companding (num_points points: x in input code values, y in output-bit-depth
+// units), and the black level (pedestal) of the decompanded data.
 struct vuq_parsed_sensor_decompand_t {
-  uint8_t reserved_0[4];
+  uint8_t enable;  // 1: the sensor output is companded
+  uint8_t reserved_1;
+  uint16_t black_level;
   uint8_t input_bit_depth;
   uint8_t output_bit_depth;
-  uint8_t reserved_6[2];
+  uint8_t mode[2];
   uint8_t num_points;
   uint8_t reserved_9[7];
   const uint16_t* x_points;
   const int32_t* y_points;
 };
+RUX_PLATFORM_FIELD_AT(vuq_parsed_sensor_decompand_t, enable, 0);
+RUX_PLATFORM_FIELD_AT(vuq_parsed_sensor_decompand_t, black_level, 2);
 RUX_PLATFORM_FIELD_AT(vuq_parsed_sensor_decompand_t, input_bit_depth, 4);
 RUX_PLATFORM_FIELD_AT(vuq_parsed_sensor_decompand_t, output_bit_depth, 5);
+RUX_PLATFORM_FIELD_AT(vuq_parsed_sensor_decompand_t, mode, 6);
 RUX_PLATFORM_FIELD_AT(vuq_parsed_sensor_decompand_t, num_points, 8);
 RUX_PLATFORM_FIELD_AT(vuq_parsed_sensor_decompand_t, x_points, 16);
 RUX_PLATFORM_FIELD_AT(vuq_parsed_sensor_decompand_t, y_points, 24);

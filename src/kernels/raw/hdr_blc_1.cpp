@@ -1,0 +1,70 @@
+#include "kernels/raw/hdr_blc_1.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/jeb_log.h"
+#include "platform/vuq.h"
+#include "utils/round_and_wrap.h"
+
+namespace {
+
+// Used when the tuning has no hdr_blc_1 record: enabled, data aligned to bit 30.
+constexpr rux::jeb_rux_algo_hdr_blc_1_t kBuiltInTuning{1, 30};
+
+constexpr int kFallbackBitDepth = 20;  // neither the entry nor the sensor data gives one
+constexpr int kMaxMsbAlign = 31;
+constexpr int kMaxLimitBits = 30;
+
+// A bit depth that the power-of-two arithmetic below can use; anything else counts as not given.
+bool usable_bit_depth(int64_t bits) { return bits >= 2 && bits <= 30; }
+
+// Bit depth of the incoming data: the entry's input bits per pixel, else its first metadata word,
+// else the sensor's bit depth.
+int input_bit_depth(const jeb_isp_vmo_run_kernels& run_kernel, const vuq_general_data_t* general) {
+  const int64_t input_bpp = static_cast<int32_t>(run_kernel.input_bpp);
+  if (input_bpp > 0 && usable_bit_depth(input_bpp)) return static_cast<int>(input_bpp);
+  const int64_t metadata = static_cast<int32_t>(run_kernel.metadata[0]);
+  if (metadata != 0 && usable_bit_depth(metadata)) return static_cast<int>(metadata);
+  if (general != nullptr && usable_bit_depth(general->bit_depth)) return general->bit_depth;
+  return kFallbackBitDepth;
+}
+
+}  // namespace
+
+int32_t jeb_rux_compute_hdr_blc_1(const jeb_isp_vmo_run_kernels* run_kernel, const vuq_general_data_t* general_data,
+                                  const rux::jeb_rux_algo_global_black_level_t* global_black_level,
+                                  const rux::jeb_rux_algo_hdr_blc_1_t* hdr_blc_1, jeb_rux_isp_hdr_blc_1_t* record) {
+  if (run_kernel == nullptr || record == nullptr) {
+    jeb_log(0, "JEBRUX: ERROR: HDR_BLC_1 ERROR: Necessary input not provided!");
+    return -1;
+  }
+  const rux::jeb_rux_algo_hdr_blc_1_t& tuning = hdr_blc_1 != nullptr ? *hdr_blc_1 : kBuiltInTuning;
+  if (tuning.enable == 0 || run_kernel->enable == 0) {
+    record->bl_cc00 = 0;
+    record->bl_cc01 = 0;
+    record->bl_cc10 = 0;
+    record->bl_cc11 = 0;
+    return 0;
+  }
+
+  // Levels move from the input bit depth b to the MSB alignment m (scale 2^(m - b)) and stay
+  // within 2^m; without an alignment they stay as they are, within 2^b.
+  const int bits = input_bit_depth(*run_kernel, general_data);
+  const int msb_align = std::clamp(tuning.MSBalign, 0, kMaxMsbAlign);
+  const float scale = msb_align != 0 ? std::ldexp(1.0f, msb_align - bits) : 1.0f;
+  const int limit_bits = std::min(msb_align != 0 ? msb_align : bits, kMaxLimitBits);
+  const int32_t limit = int32_t{1} << limit_bits;
+
+  const auto level_of = [&](float level) {
+    return std::clamp(rux_numeric::round_half_away_f(level * scale), int32_t{0}, limit);
+  };
+  const rux::jeb_rux_algo_global_black_level_t no_levels{};
+  const rux::jeb_rux_algo_global_black_level_t& levels =
+      global_black_level != nullptr ? *global_black_level : no_levels;
+  record->bl_cc00 = level_of(levels.cc1);
+  record->bl_cc01 = level_of(levels.cc2);
+  record->bl_cc10 = level_of(levels.cc3);
+  record->bl_cc11 = level_of(levels.cc4);
+  return 0;
+}

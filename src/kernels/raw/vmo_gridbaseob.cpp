@@ -1,0 +1,14 @@
+#include "kernels/raw/vmo_gridbaseob.h"
+
+int32_t jeb_rux_compute_vmo_gridbaseob(const jeb_isp_vmo_run_kernels* /*run_kernel*/,
+                                       const rux::jeb_rux_algo_global_black_level_t* /*global_black_level*/,
+                                       jeb_rux_isp_vmo_gridbaseob_t* record) {
+  if (record == nullptr) return -1;
+  record->cfa_type = 1;
+  record->blc_log2gridwidth = 3;   // 8-pixel cells
+  record->blc_log2gridheight = 3;
+  record->blc_table_width = 34;
+  record->blc_table_height = 26;
+  record->bypass = 1;
+  return 0;
+}

@@ -1,0 +1,7 @@
+#include "kernels/raw/vmo_gridbaseob_b.h"
+
+int32_t jeb_rux_compute_vmo_gridbaseob_b(const jeb_isp_vmo_run_kernels* run_kernel,
+                                         const rux::jeb_rux_algo_global_black_level_t* global_black_level,
+                                         jeb_rux_isp_vmo_gridbaseob_b_t* record) {
+  return jeb_rux_compute_vmo_gridbaseob(run_kernel, global_black_level, record);
+}

@@ -1,0 +1,7 @@
+#include "kernels/raw/vmo_gridbaseob_c.h"
+
+int32_t jeb_rux_compute_vmo_gridbaseob_c(const jeb_isp_vmo_run_kernels* run_kernel,
+                                         const rux::jeb_rux_algo_global_black_level_t* global_black_level,
+                                         jeb_rux_isp_vmo_gridbaseob_c_t* record) {
+  return jeb_rux_compute_vmo_gridbaseob(run_kernel, global_black_level, record);
+}
