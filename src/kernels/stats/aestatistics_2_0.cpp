@@ -1,7 +1,8 @@
 // Auto-exposure statistics, version 2.0. The grid follows from the frame size (half the resolution
 // history's output width, halved again unless a non-md multi-exposure sensor mixes exposures in
-// the upper 4x2 part of its cell) and the sensor's exposure layout; the 3A weight grid, when usable, gives the cell weights. The
-// kernel is never bypassed: a disabled entry computes everything with the statistics off.
+// the upper 4x2 part of its cell) and the sensor's exposure layout; the 3A weight grid, when
+// usable, gives the cell weights. The kernel is never bypassed: a disabled entry computes
+// everything with the statistics off.
 #include "kernels/stats/aestatistics_2_0.h"
 
 #include "kernels/stats/aestatistics_2_common.h"
