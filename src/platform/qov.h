@@ -26,7 +26,17 @@ RUX_PLATFORM_FIELD_AT(jeb_qov_sa_results_v1, fraction_bits, 132);
 RUX_PLATFORM_FIELD_AT(jeb_qov_sa_results_v1, color_order, 136);
 RUX_PLATFORM_FIELD_AT(jeb_qov_sa_results_v1, update, 140);
 
-struct jeb_qov_hist_weight_grid { uint8_t reserved_0[8]; };
+// Exposure weight grid (direct result 1): one weight byte per cell, row by row.
+struct jeb_qov_hist_weight_grid {
+  uint16_t grid_width;
+  uint16_t grid_height;
+  uint8_t reserved_4[4];
+  const uint8_t* weights;  // grid_width x grid_height bytes
+};
+RUX_PLATFORM_FIELD_AT(jeb_qov_hist_weight_grid, grid_width, 0);
+RUX_PLATFORM_FIELD_AT(jeb_qov_hist_weight_grid, grid_height, 2);
+RUX_PLATFORM_FIELD_AT(jeb_qov_hist_weight_grid, weights, 8);
+
 struct jeb_qov_rgbir_t { uint8_t reserved_0[8]; };
 struct jeb_qov_gbce_results { uint8_t reserved_0[8]; };
 struct jeb_qov_scd_results { uint8_t reserved_0[8]; };

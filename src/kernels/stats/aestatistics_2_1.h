@@ -1,0 +1,58 @@
+// Auto-exposure statistics, version 2.1: the register set of version 2.0 computed in two stages.
+// The stream-constant stage sizes and places the grid; the per-frame stage spreads the 3A weight
+// grid over the cells, and its change test tells an outside driver when the weight grid changed.
+#pragma once
+
+#include <cstdint>
+
+#include "frame/dispatch.h"
+#include "frame/quz_vector.h"
+#include "frame/rux_kernel_class.h"
+#include "kernels/stats/aestatistics_2_common.h"
+#include "kernels/stats/stats_kernels.h"
+
+namespace rux {
+
+class jeb_rux_aestatistics_2_1_output : public RuxTypedOutput<jeb_rux_isp_aestatistics_2_1_t> {};
+
+class RuxKernel_aestatistics_2_1
+    : public RuxKernelClass<RuxKernel_aestatistics_2_1, jeb_rux_aestatistics_2_1_output,
+                            const jeb_qov_hist_weight_grid*, const vuq_general_data_t*> {
+ public:
+  static constexpr const char* kClassName = "RuxKernel_aestatistics_2_1";
+  static const quz::vector<callPair, 2> mCallPairs;
+
+  // -1 without an output record; 1 after writing the defaults when the entry or the sensor data is
+  // missing; 2 after writing the no-op values when disabled or without resolution history; else 0.
+  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const jeb_qov_hist_weight_grid* weight_grid,
+                          const vuq_general_data_t* general_data, jeb_rux_aestatistics_2_1_output* output);
+
+  int32_t jeb_wug_compute_aestatistics_2_1_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
+                                                           const jeb_qov_hist_weight_grid* weight_grid,
+                                                           const vuq_general_data_t* general_data,
+                                                           jeb_rux_aestatistics_2_1_output* output);
+  int32_t jeb_wug_compute_aestatistics_2_1(const jeb_isp_vmo_run_kernels* run_kernel,
+                                           const jeb_qov_hist_weight_grid* weight_grid,
+                                           const vuq_general_data_t* general_data,
+                                           jeb_rux_aestatistics_2_1_output* output);
+  // True when the weight grid differs in size from the statistics grid or in its bytes from the
+  // last one accepted; false without a weight grid.
+  bool isChanged_aestatistics_2_1(const jeb_isp_vmo_run_kernels* run_kernel,
+                                  const jeb_qov_hist_weight_grid* weight_grid,
+                                  const vuq_general_data_t* general_data);
+
+  // The statistics grid of the last stream-constant stage and the last weight grid accepted.
+  int32_t mGridWidth = 0;
+  int32_t mGridHeight = 0;
+  uint8_t mWeights[aestatistics_2_common::kMaxCells] = {};
+
+ private:
+  // Spreads the weight grid over the cells (resized to the statistics grid when its size differs)
+  // and keeps a copy of it; the resize status, 0 when none was needed.
+  int32_t calculate_aestatistics_2_1_weights(const jeb_qov_hist_weight_grid* weight_grid,
+                                             jeb_rux_isp_aestatistics_2_1_t* record);
+};
+
+}  // namespace rux
+
+RUX_REGISTER_COMPUTE(aestatistics_2_1)
