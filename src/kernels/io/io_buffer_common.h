@@ -1,0 +1,214 @@
+// What the two io_buffer kernel versions share: the wire format of their system-API records, the
+// terminal's frame sizes, the copy of the caller's terminal settings into the record, and the ESPA
+// (the terminal's precision adapter) worked out from the bit depths and signedness flags.
+//
+// Each version is a kernel class with one stream-constant stage. The caller describes the terminal
+// in the system-API record it attaches to the run-kernel entry; the stage copies it, adds the
+// frame sizes from the resolution records and sets the ESPA shift, offset and clip registers.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "frame/rux_kernel_class.h"
+#include "frame/system_api.h"
+#include "frame/system_api_record.h"
+#include "platform/jeb_log.h"
+#include "rux/rux_types.h"
+#include "utils/round_and_wrap.h"
+
+// System-API record rows (see frame/system_api_record.h), in wire order, which is alphabetical.
+// The two versions agree at offsets 0 to 14 and from 32 on.
+#define RUX_SYSTEM_API_IO_BUFFER_HEAD(C, CA, E, P) \
+  C(0, uint32_t, aligner_data_size)                \
+  C(4, uint32_t, arbiter_pin)                      \
+  C(8, uint16_t, block_height)                     \
+  C(10, uint16_t, block_width)                     \
+  C(12, uint8_t, buffer_1d_enable)                 \
+  E(13, uint8_t, chroma_apply_offset)              \
+  C(14, uint8_t, chroma_duplication)
+
+#define RUX_SYSTEM_API_IO_BUFFER_TAIL(C, CA, E, P)   \
+  C(32, uint32_t, max_credits)                       \
+  C(36, uint32_t, max_stride)                        \
+  C(40, uint8_t, middle_ack_enable)                  \
+  P(41, 1)                                           \
+  C(42, uint16_t, middle_ack_line_number)            \
+  C(44, uint8_t, middle_ack_mode_stall)              \
+  C(45, uint8_t, mipi_csi_eof)                       \
+  C(46, uint8_t, num_of_planes)                      \
+  C(47, uint8_t, num_of_queues)                      \
+  C(48, uint8_t, onep_pixel_order)                   \
+  E(49, uint8_t, output_chroma_signed)               \
+  E(50, uint8_t, output_luma_signed)                 \
+  P(51, 1)                                           \
+  C(52, uint16_t, pace_message_pace_line)            \
+  C(54, uint16_t, pace_message_ref_line)             \
+  C(56, uint8_t, pixels_in_valid_cycle)              \
+  CA(57, uint8_t, plane_horiz_subsample_config, 3)   \
+  CA(60, uint8_t, plane_max_burst_size, 3)           \
+  P(63, 1)                                           \
+  CA(64, uint32_t, plane_offset_end_address, 3)      \
+  CA(76, uint32_t, plane_offset_start_address, 3)    \
+  CA(88, uint32_t, plane_stride, 3)                  \
+  CA(100, uint8_t, plane_tile_height, 3)             \
+  CA(103, uint8_t, plane_tile_width, 3)              \
+  CA(106, uint8_t, plane_vert_subsample_config, 3)   \
+  CA(109, uint8_t, plane_zlr_granularity, 3)         \
+  C(112, uint8_t, ppc)                               \
+  C(113, uint8_t, proc_ff_bypass)                    \
+  C(114, uint16_t, progress_message_line)            \
+  C(116, uint8_t, stream_dt)                         \
+  P(117, 3)                                          \
+  C(120, uint32_t, stream_dt_for_mipi_packet)        \
+  C(124, uint8_t, stream_vc)                         \
+  P(125, 1)                                          \
+  C(126, uint16_t, stream_wc)                        \
+  C(128, uint8_t, streaming_mode)                    \
+  C(129, uint8_t, streaming_sw_managed)              \
+  C(130, uint8_t, stride_ratio)                      \
+  C(131, uint8_t, subsample_YUV444_to_YUV422)        \
+  C(132, uint8_t, tile_mode)                         \
+  C(133, uint8_t, tiling_type)                       \
+  C(134, uint8_t, unpack_alignment)                  \
+  C(135, uint8_t, use_attributes)                    \
+  C(136, uint8_t, vector_format)                     \
+  C(137, uint8_t, vertical_ordering_enable)          \
+  C(138, uint8_t, vertical_ordering_sub_line)        \
+  C(139, uint8_t, zlr_transaction_enable)
+
+namespace rux {
+
+// The stages and checks of both versions. Derived supplies, for its own record:
+//   static void write_widths(Record*, int32_t input_width, int32_t output_width);
+//   static void copy_settings(const SystemApi&, Record*);
+template <typename Derived, typename Output, typename SystemApi>
+class IoBufferKernel : public RuxKernelClass<Derived, Output, const SystemApi*> {
+ public:
+  using Record = typename Output::record_type;
+
+  // ESPA settings of one colour component from its signedness flags and the bit depths. The shifts
+  // are taken through the wrapping helpers, so no argument reaches undefined behaviour; the stage
+  // calls it only with bit depths of 2 to 30, where they are plain shifts.
+  void get_espa_settings(int in_signed, int out_signed, int in_bpp, int out_bpp, int apply_offset, int& shift_count,
+                         int& offset, int& shift_left, int& clip_min, int& clip_max) {
+    using rux_numeric::wrap_shl;
+    using rux_numeric::wrap_sub;
+    const int in_mag = in_signed != 0 ? wrap_sub(in_bpp, 1) : in_bpp;
+    const int out_mag = out_signed != 0 ? wrap_sub(out_bpp, 1) : out_bpp;
+    shift_count = in_mag > out_mag ? wrap_sub(in_mag, out_mag) : wrap_sub(out_mag, in_mag);
+    shift_left = static_cast<unsigned int>(out_mag) >= static_cast<unsigned int>(in_mag) ? 1 : 0;
+    offset = 0;
+    if (apply_offset == 1) {
+      if (in_signed == 0 && out_signed == 1) offset = wrap_sub(0, wrap_shl(1, wrap_sub(in_bpp, 1)));
+      if (in_signed == 1 && out_signed == 0) offset = wrap_shl(1, wrap_sub(in_mag, 1));
+    }
+    if (out_signed == 1) {
+      clip_min = wrap_sub(0, wrap_shl(1, wrap_sub(out_bpp, 1)));
+      clip_max = wrap_sub(wrap_shl(1, wrap_sub(out_bpp, 1)), 1);
+    } else {
+      clip_min = 0;
+      clip_max = wrap_sub(wrap_shl(1, out_bpp), 1);
+    }
+  }
+
+  // -1 without a record, or without the entry, the system-API record or bit depths the ESPA can use
+  // (nothing is written then).
+  // The entry's `enable` is not looked at: a disabled terminal is configured like an enabled one.
+  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernels, const SystemApi* system_api, Output* output) {
+    if (output == nullptr || output->record() == nullptr) {
+      jeb_log(0, "JEBRUX: ERROR: io_buffer: no valid output pointer.");
+      return -1;
+    }
+    if (run_kernels == nullptr || system_api == nullptr || !bit_depths_usable(*run_kernels, *system_api)) {
+      jeb_log(0,
+              "JEBRUX: ERROR: Mandatory parameters missing. io_buffer not configured. Rux inputs: run_kernels: %p, "
+              "system_api: %p",
+              static_cast<const void*>(run_kernels), static_cast<const void*>(system_api));
+      return -1;
+    }
+    return 0;
+  }
+
+ protected:
+  // The stream-constant stage of both versions.
+  int32_t compute_stream_constant(const jeb_isp_vmo_run_kernels* run_kernels, const SystemApi* system_api,
+                                  Output* output) {
+    const int32_t status = validate_params(run_kernels, system_api, output);
+    if (status != 0) return status < 0 ? status : 0;
+    Record* record = output->record();
+    const SystemApi& api = *system_api;
+
+    write_sizes(*run_kernels, record);
+    Derived::copy_settings(api, record);
+
+    if (!espa_needed(*run_kernels, api)) {
+      record->espa_enable = 0;
+    } else {
+      const int in_bpp = static_cast<int>(run_kernels->input_bpp);
+      const int out_bpp = static_cast<int>(run_kernels->output_bpp);
+      record->espa_enable = 1;
+      get_espa_settings(api.input_luma_signed, api.output_luma_signed, in_bpp, out_bpp, api.luma_apply_offset,
+                        record->espa_luma_shift_count, record->espa_luma_offset_value, record->espa_luma_shift_left,
+                        record->espa_luma_clipping_min_value, record->espa_luma_clipping_max_value);
+      record->espa_luma_clipping_min_enable = 1;
+      record->espa_luma_clipping_max_enable = 1;
+      get_espa_settings(api.input_chroma_signed, api.output_chroma_signed, in_bpp, out_bpp, api.chroma_apply_offset,
+                        record->espa_chroma_shift_count, record->espa_chroma_offset_value,
+                        record->espa_chroma_shift_left, record->espa_chroma_clipping_min_value,
+                        record->espa_chroma_clipping_max_value);
+      record->espa_chroma_clipping_min_enable = 1;
+      record->espa_chroma_clipping_max_enable = 1;
+    }
+    record->espa_range_reduction_enable = 0;
+    record->espa_range_reduction_output_resolution = 8;
+
+    record->user_reserved = 0;
+    record->reserved_0_0 = 0;
+    record->reserved_0_1 = 0;
+    record->reserved_0_2 = 0;
+    record->reserved_0_3 = 0;
+    record->reserved_1_0 = 0;
+    record->reserved_1_1 = 0;
+    record->reserved_1_2 = 0;
+    record->reserved_1_3 = 0;
+    return 0;
+  }
+
+ private:
+  // The ESPA converts only when the signedness or the bit depth changes across the terminal.
+  static bool espa_needed(const jeb_isp_vmo_run_kernels& entry, const SystemApi& api) {
+    return api.input_chroma_signed != api.output_chroma_signed || api.input_luma_signed != api.output_luma_signed ||
+           entry.input_bpp != entry.output_bpp;
+  }
+
+  // The ESPA settings shift by the bit depths (and by the magnitude bits of a signed depth); a depth
+  // outside 2..30 would shift out of range and counts as a missing input.
+  static bool bit_depths_usable(const jeb_isp_vmo_run_kernels& entry, const SystemApi& api) {
+    if (!espa_needed(entry, api)) return true;
+    const auto usable = [](uint32_t bpp) { return bpp >= 2 && bpp <= 30; };
+    return usable(entry.input_bpp) && usable(entry.output_bpp);
+  }
+
+  // Frame sizes and output offsets from the resolution information, else equal input and output
+  // sizes from the resolution history; with neither they are left as they are.
+  static void write_sizes(const jeb_isp_vmo_run_kernels& entry, Record* record) {
+    if (entry.resolution_info != nullptr) {
+      const jeb_isp_vmo_resolution_info& info = *entry.resolution_info;
+      Derived::write_widths(record, info.input_width, info.output_width);
+      record->input_height = info.input_height;
+      record->output_height = info.output_height;
+      record->x_output_offset = info.input_crop.left;
+      record->y_output_offset = info.input_crop.top;
+    } else if (entry.resolution_history != nullptr) {
+      const jeb_isp_vmo_resolution_info& history = *entry.resolution_history;
+      Derived::write_widths(record, history.output_width, history.output_width);
+      record->input_height = history.output_height;
+      record->output_height = history.output_height;
+      record->x_output_offset = 0;
+      record->y_output_offset = 0;
+    }
+  }
+};
+
+}  // namespace rux
