@@ -22,6 +22,15 @@ int32_t compute(const jeb_rux_structure* structure, const jeb_isp_vmo_run_kernel
   }
 }
 
+template <typename KernelTag>
+std::vector<jeb_rux_algo_uuid> records_of() {
+  if constexpr (compute_of<KernelTag>::available) {
+    return signature_records(compute_of<KernelTag>::fn);
+  } else {
+    return {};
+  }
+}
+
 }  // namespace
 }  // namespace dispatch
 }  // namespace rux
@@ -35,6 +44,18 @@ bool rux::kernel_has_compute(jeb_rux_uuid uuid) {
 #undef RUX_HAS_COMPUTE_CASE
     default:
       return false;
+  }
+}
+
+std::vector<rux::jeb_rux_algo_uuid> rux::kernel_signature_records(jeb_rux_uuid uuid) {
+  switch (uuid) {
+#define RUX_SIGNATURE_CASE(slot, id, kernel) \
+  case id:                                   \
+    return rux::dispatch::records_of<rux::dispatch::tag_##kernel>();
+    RUX_KERNEL_TABLE(RUX_SIGNATURE_CASE)
+#undef RUX_SIGNATURE_CASE
+    default:
+      return {};
   }
 }
 

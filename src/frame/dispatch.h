@@ -8,6 +8,7 @@
 #include <tuple>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "frame/kernel_inputs.h"
 #include "rux/rux_structure.h"
@@ -39,6 +40,17 @@ int32_t invoke(int32_t (*fn)(const jeb_isp_vmo_run_kernels*, Params...), const j
                                             std::make_index_sequence<sizeof...(Params) - 1>{});
 }
 
+template <typename... Params>
+std::vector<jeb_rux_algo_uuid> signature_records(int32_t (*)(const jeb_isp_vmo_run_kernels*, Params...)) {
+  std::vector<jeb_rux_algo_uuid> records;
+  auto add = [&records](auto* typed) {
+    using T = std::remove_const_t<std::remove_pointer_t<decltype(typed)>>;
+    if constexpr (is_algo_record<T>::value) records.push_back(algo_record_info<T>::id);
+  };
+  (add(static_cast<Params>(nullptr)), ...);
+  return records;
+}
+
 }  // namespace dispatch
 }  // namespace rux
 
@@ -57,6 +69,9 @@ int32_t invoke(int32_t (*fn)(const jeb_isp_vmo_run_kernels*, Params...), const j
 namespace rux {
 // Whether the kernel of this identifier has a compute function in the dispatch.
 bool kernel_has_compute(jeb_rux_uuid uuid);
+// The tuning record identifiers among the compute function's parameters, in parameter order
+// (empty for an identifier without a compute function).
+std::vector<jeb_rux_algo_uuid> kernel_signature_records(jeb_rux_uuid uuid);
 }  // namespace rux
 
 // Computes the record of the kernel an entry names: the compute function's status, or -1 for an

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "frame/kernel_records.h"
 #include "frame/kernel_slots.h"
 #include "kernels/io/call_info.h"
 #include "platform/platform.h"
@@ -106,6 +107,20 @@ TEST(Dispatch, InputsAreFetchedByTheirDeclaredType) {
   EXPECT_EQ(rux::fetch_input<jeb_qov_scd_results>(s.get(), nullptr, rux::SystemApiCheck::kDispatch), nullptr);
   EXPECT_EQ(rux::fetch_input<rux::jeb_rux_algo_dol_1_0_t>(s.get(), nullptr, rux::SystemApiCheck::kDispatch),
             &s->algo_record_defaults.dol_1_0);
+}
+
+TEST(Dispatch, RecordListsAgreeWithEveryBuiltKernelsSignature) {
+  // The holders provision records from the lists; the dispatch passes what the signatures declare.
+  int built = 0;
+  for (int slot = 0; slot < RUX_KERNEL_COUNT; ++slot) {
+    const jeb_rux_uuid uuid = rux::kernel_uuid_at(slot);
+    if (!rux::kernel_has_compute(uuid)) continue;
+    ++built;
+    std::vector<rux::jeb_rux_algo_uuid> listed;
+    ASSERT_EQ(ispIdToAlgoStructs(uuid, listed), JEB_ERR_NONE);
+    EXPECT_EQ(rux::kernel_signature_records(uuid), listed) << uuid;
+  }
+  EXPECT_GT(built, 100);
 }
 
 TEST(ComputeEverything, StopsAtTheFirstFailureWithOne) {
