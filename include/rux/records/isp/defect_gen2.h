@@ -3,6 +3,7 @@
 #pragma once
 
 #include "rux/records/record_decl.h"
+#include "rux/records/isp/defect_pixel.h"
 
 // Phase-detection grid, HDR factors, the cold, hot and fix detection config units and the
 // per-position estimate and defect types, shared by dpc_2_0 and gd_dpc_2_1.
@@ -49,34 +50,8 @@
   S(int32_t, afenable, 0, 1, 0, 0)                                                                  \
   S(int32_t, dynamicenable, 0, 1, 1, 0)                                                             \
   S(int32_t, frame_width, 16, 7168, 4208, keep)                                                     \
-  A(int32_t, paf_grid_en, 32, 0, 1, all(0), all(0))                                                 \
-  S(int32_t, paf_output_mode, 0, 3, 0, keep)                                                        \
-  S(int32_t, swapping1stbc, 0, 1, 0, 0)                                                             \
-  S(int32_t, swapping1stcd, 0, 1, 0, 0)                                                             \
-  S(int32_t, swapping2ndbc, 0, 1, 0, 0)                                                             \
-  S(int32_t, swapping2ndcd, 0, 1, 0, 0)                                                             \
-  S(int32_t, pdaf_width, 0, 65534, 1024, keep)                                                      \
-  S(int32_t, pdaf_height, 0, 65534, 1024, keep)                                                     \
-  A(int32_t, drop_pattern, 32, 0, 1, all(0), keep)                                                  \
-  S(int32_t, drop_period, 1, 32, 1, keep)                                                           \
-  S(int32_t, paf_pattern_rearrangement_en, 0, 1, 0, 0)                                              \
-  S(int32_t, afsXStart, 0, 32767, 0, keep)                                                          \
-  S(int32_t, afsYStart, 0, 32767, 0, keep)                                                          \
-  S(int32_t, afsXEnd, 0, 32767, 0, keep)                                                            \
-  S(int32_t, afsYEnd, 0, 32767, 0, keep)                                                            \
-  S(int32_t, afsXStartCropEn, 0, 1, 0, 0)                                                           \
-  S(int32_t, afsYStartCropEn, 0, 1, 0, 0)                                                           \
-  S(int32_t, afsXEndCropEn, 0, 1, 0, 0)                                                             \
-  S(int32_t, afsYEndCropEn, 0, 1, 0, 0)                                                             \
-  S(int32_t, bypass, 0, 1, 0, 1)                                                                    \
-  A(int32_t, use_nlm, 16, 0, 1, all(0), all(0))                                                     \
-  S(int32_t, sad1_thr, 0, 255, 66, 0)                                                               \
-  S(int32_t, sad2_thr, 0, 255, 81, 0)                                                               \
-  S(int32_t, pixel_diff_thr, 0, 255, 26, 0)                                                         \
-  S(int32_t, min_direction_sad_thr, 0, 255, 82, keep)                                               \
-  S(int32_t, max_direction_sad_thr, 0, 255, 192, keep)                                              \
-  S(int32_t, saturation_thr, 0, 8, 4, 8)                                                            \
-  A(int32_t, ignore_ver_direction, 16, 0, 1, all(0), all(0))                                        \
+  RUX_ISP_DPC_PDAF_FIELDS(S, A)                                                                     \
+  RUX_ISP_DPC_CROP_NLM_FIELDS(S, A)                                                                 \
   A(int32_t, configunit_med_protection_slope, 3, -1024, 1023, table(kConfigunitMedProtectionSlope), keep) \
   A(int32_t, configunit_med_protection_x, 4, 0, 127, table(kConfigunitMedProtectionX), keep)        \
   A(int32_t, configunit_med_protection_y, 3, 0, 511, table(kConfigunitMedProtectionY), keep)        \
