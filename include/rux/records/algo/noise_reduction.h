@@ -33,100 +33,74 @@
   S(int32_t, wmaxminth, 0, 1023, 256)                                 \
   S(int32_t, rad_enable, 0, 1, 1)
 
+// The run of fields bnlm3 and bnlm3_3 share row for row: edge-density thresholds, the sigma, delta
+// and alpha of each class, spatial sigmas, colour penalty, measure thresholds and widths and the
+// alpha curve.
+#define RUX_ALGO_BNLM3_FILTER_FIELDS(S, A)                      \
+  S(int32_t, edge_density_thr, 0, 4095, 0)                      \
+  S(int32_t, maxmin_edge_density_thr, 0, 1023, 0)               \
+  S(int32_t, sigma_flat, 0, 65535, 0)                           \
+  S(int32_t, sigma_slope, 0, 65535, 0)                          \
+  S(int32_t, sigma_edge, 0, 65535, 0)                           \
+  S(int32_t, sigma_texture, 0, 65535, 0)                        \
+  S(int32_t, delta_flat, 0, 1023, 0)                            \
+  S(int32_t, delta_slope, 0, 1023, 0)                           \
+  S(int32_t, delta_edge, 0, 1023, 0)                            \
+  S(int32_t, delta_texture, 0, 1023, 0)                         \
+  S(int32_t, alpha_flat, 0, 32, 0)                              \
+  S(int32_t, alpha_slope, 0, 32, 0)                             \
+  S(int32_t, alpha_edge, 0, 32, 0)                              \
+  S(int32_t, alpha_texture, 0, 32, 0)                           \
+  S(int32_t, sigma_s, 0, 128, 0)                                \
+  S(int32_t, sigma_s_b, 0, 128, 0)                              \
+  S(int32_t, sigma_s_a, 0, 128, 0)                              \
+  S(int32_t, color_penalty_weight, 0, 63, 0)                    \
+  S(int32_t, alpha_i_max, 0, 1, 1)                              \
+  S(int32_t, ed_measure_thr, 0, 127, 13)                        \
+  S(int32_t, ed_measure_transition_width, 0, 127, 13)           \
+  S(int32_t, ed_dir_measure_thr, 0, 64, 0)                      \
+  S(int32_t, ed_dir_measure_transition_width, 0, 64, 0)         \
+  S(int32_t, slope_measure_thr, 0, 262143, 0)                   \
+  S(int32_t, slope_measure_transition_width, 0, 262143, 0)      \
+  S(int32_t, slope_edge_measure_thr, 0, 262143, 0)              \
+  S(int32_t, slope_edge_measure_transition_width, 0, 262143, 0) \
+  S(int32_t, var_measure_thr, 0, 131071, 0)                     \
+  S(int32_t, var_measure_transition_width, 0, 131071, 1)        \
+  S(int32_t, var_edge_measure_thr, 0, 131071, 0)                \
+  S(int32_t, var_edge_measure_transition_width, 0, 131071, 1)   \
+  A(int32_t, alpha_i_x, 4, 0, 32767, ramp(2047, 2048))          \
+  A(int32_t, alpha_i_y, 3, 0, 32, all(0))
+
 // bnlm3: Read by the bnlm_3_0, bnlm_3_1 and bnlm_3_2 kernels; the parameters of the third-
 // generation Bayer non-local-means noise reduction: Bayer format, bypass and luma switch, edge-
 // density thresholds, a sigma, delta and alpha for each of the flat, slope, edge and texture
 // classes, the spatial sigmas, the colour penalty, the alpha curve (alpha_i_x, alpha_i_y), the
 // thresholds and transition widths of the four measures, three noise-model coefficients, the total
 // gain, the radial power and the two adaptive thresholds.
-#define RUX_ALGO_BNLM3_FIELDS(S, A)                              \
-  S(int32_t, bayer_fmt, 0, 3, 0)                                 \
-  S(int32_t, bypass, 0, 1, 0)                                    \
-  S(int32_t, run_on_y, 0, 1, 0)                                  \
-  S(int32_t, edge_density_thr, 0, 4095, 0)                       \
-  S(int32_t, maxmin_edge_density_thr, 0, 1023, 0)                \
-  S(int32_t, sigma_flat, 0, 65535, 0)                            \
-  S(int32_t, sigma_slope, 0, 65535, 0)                           \
-  S(int32_t, sigma_edge, 0, 65535, 0)                            \
-  S(int32_t, sigma_texture, 0, 65535, 0)                         \
-  S(int32_t, delta_flat, 0, 1023, 0)                             \
-  S(int32_t, delta_slope, 0, 1023, 0)                            \
-  S(int32_t, delta_edge, 0, 1023, 0)                             \
-  S(int32_t, delta_texture, 0, 1023, 0)                          \
-  S(int32_t, alpha_flat, 0, 32, 0)                               \
-  S(int32_t, alpha_slope, 0, 32, 0)                              \
-  S(int32_t, alpha_edge, 0, 32, 0)                               \
-  S(int32_t, alpha_texture, 0, 32, 0)                            \
-  S(int32_t, sigma_s, 0, 128, 0)                                 \
-  S(int32_t, sigma_s_b, 0, 128, 0)                               \
-  S(int32_t, sigma_s_a, 0, 128, 0)                               \
-  S(int32_t, color_penalty_weight, 0, 63, 0)                     \
-  S(int32_t, alpha_i_max, 0, 1, 1)                               \
-  S(int32_t, ed_measure_thr, 0, 127, 13)                         \
-  S(int32_t, ed_measure_transition_width, 0, 127, 13)            \
-  S(int32_t, ed_dir_measure_thr, 0, 64, 0)                       \
-  S(int32_t, ed_dir_measure_transition_width, 0, 64, 0)          \
-  S(int32_t, slope_measure_thr, 0, 262143, 0)                    \
-  S(int32_t, slope_measure_transition_width, 0, 262143, 0)       \
-  S(int32_t, slope_edge_measure_thr, 0, 262143, 0)               \
-  S(int32_t, slope_edge_measure_transition_width, 0, 262143, 0)  \
-  S(int32_t, var_measure_thr, 0, 131071, 0)                      \
-  S(int32_t, var_measure_transition_width, 0, 131071, 1)         \
-  S(int32_t, var_edge_measure_thr, 0, 131071, 0)                 \
-  S(int32_t, var_edge_measure_transition_width, 0, 131071, 1)    \
-  A(int32_t, alpha_i_x, 4, 0, 32767, ramp(2047, 2048))           \
-  A(int32_t, alpha_i_y, 3, 0, 32, all(0))                        \
-  A(int32_t, nm_coeffs, 3, 0, 2147483647, all(0))                \
-  S(int32_t, total_gain, 1, 1024, 1)                             \
-  S(int32_t, radial_power, 0, 320, 64)                           \
-  S(int32_t, adaptive_med_threshold, 0, 1023, 1023)              \
+#define RUX_ALGO_BNLM3_FIELDS(S, A)                   \
+  S(int32_t, bayer_fmt, 0, 3, 0)                      \
+  S(int32_t, bypass, 0, 1, 0)                         \
+  S(int32_t, run_on_y, 0, 1, 0)                       \
+  RUX_ALGO_BNLM3_FILTER_FIELDS(S, A)                  \
+  A(int32_t, nm_coeffs, 3, 0, 2147483647, all(0))     \
+  S(int32_t, total_gain, 1, 1024, 1)                  \
+  S(int32_t, radial_power, 0, 320, 64)                \
+  S(int32_t, adaptive_med_threshold, 0, 1023, 1023)   \
   S(int32_t, adaptive_short_threshold, 0, 1023, 1023)
 
 // bnlm3_3: Read by the bnlm_3_3 kernel; the fields of bnlm3 without run_on_y, and with the noise
 // model given as a config unit (10 knot x values, 9 y values, 9 slopes) in place of the three
 // coefficients.
-#define RUX_ALGO_BNLM3_3_FIELDS(S, A)                            \
-  S(int32_t, bayer_fmt, 0, 3, 0)                                 \
-  S(int32_t, bypass, 0, 1, 0)                                    \
-  S(int32_t, edge_density_thr, 0, 4095, 0)                       \
-  S(int32_t, maxmin_edge_density_thr, 0, 1023, 0)                \
-  S(int32_t, sigma_flat, 0, 65535, 0)                            \
-  S(int32_t, sigma_slope, 0, 65535, 0)                           \
-  S(int32_t, sigma_edge, 0, 65535, 0)                            \
-  S(int32_t, sigma_texture, 0, 65535, 0)                         \
-  S(int32_t, delta_flat, 0, 1023, 0)                             \
-  S(int32_t, delta_slope, 0, 1023, 0)                            \
-  S(int32_t, delta_edge, 0, 1023, 0)                             \
-  S(int32_t, delta_texture, 0, 1023, 0)                          \
-  S(int32_t, alpha_flat, 0, 32, 0)                               \
-  S(int32_t, alpha_slope, 0, 32, 0)                              \
-  S(int32_t, alpha_edge, 0, 32, 0)                               \
-  S(int32_t, alpha_texture, 0, 32, 0)                            \
-  S(int32_t, sigma_s, 0, 128, 0)                                 \
-  S(int32_t, sigma_s_b, 0, 128, 0)                               \
-  S(int32_t, sigma_s_a, 0, 128, 0)                               \
-  S(int32_t, color_penalty_weight, 0, 63, 0)                     \
-  S(int32_t, alpha_i_max, 0, 1, 1)                               \
-  S(int32_t, ed_measure_thr, 0, 127, 13)                         \
-  S(int32_t, ed_measure_transition_width, 0, 127, 13)            \
-  S(int32_t, ed_dir_measure_thr, 0, 64, 0)                       \
-  S(int32_t, ed_dir_measure_transition_width, 0, 64, 0)          \
-  S(int32_t, slope_measure_thr, 0, 262143, 0)                    \
-  S(int32_t, slope_measure_transition_width, 0, 262143, 0)       \
-  S(int32_t, slope_edge_measure_thr, 0, 262143, 0)               \
-  S(int32_t, slope_edge_measure_transition_width, 0, 262143, 0)  \
-  S(int32_t, var_measure_thr, 0, 131071, 0)                      \
-  S(int32_t, var_measure_transition_width, 0, 131071, 1)         \
-  S(int32_t, var_edge_measure_thr, 0, 131071, 0)                 \
-  S(int32_t, var_edge_measure_transition_width, 0, 131071, 1)    \
-  A(int32_t, alpha_i_x, 4, 0, 32767, ramp(2047, 2048))           \
-  A(int32_t, alpha_i_y, 3, 0, 32, all(0))                        \
-  A(int32_t, nm_cu_x, 10, 0, 65535, table(kNmCuX))               \
-  A(int32_t, nm_cu_y, 9, 0, 65535, all(0))                       \
-  A(int32_t, nm_cu_slope, 9, -65535, 65535, table(kNmCuSlope))   \
-  S(int32_t, total_gain, 1, 1024, 1)                             \
-  S(int32_t, radial_power, 0, 320, 64)                           \
-  S(int32_t, adaptive_med_threshold, 0, 1023, 1023)              \
+#define RUX_ALGO_BNLM3_3_FIELDS(S, A)                          \
+  S(int32_t, bayer_fmt, 0, 3, 0)                               \
+  S(int32_t, bypass, 0, 1, 0)                                  \
+  RUX_ALGO_BNLM3_FILTER_FIELDS(S, A)                           \
+  A(int32_t, nm_cu_x, 10, 0, 65535, table(kNmCuX))             \
+  A(int32_t, nm_cu_y, 9, 0, 65535, all(0))                     \
+  A(int32_t, nm_cu_slope, 9, -65535, 65535, table(kNmCuSlope)) \
+  S(int32_t, total_gain, 1, 1024, 1)                           \
+  S(int32_t, radial_power, 0, 320, 64)                         \
+  S(int32_t, adaptive_med_threshold, 0, 1023, 1023)            \
   S(int32_t, adaptive_short_threshold, 0, 1023, 1023)
 
 // bnlm3_plc_adaptation: Read by the bnlm_3_2 kernel; a switch and three adaptation values of the

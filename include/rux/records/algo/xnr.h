@@ -5,35 +5,40 @@
 
 #include "rux/records/algo_record_decl.h"
 
+// The local contrast curve (xcu_lcs_) and its black and white thresholds with their radial
+// versions, shared by vmo_xnr4_h and xnr_dss.
+#define RUX_ALGO_XNR4_LCS_FIELDS(S, A)                           \
+  A(int32_t, xcu_lcs_x, 33, 0, 32767, rule(fill_lcs_knots))      \
+  S(int32_t, xcu_lcs_exp, 0, 15, 10)                             \
+  S(int32_t, xcu_lcs_slp_a_res, 0, 31, 14)                       \
+  A(int32_t, xcu_lcs_offset, 32, 0, 32767, table(kLcsOffset))    \
+  A(int32_t, xcu_lcs_slope, 32, 0, 32767, rule(fill_lcs_slopes)) \
+  S(int32_t, lcs_th_for_black, 0, 32767, 300)                    \
+  S(int32_t, lcs_th_for_white, 0, 32767, 100)                    \
+  S(int32_t, rad_lcs_th_for_black, 0, 32767, 300)                \
+  S(int32_t, rad_lcs_th_for_white, 0, 32767, 100)
+
 // vmo_xnr4_h: Read by the vmo_xnr4_mh kernel; the high-frequency stage of the xnr4 noise reduction:
 // spatial sigma, luma powers, blending threshold and width, white and black noise levels per
 // channel, chroma power and radial compensation, the local contrast curve as a config unit (33 knot
 // x values, the exponent of the knot spacing, the slope resolution, 32 offsets and 32 slopes), the
 // black and white thresholds with their radial versions, and the luma and chroma bypasses.
-#define RUX_ALGO_VMO_XNR4_H_FIELDS(S, A)                          \
-  S(int32_t, spatial_sigma_hf_c, 0, 32767, 2048)                  \
-  S(int32_t, hf_luma_power, 0, 32768, 13107)                      \
-  S(int32_t, rad_hf_luma_power, 0, 32768, 32768)                  \
-  S(int32_t, st_hf_luma_blend_th, 0, 2047, 1000)                  \
-  S(int32_t, st_hf_luma_blend_width, 64, 2047, 128)               \
-  S(int32_t, noise_white_hf_c_y, 0, 4194304, 671089)              \
-  S(int32_t, noise_white_hf_c_u, 0, 4194304, 752974)              \
-  S(int32_t, noise_white_hf_c_v, 0, 4194304, 752974)              \
-  S(int32_t, noise_black_hf_c_y, 0, 4194304, 671089)              \
-  S(int32_t, noise_black_hf_c_u, 0, 4194304, 536235)              \
-  S(int32_t, noise_black_hf_c_v, 0, 4194304, 536235)              \
-  S(int32_t, hf_chroma_power, 0, 32768, 32768)                    \
-  S(int32_t, rad_noise_compensation_hf_chroma, 0, 32768, 13107)   \
-  A(int32_t, xcu_lcs_x, 33, 0, 32767, rule(fill_lcs_knots))       \
-  S(int32_t, xcu_lcs_exp, 0, 15, 10)                              \
-  S(int32_t, xcu_lcs_slp_a_res, 0, 31, 14)                        \
-  A(int32_t, xcu_lcs_offset, 32, 0, 32767, table(kLcsOffset))     \
-  A(int32_t, xcu_lcs_slope, 32, 0, 32767, rule(fill_lcs_slopes))  \
-  S(int32_t, lcs_th_for_black, 0, 32767, 300)                     \
-  S(int32_t, lcs_th_for_white, 0, 32767, 100)                     \
-  S(int32_t, rad_lcs_th_for_black, 0, 32767, 300)                 \
-  S(int32_t, rad_lcs_th_for_white, 0, 32767, 100)                 \
-  S(int32_t, bypass_hf_y, 0, 1, 1)                                \
+#define RUX_ALGO_VMO_XNR4_H_FIELDS(S, A)                        \
+  S(int32_t, spatial_sigma_hf_c, 0, 32767, 2048)                \
+  S(int32_t, hf_luma_power, 0, 32768, 13107)                    \
+  S(int32_t, rad_hf_luma_power, 0, 32768, 32768)                \
+  S(int32_t, st_hf_luma_blend_th, 0, 2047, 1000)                \
+  S(int32_t, st_hf_luma_blend_width, 64, 2047, 128)             \
+  S(int32_t, noise_white_hf_c_y, 0, 4194304, 671089)            \
+  S(int32_t, noise_white_hf_c_u, 0, 4194304, 752974)            \
+  S(int32_t, noise_white_hf_c_v, 0, 4194304, 752974)            \
+  S(int32_t, noise_black_hf_c_y, 0, 4194304, 671089)            \
+  S(int32_t, noise_black_hf_c_u, 0, 4194304, 536235)            \
+  S(int32_t, noise_black_hf_c_v, 0, 4194304, 536235)            \
+  S(int32_t, hf_chroma_power, 0, 32768, 32768)                  \
+  S(int32_t, rad_noise_compensation_hf_chroma, 0, 32768, 13107) \
+  RUX_ALGO_XNR4_LCS_FIELDS(S, A)                                \
+  S(int32_t, bypass_hf_y, 0, 1, 1)                              \
   S(int32_t, bypass_hf_c, 0, 1, 1)
 
 // vmo_xnr4_m: Read by the vmo_xnr4_m and vmo_xnr4_mh kernels; the medium-frequency stage of the
@@ -67,48 +72,13 @@
   S(int32_t, noise_black_mf_c_u, 0, 4194304, 536235)                  \
   S(int32_t, noise_black_mf_c_v, 0, 4194304, 536235)
 
-// xnr_dss: Read by the xnr_dss kernel; the rad_enable and bypass switches, the spatial sigmas and
-// the white and black noise levels of the luma and chroma paths, the rad_ noise powers and
-// compensations, a range-weight table of 7 entries, a table of 64 scaled reciprocal square roots
-// (one_div_64_lut), a curve of 33 knots with 32 offsets and 32 slopes and its exponent and slope
-// resolution (xcu_lcs_), the thresholds lcs_th_for_black and lcs_th_for_white with their rad_
-// twins, and the blending powers blnd_hf_power_y and blnd_hf_power_c.
-#define RUX_ALGO_XNR_DSS_FIELDS(S, A)                                 \
-  S(int32_t, rad_enable, 0, 1, 1)                                     \
-  S(int32_t, bypass, 0, 1, 1)                                         \
-  S(int32_t, bypass_mf_y, 0, 1, 1)                                    \
-  S(int32_t, bypass_mf_c, 0, 1, 1)                                    \
-  S(int32_t, spatial_sigma_mf_y, 0, 32767, 3789)                      \
-  S(int32_t, spatial_sigma_mf_c, 0, 32767, 3789)                      \
-  S(int32_t, noise_white_mf_y_y, 0, 4194304, 32768)                   \
-  S(int32_t, noise_white_mf_y_s, 0, 4194304, 32768)                   \
-  S(int32_t, noise_white_mf_c_y, 0, 4194304, 947938)                  \
-  S(int32_t, noise_white_mf_c_u, 0, 4194304, 947938)                  \
-  S(int32_t, noise_white_mf_c_v, 0, 4194304, 947938)                  \
-  S(int32_t, rad_noise_power_mf_luma, 0, 32768, 0)                    \
-  S(int32_t, rad_noise_power_mf_chroma, 0, 32767, 0)                  \
-  A(int32_t, range_weight_lut, 7, 0, 32767, table(kRangeWeights))     \
-  A(int32_t, one_div_64_lut, 64, 0, 256, rule(fill_reciprocal_sqrt))  \
-  S(int32_t, rad_noise_compensation_mf_chroma, 0, 32768, 13107)       \
-  S(int32_t, rad_noise_compensation_mf_luma, 0, 32768, 16384)         \
-  S(int32_t, mf_luma_power, 0, 32768, 32768)                          \
-  S(int32_t, rad_mf_luma_power, 0, 32768, 32768)                      \
-  S(int32_t, mf_chroma_power, 0, 32768, 32768)                        \
-  S(int32_t, rad_mf_chroma_power, 0, 32768, 32768)                    \
-  S(int32_t, noise_black_mf_y_y, 0, 4194304, 120048)                  \
-  S(int32_t, noise_black_mf_c_y, 0, 4194304, 536235)                  \
-  S(int32_t, noise_black_mf_c_u, 0, 4194304, 536235)                  \
-  S(int32_t, noise_black_mf_c_v, 0, 4194304, 536235)                  \
-  A(int32_t, xcu_lcs_x, 33, 0, 32767, rule(fill_lcs_knots))           \
-  S(int32_t, xcu_lcs_exp, 0, 15, 10)                                  \
-  S(int32_t, xcu_lcs_slp_a_res, 0, 31, 14)                            \
-  A(int32_t, xcu_lcs_offset, 32, 0, 32767, table(kLcsOffset))         \
-  A(int32_t, xcu_lcs_slope, 32, 0, 32767, rule(fill_lcs_slopes))      \
-  S(int32_t, lcs_th_for_black, 0, 32767, 300)                         \
-  S(int32_t, lcs_th_for_white, 0, 32767, 100)                         \
-  S(int32_t, rad_lcs_th_for_black, 0, 32767, 300)                     \
-  S(int32_t, rad_lcs_th_for_white, 0, 32767, 100)                     \
-  S(int32_t, blnd_hf_power_y, 0, 32767, 32767)                        \
+// xnr_dss: Read by the xnr_dss kernel; the fields of vmo_xnr4_m, the local contrast curve
+// (xcu_lcs_) and thresholds of vmo_xnr4_h, and the blending powers blnd_hf_power_y and
+// blnd_hf_power_c.
+#define RUX_ALGO_XNR_DSS_FIELDS(S, A)          \
+  RUX_ALGO_VMO_XNR4_M_FIELDS(S, A)             \
+  RUX_ALGO_XNR4_LCS_FIELDS(S, A)               \
+  S(int32_t, blnd_hf_power_y, 0, 32767, 32767) \
   S(int32_t, blnd_hf_power_c, 0, 32767, 32767)
 
 // Switches, filter sizes, the band noise-model tables and controls and the linear weights

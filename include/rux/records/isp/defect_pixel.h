@@ -74,7 +74,7 @@ RUX_ISP_RECORD_TYPE(vmo_dpc, RUX_ISP_VMO_DPC_FIELDS, 11572)
   A(int32_t, afyoffset, 32, 0, 16383, repeat(kAfYOffset), keep) \
   A(int32_t, afyperiod, 32, 2, 16383, repeat(kAfYPeriod), keep)
 
-// Phase-detection grid enables and output set-up of dpc_1_1 and dpc_1_3.
+// Phase-detection grid enables and output set-up of dpc_1_1, dpc_1_3 and dpc_2_0.
 #define RUX_ISP_DPC_PDAF_FIELDS(S, A)               \
   A(int32_t, paf_grid_en, 32, 0, 1, all(0), all(0)) \
   S(int32_t, paf_output_mode, 0, 3, 0, keep)        \
@@ -96,30 +96,34 @@ RUX_ISP_RECORD_TYPE(vmo_dpc, RUX_ISP_VMO_DPC_FIELDS, 11572)
   RUX_ISP_DPC_PDAF_FIELDS(S, A)
 RUX_ISP_RECORD_TYPE(dpc_1_1, RUX_ISP_DPC_1_1_FIELDS, 12212)
 
+// The crop window and the non-local-means detection of dpc_1_3 and dpc_2_0.
+#define RUX_ISP_DPC_CROP_NLM_FIELDS(S, A)                    \
+  S(int32_t, paf_pattern_rearrangement_en, 0, 1, 0, 0)       \
+  S(int32_t, afsXStart, 0, 32767, 0, keep)                   \
+  S(int32_t, afsYStart, 0, 32767, 0, keep)                   \
+  S(int32_t, afsXEnd, 0, 32767, 0, keep)                     \
+  S(int32_t, afsYEnd, 0, 32767, 0, keep)                     \
+  S(int32_t, afsXStartCropEn, 0, 1, 0, 0)                    \
+  S(int32_t, afsYStartCropEn, 0, 1, 0, 0)                    \
+  S(int32_t, afsXEndCropEn, 0, 1, 0, 0)                      \
+  S(int32_t, afsYEndCropEn, 0, 1, 0, 0)                      \
+  S(int32_t, bypass, 0, 1, 0, 1)                             \
+  A(int32_t, use_nlm, 16, 0, 1, all(0), all(0))              \
+  S(int32_t, sad1_thr, 0, 255, 66, 0)                        \
+  S(int32_t, sad2_thr, 0, 255, 81, 0)                        \
+  S(int32_t, pixel_diff_thr, 0, 255, 26, 0)                  \
+  S(int32_t, min_direction_sad_thr, 0, 255, 82, keep)        \
+  S(int32_t, max_direction_sad_thr, 0, 255, 192, keep)       \
+  S(int32_t, saturation_thr, 0, 8, 4, 8)                     \
+  A(int32_t, ignore_ver_direction, 16, 0, 1, all(0), all(0))
+
 // dpc_1_3: dpc_1_1 without frame_height, then the crop window, the non-local-means detection and
 // the median protection.
 #define RUX_ISP_DPC_1_3_FIELDS(S, A)                                                    \
   RUX_ISP_DPC_PAF_GRID32_FIELDS(S, A)                                                   \
   RUX_ISP_DPC_CORRECTION_FIELDS(S, A)                                                   \
   RUX_ISP_DPC_PDAF_FIELDS(S, A)                                                         \
-  S(int32_t, paf_pattern_rearrangement_en, 0, 1, 0, 0)                                  \
-  S(int32_t, afsXStart, 0, 32767, 0, keep)                                              \
-  S(int32_t, afsYStart, 0, 32767, 0, keep)                                              \
-  S(int32_t, afsXEnd, 0, 32767, 0, keep)                                                \
-  S(int32_t, afsYEnd, 0, 32767, 0, keep)                                                \
-  S(int32_t, afsXStartCropEn, 0, 1, 0, 0)                                               \
-  S(int32_t, afsYStartCropEn, 0, 1, 0, 0)                                               \
-  S(int32_t, afsXEndCropEn, 0, 1, 0, 0)                                                 \
-  S(int32_t, afsYEndCropEn, 0, 1, 0, 0)                                                 \
-  S(int32_t, bypass, 0, 1, 0, 1)                                                        \
-  A(int32_t, use_nlm, 16, 0, 1, all(0), all(0))                                         \
-  S(int32_t, sad1_thr, 0, 255, 66, 0)                                                   \
-  S(int32_t, sad2_thr, 0, 255, 81, 0)                                                   \
-  S(int32_t, pixel_diff_thr, 0, 255, 26, 0)                                             \
-  S(int32_t, min_direction_sad_thr, 0, 255, 82, keep)                                   \
-  S(int32_t, max_direction_sad_thr, 0, 255, 192, keep)                                  \
-  S(int32_t, saturation_thr, 0, 8, 4, 8)                                                \
-  A(int32_t, ignore_ver_direction, 16, 0, 1, all(0), all(0))                            \
+  RUX_ISP_DPC_CROP_NLM_FIELDS(S, A)                                                     \
   A(int32_t, configunit_med_protection_slope, 3, -32768, 32767, table(kFixSlope), keep) \
   A(int32_t, configunit_med_protection_x, 4, 0, 127, table(kFixX), keep)                \
   A(int32_t, configunit_med_protection_y, 3, 0, 511, table(kFixY), keep)                \

@@ -5,105 +5,9 @@
 
 #include "rux/records/record_decl.h"
 
-// jeb_rux_isp_tnr5_21_t (kernel identifier 7824): 2704 bytes, 45 fields.
-#define RUX_ISP_TNR5_21_FIELDS(S, A)                                  \
-  S(int32_t, NM_Rad2_Shift, 0, 8, 6, keep)                            \
-  S(int32_t, nm_radial_y_center, 0, 32767, 0, keep)                   \
-  S(int32_t, nm_radial_x_center, 0, 32767, 0, keep)                   \
-  A(int32_t, nm_R_xcu, 128, 0, 32767, all(0), keep)                   \
-  A(int32_t, nm_YY_xcu, 64, -32768, 32767, table(kNmYYXcu), keep)     \
-  A(int32_t, nm_YC_xcu, 64, -32768, 32767, table(kNmYCXcu), keep)     \
-  A(int32_t, nm_CY_xcu, 64, -32768, 32767, table(kNmCYXcu), keep)     \
-  A(int32_t, nm_CC_xcu, 64, -32768, 32767, table(kNmCCXcu), keep)     \
-  S(int32_t, nm_Y_log_est_min, -32768, 32767, 0, keep)                \
-  S(int32_t, nm_Y_log_est_max, -32768, 32767, 16683, keep)            \
-  S(int32_t, nm_C_log_est_min, -32768, 32767, 0, keep)                \
-  S(int32_t, nm_C_log_est_max, -32768, 32767, 32661, keep)            \
-  S(int32_t, nm_lut_frac, 1, 15, 13, keep)                            \
-  S(int32_t, nm_idx_frac, 1, 15, 4, keep)                             \
-  A(int32_t, nm_pow, 64, -32768, 32767, rule(fill_nm_pow), keep)      \
-  S(int32_t, nm_pow_frac, 1, 15, 11, keep)                            \
-  S(int32_t, nm_shift_num, 0, 15, 9, keep)                            \
-  S(int32_t, nm_Y_alpha, 0, 32767, 8474, 0)                           \
-  S(int32_t, nm_C_alpha, 0, 32767, 2873, 0)                           \
-  S(int32_t, co_var_thres, 0, 32767, 0, 0)                            \
-  S(int32_t, co_var_gain, 0, 32767, 12000, 0)                         \
-  S(int32_t, tbd_sad_Y_gain, 0, 32767, 2621, 0)                       \
-  S(int32_t, tbd_sim_arg_gain_m, 0, 32767, 32767, 0)                  \
-  S(int32_t, tbd_con_thres, 0, 32767, 26000, 0)                       \
-  S(int32_t, tbd_con_gain, 0, 32767, 4500, 0)                         \
-  A(int32_t, tbd_sim_lut, 64, 0, 32767, table(kTbdSimLut), keep)      \
-  S(int32_t, tbd_rec_sim_thres, 0, 32767, 3932, 0)                    \
-  S(int32_t, tbd_rec_gain0, 0, 32767, 13000, 0)                       \
-  S(int32_t, tbd_rec_gain1, 0, 32767, 24903, 0)                       \
-  S(int32_t, pb_weight_in, 0, 32767, 4587, 32767)                     \
-  S(int32_t, pb_weight_pre_max, 0, 32767, 28180, 0)                   \
-  S(int32_t, pb_weight_sp_thres, 0, 32767, 14745, 0)                  \
-  S(int32_t, pb_weight_sp_gain, 0, 32767, 16384, 0)                   \
-  S(int32_t, pb_weight_sp_max0, 0, 32767, 32767, 0)                   \
-  S(int32_t, pb_weight_sp_max1, 0, 32767, 32767, 0)                   \
-  A(int32_t, NS_weight_LUT, 64, 0, 32767, table(kNSWeightLUT), keep)  \
-  A(int32_t, NS_ConLv_w_LUT, 64, 0, 32767, table(kNSConLvWLUT), keep) \
-  S(int32_t, NS_out_max, 0, 32767, 127, 127)                          \
-  S(int32_t, NS_Norm_bias, 0, 32767, 14840, 0)                        \
-  S(int32_t, NS_Norm_coef, -32768, 32767, -1520, 0)                   \
-  S(int32_t, bypass, 0, 1, 0, 0)                                      \
-  S(int32_t, framenumber, 0, 32767, 0, 0)                             \
-  S(int32_t, g_mv_x, -128, 127, 0, 0)                                 \
-  S(int32_t, g_mv_y, -128, 127, 0, 0)                                 \
-  S(int32_t, bypass_NS, 0, 1, 0, 0)
-RUX_ISP_RECORD_TYPE(tnr5_21, RUX_ISP_TNR5_21_FIELDS, 2704)
-
-// jeb_rux_isp_tnr5_22_t (kernel identifier 21293): 2952 bytes, 44 fields.
-#define RUX_ISP_TNR5_22_FIELDS(S, A)                                  \
-  S(int32_t, NM_Rad2_Shift, 0, 8, 6, keep)                            \
-  S(int32_t, nm_radial_y_center, 0, 32767, 0, keep)                   \
-  S(int32_t, nm_radial_x_center, 0, 32767, 0, keep)                   \
-  A(int32_t, nm_R_xcu, 128, 0, 32767, all(0), keep)                   \
-  A(int32_t, nm_YY_xcu, 64, -32768, 32767, table(kNmYYXcu), keep)     \
-  A(int32_t, nm_YC_xcu, 64, -32768, 32767, table(kNmYCXcu), keep)     \
-  A(int32_t, nm_CY_xcu, 64, -32768, 32767, table(kNmCYXcu), keep)     \
-  A(int32_t, nm_CC_xcu, 64, -32768, 32767, table(kNmCCXcu), keep)     \
-  S(int32_t, nm_Y_log_est_min, -32768, 32767, 0, keep)                \
-  S(int32_t, nm_Y_log_est_max, -32768, 32767, 16683, keep)            \
-  S(int32_t, nm_C_log_est_min, -32768, 32767, 0, keep)                \
-  S(int32_t, nm_C_log_est_max, -32768, 32767, 32661, keep)            \
-  S(int32_t, nm_lut_frac, 1, 15, 13, keep)                            \
-  S(int32_t, nm_idx_frac, 1, 15, 4, keep)                             \
-  A(int32_t, nm_pow_Y, 64, -32768, 32767, rule(fill_nm_pow), keep)    \
-  A(int32_t, nm_pow_C, 64, -32768, 32767, rule(fill_nm_pow), keep)    \
-  S(int32_t, nm_pow_frac, 1, 15, 11, keep)                            \
-  S(int32_t, nm_shift_num, 0, 15, 9, keep)                            \
-  S(int32_t, co_var_thres, 0, 32767, 0, 0)                            \
-  S(int32_t, co_var_gain, 0, 32767, 12000, 0)                         \
-  S(int32_t, tbd_sad_Y_gain, 0, 32767, 2621, 0)                       \
-  S(int32_t, tbd_sim_arg_gain_m, 0, 32767, 32767, 0)                  \
-  S(int32_t, tbd_con_thres, 0, 32767, 26000, 0)                       \
-  S(int32_t, tbd_con_gain, -32767, 0, -4500, 0)                       \
-  A(int32_t, tbd_sim_lut, 64, 0, 32767, table(kTbdSimLut), keep)      \
-  S(int32_t, tbd_rec_sim_thres, 0, 32767, 3932, 0)                    \
-  S(int32_t, tbd_rec_gain0, 0, 32767, 13000, 0)                       \
-  S(int32_t, tbd_rec_gain1, 0, 32767, 24903, 0)                       \
-  S(int32_t, pb_weight_in, 0, 32767, 4587, 32767)                     \
-  S(int32_t, pb_weight_pre_max, 0, 32767, 28180, 0)                   \
-  S(int32_t, pb_weight_sp_thres, 0, 32767, 14745, 0)                  \
-  S(int32_t, pb_weight_sp_gain, -32767, 0, -16384, 0)                 \
-  S(int32_t, pb_weight_sp_max0, 0, 32767, 32767, 0)                   \
-  S(int32_t, pb_weight_sp_max1, 0, 32767, 32767, 0)                   \
-  A(int32_t, NS_weight_LUT, 64, 0, 32767, table(kNSWeightLUT), keep)  \
-  A(int32_t, NS_ConLv_w_LUT, 64, 0, 32767, table(kNSConLvWLUT), keep) \
-  S(int32_t, NS_out_max, 0, 32767, 127, 127)                          \
-  S(int32_t, NS_Norm_bias, 0, 32767, 14840, 0)                        \
-  S(int32_t, NS_Norm_coef, -32768, 32767, -1520, 0)                   \
-  S(int32_t, bypass, 0, 1, 0, 0)                                      \
-  S(int32_t, framenumber, 0, 32767, 0, 0)                             \
-  S(int32_t, g_mv_x, -128, 127, 0, 0)                                 \
-  S(int32_t, g_mv_y, -128, 127, 0, 0)                                 \
-  S(int32_t, bypass_NS, 0, 1, 0, 0)
-RUX_ISP_RECORD_TYPE(tnr5_22, RUX_ISP_TNR5_22_FIELDS, 2952)
-
-// jeb_rux_isp_tnr5_25_t (kernel identifier 41522): 2144 bytes, 31 fields.
-#define RUX_ISP_TNR5_25_FIELDS(S, A)                              \
+// Noise model of tnr5_21, tnr5_22 and tnr5_25: radial shift and centre, the radial and Y/C
+// curves, the log estimate bounds and the table fractions.
+#define RUX_ISP_TNR5_NOISE_MODEL_FIELDS(S, A)                     \
   S(int32_t, NM_Rad2_Shift, 0, 8, 6, keep)                        \
   S(int32_t, nm_radial_y_center, 0, 32767, 0, keep)               \
   S(int32_t, nm_radial_x_center, 0, 32767, 0, keep)               \
@@ -117,23 +21,87 @@ RUX_ISP_RECORD_TYPE(tnr5_22, RUX_ISP_TNR5_22_FIELDS, 2952)
   S(int32_t, nm_C_log_est_min, -32768, 32767, 0, keep)            \
   S(int32_t, nm_C_log_est_max, -32768, 32767, 32661, keep)        \
   S(int32_t, nm_lut_frac, 1, 15, 13, keep)                        \
-  S(int32_t, nm_idx_frac, 1, 15, 4, keep)                         \
-  A(int32_t, nm_pow, 64, -32768, 32767, rule(fill_nm_pow), keep)  \
-  S(int32_t, nm_pow_frac, 1, 15, 11, keep)                        \
-  S(int32_t, nm_shift_num, 0, 15, 9, keep)                        \
-  S(int32_t, nm_Y_alpha, 0, 32767, 8474, 0)                       \
-  S(int32_t, nm_C_alpha, 0, 32767, 2873, 0)                       \
-  S(int32_t, tbd_sad_Y_gain, 0, 32767, 2621, 0)                   \
-  S(int32_t, tbd_sim_arg_gain_m, 0, 32767, 32767, 0)              \
-  A(int32_t, tbd_sim_lut, 64, 0, 32767, table(kTbdSimLut), keep)  \
-  S(int32_t, tbd_rec_sim_thres, 0, 32767, 3932, 0)                \
-  S(int32_t, tbd_rec_gain0, 0, 32767, 13000, 0)                   \
-  S(int32_t, tbd_rec_gain1, 0, 32767, 24903, 0)                   \
-  S(int32_t, pb_weight_in, 0, 32767, 4587, 32767)                 \
-  S(int32_t, pb_weight_pre_max, 0, 32767, 28180, 0)               \
-  S(int32_t, bypass, 0, 1, 0, 0)                                  \
-  S(int32_t, framenumber, 0, 32767, 0, 0)                         \
-  S(int32_t, g_mv_x, -128, 127, 0, 0)                             \
+  S(int32_t, nm_idx_frac, 1, 15, 4, keep)
+
+// Similarity table, recursion threshold and gains and the first blending weights, shared by
+// tnr5_21, tnr5_22 and tnr5_25.
+#define RUX_ISP_TNR5_RECURSION_FIELDS(S, A)                      \
+  A(int32_t, tbd_sim_lut, 64, 0, 32767, table(kTbdSimLut), keep) \
+  S(int32_t, tbd_rec_sim_thres, 0, 32767, 3932, 0)               \
+  S(int32_t, tbd_rec_gain0, 0, 32767, 13000, 0)                  \
+  S(int32_t, tbd_rec_gain1, 0, 32767, 24903, 0)                  \
+  S(int32_t, pb_weight_in, 0, 32767, 4587, 32767)                \
+  S(int32_t, pb_weight_pre_max, 0, 32767, 28180, 0)
+
+// Spatial weight maxima, the NS_ weight tables and normalisation, bypasses, frame number and
+// global motion, ending tnr5_21 and tnr5_22.
+#define RUX_ISP_TNR5_NS_FIELDS(S, A)                                  \
+  S(int32_t, pb_weight_sp_max0, 0, 32767, 32767, 0)                   \
+  S(int32_t, pb_weight_sp_max1, 0, 32767, 32767, 0)                   \
+  A(int32_t, NS_weight_LUT, 64, 0, 32767, table(kNSWeightLUT), keep)  \
+  A(int32_t, NS_ConLv_w_LUT, 64, 0, 32767, table(kNSConLvWLUT), keep) \
+  S(int32_t, NS_out_max, 0, 32767, 127, 127)                          \
+  S(int32_t, NS_Norm_bias, 0, 32767, 14840, 0)                        \
+  S(int32_t, NS_Norm_coef, -32768, 32767, -1520, 0)                   \
+  S(int32_t, bypass, 0, 1, 0, 0)                                      \
+  S(int32_t, framenumber, 0, 32767, 0, 0)                             \
+  S(int32_t, g_mv_x, -128, 127, 0, 0)                                 \
+  S(int32_t, g_mv_y, -128, 127, 0, 0)                                 \
+  S(int32_t, bypass_NS, 0, 1, 0, 0)
+
+// jeb_rux_isp_tnr5_21_t (kernel identifier 7824): 2704 bytes, 45 fields.
+#define RUX_ISP_TNR5_21_FIELDS(S, A)                             \
+  RUX_ISP_TNR5_NOISE_MODEL_FIELDS(S, A)                          \
+  A(int32_t, nm_pow, 64, -32768, 32767, rule(fill_nm_pow), keep) \
+  S(int32_t, nm_pow_frac, 1, 15, 11, keep)                       \
+  S(int32_t, nm_shift_num, 0, 15, 9, keep)                       \
+  S(int32_t, nm_Y_alpha, 0, 32767, 8474, 0)                      \
+  S(int32_t, nm_C_alpha, 0, 32767, 2873, 0)                      \
+  S(int32_t, co_var_thres, 0, 32767, 0, 0)                       \
+  S(int32_t, co_var_gain, 0, 32767, 12000, 0)                    \
+  S(int32_t, tbd_sad_Y_gain, 0, 32767, 2621, 0)                  \
+  S(int32_t, tbd_sim_arg_gain_m, 0, 32767, 32767, 0)             \
+  S(int32_t, tbd_con_thres, 0, 32767, 26000, 0)                  \
+  S(int32_t, tbd_con_gain, 0, 32767, 4500, 0)                    \
+  RUX_ISP_TNR5_RECURSION_FIELDS(S, A)                            \
+  S(int32_t, pb_weight_sp_thres, 0, 32767, 14745, 0)             \
+  S(int32_t, pb_weight_sp_gain, 0, 32767, 16384, 0)              \
+  RUX_ISP_TNR5_NS_FIELDS(S, A)
+RUX_ISP_RECORD_TYPE(tnr5_21, RUX_ISP_TNR5_21_FIELDS, 2704)
+
+// jeb_rux_isp_tnr5_22_t (kernel identifier 21293): 2952 bytes, 44 fields.
+#define RUX_ISP_TNR5_22_FIELDS(S, A)                               \
+  RUX_ISP_TNR5_NOISE_MODEL_FIELDS(S, A)                            \
+  A(int32_t, nm_pow_Y, 64, -32768, 32767, rule(fill_nm_pow), keep) \
+  A(int32_t, nm_pow_C, 64, -32768, 32767, rule(fill_nm_pow), keep) \
+  S(int32_t, nm_pow_frac, 1, 15, 11, keep)                         \
+  S(int32_t, nm_shift_num, 0, 15, 9, keep)                         \
+  S(int32_t, co_var_thres, 0, 32767, 0, 0)                         \
+  S(int32_t, co_var_gain, 0, 32767, 12000, 0)                      \
+  S(int32_t, tbd_sad_Y_gain, 0, 32767, 2621, 0)                    \
+  S(int32_t, tbd_sim_arg_gain_m, 0, 32767, 32767, 0)               \
+  S(int32_t, tbd_con_thres, 0, 32767, 26000, 0)                    \
+  S(int32_t, tbd_con_gain, -32767, 0, -4500, 0)                    \
+  RUX_ISP_TNR5_RECURSION_FIELDS(S, A)                              \
+  S(int32_t, pb_weight_sp_thres, 0, 32767, 14745, 0)               \
+  S(int32_t, pb_weight_sp_gain, -32767, 0, -16384, 0)              \
+  RUX_ISP_TNR5_NS_FIELDS(S, A)
+RUX_ISP_RECORD_TYPE(tnr5_22, RUX_ISP_TNR5_22_FIELDS, 2952)
+
+// jeb_rux_isp_tnr5_25_t (kernel identifier 41522): 2144 bytes, 31 fields.
+#define RUX_ISP_TNR5_25_FIELDS(S, A)                             \
+  RUX_ISP_TNR5_NOISE_MODEL_FIELDS(S, A)                          \
+  A(int32_t, nm_pow, 64, -32768, 32767, rule(fill_nm_pow), keep) \
+  S(int32_t, nm_pow_frac, 1, 15, 11, keep)                       \
+  S(int32_t, nm_shift_num, 0, 15, 9, keep)                       \
+  S(int32_t, nm_Y_alpha, 0, 32767, 8474, 0)                      \
+  S(int32_t, nm_C_alpha, 0, 32767, 2873, 0)                      \
+  S(int32_t, tbd_sad_Y_gain, 0, 32767, 2621, 0)                  \
+  S(int32_t, tbd_sim_arg_gain_m, 0, 32767, 32767, 0)             \
+  RUX_ISP_TNR5_RECURSION_FIELDS(S, A)                            \
+  S(int32_t, bypass, 0, 1, 0, 0)                                 \
+  S(int32_t, framenumber, 0, 32767, 0, 0)                        \
+  S(int32_t, g_mv_x, -128, 127, 0, 0)                            \
   S(int32_t, g_mv_y, -128, 127, 0, 0)
 RUX_ISP_RECORD_TYPE(tnr5_25, RUX_ISP_TNR5_25_FIELDS, 2144)
 
