@@ -21,16 +21,16 @@ constexpr const auto& kCuChromacontrolY = kCuChromaControlB;
 
 constexpr int32_t kAirlightColor[3] = {32630, 1527, -1389};
 constexpr int32_t kRgb2ycoeff[5] = {0, 0, 0, 255, 0};
-constexpr int32_t kGlimBaseLevel[8] = {0, 2048, 4096, 8192, 16384, 16384, 16384, 16384};
-constexpr int32_t kGlimStep[8] = {4, 5, 6, 7, 8, 8, 8, 8};
-constexpr int32_t kGlimStartBin[8] = {0, 128, 192, 256, 320, 320, 320, 320};
+constexpr const auto& kGlimBaseLevel = kGammaBaseLevel;
+constexpr const auto& kGlimStep = kGammaStep;
+constexpr const auto& kGlimStartBin = kGammaStartBin;
 constexpr int32_t kGltmBaseLevel[8] = {0, 32, 512, 1024, 2048, 4096, 4096, 4096};
 constexpr int32_t kGltmStep[8] = {0, 4, 5, 6, 7, 8, 8, 8};
 constexpr int32_t kGltmStartBin[8] = {0, 32, 62, 78, 94, 110, 110, 110};
-constexpr int32_t kGtm4OffsetYuv2rgb[3] = {0, 128, 128};
-constexpr int32_t kGtm4Yuv2rgb[9] = {8192, 0, 12900, 8192, -1534, -3835, 8192, 15201, 0};
-constexpr int32_t kGtm4OffsetRgb2yuv[3] = {0, 256, 256};
-constexpr int32_t kGtm4Rgb2yuv[9] = {1742, 5859, 591, -939, -3157, 4096, 4096, -3721, -375};
+constexpr const auto& kGtm4OffsetYuv2rgb = kOffsetYuv2Rgb;
+constexpr const auto& kGtm4Yuv2rgb = kYuv2Rgb;
+constexpr const auto& kGtm4OffsetRgb2yuv = kOffsetRgb2Yuv;
+constexpr const auto& kGtm4Rgb2yuv = kRgb2Yuv;
 
 // Each slope is 8 times the rise to the next offset; the offset after the last is 4096.
 void fill_gtm_slopes(int32_t* out, std::size_t n) {

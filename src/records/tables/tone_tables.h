@@ -1,4 +1,4 @@
-// Default curve tables shared by the local tone-mapping and drc kernel records (isp/ltm_drc.cpp)
+// Default tables shared by the tone-mapping kernel records (isp/ltm_drc.cpp, isp/gamma_tone.cpp)
 // and their tuning records (algo/tone.cpp).
 #pragma once
 
@@ -73,6 +73,18 @@ inline constexpr int32_t kCuNormSlopes[14] = {
 inline constexpr int32_t kCuVltmX[6] = {0, 50, 101, 152, 203, 255};
 inline constexpr int32_t kCuVltmY[5] = {0, 32, 64, 128, 255};
 inline constexpr int32_t kCuVltmSlope[5] = {0, 10, 20, 20, 40};
+
+// gammatm_v3 gamma grid (base level, step, start bin; glu_ in the tuning record): five segments
+// from entries 0, 128, 192, 256 and 320, 16 to 256 levels apart (the last three repeat the fifth).
+inline constexpr int32_t kGammaBaseLevel[8] = {0, 2048, 4096, 8192, 16384, 16384, 16384, 16384};
+inline constexpr int32_t kGammaStep[8] = {4, 5, 6, 7, 8, 8, 8, 8};
+inline constexpr int32_t kGammaStartBin[8] = {0, 128, 192, 256, 320, 320, 320, 320};
+
+// tm_app colour conversions, 3 x 3 in row order with 8192 as one, and their offsets.
+inline constexpr int32_t kOffsetYuv2Rgb[3] = {0, 128, 128};
+inline constexpr int32_t kYuv2Rgb[9] = {8192, 0, 12900, 8192, -1534, -3835, 8192, 15201, 0};
+inline constexpr int32_t kOffsetRgb2Yuv[3] = {0, 256, 256};
+inline constexpr int32_t kRgb2Yuv[9] = {1742, 5859, 591, -939, -3157, 4096, 4096, -3721, -375};
 
 }  // namespace tone_tables
 }  // namespace rux
