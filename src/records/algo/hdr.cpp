@@ -5,17 +5,18 @@
 #include <cstdint>
 
 #include "records/algo/algo_record_ops.h"
+#include "records/tables/hdr_tables.h"
 
 namespace rux {
 namespace {
 
-constexpr int32_t kDesaturationModel[3] = {400, 8, 1024};
-constexpr int32_t kMotionModel[6] = {10, 5, 0, 10, 5, 0};
-constexpr int32_t kMotionSignalLow[4] = {20, 5, 4096, 8};
-constexpr int32_t kMotionSignalHigh[4] = {20, 5, 3280, 204};
+using namespace hdr_tables;
+
+constexpr const auto& kDesaturationModel = kDesatModel;
+constexpr const auto& kMotionSignalLow = kMotionLo;
+constexpr const auto& kMotionSignalHigh = kMotionHi;
 constexpr int32_t kMotionExposureTime[3] = {1, 2000, 3000};
-constexpr int32_t kFlickerModel[6] = {160, 64, 128, 96, 64, 128};
-constexpr int32_t kMapping[16] = {0, 1, 16, 33, 4, 21, 36, 32, 0, 1, 16, 33, 4, 21, 36, 32};
+constexpr const auto& kMapping = kDolStats;
 constexpr int32_t kKnots[3] = {512, 1408, 2176};
 constexpr int32_t kSlopeShifts[4] = {2, 4, 6, 9};
 

@@ -5,9 +5,12 @@
 #include <cstdint>
 
 #include "records/algo/algo_record_ops.h"
+#include "records/tables/yuv_nr_tables.h"
 
 namespace rux {
 namespace {
+
+using namespace yuv_nr_tables;
 
 constexpr int32_t kDetailixXRange[2] = {36, 3519};
 constexpr int32_t kSadMuXRange[2] = {0, 16383};
@@ -16,12 +19,7 @@ constexpr int32_t kSadDetailixlutx[4] = {96, 120, 150, 160};
 constexpr int32_t kSadDetailixluty[4] = {1667, 1000, 1000, 1722};
 constexpr int32_t kNmCuX[10] = {0, 5, 0, 0, 0, 0, 0, 0, 0, 0};
 constexpr int32_t kNmCuSlope[9] = {0, 100, 100, 100, 100, 100, 100, 100, 100};
-constexpr int32_t kCuLcsYPoints[5] = {2, 16, 53, 135, 208};
-constexpr int32_t kCuLcsXPoints[6] = {75, 124, 158, 194, 220, 251};
-constexpr int32_t kCuLcsSlopes[5] = {4, 18, 36, 44, 23};
-constexpr int32_t kCuNoiseSlopes[6] = {-28, -20, -15, -10, -7, -5};
 constexpr int32_t kCuNoiseXPoints[7] = {64, 78, 96, 120, 152, 196, 255};
-constexpr int32_t kCuNoiseYPoints[6] = {128, 115, 104, 93, 82, 73};
 
 }  // namespace
 

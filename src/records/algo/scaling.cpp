@@ -5,14 +5,12 @@
 #include <cstdint>
 
 #include "records/algo/algo_record_ops.h"
+#include "records/tables/scaling_tables.h"
 
 namespace rux {
 namespace {
 
-constexpr int32_t kCscKernels[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-constexpr int32_t kCuActFuncX[15] = {0, 37, 73, 110, 146, 183, 219, 256, 292, 329, 365, 402, 438, 475, 511};
-constexpr int32_t kCuActFuncY[14] = {256, 256, 256, 256, 256, 256, 256, 256, 292, 329, 365, 402, 438, 475};
-constexpr int32_t kCuActFuncSlope[14] = {0, 0, 0, 0, 0, 0, 0, 256, 256, 256, 256, 256, 256, 256};
+using namespace scaling_tables;
 
 // 12 depthwise 7x7 kernels, each 1 at rows 2 and 3, columns 2 and 3, and 0 elsewhere.
 void fill_depthwise_kernels(int32_t* out, std::size_t n) {

@@ -5,22 +5,23 @@
 #include <cstdint>
 
 #include "records/algo/algo_record_ops.h"
+#include "records/tables/sharpening_tables.h"
 
 namespace rux {
 namespace {
+
+using namespace sharpening_tables;
 
 constexpr int32_t kUnsharpmManualKernelCoeffs[15] = {255, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 constexpr int32_t kNoiseModel[16] = {2, 32, 105, 129, 135, 116, 106, 105, 101, 91, 70, 63, 55, 52, 33, 2};
 constexpr int32_t kUnsharpmManualKernel7[4] = {4, 28, 19, 1};
 constexpr int32_t kCuVarMetricTh[4] = {0, 100, 250, 400};
-constexpr int32_t kCuEd2MetricTh[2] = {24, 128};
-constexpr int32_t kCuDirMetricTh[2] = {61, 100};
-constexpr int32_t kUnsharpFilter[15] = {132, -4, 12, 11, 4, 2, -1, 1, 0, 0, 1, 0, 0, 0, 0};
-constexpr int32_t kConfigunitedX[6] = {111, 163, 194, 226, 298, 479};
+constexpr const auto& kCuEd2MetricTh = kConfigunit7X;
+constexpr const auto& kCuDirMetricTh = kConfigunitvssnlmX;
+constexpr const auto& kUnsharpFilter = kScIefdUnsharpfilter;
 constexpr int32_t kConfigunitedY[6] = {504, 335, 301, 272, 256, 234};
-constexpr int32_t kConfigunitradialX[6] = {50, 86, 142, 189, 224, 255};
 constexpr int32_t kConfigunitradialY[6] = {1, 101, 162, 216, 255, 255};
-constexpr int32_t kDenoiseFilter[6] = {36, 17, 13, 8, 7, 3};
+constexpr const auto& kDenoiseFilter = kScIefdDenoisefilter;
 constexpr int32_t kRadialProfileX2[6] = {0, 41, 76, 139, 200, 255};
 constexpr int32_t kRadialProfileY[5] = {0, 2, 12, 55, 137};
 constexpr int32_t kRadialProfileSlope[5] = {12, 73, 175, 344, 549};

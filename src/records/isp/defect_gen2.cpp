@@ -6,108 +6,33 @@
 #include <cstdint>
 
 #include "records/record_ops.h"
+#include "records/tables/defect_tables.h"
 
 namespace {
 
-// Repeated pattern of the default of afxoffset (dpc_2_0, gd_dpc_2_1).
-constexpr int32_t kAfxoffsetPattern[8] = {
-    30, 10, 15999, 0, 0, 10, 10, 0
-};
+using namespace rux::defect_tables;
 
-// Repeated pattern of the default of afxperiod (dpc_2_0, gd_dpc_2_1).
-constexpr int32_t kAfxperiodPattern[8] = {
-    100, 120, 16000, 999, 999, 120, 20, 999
-};
-
-// Repeated pattern of the default of afyoffset (dpc_2_0, gd_dpc_2_1).
-constexpr int32_t kAfyoffsetPattern[8] = {
-    20, 20, 15999, 0, 0, 20, 0, 0
-};
-
-// Repeated pattern of the default of afyperiod (dpc_2_0, gd_dpc_2_1).
-constexpr int32_t kAfyperiodPattern[8] = {
-    80, 50, 16000, 999, 999, 80, 50, 999
-};
-
-// Default of configunitcolddistvsmedian_slope (dpc_2_0, gd_dpc_2_1).
-constexpr int32_t kConfigunitcolddistvsmedianSlope[7] = {
-    118, 102, 238, 83, -85, 4, 168
-};
-
-// Default of configunitcolddistvsmedian_x (dpc_2_0, gd_dpc_2_1).
-constexpr int32_t kConfigunitcolddistvsmedianX[8] = {
-    5, 17, 26, 40, 73, 95, 111, 124
-};
-
-// Default of configunitcolddistvsmedian_y (dpc_2_0, gd_dpc_2_1).
-constexpr int32_t kConfigunitcolddistvsmedianY[7] = {
-    104, 269, 383, 801, 1143, 906, 913
-};
-
-// Default of configunitcolddistvsneighb_slope (dpc_2_0, gd_dpc_2_1).
-constexpr int32_t kConfigunitcolddistvsneighbSlope[7] = {
-    625, 137, -161, -104, -104, -50, 84
-};
-
-// Default of configunitcolddistvsneighb_x (dpc_2_0, gd_dpc_2_1).
-constexpr int32_t kConfigunitcolddistvsneighbX[8] = {
-    0, 9, 24, 53, 72, 91, 109, 124
-};
-
-// Default of configunitcolddistvsneighb_y (dpc_2_0, gd_dpc_2_1).
-constexpr int32_t kConfigunitcolddistvsneighbY[7] = {
-    258, 948, 1209, 617, 370, 123, 9
-};
-
-// Default of configunitfix_slope (dpc_2_0, gd_dpc_2_1).
-constexpr int32_t kConfigunitfixSlope[3] = {
-    0, 2048, 0
-};
-
-// Default of configunitfix_x (dpc_2_0, gd_dpc_2_1).
-constexpr int32_t kConfigunitfixX[4] = {
-    1, 63, 64, 127
-};
-
-// Default of configunitfix_y (dpc_2_0, gd_dpc_2_1).
-constexpr int32_t kConfigunitfixY[3] = {
-    0, 0, 256
-};
-
-// Default of configunithotdistvsmedian_slope (dpc_2_0, gd_dpc_2_1).
-constexpr int32_t kConfigunithotdistvsmedianSlope[7] = {
-    2951, 959, -264, -261, -253, -276, -258
-};
-
-// Default of configunithotdistvsmedian_x (dpc_2_0, gd_dpc_2_1).
-constexpr int32_t kConfigunithotdistvsmedianX[8] = {
-    2, 6, 18, 61, 79, 93, 104, 117
-};
-
-// Default of configunithotdistvsmedian_y (dpc_2_0, gd_dpc_2_1).
-constexpr int32_t kConfigunithotdistvsmedianY[7] = {
-    339, 2048, 3429, 2015, 1406, 962, 600
-};
-
-// Default of configunithotdistvsneighb_slope (dpc_2_0, gd_dpc_2_1).
-constexpr int32_t kConfigunithotdistvsneighbSlope[7] = {
-    877, 172, -83, -2510, -4431, -153, -165
-};
-
-// Default of configunithotdistvsneighb_x (dpc_2_0, gd_dpc_2_1).
-constexpr int32_t kConfigunithotdistvsneighbX[8] = {
-    0, 16, 67, 102, 107, 109, 118, 125
-};
-
-// Default of configunithotdistvsneighb_y (dpc_2_0, gd_dpc_2_1).
-constexpr int32_t kConfigunithotdistvsneighbY[7] = {
-    367, 2212, 3311, 2948, 1577, 518, 337
-};
-
-// Repeated pattern of the default of dmasks (dpc_2_0, gd_dpc_2_1).
-constexpr int32_t kDmasksPattern[24] = {
-    7, 5, 9, 7, 1, 3, 7, 5, 9, 7, 1, 3, 17, 21, 23, 17, 15, 19, 17, 21, 23, 17, 15, 19
-};
+// The shared defaults under the names of this generation's fields.
+constexpr const auto& kAfxoffsetPattern = kAfXOffset;
+constexpr const auto& kAfxperiodPattern = kAfXPeriod;
+constexpr const auto& kAfyoffsetPattern = kAfYOffset;
+constexpr const auto& kAfyperiodPattern = kAfYPeriod;
+constexpr const auto& kConfigunitcolddistvsmedianSlope = kColdVsMedianSlope;
+constexpr const auto& kConfigunitcolddistvsmedianX = kColdVsMedianX;
+constexpr const auto& kConfigunitcolddistvsmedianY = kColdVsMedianY;
+constexpr const auto& kConfigunitcolddistvsneighbSlope = kColdVsNeighbSlope;
+constexpr const auto& kConfigunitcolddistvsneighbX = kColdVsNeighbX;
+constexpr const auto& kConfigunitcolddistvsneighbY = kColdVsNeighbY;
+constexpr const auto& kConfigunitfixSlope = kFixSlope;
+constexpr const auto& kConfigunitfixX = kFixX;
+constexpr const auto& kConfigunitfixY = kFixY;
+constexpr const auto& kConfigunithotdistvsmedianSlope = kHotVsMedianSlope;
+constexpr const auto& kConfigunithotdistvsmedianX = kHotVsMedianX;
+constexpr const auto& kConfigunithotdistvsmedianY = kHotVsMedianY;
+constexpr const auto& kConfigunithotdistvsneighbSlope = kHotVsNeighbSlope;
+constexpr const auto& kConfigunithotdistvsneighbX = kHotVsNeighbX;
+constexpr const auto& kConfigunithotdistvsneighbY = kHotVsNeighbY;
+constexpr const auto& kDmasksPattern = kDmaskBlock;
 
 // Default of configunit_med_protection_slope (dpc_2_0, gd_dpc_2_1).
 constexpr int32_t kConfigunitMedProtectionSlope[3] = {

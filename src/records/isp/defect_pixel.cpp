@@ -3,33 +3,14 @@
 
 #include "records/isp/record_rules.h"
 #include "records/record_ops.h"
+#include "records/tables/defect_tables.h"
 
 namespace {
 
 using rux::isp::repeat;
+using namespace rux::defect_tables;
 
-// Geometry of the eight phase-detection grids, as tuned.
-constexpr int32_t kAfXOffset[8] = {30, 10, 15999, 0, 0, 10, 10, 0};
-constexpr int32_t kAfXPeriod[8] = {100, 120, 16000, 999, 999, 120, 20, 999};
-constexpr int32_t kAfYOffset[8] = {20, 20, 15999, 0, 0, 20, 0, 0};
-constexpr int32_t kAfYPeriod[8] = {80, 50, 16000, 999, 999, 80, 50, 999};
-
-// Detection config units (slopes, x knots, y values), as tuned.
-constexpr int32_t kColdVsMedianSlope[7] = {118, 102, 238, 83, -85, 4, 168};
-constexpr int32_t kColdVsMedianX[8] = {5, 17, 26, 40, 73, 95, 111, 124};
-constexpr int32_t kColdVsMedianY[7] = {104, 269, 383, 801, 1143, 906, 913};
-constexpr int32_t kColdVsNeighbSlope[7] = {625, 137, -161, -104, -104, -50, 84};
-constexpr int32_t kColdVsNeighbX[8] = {0, 9, 24, 53, 72, 91, 109, 124};
-constexpr int32_t kColdVsNeighbY[7] = {258, 948, 1209, 617, 370, 123, 9};
-constexpr int32_t kFixSlope[3] = {0, 2048, 0};
-constexpr int32_t kFixX[4] = {1, 63, 64, 127};
-constexpr int32_t kFixY[3] = {0, 0, 256};
-constexpr int32_t kHotVsMedianSlope[7] = {2951, 959, -264, -261, -253, -276, -258};
-constexpr int32_t kHotVsMedianX[8] = {2, 6, 18, 61, 79, 93, 104, 117};
-constexpr int32_t kHotVsMedianY[7] = {339, 2048, 3429, 2015, 1406, 962, 600};
-constexpr int32_t kHotVsNeighbSlope[7] = {877, 172, -83, -2510, -4431, -153, -165};
-constexpr int32_t kHotVsNeighbX[8] = {0, 16, 67, 102, 107, 109, 118, 125};
-constexpr int32_t kHotVsNeighbY[7] = {367, 2212, 3311, 2948, 1577, 518, 337};
+// x knots of the raw-versus-bound config units (lower and upper), as tuned.
 constexpr int32_t kRawBoundX[8] = {0, 18, 36, 54, 73, 91, 109, 127};
 
 // Static defect table: 114 filled entries (x, y), as tuned; the rest is 0.
@@ -46,10 +27,8 @@ constexpr int32_t kStaticLutY[1024] = {1,  1,  4,  6,  7,  7,  9,  11, 13, 13, 1
                                        77, 77, 78, 78, 79, 80, 80, 81, 81, 81, 81, 82, 82, 83, 83, 83, 84,  88,  88,
                                        89, 89, 89, 90, 90, 90, 92, 93, 94, 95, 96, 97, 98, 99, 99, 99, 100, 100, 100};
 
-// Mask blocks repeated over pmasks (16 times, then 0) and dmasks (twice).
+// Mask block repeated over pmasks (16 times, then 0).
 constexpr int32_t kPmaskBlock[8] = {0, 2, 4, 10, 14, 20, 22, 24};
-constexpr int32_t kDmaskBlock[24] = {7,  5,  9,  7,  1,  3,  7,  5,  9,  7,  1,  3,
-                                     17, 21, 23, 17, 15, 19, 17, 21, 23, 17, 15, 19};
 
 }  // namespace
 

@@ -4,8 +4,11 @@
 #include "records/isp/companding_curves.h"
 #include "records/isp/record_rules.h"
 #include "records/record_ops.h"
+#include "records/tables/hdr_tables.h"
 
 namespace {
+
+using namespace rux::hdr_tables;
 
 using rux::isp::evenly_spaced;
 using rux::isp::kCompression8X;
@@ -16,14 +19,8 @@ using rux::isp::kCompression8Y;
 constexpr int32_t kCfaBayer[4] = {1, 0, 3, 2};
 constexpr int32_t kDecompandX[5] = {0, 511, 1023, 2047, 4095};
 constexpr int32_t kDecompandY[4] = {0, 511, 1023, 2047};
-constexpr int32_t kDolStats[16] = {0, 1, 16, 33, 4, 21, 36, 32, 0, 1, 16, 33, 4, 21, 36, 32};
 constexpr int32_t kExpRatio[4] = {16, 256, 4096, 65536};
-constexpr int32_t kDesatModel[3] = {400, 8, 1024};
-constexpr int32_t kMotionModel[6] = {10, 5, 0, 10, 5, 0};
-constexpr int32_t kMotionLo[4] = {20, 5, 4096, 8};
-constexpr int32_t kMotionHi[4] = {20, 5, 3280, 204};
 constexpr int32_t kLimitDefault[2] = {0, 192};
-constexpr int32_t kFlickerModel[6] = {160, 64, 128, 96, 64, 128};
 constexpr int32_t kCompandX[12] = {0, 2616, 6963, 14181, 26177, 46106, 79215, 134222, 225609, 377373, 629574, 1048575};
 constexpr int32_t kCompandS[11] = {18657, 11228, 6760, 4069, 2449, 1474, 887, 534, 321, 194, 116};
 

@@ -8,18 +8,14 @@
 
 #include "records/isp/companding_curves.h"
 #include "records/record_ops.h"
+#include "records/tables/tone_tables.h"
 
 namespace {
 
 using rux::isp::kDecompandingSlope;
 using rux::isp::kDecompandingX;
 using rux::isp::kDecompandingY;
-
-// gammatm_v3 gamma grid: five segments from entries 0, 128, 192, 256 and 320, 16 to 256 levels apart (the
-// last three repeat the fifth).
-constexpr int32_t kGammaBaseLevel[8] = {0, 2048, 4096, 8192, 16384, 16384, 16384, 16384};
-constexpr int32_t kGammaStep[8] = {4, 5, 6, 7, 8, 8, 8, 8};
-constexpr int32_t kGammaStartBin[8] = {0, 128, 192, 256, 320, 320, 320, 320};
+using namespace rux::tone_tables;
 
 // ltm_de_gamma_1_0 gamma grid: eight segments, 1 to 128 levels apart.
 constexpr int32_t kDeGammaBaseLevel[8] = {0, 106, 456, 1816, 3920, 7136, 13568, 26368};
@@ -29,12 +25,6 @@ constexpr int32_t kDeGammaStartBin[8] = {0, 106, 281, 621, 884, 1085, 1286, 1486
 constexpr int32_t kGtmBaseLevel[7] = {0, 393216, 786432, 1048576, 2097152, 8388608, 16760832};
 constexpr int32_t kGtmStartBin[7] = {0, 48, 96, 128, 256, 1024, 2046};
 constexpr int32_t kGtmStep[7] = {13, 13, 13, 13, 13, 13, 14};
-
-// tm_app colour conversions, 3 x 3 in row order with 8192 as one, and their offsets.
-constexpr int32_t kOffsetYuv2Rgb[3] = {0, 128, 128};
-constexpr int32_t kYuv2Rgb[9] = {8192, 0, 12900, 8192, -1534, -3835, 8192, 15201, 0};
-constexpr int32_t kOffsetRgb2Yuv[3] = {0, 256, 256};
-constexpr int32_t kRgb2Yuv[9] = {1742, 5859, 591, -939, -3157, 4096, 4096, -3721, -375};
 
 // The sRGB transfer function of a linear value t in [0, 1], in double precision.
 double srgb(double t) { return t <= 0.0031308 ? 12.92 * t : 1.055 * std::pow(t, 1.0 / 2.4) - 0.055; }

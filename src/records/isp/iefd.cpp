@@ -6,18 +6,11 @@
 #include <cstdint>
 
 #include "records/record_ops.h"
+#include "records/tables/sharpening_tables.h"
 
 namespace {
 
-// Default of unsharpfilter.
-constexpr int32_t kScIefdUnsharpfilter[15] = {
-    132, -4, 12, 11, 4, 2, -1, 1, 0, 0, 1, 0, 0, 0, 0
-};
-
-// Default of denoisefilter.
-constexpr int32_t kScIefdDenoisefilter[6] = {
-    36, 17, 13, 8, 7, 3
-};
+using namespace rux::sharpening_tables;
 
 // Default of configunit1_x.
 constexpr int32_t kConfigunit1X[2] = {
@@ -49,16 +42,6 @@ constexpr int32_t kConfigunit6OptSlope[3] = {
     3, 0, 0
 };
 
-// Default of configunit7_x.
-constexpr int32_t kConfigunit7X[2] = {
-    24, 128
-};
-
-// Default of configunited_x.
-constexpr int32_t kConfigunitedX[6] = {
-    111, 163, 194, 226, 298, 479
-};
-
 // Default of configunited_y.
 constexpr int32_t kConfigunitedY[5] = {
     504, 355, 301, 272, 256
@@ -84,11 +67,6 @@ constexpr int32_t kConfigunitunsharpOptSlope[3] = {
     4, 6, -2
 };
 
-// Default of configunitradial_x.
-constexpr int32_t kConfigunitradialX[6] = {
-    50, 86, 142, 189, 224, 255
-};
-
 // Default of configunitradial_y.
 constexpr int32_t kConfigunitradialY[5] = {
     1, 101, 162, 216, 255
@@ -97,11 +75,6 @@ constexpr int32_t kConfigunitradialY[5] = {
 // Default of configunitradial_slope.
 constexpr int32_t kConfigunitradialSlope[5] = {
     713, 278, 295, 286, -1
-};
-
-// Default of configunitvssnlm_x.
-constexpr int32_t kConfigunitvssnlmX[2] = {
-    61, 100
 };
 
 // Default of unsharpfilter.

@@ -8,42 +8,15 @@
 #include <cstdint>
 
 #include "records/record_ops.h"
+#include "records/tables/tone_tables.h"
 
 namespace {
+
+using namespace rux::tone_tables;
 
 // Default of airlight_color.
 constexpr int32_t kAirlightColor[3] = {
     32767, 0, 0
-};
-
-// Default of cu_trans_x.
-constexpr int32_t kCuTransX[7] = {
-    0, 2465, 5399, 7564, 12266, 14746, 25000
-};
-
-// Default of cu_trans_y.
-constexpr int32_t kCuTransY[6] = {
-    50238, 58525, 59296, 50803, 9405, 0
-};
-
-// Default of cu_trans_slopes.
-constexpr int32_t kCuTransSlopes[6] = {
-    215, 17, -250, -565, -231, 0
-};
-
-// Default of cu_power_x.
-constexpr int32_t kCuPowerX[4] = {
-    0, 10, 31, 40
-};
-
-// Default of cu_power_y.
-constexpr int32_t kCuPowerY[3] = {
-    0, 0, 164
-};
-
-// Default of cu_power_slopes.
-constexpr int32_t kCuPowerSlopes[3] = {
-    0, 125, 0
 };
 
 // Default and no-op value of CCM_yuv2rgb_matrix.
@@ -56,13 +29,6 @@ constexpr int32_t kGtmSlopeVec[32] = {
     -20424, -16136, -13064, -10776, -9056, -7704, -6640, -5776, -5080, -4504, -4008, -3600, -3240,
     -2944, -2688, -2448, -2256, -2080, -1912, -1784, -1656, -1536, -1440, -1352, -1264, -1192,
     -1120, -1056, -1000, -952, -896, -848
-};
-
-// Default of xcu_gtm_offset_vec and gtm_offset_vec (drc_1, drc_2).
-constexpr int32_t kGtmOffsetVec[32] = {
-    21650, 19097, 17080, 15447, 14100, 12968, 12005, 11175, 10453, 9818, 9255, 8754, 8304, 7899,
-    7531, 7195, 6889, 6607, 6347, 6108, 5885, 5678, 5486, 5306, 5137, 4979, 4830, 4690, 4558, 4433,
-    4314, 4202
 };
 
 // Default of rgb2y_coef.
@@ -83,46 +49,6 @@ constexpr int32_t kCuSimilarityWeightMappingB[10] = {
 // Default of cu_similarity_weight_mapping_a.
 constexpr int32_t kCuSimilarityWeightMappingA[10] = {
     -930, -744, -583, -441, -319, -217, -134, -71, -28, -1
-};
-
-// Default of cu_chroma_control_x.
-constexpr int32_t kCuChromaControlX[10] = {
-    0, 7280, 14560, 21844, 29124, 36404, 43688, 50968, 58248, 65532
-};
-
-// Default of cu_chroma_control_b.
-constexpr int32_t kCuChromaControlB[9] = {
-    0, 1820, 3640, 5461, 7281, 9101, 10922, 12742, 14562
-};
-
-// Default and no-op value of cu_thr8_x.
-constexpr int32_t kCuThr8X[15] = {
-    0, 229, 477, 1040, 1706, 2492, 3149, 3891, 5672, 7941, 10830, 14510, 19196, 32766, 32767
-};
-
-// Default and no-op value of cu_thr8_y.
-constexpr int32_t kCuThr8Y[14] = {
-    0, 20, 39, 72, 101, 124, 140, 152, 174, 192, 205, 253, 254, 255
-};
-
-// Default and no-op value of cu_thr8_slopes.
-constexpr int32_t kCuThr8Slopes[14] = {
-    22, 19, 15, 11, 7, 6, 4, 3, 2, 1, 1, 0, 0, 255
-};
-
-// Default and no-op value of cu_thr16_x.
-constexpr int32_t kCuThr16X[15] = {
-    0, 228, 478, 753, 1056, 1754, 2597, 3962, 5709, 7943, 10801, 14457, 19133, 32766, 32767
-};
-
-// Default and no-op value of cu_thr16_y.
-constexpr int32_t kCuThr16Y[14] = {
-    0, 23, 44, 63, 80, 110, 135, 162, 183, 201, 213, 214, 254, 255
-};
-
-// Default and no-op value of cu_thr16_slopes.
-constexpr int32_t kCuThr16Slopes[14] = {
-    25, 21, 17, 14, 11, 7, 5, 3, 2, 1, 0, 1, 0, 255
 };
 
 // Default and no-op value of cu_sqrt_x (ltm_cd_1_0, ltm_fd_1_0).
@@ -153,81 +79,6 @@ constexpr int32_t kCuGtmY[14] = {
 // Default and no-op value of cu_gtm_slopes (ltm_cd_1_0, ltm_fd_1_0).
 constexpr int32_t kCuGtmSlopes[14] = {
     -255, 510, -128, 55, 0, 0, 0, -1, 0, 0, 0, 0, 0, 0
-};
-
-// Default of cu_thr1_x.
-constexpr int32_t kCuThr1X[15] = {
-    0, 1451, 2966, 4548, 6200, 7925, 9726, 11607, 13572, 15624, 17766, 22340, 27327, 32766, 32767
-};
-
-// Default of cu_thr1_y.
-constexpr int32_t kCuThr1Y[14] = {
-    0, 12, 24, 31, 39, 53, 61, 69, 77, 86, 87, 105, 254, 255
-};
-
-// Default of cu_thr1_slopes.
-constexpr int32_t kCuThr1Slopes[14] = {
-    2, 2, 1, 1, 2, 1, 1, 1, 1, 0, 1, 1, 0, 255
-};
-
-// Default of cu_thr2_x.
-constexpr int32_t kCuThr2X[15] = {
-    0, 1363, 2796, 4304, 5891, 7560, 9316, 11163, 13107, 15151, 17302, 21944, 27081, 32766, 32767
-};
-
-// Default of cu_thr2_y.
-constexpr int32_t kCuThr2Y[14] = {
-    0, 12, 25, 37, 45, 59, 67, 76, 85, 93, 102, 121, 254, 255
-};
-
-// Default of cu_thr2_slopes.
-constexpr int32_t kCuThr2Slopes[14] = {
-    2, 2, 2, 1, 2, 1, 1, 1, 1, 1, 1, 0, 1, 255
-};
-
-// Default of cu_thr4_x.
-constexpr int32_t kCuThr4X[15] = {
-    0, 454, 972, 1561, 2232, 2918, 3690, 5534, 7866, 10814, 14543, 19259, 25223, 32766, 32767
-};
-
-// Default of cu_thr4_y.
-constexpr int32_t kCuThr4Y[14] = {
-    0, 31, 58, 82, 103, 120, 136, 159, 179, 192, 208, 253, 254, 255
-};
-
-// Default of cu_thr4_slopes.
-constexpr int32_t kCuThr4Slopes[14] = {
-    17, 13, 10, 8, 6, 5, 3, 2, 1, 1, 1, 0, 0, 255
-};
-
-// Default of cu_norm_x.
-constexpr int32_t kCuNormX[15] = {
-    13, 15, 22, 24, 29, 31, 34, 36, 39, 41, 43, 45, 47, 49, 255
-};
-
-// Default of cu_norm_y.
-constexpr int32_t kCuNormY[14] = {
-    64, 65, 65, 66, 66, 67, 67, 68, 68, 69, 69, 70, 70, 71
-};
-
-// Default of cu_norm_slopes.
-constexpr int32_t kCuNormSlopes[14] = {
-    128, 0, 128, 0, 128, 0, 128, 0, 128, 0, 128, 0, 128, 228
-};
-
-// Default of cu_vltm_x.
-constexpr int32_t kCuVltmX[6] = {
-    0, 50, 101, 152, 203, 255
-};
-
-// Default of cu_vltm_y.
-constexpr int32_t kCuVltmY[5] = {
-    0, 32, 64, 128, 255
-};
-
-// Default of cu_vltm_slope.
-constexpr int32_t kCuVltmSlope[5] = {
-    0, 10, 20, 20, 40
 };
 
 // Bilateral upsampling weights of drc_1: four 16 x 16 tables, entry 16 y + x for the cell offset

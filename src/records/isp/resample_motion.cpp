@@ -6,8 +6,11 @@
 #include <cstdint>
 
 #include "records/record_ops.h"
+#include "records/tables/scaling_tables.h"
 
 namespace {
+
+using namespace rux::scaling_tables;
 
 // Default of dest_block_size_max_y.
 constexpr int32_t kDestBlockSizeMaxY[4] = {
@@ -22,26 +25,6 @@ constexpr int32_t kHomographyMatrix0[4] = {
 // Default of homography_matrix_2.
 constexpr int32_t kHomographyMatrix2[3] = {
     0, 0, 65536
-};
-
-// Default of csc_kernels.
-constexpr int32_t kCscKernels[9] = {
-    1, 0, 0, 0, 1, 0, 0, 0, 1
-};
-
-// Default of cu_act_func_x.
-constexpr int32_t kCuActFuncX[15] = {
-    0, 37, 73, 110, 146, 183, 219, 256, 292, 329, 365, 402, 438, 475, 511
-};
-
-// Default of cu_act_func_y.
-constexpr int32_t kCuActFuncY[14] = {
-    256, 256, 256, 256, 256, 256, 256, 256, 292, 329, 365, 402, 438, 475
-};
-
-// Default of cu_act_func_slope.
-constexpr int32_t kCuActFuncSlope[14] = {
-    0, 0, 0, 0, 0, 0, 0, 256, 256, 256, 256, 256, 256, 256
 };
 
 // conv_depth_kernels: twelve 7 x 7 kernels, each 1 in rows 2 and 3, columns 2 and 3 (a 2 x 2 box).

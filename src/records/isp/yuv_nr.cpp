@@ -7,37 +7,15 @@
 #include <cstdint>
 
 #include "records/record_ops.h"
+#include "records/tables/yuv_nr_tables.h"
 
 namespace {
 
-// Default of cu_lcs_x_points.
-constexpr int32_t kCuLcsXPoints[6] = {
-    75, 124, 158, 194, 220, 251
-};
-
-// Default of cu_lcs_y_points.
-constexpr int32_t kCuLcsYPoints[5] = {
-    2, 16, 53, 135, 208
-};
-
-// Default of cu_lcs_slopes.
-constexpr int32_t kCuLcsSlopes[5] = {
-    4, 18, 36, 44, 23
-};
+using namespace rux::yuv_nr_tables;
 
 // Default of cu_noise_x_points.
 constexpr int32_t kCuNoiseXPoints[7] = {
     64, 78, 96, 120, 152, 196, 0
-};
-
-// Default of cu_noise_y_points.
-constexpr int32_t kCuNoiseYPoints[6] = {
-    128, 115, 104, 93, 82, 73
-};
-
-// Default of cu_noise_slopes.
-constexpr int32_t kCuNoiseSlopes[6] = {
-    -28, -20, -15, -10, -7, -5
 };
 
 // Default of cu_radial_x_points.
