@@ -20,45 +20,23 @@ RUX_ISP_RECORD_OPS(vmo_cropstills, RUX_ISP_VMO_CROPSTILLS_FIELDS)
 RUX_ISP_RECORD_OPS(vmo_isl_inputcrop, RUX_ISP_VMO_ISL_INPUTCROP_FIELDS)
 RUX_ISP_RECORD_OPS(vmo_paddingsupport, RUX_ISP_VMO_PADDINGSUPPORT_FIELDS)
 
-// Aliases with the defaults of jeb_rux_isp_crop_sis_t and its no-op values, written by the alias.
-#define RUX_ISP_CROP_SIS_AS_BASE_VALUES(V) \
-  V(enable, keep, 0)                       \
-  V(crop_col_start, keep, 0)               \
-  V(crop_row_start, keep, 0)               \
-  V(crop_col_end, keep, 0)                 \
-  V(crop_row_end, keep, 0)
+// Aliases with the defaults and no-op values of jeb_rux_isp_crop_sis_t (its no-op column, written by the alias).
+#define RUX_ISP_CROP_SIS_AS_BASE_VALUES(V) RUX_REC_BASE_NOOPS(RUX_ISP_CROP_SIS_FIELDS, V)
 RUX_ISP_ALIAS_OPS(strm_crop_sis_a, crop_sis, RUX_ISP_CROP_SIS_AS_BASE_VALUES)
 
-// Aliases with the defaults of jeb_rux_isp_dma_cropper_dp_t and its no-op values, written by the alias.
-#define RUX_ISP_DMA_CROPPER_DP_AS_BASE_VALUES(V) \
-  V(Bypass, keep, 1)                             \
-  V(crop_left, keep, 0)                          \
-  V(crop_top, keep, 0)                           \
-  V(uncropped_output_width, keep, 0)             \
-  V(uncropped_output_height, keep, 0)            \
-  V(cropped_width, keep, 0)                      \
-  V(cropped_height, keep, 0)
+// Aliases with the defaults and no-op values of jeb_rux_isp_dma_cropper_dp_t (its no-op column, written by the alias).
+#define RUX_ISP_DMA_CROPPER_DP_AS_BASE_VALUES(V) RUX_REC_BASE_NOOPS(RUX_ISP_DMA_CROPPER_DP_FIELDS, V)
 RUX_ISP_ALIAS_OPS(dma_cropper_mp, dma_cropper_dp, RUX_ISP_DMA_CROPPER_DP_AS_BASE_VALUES)
 RUX_ISP_ALIAS_OPS(dma_cropper_ppp, dma_cropper_dp, RUX_ISP_DMA_CROPPER_DP_AS_BASE_VALUES)
 
-// Aliases with the defaults of jeb_rux_isp_padder_bayer_a_t and its no-op values, written by the alias.
-#define RUX_ISP_PADDER_BAYER_A_AS_BASE_VALUES(V) \
-  V(Padder_en, keep, 0)                          \
-  V(sol_pad, keep, 0)                            \
-  V(eol_pad, keep, 0)                            \
-  V(Frame_width, keep, 0)                        \
-  V(Strm_format, keep, 0)
+// Aliases with the defaults and no-op values of jeb_rux_isp_padder_bayer_a_t (its no-op column, written by the alias).
+#define RUX_ISP_PADDER_BAYER_A_AS_BASE_VALUES(V) RUX_REC_BASE_NOOPS(RUX_ISP_PADDER_BAYER_A_FIELDS, V)
 RUX_ISP_ALIAS_OPS(padder_yuv_a, padder_bayer_a, RUX_ISP_PADDER_BAYER_A_AS_BASE_VALUES)
 RUX_ISP_ALIAS_OPS(padder_yuv_b, padder_bayer_a, RUX_ISP_PADDER_BAYER_A_AS_BASE_VALUES)
 RUX_ISP_ALIAS_OPS(padder_yuv_c, padder_bayer_a, RUX_ISP_PADDER_BAYER_A_AS_BASE_VALUES)
 
-// Aliases with the defaults of jeb_rux_isp_pix_crop_ir_md_t and its no-op values, written by the alias.
-#define RUX_ISP_PIX_CROP_IR_MD_AS_BASE_VALUES(V) \
-  V(enable, keep, 1)                             \
-  V(crop_col_start, keep, 0)                     \
-  V(crop_row_start, keep, 0)                     \
-  V(crop_col_end, keep, 0)                       \
-  V(crop_row_end, keep, 0)
+// Aliases with the defaults and no-op values of jeb_rux_isp_pix_crop_ir_md_t (its no-op column, written by the alias).
+#define RUX_ISP_PIX_CROP_IR_MD_AS_BASE_VALUES(V) RUX_REC_BASE_NOOPS(RUX_ISP_PIX_CROP_IR_MD_FIELDS, V)
 RUX_ISP_ALIAS_OPS(pxl_crop_bayer_a, pix_crop_ir_md, RUX_ISP_PIX_CROP_IR_MD_AS_BASE_VALUES)
 RUX_ISP_ALIAS_OPS(pxl_crop_psa, pix_crop_ir_md, RUX_ISP_PIX_CROP_IR_MD_AS_BASE_VALUES)
 RUX_ISP_ALIAS_OPS(pxl_crop_sis_a, pix_crop_ir_md, RUX_ISP_PIX_CROP_IR_MD_AS_BASE_VALUES)
