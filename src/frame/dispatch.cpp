@@ -1,84 +1,72 @@
 #include "frame/dispatch.h"
 
+#include "frame/kernel_slots.h"
 #include "frame/kernel_table.h"
 #include "kernels/registered.h"
 #include "platform/jeb_log.h"
 
 namespace rux {
 namespace dispatch {
-
-#define RUX_DECLARE_TAG(slot, uuid, kernel) struct tag_##kernel;
-RUX_KERNEL_TABLE(RUX_DECLARE_TAG)
-#undef RUX_DECLARE_TAG
-
 namespace {
 
-template <typename KernelTag>
-int32_t compute(const jeb_rux_structure* structure, const jeb_isp_vmo_run_kernels* entry, int slot) {
-  if constexpr (compute_of<KernelTag>::available) {
-    return invoke(compute_of<KernelTag>::fn, structure, entry, structure->isp_output_slots[slot]);
-  } else {
-    return -1;  // no compute function for this kernel
-  }
+using Adapter = int32_t (*)(const jeb_rux_structure*, const jeb_isp_vmo_run_kernels*, void*);
+
+template <auto Compute>
+int32_t adapter(const jeb_rux_structure* structure, const jeb_isp_vmo_run_kernels* entry, void* record) {
+  return invoke(Compute, structure, entry, record);
 }
 
-template <typename KernelTag>
-std::vector<jeb_rux_algo_uuid> records_of() {
-  if constexpr (compute_of<KernelTag>::available) {
-    return signature_records(compute_of<KernelTag>::fn);
-  } else {
-    return {};
-  }
-}
+// The adapter of a kernel, keyed by its parameter record type; null until the kernel is built.
+template <typename Record>
+struct built {
+  static constexpr Adapter value = nullptr;
+};
+#define RUX_BUILT_ADAPTER(kernel)                                         \
+  template <>                                                             \
+  struct built<jeb_rux_isp_##kernel##_t> {                                \
+    static constexpr Adapter value = &adapter<&jeb_rux_compute_##kernel>; \
+  };
+RUX_BUILT_KERNELS(RUX_BUILT_ADAPTER)
+#undef RUX_BUILT_ADAPTER
+
+#define RUX_ADAPTER_ROW(slot, uuid, name, kernel) built<jeb_rux_isp_##kernel##_t>::value,
+constexpr Adapter kAdapters[RUX_KERNEL_COUNT] = {RUX_KERNEL_TABLE(RUX_ADAPTER_ROW)};
+#undef RUX_ADAPTER_ROW
+
+#define RUX_NAME_ROW(slot, uuid, name, kernel) "jeb_rux_compute_" #kernel,
+constexpr const char* kComputeNames[RUX_KERNEL_COUNT] = {RUX_KERNEL_TABLE(RUX_NAME_ROW)};
+#undef RUX_NAME_ROW
 
 }  // namespace
 }  // namespace dispatch
+
+bool kernel_has_compute(jeb_rux_uuid uuid) {
+  const int slot = kernel_slot(uuid);
+  return slot >= 0 && dispatch::kAdapters[slot] != nullptr;
+}
+
+int32_t compute_kernel_at(const jeb_rux_structure* structure, const jeb_isp_vmo_run_kernels* entry, int slot) {
+  const dispatch::Adapter compute = dispatch::kAdapters[slot];
+  if (compute == nullptr) return -1;  // no compute function for this kernel
+  return compute(structure, entry, structure->isp_output_slots[slot]);
+}
+
 }  // namespace rux
-
-bool rux::kernel_has_compute(jeb_rux_uuid uuid) {
-  switch (uuid) {
-#define RUX_HAS_COMPUTE_CASE(slot, id, kernel) \
-  case id:                                     \
-    return rux::dispatch::compute_of<rux::dispatch::tag_##kernel>::available;
-    RUX_KERNEL_TABLE(RUX_HAS_COMPUTE_CASE)
-#undef RUX_HAS_COMPUTE_CASE
-    default:
-      return false;
-  }
-}
-
-std::vector<rux::jeb_rux_algo_uuid> rux::kernel_signature_records(jeb_rux_uuid uuid) {
-  switch (uuid) {
-#define RUX_SIGNATURE_CASE(slot, id, kernel) \
-  case id:                                   \
-    return rux::dispatch::records_of<rux::dispatch::tag_##kernel>();
-    RUX_KERNEL_TABLE(RUX_SIGNATURE_CASE)
-#undef RUX_SIGNATURE_CASE
-    default:
-      return {};
-  }
-}
 
 int32_t jeb_rux_run_compute_kernels_autogen(jeb_rux_structure* structure, jeb_isp_vmo_run_kernels* entry) {
   if (structure == nullptr || entry == nullptr) return -1;
-  switch (entry->kernel_uuid) {
-#define RUX_DISPATCH_CASE(slot, uuid, kernel) \
-  case uuid:                                  \
-    return rux::dispatch::compute<rux::dispatch::tag_##kernel>(structure, entry, slot);
-    RUX_KERNEL_TABLE(RUX_DISPATCH_CASE)
-#undef RUX_DISPATCH_CASE
-    default:
-      return -1;
-  }
+  const int slot = rux::kernel_slot(entry->kernel_uuid);
+  if (slot < 0) return -1;
+  return rux::compute_kernel_at(structure, entry, slot);
 }
 
 int32_t jeb_rux_run_compute_autogen(jeb_rux_structure* structure) {
-#define RUX_COMPUTE_ALL_ROW(slot, uuid, kernel)                                                  \
-  if (rux::dispatch::compute<rux::dispatch::tag_##kernel>(structure, nullptr, slot) != 0) {      \
-    jeb_log(0, "JEBRUX: ERROR: jeb_rux_compute_" #kernel " returned an error: %d", 1);           \
-    return 1;                                                                                    \
+  if (structure == nullptr) return 1;
+  for (int slot = 0; slot < RUX_KERNEL_COUNT; ++slot) {
+    if (rux::compute_kernel_at(structure, nullptr, slot) != 0) {
+      jeb_log(0, "JEBRUX: ERROR: %s returned an error: %d", rux::dispatch::kComputeNames[slot], 1);
+      return 1;
+    }
   }
-  RUX_KERNEL_TABLE(RUX_COMPUTE_ALL_ROW)
-#undef RUX_COMPUTE_ALL_ROW
   return 0;
 }

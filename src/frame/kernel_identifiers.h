@@ -14,8 +14,8 @@ namespace rux {
 template <typename Record>
 bool identifier_uses_record(jeb_rux_uuid uuid) {
   switch (uuid) {
-#define RUX_USES_RECORD_CASE(slot, id, kernel) \
-  case id:                                     \
+#define RUX_USES_RECORD_CASE(slot, id, name, kernel) \
+  case id:                                           \
     return std::is_same<Record, jeb_rux_isp_##kernel##_t>::value;
     RUX_KERNEL_TABLE(RUX_USES_RECORD_CASE)
 #undef RUX_USES_RECORD_CASE

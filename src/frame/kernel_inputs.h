@@ -7,46 +7,47 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "frame/kernel_signature.h"
 #include "frame/system_api.h"
 #include "platform/jeb_log.h"
 #include "rux/rux_structure.h"
 
 namespace rux {
 
-template <typename T>
-struct direct_result_index;
-#define RUX_DIRECT_RESULT_INDEX(type, index) \
-  template <>                                \
-  struct direct_result_index<type> {         \
-    static constexpr int value = index;      \
-  };
-RUX_DIRECT_RESULT_INDEX(jeb_qov_sa_results_v1, 0)
-RUX_DIRECT_RESULT_INDEX(jeb_qov_hist_weight_grid, 1)
-RUX_DIRECT_RESULT_INDEX(jeb_ltm_drc_params, 2)
-RUX_DIRECT_RESULT_INDEX(jeb_dvs_morph_table, 3)
-RUX_DIRECT_RESULT_INDEX(jeb_ltm_results, 4)
-RUX_DIRECT_RESULT_INDEX(vuq_phase_difference_t, 5)
-RUX_DIRECT_RESULT_INDEX(vuq_general_data_t, 6)
-RUX_DIRECT_RESULT_INDEX(jeb_dvs_image_transformation, 7)
-RUX_DIRECT_RESULT_INDEX(vuq_parsed_geometric_distortion2_t, 8)
-RUX_DIRECT_RESULT_INDEX(vuq_lateral_chromatic_aberration_correction, 9)
-RUX_DIRECT_RESULT_INDEX(vuq_optomechanics_t, 10)
-RUX_DIRECT_RESULT_INDEX(jeb_view_t, 11)
-RUX_DIRECT_RESULT_INDEX(jeb_dlexa_results, 12)
-RUX_DIRECT_RESULT_INDEX(vuq_parsed_sensor_decompand_t, 13)
-RUX_DIRECT_RESULT_INDEX(vuq_parsed_pipe_compand_t, 14)
-RUX_DIRECT_RESULT_INDEX(vuq_parsed_pipe_decompand_t, 15)
-RUX_DIRECT_RESULT_INDEX(jeb_tnr7_t, 16)
-RUX_DIRECT_RESULT_INDEX(jeb_qov_rgbir_t, 18)
-RUX_DIRECT_RESULT_INDEX(vuq_parsed_cbd_t, 19)
-RUX_DIRECT_RESULT_INDEX(jeb_qov_gbce_results, 20)
-RUX_DIRECT_RESULT_INDEX(jeb_qov_scd_results, 21)
-#undef RUX_DIRECT_RESULT_INDEX
+// The direct results by type: each record type a kernel can take from the frame's direct results
+// names its member of jeb_rux_direct_results (index 17 carries nothing).
+#define RUX_DIRECT_RESULT_MEMBERS(X)                                               \
+  X(jeb_qov_sa_results_v1, sa_results)                                             \
+  X(jeb_qov_hist_weight_grid, hist_weight_grid)                                    \
+  X(jeb_ltm_drc_params, ltm_drc_params)                                            \
+  X(jeb_dvs_morph_table, dvs_morph_table)                                          \
+  X(jeb_ltm_results, ltm_results)                                                  \
+  X(vuq_phase_difference_t, vuq_phase_difference)                                  \
+  X(vuq_general_data_t, vuq_general_data)                                          \
+  X(jeb_dvs_image_transformation, dvs_image_transformation)                        \
+  X(vuq_parsed_geometric_distortion2_t, vuq_geometric_distortion)                  \
+  X(vuq_lateral_chromatic_aberration_correction, vuq_lateral_chromatic_aberration) \
+  X(vuq_optomechanics_t, vuq_optomechanics)                                        \
+  X(jeb_view_t, view)                                                              \
+  X(jeb_dlexa_results, dlexa_results)                                              \
+  X(vuq_parsed_sensor_decompand_t, vuq_sensor_decompand)                           \
+  X(vuq_parsed_pipe_compand_t, vuq_pipe_compand)                                   \
+  X(vuq_parsed_pipe_decompand_t, vuq_pipe_decompand)                               \
+  X(jeb_tnr7_t, tnr7)                                                              \
+  X(jeb_qov_rgbir_t, rgbir)                                                        \
+  X(vuq_parsed_cbd_t, vuq_cbd)                                                     \
+  X(jeb_qov_gbce_results, gbce_results)                                            \
+  X(jeb_qov_scd_results, scd_results)
 
-template <typename T, typename = void>
-struct is_algo_record : std::false_type {};
 template <typename T>
-struct is_algo_record<T, std::void_t<decltype(algo_record_info<T>::row)>> : std::true_type {};
+struct direct_result_member;
+#define RUX_DIRECT_RESULT_MEMBER(type, field)                      \
+  template <>                                                      \
+  struct direct_result_member<type> {                              \
+    static constexpr auto member = &jeb_rux_direct_results::field; \
+  };
+RUX_DIRECT_RESULT_MEMBERS(RUX_DIRECT_RESULT_MEMBER)
+#undef RUX_DIRECT_RESULT_MEMBER
 
 template <typename T, typename = void>
 struct is_system_api_record : std::false_type {};
@@ -91,8 +92,7 @@ const T* fetch_input(const jeb_rux_structure* structure, const jeb_isp_vmo_run_k
   } else if constexpr (is_system_api_record<T>::value) {
     return system_api_record<T>(entry, check);
   } else {
-    const void* const* results = reinterpret_cast<const void* const*>(&structure->direct_results);
-    return static_cast<const T*>(results[direct_result_index<T>::value]);
+    return structure->direct_results.*direct_result_member<T>::member;
   }
 }
 

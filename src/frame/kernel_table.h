@@ -1,390 +1,392 @@
-// The 381 kernel identifiers in layout order: slot index, kernel identifier, record kernel name.
-// The record type of a row is jeb_rux_isp_<name>_t. This order is the order of the output slots,
-// of a run without a program group and of the compute-everything dispatch. Identifiers sharing a
-// record type stand together.
+// The 381 kernel identifiers in layout order: slot index, kernel identifier, identifier name and
+// record kernel name. The record type of a row is jeb_rux_isp_<record>_t and its compute function
+// jeb_rux_compute_<record>. An identifier's name is its kernel's name, followed by the identifier
+// where several identifiers share one kernel (io_buffer_36665). This order is the order of the
+// output slots, of a run without a program group and of the compute-everything dispatch.
+// Identifiers sharing a record type stand together.
 #pragma once
 
 #define RUX_KERNEL_COUNT 381
 
 #define RUX_KERNEL_TABLE(K) \
-  K(0, 13026, acm_1_1) \
-  K(1, 26055, aestatistics_2_0) \
-  K(2, 55073, aestatistics_2_1) \
-  K(3, 13395, af_awb_frstatistics_2_0) \
-  K(4, 33260, awbstatistics_2_0) \
-  K(5, 8682, b2i_bnr_1_0) \
-  K(6, 64138, b2i_dm_1_0) \
-  K(7, 10497, b2i_ds_1_0_0) \
-  K(8, 20739, b2i_ds_1_0_1) \
-  K(9, 58817, b2i_sie_1_0) \
-  K(10, 42944, b2i_sie_1_1) \
-  K(11, 41108, bnlm_3_0) \
-  K(12, 2748, bnlm_3_1) \
-  K(13, 48964, bnlm_3_2) \
-  K(14, 21777, bnlm_3_3) \
-  K(15, 11827, burst_isp) \
-  K(16, 15593, vmo_3a_ccm) \
-  K(17, 13506, vmo_acm) \
-  K(18, 21985, vmo_aestatistics) \
-  K(19, 21650, vmo_af_awb_fr_statistics) \
-  K(20, 45482, vmo_applycorrection) \
-  K(21, 10104, vmo_awbstatistics) \
-  K(22, 11700, vmo_blc) \
-  K(23, 26932, vmo_blc_b) \
-  K(24, 18168, vmo_blc_c) \
-  K(25, 54605, vmo_bnlm) \
-  K(26, 16559, vmo_ccm) \
-  K(27, 48932, vmo_convert16sto8u) \
-  K(28, 34611, vmo_cropstills) \
-  K(29, 42997, vmo_cropvideo) \
-  K(30, 31704, vmo_csc) \
-  K(31, 1391, vmo_csc_yuv2rgb) \
-  K(32, 39659, vmo_csc2) \
-  K(33, 48695, vmo_demosaic) \
-  K(34, 55093, vmo_disparity) \
-  K(35, 23342, vmo_dpc) \
-  K(36, 16046, vmo_dpcm_decode) \
-  K(37, 11653, vmo_dpcm_encode) \
-  K(38, 10794, vmo_dvsstatistics) \
-  K(39, 44304, vmo_gammatm) \
-  K(40, 46517, vmo_gridbaseob) \
-  K(41, 28979, vmo_gridbaseob_b) \
-  K(42, 18935, vmo_gridbaseob_c) \
-  K(43, 29163, vmo_inputscaler) \
-  K(44, 10913, vmo_inputscalerv2) \
-  K(45, 42521, vmo_isl_inputcrop) \
-  K(46, 33288, vmo_linearization) \
-  K(47, 53711, vmo_lsc) \
-  K(48, 64791, vmo_norm_lin) \
-  K(49, 1034, vmo_norm_lin_b) \
-  K(50, 20905, vmo_norm_lin_c) \
-  K(51, 18729, vmo_ofa_dp) \
-  K(52, 5232, vmo_ofa_mp) \
-  K(53, 19509, vmo_ofa_ppp) \
-  K(54, 65094, vmo_paddingsupport) \
-  K(55, 21380, vmo_pafstatistics) \
-  K(56, 15205, vmo_pixelformatter) \
-  K(57, 15868, vmo_pixprecadapter) \
-  K(58, 64780, vmo_pixprecadapter_postvcr) \
-  K(59, 29575, vmo_pixprecadapter_precropstills) \
-  K(60, 13533, vmo_pixprecadapter_precropvideo) \
-  K(61, 60774, vmo_pixprecadapter_precsc2) \
-  K(62, 12215, vmo_pixprecadapter_pregdc) \
-  K(63, 23002, vmo_pixprecadapter_prevcud) \
-  K(64, 20178, vmo_pixprecadapter_prewb) \
-  K(65, 28476, vmo_rynr_collector) \
-  K(66, 61356, vmo_rynr_splitter) \
-  K(67, 49150, vmo_shift14to16bit) \
-  K(68, 43225, vmo_tnr5v1) \
-  K(69, 21834, vmo_vcr) \
-  K(70, 5194, vmo_vcr2) \
-  K(71, 60680, vmo_vcsc) \
-  K(72, 21171, vmo_vcsc_stills) \
-  K(73, 11176, vmo_vcsc_video) \
-  K(74, 17897, vmo_vcud) \
-  K(75, 32398, vmo_wb) \
-  K(76, 47444, vmo_wb_stills) \
-  K(77, 19837, vmo_xnr4_m) \
-  K(78, 47865, vmo_xnr4_mh) \
-  K(79, 28030, call_info) \
-  K(80, 22660, cas_1_0) \
-  K(81, 54982, cas_lite_1_0) \
-  K(82, 62344, ccm_3a_2_0) \
-  K(83, 35257, comp_spliter) \
-  K(84, 35311, compand_1_0) \
-  K(85, 58827, compression) \
-  K(86, 12166, crop_sis) \
-  K(87, 32427, cvt_1_0) \
-  K(88, 12967, debug_info) \
-  K(89, 55624, decompand_1_0) \
-  K(90, 44892, decompression) \
-  K(91, 58873, dehaze_1_0) \
-  K(92, 47638, dma_cropper_dp) \
-  K(93, 27230, dma_cropper_mp) \
-  K(94, 49162, dma_cropper_ppp) \
-  K(95, 11842, dol_1_0) \
-  K(96, 11890, dol_2_0) \
-  K(97, 3700, dol_lite_1_0) \
-  K(98, 54674, dol_lite_1_1) \
-  K(99, 17361, dol_mapper) \
-  K(100, 44843, dol_parser) \
-  K(101, 51918, dpc_1_1) \
-  K(102, 23488, dpc_1_3) \
-  K(103, 5679, dpc_2_0) \
-  K(104, 29204, drc_1) \
-  K(105, 4091, drc_2) \
-  K(106, 8249, ds_dynamic) \
-  K(107, 37235, dvsstatistics_2) \
-  K(108, 47319, espa_1_0) \
-  K(109, 41663, espa_1_1) \
-  K(110, 1326, espa_isa_bayer_a) \
-  K(111, 37592, espa_isa_ir_md) \
-  K(112, 59281, espa_isa_sis_a) \
-  K(113, 52347, espa_isa_sis_b) \
-  K(114, 63427, espa_isa_wb) \
-  K(115, 33409, espa_isa_yuv_a) \
-  K(116, 58945, espa_isa_yuv_b) \
-  K(117, 45072, espa_isa_yuv_c) \
-  K(118, 11719, espa_psa_1) \
-  K(119, 36228, espa_psa_4) \
-  K(120, 33315, espa_psa_5) \
-  K(121, 41410, espa_psa_c) \
-  K(122, 19387, espa_psa_d) \
-  K(123, 40191, espa_psa_e) \
-  K(124, 56948, espa_psa_f) \
-  K(125, 17153, espa_psa_g) \
-  K(126, 11266, espa_psa_h) \
-  K(127, 35008, exy) \
-  K(128, 26958, fr_grid_1_0) \
-  K(129, 42751, gammastar_1) \
-  K(130, 57496, gammatm_v3) \
-  K(131, 22642, gd_dpc_2_1) \
-  K(132, 14376, gdc3) \
-  K(133, 15925, gdc3_1) \
-  K(134, 35089, gdc3_1_1) \
-  K(135, 55837, gdc4_2) \
-  K(136, 41165, gdc5) \
-  K(137, 21644, gdc7) \
-  K(138, 59334, gdc7) \
-  K(139, 55620, glim_1_0) \
-  K(140, 36029, glim_2_0) \
-  K(141, 60649, gltm_1_0) \
-  K(142, 54721, gltm_2_0) \
-  K(143, 61146, gmv_statistics_1_0) \
-  K(144, 40166, hdr_blc_1) \
-  K(145, 41666, hdr_pwldecomp_1) \
-  K(146, 31478, hdr_sqrtcomp_2) \
-  K(147, 63941, hdr_sqrtcomp_3) \
-  K(148, 15195, hdr_stitch_1w) \
-  K(149, 23040, hdr_wb_1) \
-  K(150, 23432, hdrstats_1) \
-  K(151, 11470, input_system_drainer) \
-  K(152, 55449, input_system_drainer) \
-  K(153, 50407, input_system_drainer) \
-  K(154, 36665, io_buffer) \
-  K(155, 14288, io_buffer) \
-  K(156, 35281, io_buffer) \
-  K(157, 49014, io_buffer) \
-  K(158, 27306, io_buffer) \
-  K(159, 57522, io_buffer) \
-  K(160, 35909, io_buffer) \
-  K(161, 11929, io_buffer) \
-  K(162, 4220, io_buffer) \
-  K(163, 12347, io_buffer) \
-  K(164, 38511, io_buffer) \
-  K(165, 24740, io_buffer) \
-  K(166, 31055, io_buffer) \
-  K(167, 55896, io_buffer) \
-  K(168, 38589, io_buffer) \
-  K(169, 12703, io_buffer) \
-  K(170, 15342, io_buffer) \
-  K(171, 55280, io_buffer) \
-  K(172, 45077, io_buffer) \
-  K(173, 37784, io_buffer) \
-  K(174, 29596, io_buffer) \
-  K(175, 7259, io_buffer) \
-  K(176, 33527, io_buffer) \
-  K(177, 16116, io_buffer) \
-  K(178, 21210, io_buffer) \
-  K(179, 23364, io_buffer) \
-  K(180, 38025, io_buffer) \
-  K(181, 53353, io_buffer) \
-  K(182, 19802, io_buffer) \
-  K(183, 32900, io_buffer) \
-  K(184, 6230, io_buffer) \
-  K(185, 4140, io_buffer) \
-  K(186, 11944, io_buffer) \
-  K(187, 60082, io_buffer) \
-  K(188, 19554, io_buffer) \
-  K(189, 12771, io_buffer) \
-  K(190, 29504, io_buffer) \
-  K(191, 7438, io_buffer) \
-  K(192, 56551, io_buffer) \
-  K(193, 17856, io_buffer) \
-  K(194, 27893, io_buffer) \
-  K(195, 42998, io_buffer) \
-  K(196, 46525, io_buffer) \
-  K(197, 57956, io_buffer) \
-  K(198, 52353, io_buffer) \
-  K(199, 54952, io_buffer) \
-  K(200, 31596, io_buffer) \
-  K(201, 23712, io_buffer) \
-  K(202, 19665, io_buffer) \
-  K(203, 21608, io_buffer) \
-  K(204, 28166, io_buffer) \
-  K(205, 50773, io_buffer) \
-  K(206, 58548, io_buffer) \
-  K(207, 36828, io_buffer) \
-  K(208, 62418, io_buffer) \
-  K(209, 9229, io_buffer) \
-  K(210, 44986, io_buffer) \
-  K(211, 39832, io_buffer) \
-  K(212, 32045, io_buffer) \
-  K(213, 16026, io_buffer) \
-  K(214, 35866, io_buffer) \
-  K(215, 7093, io_buffer_1_1) \
-  K(216, 45704, io_buffer_1_1) \
-  K(217, 1278, io_buffer_1_1) \
-  K(218, 53922, io_buffer_1_1) \
-  K(219, 38559, io_buffer_1_1) \
-  K(220, 35940, io_buffer_1_1) \
-  K(221, 2970, io_buffer_1_1) \
-  K(222, 39144, io_buffer_1_1) \
-  K(223, 28219, io_buffer_1_1) \
-  K(224, 53155, io_buffer_1_1) \
-  K(225, 35529, io_buffer_1_1) \
-  K(226, 43997, io_buffer_1_1) \
-  K(227, 23115, io_buffer_1_1) \
-  K(228, 31159, io_buffer_1_1) \
-  K(229, 15063, io_buffer_1_1) \
-  K(230, 33487, io_buffer_1_1) \
-  K(231, 10644, io_buffer_1_1) \
-  K(232, 1041, io_buffer_1_1) \
-  K(233, 27778, io_buffer_1_1) \
-  K(234, 1054, io_buffer_1_1) \
-  K(235, 27185, io_buffer_1_1) \
-  K(236, 52313, io_buffer_1_1) \
-  K(237, 28319, io_buffer_1_1) \
-  K(238, 3544, io_buffer_1_1) \
-  K(239, 22072, io_buffer_1_1) \
-  K(240, 52406, io_buffer_1_1) \
-  K(241, 41423, io_buffer_1_1) \
-  K(242, 48926, io_buffer_1_1) \
-  K(243, 22950, io_buffer_1_1) \
-  K(244, 59622, io_buffer_1_1) \
-  K(245, 32144, io_buffer_1_1) \
-  K(246, 13636, io_buffer_1_1) \
-  K(247, 2103, io_buffer_1_1) \
-  K(248, 39683, io_buffer_1_1) \
-  K(249, 25284, io_buffer_1_1) \
-  K(250, 25983, io_buffer_1_1) \
-  K(251, 16993, irs_1_0) \
-  K(252, 25352, lca_1_0) \
-  K(253, 12439, ldr_blc_1) \
-  K(254, 8496, ldr_wb_1) \
-  K(255, 10326, linearization2_0) \
-  K(256, 42416, linearization2_0_b) \
-  K(257, 28552, linearization2_0_c) \
-  K(258, 19752, linearization2hdr) \
-  K(259, 38566, linearizationdg_dss) \
-  K(260, 41930, linearizationwb_dss) \
-  K(261, 62606, lossycomp_1_0) \
-  K(262, 41948, lossydecomp_1_0) \
-  K(263, 16882, lsc_1_1) \
-  K(264, 2144, lsc_1_2) \
-  K(265, 53308, ltm_cd_1_0) \
-  K(266, 43310, ltm_de_gamma_1_0) \
-  K(267, 6516, ltm_fd_1_0) \
-  K(268, 64517, ltm_vrt_ctrl) \
-  K(269, 53441, mas) \
-  K(270, 57534, mrc_1_0) \
-  K(271, 48425, norm_lin_dss) \
-  K(272, 24924, nrf_6_00) \
-  K(273, 27990, nv12reader) \
-  K(274, 15697, nv12writer) \
-  K(275, 60197, ofa_1_dp) \
-  K(276, 59839, ofa_1_mp) \
-  K(277, 53002, ofa_1_ppp) \
-  K(278, 18275, ofa_2_dp) \
-  K(279, 16233, ofa_2_mp) \
-  K(280, 16427, ofa_2_ppp) \
-  K(281, 6800, outputscaler_2_0) \
-  K(282, 51856, outputscaler_2_0) \
-  K(283, 13215, packer_isa_bayer_a) \
-  K(284, 3683, packer_isa_yuv_a) \
-  K(285, 5000, packer_isa_yuv_b) \
-  K(286, 27259, packer_isa_yuv_c) \
-  K(287, 19728, padder_bayer_a) \
-  K(288, 40136, padder_yuv_a) \
-  K(289, 49213, padder_yuv_b) \
-  K(290, 23317, padder_yuv_c) \
-  K(291, 47216, pafstatistics_1) \
-  K(292, 38817, pafstatistics_1_1) \
-  K(293, 44308, pafstatistics_1_2) \
-  K(294, 43213, pext_1_0) \
-  K(295, 54005, pix_crop_ir_md) \
-  K(296, 4693, pixcomp_1_0) \
-  K(297, 41023, pixelformatter) \
-  K(298, 54735, pixelformatter_b) \
-  K(299, 3081, pixelformatter_c) \
-  K(300, 53715, pixprecadapter_post_sis) \
-  K(301, 57170, pixprecadapter_s2v_c) \
-  K(302, 56918, pixprecadapter_v2s_4) \
-  K(303, 51711, pme_1_0) \
-  K(304, 34076, pxl_crop_bayer_a) \
-  K(305, 41874, pxl_crop_psa) \
-  K(306, 38128, pxl_crop_sis_a) \
-  K(307, 3437, pxl_crop_sis_b) \
-  K(308, 9082, pxl_crop_yuv_a) \
-  K(309, 33476, pxl_crop_yuv_b) \
-  K(310, 64756, pxl_crop_yuv_c) \
-  K(311, 14488, rgb_ir_2_0) \
-  K(312, 62955, rgb_ir_2_1) \
-  K(313, 39657, rgb_ir_2_1_bbb) \
-  K(314, 18844, rgbs_grid_1_0) \
-  K(315, 39058, rgbs_statistics_1_0) \
-  K(316, 2442, sc_iefd) \
-  K(317, 7320, sc_iefd_v2) \
-  K(318, 5852, sc_outputscaler_dp) \
-  K(319, 23205, sc_outputscaler_dp_1_1) \
-  K(320, 60118, sc_outputscaler_ppp) \
-  K(321, 52796, sc_outputscaler_ppp_1_1) \
-  K(322, 50844, sc_ylpf) \
-  K(323, 28247, sdp_scp) \
-  K(324, 15281, see) \
-  K(325, 55908, see2) \
-  K(326, 25130, sharpening_1_0) \
-  K(327, 5286, sie_vcsc1_1) \
-  K(328, 1732, sis_1) \
-  K(329, 44134, sis_1_0_a) \
-  K(330, 7487, sis_1_0_b) \
-  K(331, 13401, spa_sis_a) \
-  K(332, 33280, stream2mmio) \
-  K(333, 10400, stream2mmio_b) \
-  K(334, 30373, stream2mmio_c) \
-  K(335, 45913, strm_crop_psa) \
-  K(336, 12123, strm_crop_psa_c) \
-  K(337, 44733, strm_crop_psa_d) \
-  K(338, 1739, strm_crop_psa_e) \
-  K(339, 40056, strm_crop_psa_f) \
-  K(340, 46549, strm_crop_psa_g) \
-  K(341, 42698, strm_crop_psa_h) \
-  K(342, 9544, strm_crop_sis_a) \
-  K(343, 49322, strm_crop_sis_b) \
-  K(344, 11000, sve_1_0) \
-  K(345, 53103, sve_1_1) \
-  K(346, 40423, tm_app) \
-  K(347, 64565, tnr_6_0) \
-  K(348, 33723, tnr_scale_1_0) \
-  K(349, 60056, tnr_scale_1_0) \
-  K(350, 44886, tnr_scale_1_0) \
-  K(351, 7824, tnr5_21) \
-  K(352, 21293, tnr5_22) \
-  K(353, 41522, tnr5_25) \
-  K(354, 35640, tnr5_3) \
-  K(355, 43630, tnr5_3_1) \
-  K(356, 39981, tnr7_bc_1_0) \
-  K(357, 54840, tnr7_bc_1_1) \
-  K(358, 32696, tnr7_blend_1_0) \
-  K(359, 28470, tnr7_cme_1_0) \
-  K(360, 4720, tnr7_ims_1_0) \
-  K(361, 48987, tnr7_ims_1_1) \
-  K(362, 1886, tnr7_mc_1_0) \
-  K(363, 43550, tnr7_mc_1_0) \
-  K(364, 8230, tnr7_rme_1_0) \
-  K(365, 3133, tnr7_spatial_1_0) \
-  K(366, 64291, tvs_1_0) \
-  K(367, 25569, upscaler_1_0) \
-  K(368, 36035, vcr_3_1) \
-  K(369, 32600, vcr3) \
-  K(370, 6086, vcsc_2_0) \
-  K(371, 13708, vcsc_2_0) \
-  K(372, 21802, vcsc_2_0) \
-  K(373, 54484, vertical_padding_1_0) \
-  K(374, 20302, vltm_1_0) \
-  K(375, 5144, wb_1_1) \
-  K(376, 1689, wb_sis) \
-  K(377, 59520, x2i_md_1_0) \
-  K(378, 40137, xnr_5_1) \
-  K(379, 58858, xnr_5_2) \
-  K(380, 42418, xnr_dss)
+  K(0, 13026, acm_1_1, acm_1_1) \
+  K(1, 26055, aestatistics_2_0, aestatistics_2_0) \
+  K(2, 55073, aestatistics_2_1, aestatistics_2_1) \
+  K(3, 13395, af_awb_frstatistics_2_0, af_awb_frstatistics_2_0) \
+  K(4, 33260, awbstatistics_2_0, awbstatistics_2_0) \
+  K(5, 8682, b2i_bnr_1_0, b2i_bnr_1_0) \
+  K(6, 64138, b2i_dm_1_0, b2i_dm_1_0) \
+  K(7, 10497, b2i_ds_1_0_0, b2i_ds_1_0_0) \
+  K(8, 20739, b2i_ds_1_0_1, b2i_ds_1_0_1) \
+  K(9, 58817, b2i_sie_1_0, b2i_sie_1_0) \
+  K(10, 42944, b2i_sie_1_1, b2i_sie_1_1) \
+  K(11, 41108, bnlm_3_0, bnlm_3_0) \
+  K(12, 2748, bnlm_3_1, bnlm_3_1) \
+  K(13, 48964, bnlm_3_2, bnlm_3_2) \
+  K(14, 21777, bnlm_3_3, bnlm_3_3) \
+  K(15, 11827, burst_isp, burst_isp) \
+  K(16, 15593, vmo_3a_ccm, vmo_3a_ccm) \
+  K(17, 13506, vmo_acm, vmo_acm) \
+  K(18, 21985, vmo_aestatistics, vmo_aestatistics) \
+  K(19, 21650, vmo_af_awb_fr_statistics, vmo_af_awb_fr_statistics) \
+  K(20, 45482, vmo_applycorrection, vmo_applycorrection) \
+  K(21, 10104, vmo_awbstatistics, vmo_awbstatistics) \
+  K(22, 11700, vmo_blc, vmo_blc) \
+  K(23, 26932, vmo_blc_b, vmo_blc_b) \
+  K(24, 18168, vmo_blc_c, vmo_blc_c) \
+  K(25, 54605, vmo_bnlm, vmo_bnlm) \
+  K(26, 16559, vmo_ccm, vmo_ccm) \
+  K(27, 48932, vmo_convert16sto8u, vmo_convert16sto8u) \
+  K(28, 34611, vmo_cropstills, vmo_cropstills) \
+  K(29, 42997, vmo_cropvideo, vmo_cropvideo) \
+  K(30, 31704, vmo_csc, vmo_csc) \
+  K(31, 1391, vmo_csc_yuv2rgb, vmo_csc_yuv2rgb) \
+  K(32, 39659, vmo_csc2, vmo_csc2) \
+  K(33, 48695, vmo_demosaic, vmo_demosaic) \
+  K(34, 55093, vmo_disparity, vmo_disparity) \
+  K(35, 23342, vmo_dpc, vmo_dpc) \
+  K(36, 16046, vmo_dpcm_decode, vmo_dpcm_decode) \
+  K(37, 11653, vmo_dpcm_encode, vmo_dpcm_encode) \
+  K(38, 10794, vmo_dvsstatistics, vmo_dvsstatistics) \
+  K(39, 44304, vmo_gammatm, vmo_gammatm) \
+  K(40, 46517, vmo_gridbaseob, vmo_gridbaseob) \
+  K(41, 28979, vmo_gridbaseob_b, vmo_gridbaseob_b) \
+  K(42, 18935, vmo_gridbaseob_c, vmo_gridbaseob_c) \
+  K(43, 29163, vmo_inputscaler, vmo_inputscaler) \
+  K(44, 10913, vmo_inputscalerv2, vmo_inputscalerv2) \
+  K(45, 42521, vmo_isl_inputcrop, vmo_isl_inputcrop) \
+  K(46, 33288, vmo_linearization, vmo_linearization) \
+  K(47, 53711, vmo_lsc, vmo_lsc) \
+  K(48, 64791, vmo_norm_lin, vmo_norm_lin) \
+  K(49, 1034, vmo_norm_lin_b, vmo_norm_lin_b) \
+  K(50, 20905, vmo_norm_lin_c, vmo_norm_lin_c) \
+  K(51, 18729, vmo_ofa_dp, vmo_ofa_dp) \
+  K(52, 5232, vmo_ofa_mp, vmo_ofa_mp) \
+  K(53, 19509, vmo_ofa_ppp, vmo_ofa_ppp) \
+  K(54, 65094, vmo_paddingsupport, vmo_paddingsupport) \
+  K(55, 21380, vmo_pafstatistics, vmo_pafstatistics) \
+  K(56, 15205, vmo_pixelformatter, vmo_pixelformatter) \
+  K(57, 15868, vmo_pixprecadapter, vmo_pixprecadapter) \
+  K(58, 64780, vmo_pixprecadapter_postvcr, vmo_pixprecadapter_postvcr) \
+  K(59, 29575, vmo_pixprecadapter_precropstills, vmo_pixprecadapter_precropstills) \
+  K(60, 13533, vmo_pixprecadapter_precropvideo, vmo_pixprecadapter_precropvideo) \
+  K(61, 60774, vmo_pixprecadapter_precsc2, vmo_pixprecadapter_precsc2) \
+  K(62, 12215, vmo_pixprecadapter_pregdc, vmo_pixprecadapter_pregdc) \
+  K(63, 23002, vmo_pixprecadapter_prevcud, vmo_pixprecadapter_prevcud) \
+  K(64, 20178, vmo_pixprecadapter_prewb, vmo_pixprecadapter_prewb) \
+  K(65, 28476, vmo_rynr_collector, vmo_rynr_collector) \
+  K(66, 61356, vmo_rynr_splitter, vmo_rynr_splitter) \
+  K(67, 49150, vmo_shift14to16bit, vmo_shift14to16bit) \
+  K(68, 43225, vmo_tnr5v1, vmo_tnr5v1) \
+  K(69, 21834, vmo_vcr, vmo_vcr) \
+  K(70, 5194, vmo_vcr2, vmo_vcr2) \
+  K(71, 60680, vmo_vcsc, vmo_vcsc) \
+  K(72, 21171, vmo_vcsc_stills, vmo_vcsc_stills) \
+  K(73, 11176, vmo_vcsc_video, vmo_vcsc_video) \
+  K(74, 17897, vmo_vcud, vmo_vcud) \
+  K(75, 32398, vmo_wb, vmo_wb) \
+  K(76, 47444, vmo_wb_stills, vmo_wb_stills) \
+  K(77, 19837, vmo_xnr4_m, vmo_xnr4_m) \
+  K(78, 47865, vmo_xnr4_mh, vmo_xnr4_mh) \
+  K(79, 28030, call_info, call_info) \
+  K(80, 22660, cas_1_0, cas_1_0) \
+  K(81, 54982, cas_lite_1_0, cas_lite_1_0) \
+  K(82, 62344, ccm_3a_2_0, ccm_3a_2_0) \
+  K(83, 35257, comp_spliter, comp_spliter) \
+  K(84, 35311, compand_1_0, compand_1_0) \
+  K(85, 58827, compression, compression) \
+  K(86, 12166, crop_sis, crop_sis) \
+  K(87, 32427, cvt_1_0, cvt_1_0) \
+  K(88, 12967, debug_info, debug_info) \
+  K(89, 55624, decompand_1_0, decompand_1_0) \
+  K(90, 44892, decompression, decompression) \
+  K(91, 58873, dehaze_1_0, dehaze_1_0) \
+  K(92, 47638, dma_cropper_dp, dma_cropper_dp) \
+  K(93, 27230, dma_cropper_mp, dma_cropper_mp) \
+  K(94, 49162, dma_cropper_ppp, dma_cropper_ppp) \
+  K(95, 11842, dol_1_0, dol_1_0) \
+  K(96, 11890, dol_2_0, dol_2_0) \
+  K(97, 3700, dol_lite_1_0, dol_lite_1_0) \
+  K(98, 54674, dol_lite_1_1, dol_lite_1_1) \
+  K(99, 17361, dol_mapper, dol_mapper) \
+  K(100, 44843, dol_parser, dol_parser) \
+  K(101, 51918, dpc_1_1, dpc_1_1) \
+  K(102, 23488, dpc_1_3, dpc_1_3) \
+  K(103, 5679, dpc_2_0, dpc_2_0) \
+  K(104, 29204, drc_1, drc_1) \
+  K(105, 4091, drc_2, drc_2) \
+  K(106, 8249, ds_dynamic, ds_dynamic) \
+  K(107, 37235, dvsstatistics_2, dvsstatistics_2) \
+  K(108, 47319, espa_1_0, espa_1_0) \
+  K(109, 41663, espa_1_1, espa_1_1) \
+  K(110, 1326, espa_isa_bayer_a, espa_isa_bayer_a) \
+  K(111, 37592, espa_isa_ir_md, espa_isa_ir_md) \
+  K(112, 59281, espa_isa_sis_a, espa_isa_sis_a) \
+  K(113, 52347, espa_isa_sis_b, espa_isa_sis_b) \
+  K(114, 63427, espa_isa_wb, espa_isa_wb) \
+  K(115, 33409, espa_isa_yuv_a, espa_isa_yuv_a) \
+  K(116, 58945, espa_isa_yuv_b, espa_isa_yuv_b) \
+  K(117, 45072, espa_isa_yuv_c, espa_isa_yuv_c) \
+  K(118, 11719, espa_psa_1, espa_psa_1) \
+  K(119, 36228, espa_psa_4, espa_psa_4) \
+  K(120, 33315, espa_psa_5, espa_psa_5) \
+  K(121, 41410, espa_psa_c, espa_psa_c) \
+  K(122, 19387, espa_psa_d, espa_psa_d) \
+  K(123, 40191, espa_psa_e, espa_psa_e) \
+  K(124, 56948, espa_psa_f, espa_psa_f) \
+  K(125, 17153, espa_psa_g, espa_psa_g) \
+  K(126, 11266, espa_psa_h, espa_psa_h) \
+  K(127, 35008, exy, exy) \
+  K(128, 26958, fr_grid_1_0, fr_grid_1_0) \
+  K(129, 42751, gammastar_1, gammastar_1) \
+  K(130, 57496, gammatm_v3, gammatm_v3) \
+  K(131, 22642, gd_dpc_2_1, gd_dpc_2_1) \
+  K(132, 14376, gdc3, gdc3) \
+  K(133, 15925, gdc3_1, gdc3_1) \
+  K(134, 35089, gdc3_1_1, gdc3_1_1) \
+  K(135, 55837, gdc4_2, gdc4_2) \
+  K(136, 41165, gdc5, gdc5) \
+  K(137, 21644, gdc7_21644, gdc7) \
+  K(138, 59334, gdc7_59334, gdc7) \
+  K(139, 55620, glim_1_0, glim_1_0) \
+  K(140, 36029, glim_2_0, glim_2_0) \
+  K(141, 60649, gltm_1_0, gltm_1_0) \
+  K(142, 54721, gltm_2_0, gltm_2_0) \
+  K(143, 61146, gmv_statistics_1_0, gmv_statistics_1_0) \
+  K(144, 40166, hdr_blc_1, hdr_blc_1) \
+  K(145, 41666, hdr_pwldecomp_1, hdr_pwldecomp_1) \
+  K(146, 31478, hdr_sqrtcomp_2, hdr_sqrtcomp_2) \
+  K(147, 63941, hdr_sqrtcomp_3, hdr_sqrtcomp_3) \
+  K(148, 15195, hdr_stitch_1w, hdr_stitch_1w) \
+  K(149, 23040, hdr_wb_1, hdr_wb_1) \
+  K(150, 23432, hdrstats_1, hdrstats_1) \
+  K(151, 11470, input_system_drainer_11470, input_system_drainer) \
+  K(152, 55449, input_system_drainer_55449, input_system_drainer) \
+  K(153, 50407, input_system_drainer_50407, input_system_drainer) \
+  K(154, 36665, io_buffer_36665, io_buffer) \
+  K(155, 14288, io_buffer_14288, io_buffer) \
+  K(156, 35281, io_buffer_35281, io_buffer) \
+  K(157, 49014, io_buffer_49014, io_buffer) \
+  K(158, 27306, io_buffer_27306, io_buffer) \
+  K(159, 57522, io_buffer_57522, io_buffer) \
+  K(160, 35909, io_buffer_35909, io_buffer) \
+  K(161, 11929, io_buffer_11929, io_buffer) \
+  K(162, 4220, io_buffer_4220, io_buffer) \
+  K(163, 12347, io_buffer_12347, io_buffer) \
+  K(164, 38511, io_buffer_38511, io_buffer) \
+  K(165, 24740, io_buffer_24740, io_buffer) \
+  K(166, 31055, io_buffer_31055, io_buffer) \
+  K(167, 55896, io_buffer_55896, io_buffer) \
+  K(168, 38589, io_buffer_38589, io_buffer) \
+  K(169, 12703, io_buffer_12703, io_buffer) \
+  K(170, 15342, io_buffer_15342, io_buffer) \
+  K(171, 55280, io_buffer_55280, io_buffer) \
+  K(172, 45077, io_buffer_45077, io_buffer) \
+  K(173, 37784, io_buffer_37784, io_buffer) \
+  K(174, 29596, io_buffer_29596, io_buffer) \
+  K(175, 7259, io_buffer_7259, io_buffer) \
+  K(176, 33527, io_buffer_33527, io_buffer) \
+  K(177, 16116, io_buffer_16116, io_buffer) \
+  K(178, 21210, io_buffer_21210, io_buffer) \
+  K(179, 23364, io_buffer_23364, io_buffer) \
+  K(180, 38025, io_buffer_38025, io_buffer) \
+  K(181, 53353, io_buffer_53353, io_buffer) \
+  K(182, 19802, io_buffer_19802, io_buffer) \
+  K(183, 32900, io_buffer_32900, io_buffer) \
+  K(184, 6230, io_buffer_6230, io_buffer) \
+  K(185, 4140, io_buffer_4140, io_buffer) \
+  K(186, 11944, io_buffer_11944, io_buffer) \
+  K(187, 60082, io_buffer_60082, io_buffer) \
+  K(188, 19554, io_buffer_19554, io_buffer) \
+  K(189, 12771, io_buffer_12771, io_buffer) \
+  K(190, 29504, io_buffer_29504, io_buffer) \
+  K(191, 7438, io_buffer_7438, io_buffer) \
+  K(192, 56551, io_buffer_56551, io_buffer) \
+  K(193, 17856, io_buffer_17856, io_buffer) \
+  K(194, 27893, io_buffer_27893, io_buffer) \
+  K(195, 42998, io_buffer_42998, io_buffer) \
+  K(196, 46525, io_buffer_46525, io_buffer) \
+  K(197, 57956, io_buffer_57956, io_buffer) \
+  K(198, 52353, io_buffer_52353, io_buffer) \
+  K(199, 54952, io_buffer_54952, io_buffer) \
+  K(200, 31596, io_buffer_31596, io_buffer) \
+  K(201, 23712, io_buffer_23712, io_buffer) \
+  K(202, 19665, io_buffer_19665, io_buffer) \
+  K(203, 21608, io_buffer_21608, io_buffer) \
+  K(204, 28166, io_buffer_28166, io_buffer) \
+  K(205, 50773, io_buffer_50773, io_buffer) \
+  K(206, 58548, io_buffer_58548, io_buffer) \
+  K(207, 36828, io_buffer_36828, io_buffer) \
+  K(208, 62418, io_buffer_62418, io_buffer) \
+  K(209, 9229, io_buffer_9229, io_buffer) \
+  K(210, 44986, io_buffer_44986, io_buffer) \
+  K(211, 39832, io_buffer_39832, io_buffer) \
+  K(212, 32045, io_buffer_32045, io_buffer) \
+  K(213, 16026, io_buffer_16026, io_buffer) \
+  K(214, 35866, io_buffer_35866, io_buffer) \
+  K(215, 7093, io_buffer_1_1_7093, io_buffer_1_1) \
+  K(216, 45704, io_buffer_1_1_45704, io_buffer_1_1) \
+  K(217, 1278, io_buffer_1_1_1278, io_buffer_1_1) \
+  K(218, 53922, io_buffer_1_1_53922, io_buffer_1_1) \
+  K(219, 38559, io_buffer_1_1_38559, io_buffer_1_1) \
+  K(220, 35940, io_buffer_1_1_35940, io_buffer_1_1) \
+  K(221, 2970, io_buffer_1_1_2970, io_buffer_1_1) \
+  K(222, 39144, io_buffer_1_1_39144, io_buffer_1_1) \
+  K(223, 28219, io_buffer_1_1_28219, io_buffer_1_1) \
+  K(224, 53155, io_buffer_1_1_53155, io_buffer_1_1) \
+  K(225, 35529, io_buffer_1_1_35529, io_buffer_1_1) \
+  K(226, 43997, io_buffer_1_1_43997, io_buffer_1_1) \
+  K(227, 23115, io_buffer_1_1_23115, io_buffer_1_1) \
+  K(228, 31159, io_buffer_1_1_31159, io_buffer_1_1) \
+  K(229, 15063, io_buffer_1_1_15063, io_buffer_1_1) \
+  K(230, 33487, io_buffer_1_1_33487, io_buffer_1_1) \
+  K(231, 10644, io_buffer_1_1_10644, io_buffer_1_1) \
+  K(232, 1041, io_buffer_1_1_1041, io_buffer_1_1) \
+  K(233, 27778, io_buffer_1_1_27778, io_buffer_1_1) \
+  K(234, 1054, io_buffer_1_1_1054, io_buffer_1_1) \
+  K(235, 27185, io_buffer_1_1_27185, io_buffer_1_1) \
+  K(236, 52313, io_buffer_1_1_52313, io_buffer_1_1) \
+  K(237, 28319, io_buffer_1_1_28319, io_buffer_1_1) \
+  K(238, 3544, io_buffer_1_1_3544, io_buffer_1_1) \
+  K(239, 22072, io_buffer_1_1_22072, io_buffer_1_1) \
+  K(240, 52406, io_buffer_1_1_52406, io_buffer_1_1) \
+  K(241, 41423, io_buffer_1_1_41423, io_buffer_1_1) \
+  K(242, 48926, io_buffer_1_1_48926, io_buffer_1_1) \
+  K(243, 22950, io_buffer_1_1_22950, io_buffer_1_1) \
+  K(244, 59622, io_buffer_1_1_59622, io_buffer_1_1) \
+  K(245, 32144, io_buffer_1_1_32144, io_buffer_1_1) \
+  K(246, 13636, io_buffer_1_1_13636, io_buffer_1_1) \
+  K(247, 2103, io_buffer_1_1_2103, io_buffer_1_1) \
+  K(248, 39683, io_buffer_1_1_39683, io_buffer_1_1) \
+  K(249, 25284, io_buffer_1_1_25284, io_buffer_1_1) \
+  K(250, 25983, io_buffer_1_1_25983, io_buffer_1_1) \
+  K(251, 16993, irs_1_0, irs_1_0) \
+  K(252, 25352, lca_1_0, lca_1_0) \
+  K(253, 12439, ldr_blc_1, ldr_blc_1) \
+  K(254, 8496, ldr_wb_1, ldr_wb_1) \
+  K(255, 10326, linearization2_0, linearization2_0) \
+  K(256, 42416, linearization2_0_b, linearization2_0_b) \
+  K(257, 28552, linearization2_0_c, linearization2_0_c) \
+  K(258, 19752, linearization2hdr, linearization2hdr) \
+  K(259, 38566, linearizationdg_dss, linearizationdg_dss) \
+  K(260, 41930, linearizationwb_dss, linearizationwb_dss) \
+  K(261, 62606, lossycomp_1_0, lossycomp_1_0) \
+  K(262, 41948, lossydecomp_1_0, lossydecomp_1_0) \
+  K(263, 16882, lsc_1_1, lsc_1_1) \
+  K(264, 2144, lsc_1_2, lsc_1_2) \
+  K(265, 53308, ltm_cd_1_0, ltm_cd_1_0) \
+  K(266, 43310, ltm_de_gamma_1_0, ltm_de_gamma_1_0) \
+  K(267, 6516, ltm_fd_1_0, ltm_fd_1_0) \
+  K(268, 64517, ltm_vrt_ctrl, ltm_vrt_ctrl) \
+  K(269, 53441, mas, mas) \
+  K(270, 57534, mrc_1_0, mrc_1_0) \
+  K(271, 48425, norm_lin_dss, norm_lin_dss) \
+  K(272, 24924, nrf_6_00, nrf_6_00) \
+  K(273, 27990, nv12reader, nv12reader) \
+  K(274, 15697, nv12writer, nv12writer) \
+  K(275, 60197, ofa_1_dp, ofa_1_dp) \
+  K(276, 59839, ofa_1_mp, ofa_1_mp) \
+  K(277, 53002, ofa_1_ppp, ofa_1_ppp) \
+  K(278, 18275, ofa_2_dp, ofa_2_dp) \
+  K(279, 16233, ofa_2_mp, ofa_2_mp) \
+  K(280, 16427, ofa_2_ppp, ofa_2_ppp) \
+  K(281, 6800, outputscaler_2_0_6800, outputscaler_2_0) \
+  K(282, 51856, outputscaler_2_0_51856, outputscaler_2_0) \
+  K(283, 13215, packer_isa_bayer_a, packer_isa_bayer_a) \
+  K(284, 3683, packer_isa_yuv_a, packer_isa_yuv_a) \
+  K(285, 5000, packer_isa_yuv_b, packer_isa_yuv_b) \
+  K(286, 27259, packer_isa_yuv_c, packer_isa_yuv_c) \
+  K(287, 19728, padder_bayer_a, padder_bayer_a) \
+  K(288, 40136, padder_yuv_a, padder_yuv_a) \
+  K(289, 49213, padder_yuv_b, padder_yuv_b) \
+  K(290, 23317, padder_yuv_c, padder_yuv_c) \
+  K(291, 47216, pafstatistics_1, pafstatistics_1) \
+  K(292, 38817, pafstatistics_1_1, pafstatistics_1_1) \
+  K(293, 44308, pafstatistics_1_2, pafstatistics_1_2) \
+  K(294, 43213, pext_1_0, pext_1_0) \
+  K(295, 54005, pix_crop_ir_md, pix_crop_ir_md) \
+  K(296, 4693, pixcomp_1_0, pixcomp_1_0) \
+  K(297, 41023, pixelformatter, pixelformatter) \
+  K(298, 54735, pixelformatter_b, pixelformatter_b) \
+  K(299, 3081, pixelformatter_c, pixelformatter_c) \
+  K(300, 53715, pixprecadapter_post_sis, pixprecadapter_post_sis) \
+  K(301, 57170, pixprecadapter_s2v_c, pixprecadapter_s2v_c) \
+  K(302, 56918, pixprecadapter_v2s_4, pixprecadapter_v2s_4) \
+  K(303, 51711, pme_1_0, pme_1_0) \
+  K(304, 34076, pxl_crop_bayer_a, pxl_crop_bayer_a) \
+  K(305, 41874, pxl_crop_psa, pxl_crop_psa) \
+  K(306, 38128, pxl_crop_sis_a, pxl_crop_sis_a) \
+  K(307, 3437, pxl_crop_sis_b, pxl_crop_sis_b) \
+  K(308, 9082, pxl_crop_yuv_a, pxl_crop_yuv_a) \
+  K(309, 33476, pxl_crop_yuv_b, pxl_crop_yuv_b) \
+  K(310, 64756, pxl_crop_yuv_c, pxl_crop_yuv_c) \
+  K(311, 14488, rgb_ir_2_0, rgb_ir_2_0) \
+  K(312, 62955, rgb_ir_2_1, rgb_ir_2_1) \
+  K(313, 39657, rgb_ir_2_1_bbb, rgb_ir_2_1_bbb) \
+  K(314, 18844, rgbs_grid_1_0, rgbs_grid_1_0) \
+  K(315, 39058, rgbs_statistics_1_0, rgbs_statistics_1_0) \
+  K(316, 2442, sc_iefd, sc_iefd) \
+  K(317, 7320, sc_iefd_v2, sc_iefd_v2) \
+  K(318, 5852, sc_outputscaler_dp, sc_outputscaler_dp) \
+  K(319, 23205, sc_outputscaler_dp_1_1, sc_outputscaler_dp_1_1) \
+  K(320, 60118, sc_outputscaler_ppp, sc_outputscaler_ppp) \
+  K(321, 52796, sc_outputscaler_ppp_1_1, sc_outputscaler_ppp_1_1) \
+  K(322, 50844, sc_ylpf, sc_ylpf) \
+  K(323, 28247, sdp_scp, sdp_scp) \
+  K(324, 15281, see, see) \
+  K(325, 55908, see2, see2) \
+  K(326, 25130, sharpening_1_0, sharpening_1_0) \
+  K(327, 5286, sie_vcsc1_1, sie_vcsc1_1) \
+  K(328, 1732, sis_1, sis_1) \
+  K(329, 44134, sis_1_0_a, sis_1_0_a) \
+  K(330, 7487, sis_1_0_b, sis_1_0_b) \
+  K(331, 13401, spa_sis_a, spa_sis_a) \
+  K(332, 33280, stream2mmio, stream2mmio) \
+  K(333, 10400, stream2mmio_b, stream2mmio_b) \
+  K(334, 30373, stream2mmio_c, stream2mmio_c) \
+  K(335, 45913, strm_crop_psa, strm_crop_psa) \
+  K(336, 12123, strm_crop_psa_c, strm_crop_psa_c) \
+  K(337, 44733, strm_crop_psa_d, strm_crop_psa_d) \
+  K(338, 1739, strm_crop_psa_e, strm_crop_psa_e) \
+  K(339, 40056, strm_crop_psa_f, strm_crop_psa_f) \
+  K(340, 46549, strm_crop_psa_g, strm_crop_psa_g) \
+  K(341, 42698, strm_crop_psa_h, strm_crop_psa_h) \
+  K(342, 9544, strm_crop_sis_a, strm_crop_sis_a) \
+  K(343, 49322, strm_crop_sis_b, strm_crop_sis_b) \
+  K(344, 11000, sve_1_0, sve_1_0) \
+  K(345, 53103, sve_1_1, sve_1_1) \
+  K(346, 40423, tm_app, tm_app) \
+  K(347, 64565, tnr_6_0, tnr_6_0) \
+  K(348, 33723, tnr_scale_1_0_33723, tnr_scale_1_0) \
+  K(349, 60056, tnr_scale_1_0_60056, tnr_scale_1_0) \
+  K(350, 44886, tnr_scale_1_0_44886, tnr_scale_1_0) \
+  K(351, 7824, tnr5_21, tnr5_21) \
+  K(352, 21293, tnr5_22, tnr5_22) \
+  K(353, 41522, tnr5_25, tnr5_25) \
+  K(354, 35640, tnr5_3, tnr5_3) \
+  K(355, 43630, tnr5_3_1, tnr5_3_1) \
+  K(356, 39981, tnr7_bc_1_0, tnr7_bc_1_0) \
+  K(357, 54840, tnr7_bc_1_1, tnr7_bc_1_1) \
+  K(358, 32696, tnr7_blend_1_0, tnr7_blend_1_0) \
+  K(359, 28470, tnr7_cme_1_0, tnr7_cme_1_0) \
+  K(360, 4720, tnr7_ims_1_0, tnr7_ims_1_0) \
+  K(361, 48987, tnr7_ims_1_1, tnr7_ims_1_1) \
+  K(362, 1886, tnr7_mc_1_0_1886, tnr7_mc_1_0) \
+  K(363, 43550, tnr7_mc_1_0_43550, tnr7_mc_1_0) \
+  K(364, 8230, tnr7_rme_1_0, tnr7_rme_1_0) \
+  K(365, 3133, tnr7_spatial_1_0, tnr7_spatial_1_0) \
+  K(366, 64291, tvs_1_0, tvs_1_0) \
+  K(367, 25569, upscaler_1_0, upscaler_1_0) \
+  K(368, 36035, vcr_3_1, vcr_3_1) \
+  K(369, 32600, vcr3, vcr3) \
+  K(370, 6086, vcsc_2_0_6086, vcsc_2_0) \
+  K(371, 13708, vcsc_2_0_13708, vcsc_2_0) \
+  K(372, 21802, vcsc_2_0_21802, vcsc_2_0) \
+  K(373, 54484, vertical_padding_1_0, vertical_padding_1_0) \
+  K(374, 20302, vltm_1_0, vltm_1_0) \
+  K(375, 5144, wb_1_1, wb_1_1) \
+  K(376, 1689, wb_sis, wb_sis) \
+  K(377, 59520, x2i_md_1_0, x2i_md_1_0) \
+  K(378, 40137, xnr_5_1, xnr_5_1) \
+  K(379, 58858, xnr_5_2, xnr_5_2) \
+  K(380, 42418, xnr_dss, xnr_dss)

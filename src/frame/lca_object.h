@@ -2,6 +2,7 @@
 // kernel only when its enable or the sensor's aberration data changed since its last success.
 #pragma once
 
+#include "frame/kernel_ids.h"
 #include "frame/rux_holders.h"
 
 class Lca_1_0 : public RuxObject {
@@ -13,7 +14,7 @@ class Lca_1_0 : public RuxObject {
   bool isVuqLcaChanged(const jeb_isp_vmo_run_kernels* entry) const;
   jeb_err vuqLcaChanged(const jeb_isp_vmo_run_kernels* entry);
 
-  static constexpr jeb_rux_uuid kKernelUuid = 25352;
+  static constexpr jeb_rux_uuid kKernelUuid = rux::kernel_id::lca_1_0;
 
  private:
   RuxInputData* input_;

@@ -14,11 +14,11 @@ constexpr uint32_t record_size(std::size_t parameter_bytes) {
   return kHeaderBytes + static_cast<uint32_t>((parameter_bytes + 7u) / 8u * 8u);
 }
 
-#define RUX_SIZE_ROW(slot, uuid, kernel) record_size(sizeof(jeb_rux_isp_##kernel##_t)),
+#define RUX_SIZE_ROW(slot, uuid, name, kernel) record_size(sizeof(jeb_rux_isp_##kernel##_t)),
 constexpr uint32_t kRecordSizes[RUX_KERNEL_COUNT] = {RUX_KERNEL_TABLE(RUX_SIZE_ROW)};
 #undef RUX_SIZE_ROW
 
-#define RUX_UUID_ROW(slot, uuid, kernel) uuid,
+#define RUX_UUID_ROW(slot, uuid, name, kernel) uuid,
 constexpr jeb_rux_uuid kUuids[RUX_KERNEL_COUNT] = {RUX_KERNEL_TABLE(RUX_UUID_ROW)};
 #undef RUX_UUID_ROW
 
@@ -45,8 +45,8 @@ namespace rux {
 
 int kernel_slot(jeb_rux_uuid uuid) {
   switch (uuid) {
-#define RUX_SLOT_CASE(slot, uuid, kernel) \
-  case uuid:                              \
+#define RUX_SLOT_CASE(slot, uuid, name, kernel) \
+  case uuid:                                    \
     return slot;
     RUX_KERNEL_TABLE(RUX_SLOT_CASE)
 #undef RUX_SLOT_CASE

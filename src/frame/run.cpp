@@ -5,6 +5,7 @@
 
 #include "frame/dispatch.h"
 #include "frame/input_subset.h"
+#include "frame/kernel_ids.h"
 #include "frame/kernel_slots.h"
 #include "frame/record_mapping.h"
 #include "frame/rux_handle.h"
@@ -14,18 +15,16 @@
 
 namespace {
 
-using rux::dispatch::compute_of;
+namespace id = rux::kernel_id;
 
-constexpr jeb_rux_uuid kCallInfo = 28030;
 constexpr uint32_t kCallInfoBytes = 32;
-constexpr jeb_rux_uuid kApplyCorrection = 45482;
-constexpr jeb_rux_uuid kDol = 11842;
-constexpr jeb_rux_uuid kBnlm32 = 48964;
-constexpr jeb_rux_uuid kLca = 25352;
 
 // Kernels that read the merged-exposure record run after the loop, in this order.
-constexpr jeb_rux_uuid kDeferred[] = {10326, 42416, 28552, 60649, 55620, 41108, 2748,
-                                      48964, 40137, 58858, 58817, 42944, 16559};
+constexpr jeb_rux_uuid kDeferred[] = {id::linearization2_0, id::linearization2_0_b, id::linearization2_0_c,
+                                      id::gltm_1_0,         id::glim_1_0,           id::bnlm_3_0,
+                                      id::bnlm_3_1,         id::bnlm_3_2,           id::xnr_5_1,
+                                      id::xnr_5_2,          id::b2i_sie_1_0,        id::b2i_sie_1_1,
+                                      id::vmo_ccm};
 constexpr int kDeferredCount = sizeof kDeferred / sizeof kDeferred[0];
 constexpr uint32_t kNoEntry = 0xFFFFFFFFu;
 
@@ -83,7 +82,7 @@ class FrameRun {
 };
 
 bool FrameRun::throttled(jeb_rux_uuid uuid, uint32_t& elapsed) const {
-  if (uuid == kBnlm32 && tuning<rux::jeb_rux_algo_exposure_parameters_t>(s_)->ae_converged == 0) return false;
+  if (uuid == id::bnlm_3_2 && tuning<rux::jeb_rux_algo_exposure_parameters_t>(s_)->ae_converged == 0) return false;
   const auto* rate = tuning<rux::jeb_rux_algo_call_rate_t>(s_);
   for (int j = 0; j < 20; ++j) {
     if (rate->isp_uuids[j] == 0) return false;
@@ -117,46 +116,47 @@ int32_t FrameRun::handle_kernel(jeb_isp_vmo_run_kernels* entry, uint32_t index, 
   const jeb_rux_direct_results& dr = s_->direct_results;
   report_status = true;
   switch (uuid) {
-    case 53711:  // vmo_lsc
-    case 16882:  // lsc_1_1
+    case id::vmo_lsc:
+    case id::lsc_1_1:
       if (have_direct_results_ && dr.sa_results != nullptr && skip_shading()) return 0;
       return compute_kernel(s_, entry);
-    case 14376:  // gdc3
-    case 15925:  // gdc3_1
-    case 35089:  // gdc3_1_1
-    case 55837:  // gdc4_2
+    case id::gdc3:
+    case id::gdc3_1:
+    case id::gdc3_1_1:
+    case id::gdc4_2:
       if (have_direct_results_ && dr.dvs_morph_table != nullptr && skip_morph()) return 0;
       return compute_kernel(s_, entry);
-    case 41165:  // gdc5
+    case id::gdc5:
       if (have_direct_results_ && skip_gdc5()) return 0;
       return compute_kernel(s_, entry);
-    case 23342:  // vmo_dpc
-    case 51918:  // dpc_1_1
+    case id::vmo_dpc:
+    case id::dpc_1_1:
       if (entry->enable != 0) dpc_done_ = true;
       return compute_kernel(s_, entry);
-    case 23488:    // dpc_1_3
-    case 5679: {   // dpc_2_0
+    case id::dpc_1_3:
+    case id::dpc_2_0: {
       if (entry->enable == 0 || !have_direct_results_) return compute_kernel(s_, entry);
       const int32_t status = compute_kernel(s_, entry);
-      const int32_t bypass = uuid == 23488 ? tuning<rux::jeb_rux_algo_dpc_1_3_t>(s_)->bypass
-                                           : tuning<rux::jeb_rux_algo_dpc_2_0_t>(s_)->bypass;
+      const int32_t bypass = uuid == id::dpc_1_3 ? tuning<rux::jeb_rux_algo_dpc_1_3_t>(s_)->bypass
+                                                 : tuning<rux::jeb_rux_algo_dpc_2_0_t>(s_)->bypass;
       tuning<rux::jeb_rux_algo_vmo_dpc_t>(s_)->bypass = bypass;
       dpc_done_ = true;
       return status;
     }
-    case 55093:  // vmo_disparity
+    case id::vmo_disparity:
       if (entry->enable != 0) disparity_done_ = true;
       return compute_kernel(s_, entry);
-    case kLca: {
+    case id::lca_1_0: {
       // Driven through the registry, which computes only on a change unless no previous output
       // is present; its result is not reported.
       report_status = false;
-      jeb_binary_data record{record_start, static_cast<uint32_t>(jeb_rux_init_compute_size_kernels_autogen(kLca)), {}};
+      jeb_binary_data record{
+          record_start, static_cast<uint32_t>(jeb_rux_init_compute_size_kernels_autogen(id::lca_1_0)), {}};
       handle_->output->setPublicOutput(&record);
-      handle_->registry->executeKernel(kLca, !previous_output_);
+      handle_->registry->executeKernel(id::lca_1_0, !previous_output_);
       return 0;
     }
-    case kApplyCorrection:
+    case id::vmo_applycorrection:
       report_status = false;
       apply_correction_entry_ = index;
       return 0;
@@ -171,7 +171,7 @@ int32_t FrameRun::handle_kernel(jeb_isp_vmo_run_kernels* entry, uint32_t index, 
     }
   }
   const int32_t status = compute_kernel(s_, entry);
-  if (uuid == kDol) dol_enable_ = entry->enable;
+  if (uuid == id::dol_1_0) dol_enable_ = entry->enable;
   return status;
 }
 
@@ -182,7 +182,7 @@ bool FrameRun::lay_out_group(const jeb_isp_vmo_program_group* group, char* base,
   // A buffer that starts with last frame's call-information record still holds its output.
   jeb_rux_record_header first;
   std::memcpy(&first, base, sizeof first);
-  if (first.kernel_uuid == kCallInfo && first.record_size == kCallInfoBytes) {
+  if (first.kernel_uuid == id::call_info && first.record_size == kCallInfoBytes) {
     previous_output_ = true;
     int32_t stored;
     std::memcpy(&stored, base + sizeof first, sizeof stored);
@@ -191,9 +191,10 @@ bool FrameRun::lay_out_group(const jeb_isp_vmo_program_group* group, char* base,
     delta_ = difference < 0 ? 0u : static_cast<uint32_t>(difference);
   }
   cursor_ = base;
-  jeb_rux_init_reserve_memory_kernels_autogen(s_, cursor_, kCallInfo);
-  jeb_rux_compute_call_info(nullptr, tuning<rux::jeb_rux_algo_call_info_t>(s_),
-                            static_cast<jeb_rux_isp_call_info_t*>(s_->isp_output_slots[rux::kernel_slot(kCallInfo)]));
+  jeb_rux_init_reserve_memory_kernels_autogen(s_, cursor_, id::call_info);
+  jeb_rux_compute_call_info(
+      nullptr, tuning<rux::jeb_rux_algo_call_info_t>(s_),
+      static_cast<jeb_rux_isp_call_info_t*>(s_->isp_output_slots[rux::kernel_slot(id::call_info)]));
   *status_count_ = 0;
 
   if (group->kernel_count == 0) {
@@ -243,7 +244,7 @@ void FrameRun::after_loop(const jeb_isp_vmo_program_group* group) {
   if (apply_correction_entry_ != kNoEntry) {
     if (!dpc_done_) tuning<rux::jeb_rux_algo_vmo_dpc_t>(s_)->bypass |= 1;
     if (!disparity_done_) tuning<rux::jeb_rux_algo_disparity_t>(s_)->bypass |= 1;
-    report(kApplyCorrection, compute_kernel(s_, &group->run_kernels[apply_correction_entry_]));
+    report(id::vmo_applycorrection, compute_kernel(s_, &group->run_kernels[apply_correction_entry_]));
   }
   tuning<rux::jeb_rux_algo_dol_1_0_t>(s_)->enable &= dol_enable_;
   for (int d = 0; d < kDeferredCount; ++d) {

@@ -1,17 +1,20 @@
 // The stage machinery shared by every kernel class.
 //
-// A kernel class derives from RuxKernelClass<Derived, Output, Inputs...>, where Output is its
-// output class (a RuxTypedOutput of its parameter record) and Inputs are the declared input
-// pointers of its compute function in order (tuning records, direct results, system-API record).
-// It declares its stages and change tests as members and lists them in a static `mCallPairs`
-// (pair 0: the stream-constant stage with no change test). The base supplies getNumCompute, the
-// stage drivers wugIsChanged / wugCompute (inputs fetched from the central structure) and
-// run_stages, the body of the class's compute function.
+// A kernel class derives from RuxKernelClass<Derived, Output, Signature>, where Output is its
+// output class (a RuxTypedOutput of its parameter record) and Signature the type of its compute
+// function (decltype(jeb_rux_compute_<kernel>)). The compute function's declared inputs (tuning
+// records, direct results, system-API record, in order) reach every stage and change test as one
+// tuple `Inputs`; a stage reads one with input<T>(in) or unpacks them with a structured binding.
+// The class lists its stages in a static `mCallPairs` (pair 0: the stream-constant stage with no
+// change test). The base supplies getNumCompute, the stage drivers wugIsChanged / wugCompute
+// (inputs fetched from the central structure) and run_stages, the body of the compute function.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <tuple>
 #include <typeinfo>
+#include <utility>
 
 #include "frame/kernel_identifiers.h"
 #include "frame/kernel_inputs.h"
@@ -20,13 +23,20 @@
 
 namespace rux {
 
-template <typename Derived, typename Output, typename... Inputs>
-class RuxKernelClass : public RuxKernel {
+template <typename Derived, typename Output, typename Signature>
+class RuxKernelClass;
+
+template <typename Derived, typename Output, typename... Params>
+class RuxKernelClass<Derived, Output, int32_t(const jeb_isp_vmo_run_kernels*, Params...)> : public RuxKernel {
+  using signature = kernel_signature<int32_t(const jeb_isp_vmo_run_kernels*, Params...)>;
+
  public:
   using OutputType = Output;
   using Record = typename Output::record_type;
-  using Stage = int32_t (Derived::*)(const jeb_isp_vmo_run_kernels*, Inputs..., Output*);
-  using ChangeTest = bool (Derived::*)(const jeb_isp_vmo_run_kernels*, Inputs...);
+  // The compute function's declared inputs, in order.
+  using Inputs = typename signature::inputs;
+  using Stage = int32_t (Derived::*)(const jeb_isp_vmo_run_kernels*, const Inputs&, Output*);
+  using ChangeTest = bool (Derived::*)(const jeb_isp_vmo_run_kernels*, const Inputs&);
   struct callPair {
     Stage compute;
     ChangeTest isChanged;  // null in pair 0
@@ -39,10 +49,9 @@ class RuxKernelClass : public RuxKernel {
     if (index >= Derived::mCallPairs.size()) return false;
     const callPair& pair = Derived::mCallPairs[index];
     if (entry == nullptr || pair.isChanged == nullptr) return false;
-    return call_with_inputs(entry, structure, [&](Inputs... inputs) {
-      if (!accepts(entry, "wugIsChanged")) return false;
-      return (static_cast<Derived*>(this)->*pair.isChanged)(entry, inputs...);
-    });
+    const Inputs inputs = fetch_inputs(entry, structure);
+    if (!accepts(entry, "wugIsChanged")) return false;
+    return (static_cast<Derived*>(this)->*pair.isChanged)(entry, inputs);
   }
 
   int32_t wugCompute(const jeb_isp_vmo_run_kernels* entry, const jeb_rux_structure* structure, unsigned int index,
@@ -52,15 +61,14 @@ class RuxKernelClass : public RuxKernel {
     if (pair.compute == nullptr || entry == nullptr || output == nullptr) return -1;
     // Only this class's own output object is used.
     if (typeid(*output) != typeid(Output)) return -1;
-    return call_with_inputs(entry, structure, [&](Inputs... inputs) -> int32_t {
-      if (!accepts(entry, "wugCompute")) return -1;
-      return (static_cast<Derived*>(this)->*pair.compute)(entry, inputs..., static_cast<Output*>(output));
-    });
+    const Inputs inputs = fetch_inputs(entry, structure);
+    if (!accepts(entry, "wugCompute")) return -1;
+    return (static_cast<Derived*>(this)->*pair.compute)(entry, inputs, static_cast<Output*>(output));
   }
 
   // Body of the class's compute function: builds the objects, runs the stages in table order and
   // stops at the first stage that does not return 0.
-  static int32_t run_stages(const char* kernel_name, const jeb_isp_vmo_run_kernels* entry, Inputs... inputs,
+  static int32_t run_stages(const char* kernel_name, const jeb_isp_vmo_run_kernels* entry, const Inputs& inputs,
                             Record* record) {
     Output output;
     Derived kernel;
@@ -70,7 +78,7 @@ class RuxKernelClass : public RuxKernel {
     }
     output.setOutputDataBuffer(record);
     for (std::size_t i = 0; i < Derived::mCallPairs.size(); ++i) {
-      const int32_t result = (kernel.*(Derived::mCallPairs[i].compute))(entry, inputs..., &output);
+      const int32_t result = (kernel.*(Derived::mCallPairs[i].compute))(entry, inputs, &output);
       if (result != 0) return result;
     }
     return 0;
@@ -78,10 +86,14 @@ class RuxKernelClass : public RuxKernel {
 
  private:
   // The system-API messages come before the identifier test, as the inputs are fetched first.
-  template <typename Body>
-  auto call_with_inputs(const jeb_isp_vmo_run_kernels* entry, const jeb_rux_structure* structure, Body body) {
-    return body(fetch_input<std::remove_const_t<std::remove_pointer_t<Inputs>>>(structure, entry,
-                                                                                SystemApiCheck::kStageDriver)...);
+  template <std::size_t... I>
+  static Inputs fetch_inputs(const jeb_isp_vmo_run_kernels* entry, const jeb_rux_structure* structure,
+                             std::index_sequence<I...>) {
+    return Inputs{fetch_input<std::remove_const_t<std::remove_pointer_t<std::tuple_element_t<I, Inputs>>>>(
+        structure, entry, SystemApiCheck::kStageDriver)...};
+  }
+  static Inputs fetch_inputs(const jeb_isp_vmo_run_kernels* entry, const jeb_rux_structure* structure) {
+    return fetch_inputs(entry, structure, std::make_index_sequence<std::tuple_size<Inputs>::value>{});
   }
 
   static bool accepts(const jeb_isp_vmo_run_kernels* entry, const char* operation) {

@@ -1,9 +1,24 @@
-// Every kernel that has joined the dispatch: each group's list of registering headers.
+// Every kernel that has joined the dispatch: the compute functions of all kernels (declared once,
+// in their group's header) and each group's list of built kernels.
 #pragma once
 
+#include "kernels/color/color_kernels.h"
 #include "kernels/color/registered.h"
+#include "kernels/geometry/geometry_kernels.h"
 #include "kernels/geometry/registered.h"
+#include "kernels/io/io_kernels.h"
 #include "kernels/io/registered.h"
+#include "kernels/nr/nr_kernels.h"
 #include "kernels/nr/registered.h"
+#include "kernels/raw/raw_kernels.h"
 #include "kernels/raw/registered.h"
 #include "kernels/stats/registered.h"
+#include "kernels/stats/stats_kernels.h"
+
+#define RUX_BUILT_KERNELS(X) \
+  RUX_COLOR_KERNELS(X)       \
+  RUX_GEOMETRY_KERNELS(X)    \
+  RUX_IO_KERNELS(X)          \
+  RUX_NR_KERNELS(X)          \
+  RUX_RAW_KERNELS(X)         \
+  RUX_STATS_KERNELS(X)

@@ -2,24 +2,33 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <regex>
+#include <set>
+#include <string>
 #include <vector>
 
+#include "frame/kernel_ids.h"
+#include "frame/kernel_record_table.h"
 #include "frame/kernel_records.h"
 #include "frame/kernel_slots.h"
-#include "kernels/io/call_info.h"
+#include "frame/kernel_table.h"
+#include "kernels/io/io_kernels.h"
 #include "platform/platform.h"
-#include "rux/rux_output.h"
 #include "rux/records/isp_records.h"
+#include "rux/rux_output.h"
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
 #include "support/structure_fixture.h"
 
 namespace {
 
+namespace id = rux::kernel_id;
+
 TEST(Dispatch, UnknownOrUnbuiltKernelsGiveMinusOne) {
   auto s = rux_test::make_structure();
-  for (jeb_rux_uuid uuid : {0u, 1u, 65535u, 6209u}) {
+  for (jeb_rux_uuid uuid : {0u, 1u, 65535u, 6209u, id::acm_1_1}) {
     auto entry = rux_test::make_run_kernel(uuid);
     EXPECT_EQ(jeb_rux_run_compute_kernels_autogen(s.get(), &entry), -1) << uuid;
   }
@@ -33,8 +42,8 @@ TEST(Dispatch, CallInformationGetsItsTuningRecordAndItsOwnOutputRecord) {
   tuning.timestamp[1] = -5;
   s->algo_record_slots[rux::jeb_rux_algo_row_call_info] = &tuning;
   jeb_rux_isp_call_info_t record{};
-  s->isp_output_slots[rux::kernel_slot(28030)] = &record;
-  auto entry = rux_test::make_run_kernel(28030);
+  s->isp_output_slots[rux::kernel_slot(id::call_info)] = &record;
+  auto entry = rux_test::make_run_kernel(id::call_info);
   EXPECT_EQ(jeb_rux_run_compute_kernels_autogen(s.get(), &entry), 0);
   EXPECT_EQ(record.timestamp[0], 1234);
   EXPECT_EQ(record.timestamp[1], -5);
@@ -58,7 +67,7 @@ TEST(Dispatch, SystemApiBlockMustMatchSizeAndIdentifier) {
     uint16_t uuid;
     uint8_t pad[142];
   } block{};
-  auto entry = rux_test::make_run_kernel(16026);  // an io_buffer identifier
+  auto entry = rux_test::make_run_kernel(id::io_buffer_16026);
   entry.system_api.data = &block;
   using Io = jeb_rux_system_api_io_buffer_t;
   const auto check = rux::SystemApiCheck::kDispatch;
@@ -109,18 +118,69 @@ TEST(Dispatch, InputsAreFetchedByTheirDeclaredType) {
             &s->algo_record_defaults.dol_1_0);
 }
 
-TEST(Dispatch, RecordListsAgreeWithEveryBuiltKernelsSignature) {
-  // The holders provision records from the lists; the dispatch passes what the signatures declare.
-  int built = 0;
-  for (int slot = 0; slot < RUX_KERNEL_COUNT; ++slot) {
-    const jeb_rux_uuid uuid = rux::kernel_uuid_at(slot);
-    if (!rux::kernel_has_compute(uuid)) continue;
-    ++built;
-    std::vector<rux::jeb_rux_algo_uuid> listed;
-    ASSERT_EQ(ispIdToAlgoStructs(uuid, listed), JEB_ERR_NONE);
-    EXPECT_EQ(rux::kernel_signature_records(uuid), listed) << uuid;
+// The lists come from the compute-function declarations; the table is the kernel-to-record table
+// those declarations were written from. Every identifier must get its kernel's row.
+TEST(Dispatch, EveryKernelsRecordListIsTheTablesRow) {
+  struct Slot {
+    jeb_rux_uuid uuid;
+    const char* kernel;
+  };
+#define RUX_SLOT_ROW(slot, uuid, name, kernel) Slot{uuid, #kernel},
+  const Slot slots[] = {RUX_KERNEL_TABLE(RUX_SLOT_ROW)};
+#undef RUX_SLOT_ROW
+  std::set<std::string> kernels_seen;
+  for (const Slot& slot : slots) {
+    const rux_test::KernelRecordRow* row = nullptr;
+    for (const auto& candidate : rux_test::kKernelRecordTable) {
+      if (std::string(candidate.kernel) == slot.kernel) row = &candidate;
+    }
+    ASSERT_NE(row, nullptr) << slot.kernel;
+    kernels_seen.insert(slot.kernel);
+    std::vector<rux::jeb_rux_algo_uuid> listed{rux::jeb_rux_algo_uuid_call_rate};
+    ASSERT_EQ(ispIdToAlgoStructs(slot.uuid, listed), JEB_ERR_NONE);
+    EXPECT_EQ(listed, std::vector<rux::jeb_rux_algo_uuid>(row->records, row->records + row->count)) << slot.kernel;
   }
-  EXPECT_GT(built, 100);
+  EXPECT_EQ(kernels_seen.size(), 277u);
+}
+
+TEST(Dispatch, RecordListsOfSharedAndUnknownIdentifiers) {
+  std::vector<rux::jeb_rux_algo_uuid> records{rux::jeb_rux_algo_uuid_sve, rux::jeb_rux_algo_uuid_dol_1_0,
+                                              rux::jeb_rux_algo_uuid_call_info};
+  EXPECT_EQ(ispIdToAlgoStructs(0, records), JEB_ERR_ARGUMENT);
+  EXPECT_EQ(records.size(), 3u);  // left as it was
+  EXPECT_EQ(ispIdToAlgoStructs(id::io_buffer_36665, records), JEB_ERR_NONE);
+  EXPECT_TRUE(records.empty());
+  for (jeb_rux_uuid uuid : {id::tnr_scale_1_0_33723, id::tnr_scale_1_0_60056, id::tnr_scale_1_0_44886}) {
+    ASSERT_EQ(ispIdToAlgoStructs(uuid, records), JEB_ERR_NONE);
+    EXPECT_EQ(records, std::vector<rux::jeb_rux_algo_uuid>{rux::jeb_rux_algo_uuid_tnr_scale_1_0});
+  }
+}
+
+// A compute function the library defines but the dispatch does not know would never run: every
+// jeb_rux_compute_<kernel> of a table kernel in the library's dynamic symbols must be dispatched,
+// and every dispatched kernel must be defined there.
+TEST(Dispatch, EveryDefinedComputeFunctionIsDispatched) {
+  const std::string command = std::string("nm -DC --defined-only '") + RUX_LIBRARY_FILE + "'";
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::set<std::string> defined;
+  char line[4096];
+  const std::regex compute(R"(\bjeb_rux_compute_(\w+)\()");
+  while (std::fgets(line, sizeof line, pipe) != nullptr) {
+    std::cmatch match;
+    if (std::regex_search(line, match, compute)) defined.insert(match[1].str());
+  }
+  ASSERT_EQ(pclose(pipe), 0);
+  ASSERT_FALSE(defined.empty());
+
+  std::set<std::string> defined_kernels;
+  std::set<std::string> dispatched;
+#define RUX_CHECK_ROW(slot, uuid, name, kernel)                     \
+  if (defined.count(#kernel) != 0) defined_kernels.insert(#kernel); \
+  if (rux::kernel_has_compute(uuid)) dispatched.insert(#kernel);
+  RUX_KERNEL_TABLE(RUX_CHECK_ROW)
+#undef RUX_CHECK_ROW
+  EXPECT_EQ(defined_kernels, dispatched);
 }
 
 TEST(ComputeEverything, StopsAtTheFirstFailureWithOne) {

@@ -4,14 +4,17 @@
 
 #include <cstring>
 
+#include "frame/kernel_ids.h"
 #include "platform/platform.h"
 #include "support/frame_builders.h"
 
 namespace {
 
+namespace id = rux::kernel_id;
+
 TEST(FrameTypes, RunKernelEntryBytesSitWhereTheDriverPutsThem) {
   jeb_isp_vmo_resolution_info res = rux_test::make_resolution(4096, 3072, 1920, 1080, {8, 4, 8, 4});
-  auto entry = rux_test::make_run_kernel(4140, 2, &res, 10, 12);
+  auto entry = rux_test::make_run_kernel(id::io_buffer_4140, 2, &res, 10, 12);
   unsigned char raw[80];
   std::memcpy(raw, &entry, sizeof raw);
   uint32_t uuid;
@@ -46,8 +49,8 @@ TEST(FrameTypes, ProgramGroupBuilderMayBeEmpty) {
   rux_test::ProgramGroup group;
   EXPECT_EQ(group.get()->kernel_count, 0u);
   EXPECT_EQ(group.get()->run_kernels, nullptr);
-  group.add(28030);
-  group.add(4140, 0);
+  group.add(id::call_info);
+  group.add(id::io_buffer_4140, 0);
   EXPECT_EQ(group.get()->kernel_count, 2u);
   EXPECT_EQ(group.get()->run_kernels[1].kernel_uuid, 4140u);
   EXPECT_EQ(group.get()->run_kernels[1].enable, 0);

@@ -1,12 +1,14 @@
-#include "frame/rux_handle.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
 
+#include "frame/kernel_ids.h"
+#include "frame/rux_handle.h"
 #include "support/frame_builders.h"
 
 namespace {
+
+namespace id = rux::kernel_id;
 
 TEST(Handle, CreationLeavesAFreshStructure) {
   jeb_rux_handle* handle = jeb_rux_init();
@@ -52,9 +54,9 @@ TEST(Handle, OutputSizeCountsEveryEntry) {
   const Case cases[] = {
       {{}, 32},
       {{1}, 32},
-      {{13026, 13026}, 32 + 2 * 2232},
-      {{28030, 42751}, 32 + 32 + 3190600},
-      {{36665, 14288, 65535}, 32 + 448 + 448},
+      {{id::acm_1_1, id::acm_1_1}, 32 + 2 * 2232},
+      {{id::call_info, id::gammastar_1}, 32 + 32 + 3190600},
+      {{id::io_buffer_36665, id::io_buffer_14288, 65535}, 32 + 448 + 448},
   };
   for (const auto& c : cases) {
     rux_test::ProgramGroup group;
@@ -65,7 +67,7 @@ TEST(Handle, OutputSizeCountsEveryEntry) {
 
 TEST(Handle, OutputSizeSaturatesAndNeverReadsAMissingEntryArray) {
   // 1400 gammastar records overflow 32 bits.
-  std::vector<jeb_isp_vmo_run_kernels> entries(1400, rux_test::make_run_kernel(42751));
+  std::vector<jeb_isp_vmo_run_kernels> entries(1400, rux_test::make_run_kernel(id::gammastar_1));
   jeb_isp_vmo_program_group group{};
   group.kernel_count = static_cast<uint32_t>(entries.size());
   group.run_kernels = entries.data();

@@ -1,27 +1,29 @@
-#include "frame/rux_holders.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "frame/kernel_ids.h"
 #include "frame/kernel_records.h"
 #include "frame/lca_object.h"
+#include "frame/rux_holders.h"
 #include "support/blob_builder.h"
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
 
 namespace {
 
+namespace id = rux::kernel_id;
+
 constexpr rux::jeb_rux_algo_uuid kLcaTuning = rux::jeb_rux_algo_uuid_lca_tuning;  // 6209
 
 TEST(KernelRecords, ListsFollowTheKernelsParameters) {
   std::vector<rux::jeb_rux_algo_uuid> records;
-  EXPECT_EQ(ispIdToAlgoStructs(13026, records), JEB_ERR_NONE);  // acm_1_1
+  EXPECT_EQ(ispIdToAlgoStructs(id::acm_1_1, records), JEB_ERR_NONE);  // acm_1_1
   const std::vector<rux::jeb_rux_algo_uuid> acm = {
       rux::jeb_rux_algo_uuid_advanced_color_correction_matrix, rux::jeb_rux_algo_uuid_color_correction_matrix,
       rux::jeb_rux_algo_uuid_advanced_color_correction_adaptation_lut, rux::jeb_rux_algo_uuid_media_format};
   EXPECT_EQ(records, acm);
-  EXPECT_EQ(ispIdToAlgoStructs(16026, records), JEB_ERR_NONE);  // io_buffer: empty list
+  EXPECT_EQ(ispIdToAlgoStructs(id::io_buffer_16026, records), JEB_ERR_NONE);  // io_buffer: empty list
   EXPECT_TRUE(records.empty());
   records = acm;
   EXPECT_EQ(ispIdToAlgoStructs(0, records), JEB_ERR_ARGUMENT);
@@ -31,14 +33,14 @@ TEST(KernelRecords, ListsFollowTheKernelsParameters) {
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0], static_cast<rux::jeb_rux_algo_uuid>(9281));
   }
-  EXPECT_EQ(ispIdToAlgoStructs(41165, records), JEB_ERR_NONE);  // gdc5: six records
+  EXPECT_EQ(ispIdToAlgoStructs(id::gdc5, records), JEB_ERR_NONE);  // gdc5: six records
   EXPECT_EQ(records.size(), 6u);
 }
 
 TEST(InputHolder, SharedRecordsGetOneDefaultCopy) {
   rux_test::ProgramGroup group;
-  group.add(13506);  // vmo_acm
-  group.add(13026);  // acm_1_1: the same four records
+  group.add(id::vmo_acm);  // vmo_acm
+  group.add(id::acm_1_1);  // acm_1_1: the same four records
   RuxInputData input(group.get());
   const void* first = nullptr;
   const void* again = nullptr;
@@ -50,7 +52,7 @@ TEST(InputHolder, SharedRecordsGetOneDefaultCopy) {
 
 TEST(InputHolder, TuningsKeepTheFirstRecordAndStopAtBrokenFraming) {
   rux_test::ProgramGroup group;
-  group.add(25352);
+  group.add(id::lca_1_0);
   RuxInputData input(group.get());
   const void* held = nullptr;
   ASSERT_EQ(input.getTuning(kLcaTuning, held), JEB_ERR_NONE);  // the default copy
@@ -64,7 +66,7 @@ TEST(InputHolder, TuningsKeepTheFirstRecordAndStopAtBrokenFraming) {
   EXPECT_EQ(static_cast<const uint8_t*>(held), blob.bytes().data() + 8);
 
   rux_test::BlobBuilder broken;
-  broken.add(28030, nullptr, 8).add(kLcaTuning, nullptr, 32, 0);
+  broken.add(id::call_info, nullptr, 8).add(kLcaTuning, nullptr, 32, 0);
   EXPECT_EQ(input.setTunings(broken.descriptor()), JEB_ERR_NONE);
   const void* info = nullptr;
   EXPECT_EQ(input.getTuning(rux::jeb_rux_algo_uuid_call_info, info), JEB_ERR_NONE);
@@ -81,7 +83,7 @@ TEST(InputHolder, TuningsKeepTheFirstRecordAndStopAtBrokenFraming) {
 
 TEST(InputHolder, ShortRecordsReadAsAbsent) {
   rux_test::ProgramGroup group;
-  group.add(25352);
+  group.add(id::lca_1_0);
   RuxInputData input(group.get());
   const void* default_copy = nullptr;
   input.getTuning(kLcaTuning, default_copy);
@@ -115,43 +117,43 @@ TEST(InputHolder, DirectResultsTrackChanges) {
 
 TEST(OutputHolder, RecordMustLieInsideThePublicOutput) {
   rux_test::ProgramGroup group;
-  group.add(25352);
+  group.add(id::lca_1_0);
   RuxOutputData output(group.get());
   std::vector<uint8_t> buffer(5656);
   jeb_binary_data d{buffer.data(), 5656, {}};
   void* record = nullptr;
-  EXPECT_EQ(output.getKernelPublicOutput(25352, record), JEB_ERR_ARGUMENT);  // nothing set yet
+  EXPECT_EQ(output.getKernelPublicOutput(id::lca_1_0, record), JEB_ERR_ARGUMENT);  // nothing set yet
   EXPECT_EQ(output.setPublicOutput(&d), JEB_ERR_NONE);
-  EXPECT_EQ(output.getKernelPublicOutput(25352, record), JEB_ERR_NONE);
+  EXPECT_EQ(output.getKernelPublicOutput(id::lca_1_0, record), JEB_ERR_NONE);
   EXPECT_EQ(record, buffer.data() + 24);
   d.size = 5655;
   EXPECT_EQ(output.setPublicOutput(&d), JEB_ERR_NONE);
-  EXPECT_EQ(output.getKernelPublicOutput(25352, record), JEB_ERR_ARGUMENT);
-  EXPECT_EQ(output.getKernelPublicOutput(13026, record), JEB_ERR_ARGUMENT);
+  EXPECT_EQ(output.getKernelPublicOutput(id::lca_1_0, record), JEB_ERR_ARGUMENT);
+  EXPECT_EQ(output.getKernelPublicOutput(id::acm_1_1, record), JEB_ERR_ARGUMENT);
   jeb_binary_data none{};
   EXPECT_EQ(output.setPublicOutput(&none), JEB_ERR_ARGUMENT);
 }
 
 TEST(OutputHolder, OffsetsFollowTheGroupFirstEntryWins) {
   rux_test::ProgramGroup group;
-  group.add(13026);  // acm_1_1, 2232 bytes
+  group.add(id::acm_1_1);  // acm_1_1, 2232 bytes
   group.add(1);      // unknown: adds nothing
-  group.add(13026);
-  group.add(25352);
+  group.add(id::acm_1_1);
+  group.add(id::lca_1_0);
   RuxOutputData output(group.get());
   std::vector<uint8_t> buffer(2 * 2232 + 5656);
   jeb_binary_data d{buffer.data(), static_cast<uint32_t>(buffer.size()), {}};
   output.setPublicOutput(&d);
   void* record = nullptr;
-  ASSERT_EQ(output.getKernelPublicOutput(13026, record), JEB_ERR_NONE);
+  ASSERT_EQ(output.getKernelPublicOutput(id::acm_1_1, record), JEB_ERR_NONE);
   EXPECT_EQ(record, buffer.data() + 24);
-  ASSERT_EQ(output.getKernelPublicOutput(25352, record), JEB_ERR_NONE);
+  ASSERT_EQ(output.getKernelPublicOutput(id::lca_1_0, record), JEB_ERR_NONE);
   EXPECT_EQ(record, buffer.data() + 2 * 2232 + 24);
 }
 
 TEST(KernelRegistry, CallbacksRunForKernelsOfTheGroup) {
   RuxKernelRegistry registry;
-  EXPECT_EQ(registry.executeKernel(25352, true), JEB_ERR_ARGUMENT);  // nothing registered
+  EXPECT_EQ(registry.executeKernel(id::lca_1_0, true), JEB_ERR_ARGUMENT);  // nothing registered
   int changed_calls = 0, executed = 0;
   bool report_change = false;
   registry.registerCallback(
@@ -163,27 +165,27 @@ TEST(KernelRegistry, CallbacksRunForKernelsOfTheGroup) {
         ++executed;
         return static_cast<jeb_err>(e->enable);
       },
-      25352);
-  EXPECT_EQ(registry.executeKernel(25352, true), JEB_ERR_ARGUMENT);  // not in the group
+      id::lca_1_0);
+  EXPECT_EQ(registry.executeKernel(id::lca_1_0, true), JEB_ERR_ARGUMENT);  // not in the group
   rux_test::ProgramGroup group;
-  group.add(25352, 7);
-  group.add(25352, 9);  // first entry wins
+  group.add(id::lca_1_0, 7);
+  group.add(id::lca_1_0, 9);  // first entry wins
   EXPECT_EQ(registry.setKernels(group.get()), JEB_ERR_NONE);
-  EXPECT_EQ(registry.getRunKernelData(25352)->enable, 7);
-  EXPECT_EQ(registry.executeKernel(25352, true), 7);
+  EXPECT_EQ(registry.getRunKernelData(id::lca_1_0)->enable, 7);
+  EXPECT_EQ(registry.executeKernel(id::lca_1_0, true), 7);
   EXPECT_EQ(changed_calls, 0);
-  EXPECT_EQ(registry.executeKernel(25352, false), JEB_ERR_ARGUMENT);  // no change reported
+  EXPECT_EQ(registry.executeKernel(id::lca_1_0, false), JEB_ERR_ARGUMENT);  // no change reported
   EXPECT_EQ(changed_calls, 1);
   report_change = true;
   registry.executeAllKernels();
   EXPECT_EQ(executed, 2);
   EXPECT_EQ(registry.setKernels(nullptr), JEB_ERR_ARGUMENT);
-  EXPECT_NE(registry.getRunKernelData(25352), nullptr);  // kept
+  EXPECT_NE(registry.getRunKernelData(id::lca_1_0), nullptr);  // kept
 }
 
 TEST(LcaObject, ComputesOnChangeAndReportsTheMissingKernel) {
   rux_test::ProgramGroup group;
-  group.add(25352, 1);
+  group.add(id::lca_1_0, 1);
   RuxInputData input(group.get());
   RuxOutputData output(group.get());
   RuxKernelRegistry registry;
@@ -194,15 +196,15 @@ TEST(LcaObject, ComputesOnChangeAndReportsTheMissingKernel) {
 
   rux_test::LogCapture log;
   // No public output yet: the record cannot be found, nothing is logged.
-  EXPECT_EQ(registry.executeKernel(25352, true), JEB_ERR_ARGUMENT);
+  EXPECT_EQ(registry.executeKernel(id::lca_1_0, true), JEB_ERR_ARGUMENT);
   EXPECT_TRUE(log.lines().empty());
   output.setPublicOutput(&d);
   // The kernel's computation is not available: logged as an execution error, status 2, and the
   // change test keeps reporting a change since nothing was remembered.
-  EXPECT_EQ(registry.executeKernel(25352, false), JEB_ERR_GENERAL);
+  EXPECT_EQ(registry.executeKernel(id::lca_1_0, false), JEB_ERR_GENERAL);
   ASSERT_EQ(log.texts().size(), 1u);
   EXPECT_EQ(log.texts()[0], "JEBRUX: ERROR: LCA execution error!");
-  EXPECT_EQ(registry.executeKernel(25352, false), JEB_ERR_GENERAL);
+  EXPECT_EQ(registry.executeKernel(id::lca_1_0, false), JEB_ERR_GENERAL);
 }
 
 }  // namespace

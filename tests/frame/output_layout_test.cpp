@@ -3,11 +3,14 @@
 #include <cstring>
 #include <vector>
 
+#include "frame/kernel_ids.h"
 #include "frame/kernel_slots.h"
 #include "rux/rux_output.h"
 #include "rux/rux_structure.h"
 
 namespace {
+
+namespace id = rux::kernel_id;
 
 struct Layout {
   std::unique_ptr<jeb_rux_structure> structure = std::make_unique<jeb_rux_structure>();
@@ -24,9 +27,19 @@ TEST(OutputLayout, RecordSizesComeFromTheTable) {
     jeb_rux_uuid uuid;
     int32_t size;
   };
-  const Case cases[] = {{28030, 32},     {13026, 2232},   {42751, 3190600}, {53711, 262208}, {16882, 262384},
-                        {41165, 1024152}, {36665, 448},   {7093, 456},      {42418, 1976},   {0, 0},
-                        {1, 0},           {65535, 0},     {6209, 0}};
+  const Case cases[] = {{id::call_info, 32},
+                        {id::acm_1_1, 2232},
+                        {id::gammastar_1, 3190600},
+                        {id::vmo_lsc, 262208},
+                        {id::lsc_1_1, 262384},
+                        {id::gdc5, 1024152},
+                        {id::io_buffer_36665, 448},
+                        {id::io_buffer_1_1_7093, 456},
+                        {id::xnr_dss, 1976},
+                        {0, 0},
+                        {1, 0},
+                        {65535, 0},
+                        {6209, 0}};
   for (const auto& c : cases) EXPECT_EQ(jeb_rux_init_compute_size_kernels_autogen(c.uuid), c.size) << c.uuid;
 }
 
@@ -56,8 +69,8 @@ TEST(OutputLayout, ReservingOneRecordWritesOnlyItsHeaderFields) {
   char* cursor = l.buffer.data();
   jeb_rux_init_reserve_memory_kernels_autogen(l.structure.get(), cursor, 65535);
   EXPECT_EQ(cursor, l.buffer.data());
-  jeb_rux_init_reserve_memory_kernels_autogen(l.structure.get(), cursor, 36665);  // io_buffer
-  jeb_rux_init_reserve_memory_kernels_autogen(l.structure.get(), cursor, 14288);  // io_buffer again
+  jeb_rux_init_reserve_memory_kernels_autogen(l.structure.get(), cursor, id::io_buffer_36665);  // io_buffer
+  jeb_rux_init_reserve_memory_kernels_autogen(l.structure.get(), cursor, id::io_buffer_14288);  // io_buffer again
   EXPECT_EQ(cursor - l.buffer.data(), 2 * 448);
   const auto& h = l.header_at(0);
   EXPECT_EQ(h.kernel_uuid, 36665u);
@@ -67,8 +80,8 @@ TEST(OutputLayout, ReservingOneRecordWritesOnlyItsHeaderFields) {
   EXPECT_EQ(h.elapsed, 0xEEEEEEEEu);
   EXPECT_EQ(h.width, 0xEEEE);
   // Two identifiers of one record type get two records and two slots.
-  EXPECT_EQ(l.structure->isp_output_slots[rux::kernel_slot(36665)], l.buffer.data() + 24);
-  EXPECT_EQ(l.structure->isp_output_slots[rux::kernel_slot(14288)], l.buffer.data() + 448 + 24);
+  EXPECT_EQ(l.structure->isp_output_slots[rux::kernel_slot(id::io_buffer_36665)], l.buffer.data() + 24);
+  EXPECT_EQ(l.structure->isp_output_slots[rux::kernel_slot(id::io_buffer_14288)], l.buffer.data() + 448 + 24);
 }
 
 }  // namespace

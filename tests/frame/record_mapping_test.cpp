@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "frame/kernel_ids.h"
 #include "support/blob_builder.h"
 #include "support/structure_fixture.h"
 
 namespace {
+
+namespace id = rux::kernel_id;
 
 using rux_test::slot;
 
@@ -24,14 +27,14 @@ TEST(RecordMapping, MapChecksIdentifierAndPayloadLength) {
     jeb_err expected;
   };
   const Case cases[] = {
-      {20593, 4, JEB_ERR_GENERAL},   // af_y_blending (4 bytes) travels with 8
+      {20593, 4, JEB_ERR_GENERAL},  // af_y_blending (4 bytes) travels with 8
       {20593, 8, JEB_ERR_NONE},
       {51448, 972, JEB_ERR_GENERAL},  // advanced_color_correction_matrix: 972 -> 976
       {51448, 976, JEB_ERR_NONE},
-      {60400, 6160, JEB_ERR_NONE},    // vmo_gdc_mode_lut: already a multiple of 8
+      {60400, 6160, JEB_ERR_NONE},  // vmo_gdc_mode_lut: already a multiple of 8
       {0, 8, JEB_ERR_RESOURCE},
       {65535, 8, JEB_ERR_RESOURCE},
-      {26055, 8, JEB_ERR_RESOURCE},   // a kernel identifier, not a record identifier
+      {id::aestatistics_2_0, 8, JEB_ERR_RESOURCE},  // a kernel identifier, not a record identifier
   };
   for (const auto& c : cases) {
     EXPECT_EQ(jeb_rux_run_map_autogen(s.get(), c.identifier, c.length, payload), c.expected) << c.identifier;

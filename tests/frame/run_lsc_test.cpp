@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/kernel_ids.h"
 #include "platform/platform.h"
 #include "rux/records/isp_records.h"
 #include "rux/rux.h"
@@ -13,7 +14,9 @@
 
 namespace {
 
-constexpr jeb_rux_uuid kVmoLsc = 53711;
+namespace id = rux::kernel_id;
+
+constexpr jeb_rux_uuid kVmoLsc = id::vmo_lsc;
 // The vmo_lsc record follows the 32-byte call-information record and its own 24-byte header.
 constexpr std::size_t kRecordOffset = 32 + 24;
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "frame/kernel_ids.h"
 #include "frame/rux_handle.h"
 #include "platform/platform.h"
 #include "rux/rux.h"
@@ -13,10 +14,12 @@
 
 namespace {
 
-constexpr jeb_rux_uuid kAcm = 13026;         // 2232-byte record
-constexpr jeb_rux_uuid kBnlm31 = 2748;       // deferred, 1464 bytes
-constexpr jeb_rux_uuid kApply = 45482;       // apply correction, 40 bytes
-constexpr jeb_rux_uuid kCallInfo = 28030;
+namespace id = rux::kernel_id;
+
+constexpr jeb_rux_uuid kAcm = id::acm_1_1;                // 2232-byte record
+constexpr jeb_rux_uuid kBnlm31 = id::bnlm_3_1;            // deferred, 1464 bytes
+constexpr jeb_rux_uuid kApply = id::vmo_applycorrection;  // apply correction, 40 bytes
+constexpr jeb_rux_uuid kCallInfo = id::call_info;
 
 class Run : public ::testing::Test {
  protected:

@@ -5,9 +5,10 @@
 #include <vector>
 
 #include "frame/input_subset.h"
+#include "frame/kernel_ids.h"
+#include "frame/kernel_slots.h"
 #include "frame/record_mapping.h"
 #include "frame/rux_holders.h"
-#include "frame/kernel_slots.h"
 #include "rux/rux.h"
 #include "rux/rux_structure.h"
 
@@ -33,7 +34,7 @@ int frame_input(const uint8_t* data, std::size_t size) {
   static RuxInputData* input = [] {
     static jeb_isp_vmo_run_kernels entry;
     std::memset(&entry, 0, sizeof entry);
-    entry.kernel_uuid = 25352;
+    entry.kernel_uuid = rux::kernel_id::lca_1_0;
     jeb_isp_vmo_program_group group{};
     group.kernel_count = 1;
     group.run_kernels = &entry;
@@ -51,6 +52,8 @@ int frame_input(const uint8_t* data, std::size_t size) {
 }
 
 namespace {
+
+namespace id = rux::kernel_id;
 
 // Reads the fuzz input front to back; past the end every read gives 0.
 class Reader {

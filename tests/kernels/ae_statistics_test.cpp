@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "frame/dispatch.h"
+#include "frame/kernel_ids.h"
 #include "frame/kernel_slots.h"
-#include "kernels/stats/aestatistics_2_0.h"
 #include "kernels/stats/aestatistics_2_1.h"
-#include "kernels/stats/vmo_aestatistics.h"
+#include "kernels/stats/stats_kernels.h"
 #include "platform/qov.h"
 #include "platform/vuq.h"
 #include "support/frame_builders.h"
@@ -21,12 +21,14 @@
 
 namespace {
 
+namespace id = rux::kernel_id;
+
 using rux_test::LogCapture;
 using Strings = std::vector<std::string>;
 
-constexpr jeb_rux_uuid kAe20 = 26055;
-constexpr jeb_rux_uuid kAe21 = 55073;
-constexpr jeb_rux_uuid kVmoAe = 21985;
+constexpr jeb_rux_uuid kAe20 = id::aestatistics_2_0;
+constexpr jeb_rux_uuid kAe21 = id::aestatistics_2_1;
+constexpr jeb_rux_uuid kVmoAe = id::vmo_aestatistics;
 
 // What a record holds before the call: every 32-bit field 0x11111111.
 constexpr int32_t kUntouched = 0x11111111;
@@ -455,9 +457,9 @@ TEST(AeStatistics21, NullRecordOrOutputIsLogged) {
   LogCapture log;
   EXPECT_EQ(jeb_rux_compute_aestatistics_2_1(&frame.entry, nullptr, &sensor, nullptr), -1);
   rux::RuxKernel_aestatistics_2_1 kernel;
-  EXPECT_EQ(kernel.jeb_wug_compute_aestatistics_2_1_stream_constant(&frame.entry, nullptr, &sensor, nullptr), -1);
+  EXPECT_EQ(kernel.jeb_wug_compute_aestatistics_2_1_stream_constant(&frame.entry, {nullptr, &sensor}, nullptr), -1);
   rux::jeb_rux_aestatistics_2_1_output no_record;  // an output object without a record
-  EXPECT_EQ(kernel.jeb_wug_compute_aestatistics_2_1(&frame.entry, nullptr, &sensor, &no_record), -1);
+  EXPECT_EQ(kernel.jeb_wug_compute_aestatistics_2_1(&frame.entry, {nullptr, &sensor}, &no_record), -1);
   EXPECT_EQ(log.texts(), (Strings{kMessage, kMessage, kMessage}));
 }
 
@@ -505,11 +507,11 @@ class AeStatistics21Object : public ::testing::Test {
     output.setOutputDataBuffer(&record);
   }
   void run_stages(const jeb_qov_hist_weight_grid* weights) {
-    ASSERT_EQ(kernel.jeb_wug_compute_aestatistics_2_1_stream_constant(&frame.entry, weights, &sensor, &output), 0);
-    ASSERT_EQ(kernel.jeb_wug_compute_aestatistics_2_1(&frame.entry, weights, &sensor, &output), 0);
+    ASSERT_EQ(kernel.jeb_wug_compute_aestatistics_2_1_stream_constant(&frame.entry, {weights, &sensor}, &output), 0);
+    ASSERT_EQ(kernel.jeb_wug_compute_aestatistics_2_1(&frame.entry, {weights, &sensor}, &output), 0);
   }
   bool changed(const jeb_qov_hist_weight_grid* weights) {
-    return kernel.isChanged_aestatistics_2_1(&frame.entry, weights, &sensor);
+    return kernel.isChanged_aestatistics_2_1(&frame.entry, {weights, &sensor});
   }
 
   Frame frame;  // statistics grid 31 x 23

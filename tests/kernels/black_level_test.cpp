@@ -8,15 +8,10 @@
 #include <vector>
 
 #include "frame/dispatch.h"
+#include "frame/kernel_ids.h"
 #include "frame/kernel_slots.h"
-#include "kernels/raw/hdr_blc_1.h"
-#include "kernels/raw/ldr_blc_1.h"
+#include "kernels/raw/raw_kernels.h"
 #include "kernels/raw/vmo_blc.h"
-#include "kernels/raw/vmo_blc_b.h"
-#include "kernels/raw/vmo_blc_c.h"
-#include "kernels/raw/vmo_gridbaseob.h"
-#include "kernels/raw/vmo_gridbaseob_b.h"
-#include "kernels/raw/vmo_gridbaseob_c.h"
 #include "platform/vuq.h"
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
@@ -24,14 +19,16 @@
 
 namespace {
 
-constexpr jeb_rux_uuid kVmoBlc = 11700;
-constexpr jeb_rux_uuid kVmoBlcB = 26932;
-constexpr jeb_rux_uuid kVmoBlcC = 18168;
-constexpr jeb_rux_uuid kGridBaseOb = 46517;
-constexpr jeb_rux_uuid kGridBaseObB = 28979;
-constexpr jeb_rux_uuid kGridBaseObC = 18935;
-constexpr jeb_rux_uuid kHdrBlc1 = 40166;
-constexpr jeb_rux_uuid kLdrBlc1 = 12439;
+namespace id = rux::kernel_id;
+
+constexpr jeb_rux_uuid kVmoBlc = id::vmo_blc;
+constexpr jeb_rux_uuid kVmoBlcB = id::vmo_blc_b;
+constexpr jeb_rux_uuid kVmoBlcC = id::vmo_blc_c;
+constexpr jeb_rux_uuid kGridBaseOb = id::vmo_gridbaseob;
+constexpr jeb_rux_uuid kGridBaseObB = id::vmo_gridbaseob_b;
+constexpr jeb_rux_uuid kGridBaseObC = id::vmo_gridbaseob_c;
+constexpr jeb_rux_uuid kHdrBlc1 = id::hdr_blc_1;
+constexpr jeb_rux_uuid kLdrBlc1 = id::ldr_blc_1;
 
 constexpr int32_t kUntouched = 7777;  // a register value no path writes
 

@@ -1,6 +1,8 @@
 // The io_buffer and io_buffer_1_1 terminal kernels: the system-API block as the caller lays it out
 // (raw little-endian bytes at the wire offsets), the copy into the record, the frame sizes, the
 // ESPA settings, the failure paths and the stage drivers of the two classes.
+#include "kernels/io/io_buffer.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -11,14 +13,16 @@
 #include <vector>
 
 #include "frame/dispatch.h"
+#include "frame/kernel_ids.h"
 #include "frame/kernel_slots.h"
-#include "kernels/io/io_buffer.h"
 #include "kernels/io/io_buffer_1_1.h"
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
 #include "support/structure_fixture.h"
 
 namespace {
+
+namespace id = rux::kernel_id;
 
 using rux_test::LogCapture;
 using rux_test::make_resolution;
@@ -155,7 +159,7 @@ struct EspaBytes {
 struct IoBuffer10 {
   using Record = jeb_rux_isp_io_buffer_t;
   using Api = jeb_rux_system_api_io_buffer_t;
-  static constexpr jeb_rux_uuid kUuid = 16026;
+  static constexpr jeb_rux_uuid kUuid = id::io_buffer_16026;
   static constexpr uint16_t kApiId = 47777;
   static int32_t compute(const jeb_isp_vmo_run_kernels* entry, const void* api, Record* record) {
     return jeb_rux_compute_io_buffer(entry, static_cast<const Api*>(api), record);
@@ -177,7 +181,7 @@ struct IoBuffer10 {
 struct IoBuffer11 {
   using Record = jeb_rux_isp_io_buffer_1_1_t;
   using Api = jeb_rux_system_api_io_buffer_1_1_t;
-  static constexpr jeb_rux_uuid kUuid = 1041;
+  static constexpr jeb_rux_uuid kUuid = id::io_buffer_1_1_1041;
   static constexpr uint16_t kApiId = 56474;
   static int32_t compute(const jeb_isp_vmo_run_kernels* entry, const void* api, Record* record) {
     return jeb_rux_compute_io_buffer_1_1(entry, static_cast<const Api*>(api), record);
@@ -425,7 +429,7 @@ TEST(IoBuffer, FrameSizesFromResolutionInfoElseHistory) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     WireBlock block(47777);
-    auto entry = make_run_kernel(16026, 1, c.info ? &info : nullptr);
+    auto entry = make_run_kernel(id::io_buffer_16026, 1, c.info ? &info : nullptr);
     entry.resolution_history = c.history ? &history : nullptr;
     auto record = sentinel_record<jeb_rux_isp_io_buffer_t>();
 
@@ -461,7 +465,7 @@ TEST(IoBuffer11, WidthsSplitIntoLowBitsAndHighPart) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     WireBlock block(56474);
-    auto entry = make_run_kernel(1041, 1, c.info ? &info : nullptr);
+    auto entry = make_run_kernel(id::io_buffer_1_1_1041, 1, c.info ? &info : nullptr);
     entry.resolution_history = c.history ? &history : nullptr;
     auto record = sentinel_record<jeb_rux_isp_io_buffer_1_1_t>();
 
@@ -490,17 +494,17 @@ TEST(IoBufferDispatch, SystemApiBlockAcceptedOnlyWithRightSizeAndIdentifier) {
     const char* dispatch_message;  // null: none
   };
   const Case cases[] = {
-      {16026, 47777, 144, 0, nullptr},
-      {16026, 47778, 144, -1,
+      {id::io_buffer_16026, 47777, 144, 0, nullptr},
+      {id::io_buffer_16026, 47778, 144, -1,
        "io_buffer (uuid:16026): run_kernel system_api UUID (47778) is different than that kernel system_api UUID "
        "(47777)\n"},
-      {16026, 47777, 143, -1, nullptr},
-      {16026, 47777, 145, -1, nullptr},
-      {1041, 56474, 144, 0, nullptr},
-      {1041, 47777, 144, -1,
+      {id::io_buffer_16026, 47777, 143, -1, nullptr},
+      {id::io_buffer_16026, 47777, 145, -1, nullptr},
+      {id::io_buffer_1_1_1041, 56474, 144, 0, nullptr},
+      {id::io_buffer_1_1_1041, 47777, 144, -1,
        "io_buffer_1_1 (uuid:1041): run_kernel system_api UUID (47777) is different than that kernel system_api UUID "
        "(56474)\n"},
-      {1041, 56474, 143, -1, nullptr},
+      {id::io_buffer_1_1_1041, 56474, 143, -1, nullptr},
   };
   auto structure = rux_test::make_structure();
   for (const Case& c : cases) {
@@ -531,12 +535,12 @@ TEST(IoBufferDispatch, BlockAtAnOddAddress) {
   std::memcpy(block, header, sizeof header);
   const uint8_t stride[] = {0x00, 0x1E, 0x00, 0x00};  // plane_stride[1] = 7680 at record offset 92
   std::memcpy(block + 4 + 92, stride, sizeof stride);
-  auto entry = make_run_kernel(62418);
+  auto entry = make_run_kernel(id::io_buffer_62418);
   entry.system_api.data = block;
   entry.system_api.size = 144;
   auto structure = rux_test::make_structure();
   auto record = sentinel_record<jeb_rux_isp_io_buffer_t>();
-  structure->isp_output_slots[rux::kernel_slot(62418)] = &record;
+  structure->isp_output_slots[rux::kernel_slot(id::io_buffer_62418)] = &record;
 
   EXPECT_EQ(jeb_rux_run_compute_kernels_autogen(structure.get(), &entry), 0);
   EXPECT_EQ(record.plane_stride[1], 7680u);
@@ -552,7 +556,7 @@ TEST(IoBufferStageDriver, AcceptsItsIdentifiersOnly) {
   EXPECT_EQ(kernel.getNumCompute(), 1u);
 
   {
-    auto entry = make_run_kernel(62418);
+    auto entry = make_run_kernel(id::io_buffer_62418);
     block.attach(entry);
     auto record = sentinel_record<jeb_rux_isp_io_buffer_t>();
     rux::jeb_rux_io_buffer_output output;
@@ -565,7 +569,7 @@ TEST(IoBufferStageDriver, AcceptsItsIdentifiersOnly) {
     EXPECT_EQ(record.max_credits, 96u);
   }
   {
-    auto entry = make_run_kernel(1041);  // an io_buffer_1_1 identifier
+    auto entry = make_run_kernel(id::io_buffer_1_1_1041);  // an io_buffer_1_1 identifier
     block.attach(entry);
     auto record = sentinel_record<jeb_rux_isp_io_buffer_t>();
     rux::jeb_rux_io_buffer_output output;
@@ -578,7 +582,7 @@ TEST(IoBufferStageDriver, AcceptsItsIdentifiersOnly) {
     EXPECT_EQ(record.max_credits, kSentinel);
   }
   {
-    auto entry = make_run_kernel(62418);
+    auto entry = make_run_kernel(id::io_buffer_62418);
     block.attach(entry, 143);
     auto record = sentinel_record<jeb_rux_isp_io_buffer_t>();
     rux::jeb_rux_io_buffer_output output;

@@ -15,11 +15,11 @@
 #include <vector>
 
 #include "frame/dispatch.h"
+#include "frame/kernel_ids.h"
 #include "frame/kernel_slots.h"
-#include "kernels/raw/burst_isp.h"
 #include "kernels/raw/lsc_1_1.h"
 #include "kernels/raw/lsc_1_2.h"
-#include "kernels/raw/vmo_lsc.h"
+#include "kernels/raw/raw_kernels.h"
 #include "platform/platform.h"
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
@@ -27,14 +27,16 @@
 
 namespace {
 
+namespace id = rux::kernel_id;
+
 constexpr int32_t kUntouched = 0x5A5A5A5A;
 constexpr int kSide = 64;
 constexpr int kEntries = kSide * kSide;
 
-constexpr jeb_rux_uuid kVmoLsc = 53711;
-constexpr jeb_rux_uuid kLsc11 = 16882;
-constexpr jeb_rux_uuid kLsc12 = 2144;
-constexpr jeb_rux_uuid kBurst = 11827;
+constexpr jeb_rux_uuid kVmoLsc = id::vmo_lsc;
+constexpr jeb_rux_uuid kLsc11 = id::lsc_1_1;
+constexpr jeb_rux_uuid kLsc12 = id::lsc_1_2;
+constexpr jeb_rux_uuid kBurst = id::burst_isp;
 
 template <typename Record>
 std::unique_ptr<Record> poisoned() {
@@ -580,11 +582,11 @@ TEST(Lsc11, ClassHasTwoStagesAndMarksTheOutputWhenItWritesTables) {
     s.sa.color_order = order;
     rux::jeb_rux_lsc_1_1_output out;
     out.setOutputDataBuffer(k.record.get());
-    EXPECT_EQ(kernel.jeb_wug_compute_lsc_1_1(&k.frame.entry, &k.lsc, &s.sa, &k.sve, &k.exposure, &k.general, nullptr,
-                                             &out),
-              0);
+    EXPECT_EQ(
+        kernel.jeb_wug_compute_lsc_1_1(&k.frame.entry, {&k.lsc, &s.sa, &k.sve, &k.exposure, &k.general, nullptr}, &out),
+        0);
     EXPECT_EQ(out.mOutputFlag, order == 0) << order;
-    EXPECT_TRUE(kernel.isChanged_lsc_1_1(&k.frame.entry, &k.lsc, &s.sa, &k.sve, &k.exposure, &k.general, nullptr));
+    EXPECT_TRUE(kernel.isChanged_lsc_1_1(&k.frame.entry, {&k.lsc, &s.sa, &k.sve, &k.exposure, &k.general, nullptr}));
   }
 }
 
@@ -689,8 +691,8 @@ TEST(Lsc12, BayerOrderFillsTheGrbgTablesAndTheCompandingUnits) {
   // The sensor is 16 bits deep: the pipe's own decompand unit.
   EXPECT_EQ(values(k.record->cu_decompression_x),
             (std::vector<int32_t>{300, 301, 302, 303, 304, 305, 306, 307, 308, 309, 310, 311, 312}));
-  EXPECT_EQ(values(k.record->cu_decompression_y),
-            (std::vector<int32_t>{5000, 5001, 5002, 5003, 5004, 5005, 5006, 5007, 5008, 5009, 5010, 5011}));
+  EXPECT_EQ(values(k.record->cu_decompression_y), (std::vector<int32_t>{id::packer_isa_yuv_b, 5001, 5002, 5003, 5004,
+                                                                        5005, 5006, 5007, 5008, 5009, 5010, 5011}));
   EXPECT_EQ(values(k.record->cu_decompression_slope),
             (std::vector<int32_t>{7000, 7001, 7002, 7003, 7004, 7005, 7006, 7007, 7008, 7009, 7010, 7011}));
 }
@@ -896,8 +898,8 @@ TEST(Lsc12, ChangeTestFollowsTheShadingUpdateFlag) {
   Lsc12 k;
   Shading s = bayer_shading(kBayerCases[0]);
   auto changed = [&](const jeb_qov_sa_results_v1* sa) {
-    return kernel.isChanged_lsc_1_2(&k.frame.entry, sa, &k.sve, &k.exposure, &k.general, k.sensor, &k.c.compand,
-                                    &k.c.decompand, &k.system_api);
+    return kernel.isChanged_lsc_1_2(
+        &k.frame.entry, {sa, &k.sve, &k.exposure, &k.general, k.sensor, &k.c.compand, &k.c.decompand, &k.system_api});
   };
   s.sa.update = 0;
   EXPECT_FALSE(changed(&s.sa));
@@ -910,8 +912,9 @@ TEST(Lsc12, ChangeTestFollowsTheShadingUpdateFlag) {
   // The per-frame stage marks its output object when it writes the tables.
   rux::jeb_rux_lsc_1_2_output out;
   out.setOutputDataBuffer(k.record.get());
-  EXPECT_EQ(kernel.jeb_wug_compute_lsc_1_2(&k.frame.entry, &s.sa, &k.sve, &k.exposure, &k.general, k.sensor,
-                                           &k.c.compand, &k.c.decompand, &k.system_api, &out),
+  EXPECT_EQ(kernel.jeb_wug_compute_lsc_1_2(
+                &k.frame.entry,
+                {&s.sa, &k.sve, &k.exposure, &k.general, k.sensor, &k.c.compand, &k.c.decompand, &k.system_api}, &out),
             0);
   EXPECT_TRUE(out.mOutputFlag);
 }

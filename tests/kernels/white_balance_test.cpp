@@ -9,13 +9,12 @@
 #include <vector>
 
 #include "frame/dispatch.h"
+#include "frame/kernel_ids.h"
 #include "frame/kernel_slots.h"
 #include "kernels/raw/hdr_wb_1.h"
-#include "kernels/raw/ldr_wb_1.h"
+#include "kernels/raw/raw_kernels.h"
 #include "kernels/raw/vmo_wb.h"
-#include "kernels/raw/vmo_wb_stills.h"
 #include "kernels/raw/wb_1_1.h"
-#include "kernels/raw/wb_sis.h"
 #include "platform/vuq.h"
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
@@ -23,12 +22,14 @@
 
 namespace {
 
-constexpr jeb_rux_uuid kVmoWb = 32398;
-constexpr jeb_rux_uuid kVmoWbStills = 47444;
-constexpr jeb_rux_uuid kWbSis = 1689;
-constexpr jeb_rux_uuid kWb11 = 5144;
-constexpr jeb_rux_uuid kHdrWb1 = 23040;
-constexpr jeb_rux_uuid kLdrWb1 = 8496;
+namespace id = rux::kernel_id;
+
+constexpr jeb_rux_uuid kVmoWb = id::vmo_wb;
+constexpr jeb_rux_uuid kVmoWbStills = id::vmo_wb_stills;
+constexpr jeb_rux_uuid kWbSis = id::wb_sis;
+constexpr jeb_rux_uuid kWb11 = id::wb_1_1;
+constexpr jeb_rux_uuid kHdrWb1 = id::hdr_wb_1;
+constexpr jeb_rux_uuid kLdrWb1 = id::ldr_wb_1;
 
 // Every byte 0x55: the value of a field that a kernel left alone.
 constexpr int32_t kUnset = 0x55555555;
@@ -183,14 +184,14 @@ TEST(VmoWbClass, StreamConstantStageWritesTheStartingSetAndStagesAlwaysChange) {
   EXPECT_EQ(kernel.getNumCompute(), 2u);
   const auto gains = gains_record<rux::jeb_rux_algo_wb_gains_accurate_t>(kGains);
   jeb_isp_vmo_run_kernels entry = rux_test::make_run_kernel(kVmoWb);
-  EXPECT_TRUE(kernel.isChanged_vmo_wb(&entry, &gains));
-  EXPECT_TRUE(kernel.isChanged_vmo_wb(nullptr, nullptr));
+  EXPECT_TRUE(kernel.isChanged_vmo_wb(&entry, {&gains}));
+  EXPECT_TRUE(kernel.isChanged_vmo_wb(nullptr, {nullptr}));
 
   jeb_rux_isp_vmo_wb_t record;
   fill_unset(&record);
   rux::jeb_rux_vmo_wb_output output;
   output.setOutputDataBuffer(&record);
-  EXPECT_EQ(kernel.jeb_wug_compute_vmo_wb_stream_constant(&entry, &gains, &output), 0);
+  EXPECT_EQ(kernel.jeb_wug_compute_vmo_wb_stream_constant(&entry, {&gains}, &output), 0);
   expect_vmo_wb(record, kStartingSet, "stream constant");
 }
 
@@ -272,7 +273,7 @@ TEST(Wb11, ChangeTestFollowsThePipeCompand) {
   const auto gains = gains_record<rux::jeb_rux_algo_wb_gains_accurate_t>(kGains);
   for (const Case& c : cases) {
     const vuq_parsed_pipe_compand_t compand = pipe_compand(c.enable);
-    EXPECT_EQ(kernel.isChanged_wb_1_1(&entry, &gains, c.present ? &compand : nullptr), c.changed)
+    EXPECT_EQ(kernel.isChanged_wb_1_1(&entry, {&gains, c.present ? &compand : nullptr}), c.changed)
         << int(c.present) << " " << int(c.enable);
   }
 }
@@ -382,40 +383,148 @@ TEST(HdrWb1, GainsShiftsAndClip) {
       // full 1023, black 64, A = 959, W = 1023: factor 1023 / 959 = 1.06674.
       // R 2 -> 2.13347: shift 2, 2.13347 / 4 x 32768 = 17477.4; Gr 1 -> 1.06674: shift 1, 17477.4;
       // Gb 0.5 -> 0.53337: shift 0, 17477.4; B 1.5 -> 1.60010: shift 1, 26216.1. Clip 2^10 - 1.
-      {"normalised, 10 bits, black 64", 1, 10, -1, true, {64, 0, 0, 0}, true, {1.0f, 2.0f, 1.5f, 0.5f}, true,
-       {1, 1, 1, 0, 0}, {17477, 17477, 17477, 26216, 2, 1, 0, 1, 1023}},
+      {"normalised, 10 bits, black 64",
+       1,
+       10,
+       -1,
+       true,
+       {64, 0, 0, 0},
+       true,
+       {1.0f, 2.0f, 1.5f, 0.5f},
+       true,
+       {1, 1, 1, 0, 0},
+       {17477, 17477, 17477, 26216, 2, 1, 0, 1, 1023}},
       // No normalisation; the sensor's 12 bits as the input bits are 0. R 2.5: shift 2, 20480;
       // Gb 4: shift 3, 16384; B 0.75: shift 0, 24576. Clip 2^12 - 1.
-      {"plain gains, sensor bit depth", 1, 0, 12, false, {}, true, {1.0f, 2.5f, 0.75f, 4.0f}, true, {1, 1, 0, 0, 0},
+      {"plain gains, sensor bit depth",
+       1,
+       0,
+       12,
+       false,
+       {},
+       true,
+       {1.0f, 2.5f, 0.75f, 4.0f},
+       true,
+       {1, 1, 0, 0, 0},
        {20480, 16384, 16384, 24576, 2, 1, 3, 0, 4095}},
       // black max(10.5, 20, 5, -3) = 20, sat 1000: A = 980 x 2^(16 - 10) = 62720, W = 65535;
       // factor 1.044882. R 3 -> 3.13465: shift 2, 25679.0; the others 1.04488: shift 1, 17119.3.
-      {"aligned to 16 bits, saturation value, no clip", 1, 10, -1, true, {10.5f, 20, 5, -3}, true,
-       {1.0f, 3.0f, 1.0f, 1.0f}, true, {1, 0, 1, 1000, 16}, {25679, 17119, 17119, 17119, 2, 1, 1, 1, 2147483647}},
+      {"aligned to 16 bits, saturation value, no clip",
+       1,
+       10,
+       -1,
+       true,
+       {10.5f, 20, 5, -3},
+       true,
+       {1.0f, 3.0f, 1.0f, 1.0f},
+       true,
+       {1, 0, 1, 1000, 16},
+       {25679, 17119, 17119, 17119, 2, 1, 1, 1, 2147483647}},
       // Gains 1.0; satval0 5000 above full 4095: sat 4095, A = 4095 x 2^8 = 1048320, W = 2^20 - 1:
       // 16384 x 1048575 / 1048320 = 16387.99. Clip 2^20 - 1.
-      {"missing gains, saturation value above full scale", 1, 12, -1, false, {}, false, {}, true,
-       {1, 1, 1, 5000, 20}, {16388, 16388, 16388, 16388, 1, 1, 1, 1, 1048575}},
+      {"missing gains, saturation value above full scale",
+       1,
+       12,
+       -1,
+       false,
+       {},
+       false,
+       {},
+       true,
+       {1, 1, 1, id::packer_isa_yuv_b, 20},
+       {16388, 16388, 16388, 16388, 1, 1, 1, 1, 1048575}},
       // Built-in tuning: MSBalign 30. A = 1023 x 2^20, W = 2^30 - 1: 16384 x W / A = 16400.02.
-      {"built-in tuning", 1, 10, -1, false, {}, true, {1.0f, 1.0f, 1.0f, 1.0f}, false, {},
+      {"built-in tuning",
+       1,
+       10,
+       -1,
+       false,
+       {},
+       true,
+       {1.0f, 1.0f, 1.0f, 1.0f},
+       false,
+       {},
        {16400, 16400, 16400, 16400, 1, 1, 1, 1, 1073741823}},
-      {"input bits above 30 give way to the sensor's", 1, 40, 12, false, {}, true, {1.0f, 1.0f, 1.0f, 1.0f}, true,
-       {1, 1, 0, 0, 0}, {16384, 16384, 16384, 16384, 1, 1, 1, 1, 4095}},
-      {"no usable bit depth: 20 bits", 1, 40, 31, false, {}, true, {1.0f, 1.0f, 1.0f, 1.0f}, true, {1, 1, 0, 0, 0},
+      {"input bits above 30 give way to the sensor's",
+       1,
+       40,
+       12,
+       false,
+       {},
+       true,
+       {1.0f, 1.0f, 1.0f, 1.0f},
+       true,
+       {1, 1, 0, 0, 0},
+       {16384, 16384, 16384, 16384, 1, 1, 1, 1, 4095}},
+      {"no usable bit depth: 20 bits",
+       1,
+       40,
+       31,
+       false,
+       {},
+       true,
+       {1.0f, 1.0f, 1.0f, 1.0f},
+       true,
+       {1, 1, 0, 0, 0},
        {16384, 16384, 16384, 16384, 1, 1, 1, 1, 1048575}},
-      {"one input bit gives way to the sensor's", 1, 1, 12, false, {}, true, {1.0f, 1.0f, 1.0f, 1.0f}, true,
-       {1, 1, 0, 0, 0}, {16384, 16384, 16384, 16384, 1, 1, 1, 1, 4095}},
-      {"MSBalign above its range is held to 30", 1, 10, -1, false, {}, true, {1.0f, 1.0f, 1.0f, 1.0f}, true,
-       {1, 1, 0, 0, 45}, {16384, 16384, 16384, 16384, 1, 1, 1, 1, 1073741823}},
+      {"one input bit gives way to the sensor's",
+       1,
+       1,
+       12,
+       false,
+       {},
+       true,
+       {1.0f, 1.0f, 1.0f, 1.0f},
+       true,
+       {1, 1, 0, 0, 0},
+       {16384, 16384, 16384, 16384, 1, 1, 1, 1, 4095}},
+      {"MSBalign above its range is held to 30",
+       1,
+       10,
+       -1,
+       false,
+       {},
+       true,
+       {1.0f, 1.0f, 1.0f, 1.0f},
+       true,
+       {1, 1, 0, 0, 45},
+       {16384, 16384, 16384, 16384, 1, 1, 1, 1, 1073741823}},
       {"disabled entry", 0, 10, -1, false, {}, true, {1.0f, 2.0f, 1.0f, 1.0f}, true, {1, 1, 1, 0, 0}, kHdrNoOp},
       {"disabled tuning", 1, 10, -1, false, {}, true, {1.0f, 2.0f, 1.0f, 1.0f}, true, {0, 1, 1, 0, 0}, kHdrNoOp},
-      {"MSBalign below the bit depth", 1, 10, -1, false, {}, true, {1.0f, 2.0f, 1.0f, 1.0f}, true, {1, 1, 1, 0, 8},
+      {"MSBalign below the bit depth",
+       1,
+       10,
+       -1,
+       false,
+       {},
+       true,
+       {1.0f, 2.0f, 1.0f, 1.0f},
+       true,
+       {1, 1, 1, 0, 8},
        kHdrNoOp},
-      {"black at full scale", 1, 10, -1, true, {1023, 0, 0, 0}, true, {1.0f, 2.0f, 1.0f, 1.0f}, true,
-       {1, 1, 1, 0, 0}, kHdrNoOp},
+      {"black at full scale",
+       1,
+       10,
+       -1,
+       true,
+       {1023, 0, 0, 0},
+       true,
+       {1.0f, 2.0f, 1.0f, 1.0f},
+       true,
+       {1, 1, 1, 0, 0},
+       kHdrNoOp},
       // A = 0.5: less than one code between black and saturation.
-      {"black half a code below full scale", 1, 10, -1, true, {0, 0, 1022.5f, 0}, true, {1.0f, 2.0f, 1.0f, 1.0f},
-       true, {1, 1, 1, 0, 0}, kHdrNoOp},
+      {"black half a code below full scale",
+       1,
+       10,
+       -1,
+       true,
+       {0, 0, 1022.5f, 0},
+       true,
+       {1.0f, 2.0f, 1.0f, 1.0f},
+       true,
+       {1, 1, 1, 0, 0},
+       kHdrNoOp},
   };
   for (const Case& c : cases) {
     jeb_isp_vmo_run_kernels entry = rux_test::make_run_kernel(kHdrWb1, c.enable, nullptr, c.input_bpp);

@@ -5,12 +5,15 @@
 #include <cstring>
 #include <vector>
 
+#include "frame/kernel_ids.h"
 #include "frame/kernel_slots.h"
 #include "rux/records/isp_records.h"
 #include "rux/rux_output.h"
 #include "rux/rux_structure.h"
 
 namespace {
+
+namespace id = rux::kernel_id;
 
 class Walkers : public ::testing::Test {
  protected:
@@ -36,10 +39,10 @@ TEST_F(Walkers, DefaultsValidateUnchanged) {
 TEST_F(Walkers, NoopRecordsFailAtBurstIspFirst) {
   set_defaults(structure.get());
   set_ineffective(structure.get());
-  auto* burst = record<jeb_rux_isp_burst_isp_t>(11827);  // slot 15
+  auto* burst = record<jeb_rux_isp_burst_isp_t>(id::burst_isp);  // slot 15
   EXPECT_EQ(burst->analog_gain, 0);
   EXPECT_EQ(burst->num_channel, 0);
-  auto* irs = record<jeb_rux_isp_irs_1_0_t>(16993);
+  auto* irs = record<jeb_rux_isp_irs_1_0_t>(id::irs_1_0);
   EXPECT_EQ(irs->coord_stride, 0);
   EXPECT_FALSE(validate_rux_output(structure.get()));
   EXPECT_EQ(burst->analog_gain, 1);
@@ -64,7 +67,7 @@ TEST_F(Walkers, LastSlotIsReached) {
 
 TEST_F(Walkers, IneffectiveLeavesRecordsWithoutNoopValues) {
   set_defaults(structure.get());
-  auto* io = record<jeb_rux_isp_io_buffer_t>(36665);
+  auto* io = record<jeb_rux_isp_io_buffer_t>(id::io_buffer_36665);
   std::memset(io, 0x3C, sizeof *io);
   const auto before = *io;
   set_ineffective(structure.get());

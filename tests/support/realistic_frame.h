@@ -8,6 +8,7 @@
 
 #include "frame/dispatch.h"
 #include "frame/kernel_identifiers.h"
+#include "frame/kernel_ids.h"
 #include "frame/kernel_slots.h"
 #include "platform/platform.h"
 #include "rux/rux.h"
@@ -35,7 +36,7 @@ class RealisticFrame {
       entry.output_bpp = 10;
       if (rux::identifier_uses_record<jeb_rux_isp_io_buffer_t>(uuid)) attach_block(entry, 47777, 144);
       if (rux::identifier_uses_record<jeb_rux_isp_io_buffer_1_1_t>(uuid)) attach_block(entry, 56474, 144);
-      if (uuid == 2144) attach_block(entry, 19967, 5);  // lsc_1_2
+      if (uuid == rux::kernel_id::lsc_1_2) attach_block(entry, 19967, 5);  // lsc_1_2
       entries_.push_back(entry);
     }
     group_.kernel_count = static_cast<uint32_t>(entries_.size());

@@ -1,2 +1,6 @@
-// The geometry kernels that have joined the dispatch (one include per kernel file header).
+// The geometry kernels that have joined the dispatch, one line each: X(<kernel>) for the compute
+// function jeb_rux_compute_<kernel> defined in src/kernels/geometry/.
 #pragma once
+
+#define RUX_GEOMETRY_KERNELS(X) \
+  /* end of list */

@@ -6,8 +6,8 @@ const quz::vector<RuxKernel_io_buffer::callPair, 1> RuxKernel_io_buffer::mCallPa
     {&RuxKernel_io_buffer::jeb_wug_compute_io_buffer_stream_constant, nullptr}};
 
 int32_t RuxKernel_io_buffer::jeb_wug_compute_io_buffer_stream_constant(const jeb_isp_vmo_run_kernels* run_kernels,
-                                                                       const jeb_rux_system_api_io_buffer_t* system_api,
-                                                                       jeb_rux_io_buffer_output* output) {
+                                                                       const Inputs& in, OutputType* output) {
+  [[maybe_unused]] const auto [system_api] = in;
   return compute_stream_constant(run_kernels, system_api, output);
 }
 
@@ -24,5 +24,5 @@ void RuxKernel_io_buffer::copy_settings(const jeb_rux_system_api_io_buffer_t& ap
 
 int32_t jeb_rux_compute_io_buffer(const jeb_isp_vmo_run_kernels* run_kernels,
                                   const jeb_rux_system_api_io_buffer_t* system_api, jeb_rux_isp_io_buffer_t* record) {
-  return rux::RuxKernel_io_buffer::run_stages("io_buffer", run_kernels, system_api, record);
+  return rux::RuxKernel_io_buffer::run_stages("io_buffer", run_kernels, {system_api}, record);
 }

@@ -15,8 +15,8 @@ const quz::vector<RuxKernel_io_buffer_1_1::callPair, 1> RuxKernel_io_buffer_1_1:
     {&RuxKernel_io_buffer_1_1::jeb_wug_compute_io_buffer_1_1_stream_constant, nullptr}};
 
 int32_t RuxKernel_io_buffer_1_1::jeb_wug_compute_io_buffer_1_1_stream_constant(
-    const jeb_isp_vmo_run_kernels* run_kernels, const jeb_rux_system_api_io_buffer_1_1_t* system_api,
-    rux::jeb_rux_io_buffer_1_1_output* output) {
+    const jeb_isp_vmo_run_kernels* run_kernels, const Inputs& in, OutputType* output) {
+  [[maybe_unused]] const auto [system_api] = in;
   return compute_stream_constant(run_kernels, system_api, output);
 }
 
@@ -37,5 +37,5 @@ void RuxKernel_io_buffer_1_1::copy_settings(const jeb_rux_system_api_io_buffer_1
 int32_t jeb_rux_compute_io_buffer_1_1(const jeb_isp_vmo_run_kernels* run_kernels,
                                       const jeb_rux_system_api_io_buffer_1_1_t* system_api,
                                       jeb_rux_isp_io_buffer_1_1_t* record) {
-  return RuxKernel_io_buffer_1_1::run_stages("io_buffer", run_kernels, system_api, record);
+  return RuxKernel_io_buffer_1_1::run_stages("io_buffer", run_kernels, {system_api}, record);
 }

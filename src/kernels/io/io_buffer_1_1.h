@@ -47,12 +47,9 @@ class RuxKernel_io_buffer_1_1 : public rux::IoBufferKernel<RuxKernel_io_buffer_1
   static constexpr const char* kClassName = "RuxKernel_io_buffer_1_1";
   static const quz::vector<callPair, 1> mCallPairs;
 
-  int32_t jeb_wug_compute_io_buffer_1_1_stream_constant(const jeb_isp_vmo_run_kernels* run_kernels,
-                                                        const jeb_rux_system_api_io_buffer_1_1_t* system_api,
-                                                        rux::jeb_rux_io_buffer_1_1_output* output);
+  int32_t jeb_wug_compute_io_buffer_1_1_stream_constant(const jeb_isp_vmo_run_kernels* run_kernels, const Inputs& in,
+                                                        OutputType* output);
 
   static void write_widths(jeb_rux_isp_io_buffer_1_1_t* record, int32_t input_width, int32_t output_width);
   static void copy_settings(const jeb_rux_system_api_io_buffer_1_1_t& api, jeb_rux_isp_io_buffer_1_1_t* record);
 };
-
-RUX_REGISTER_COMPUTE(io_buffer_1_1)

@@ -83,7 +83,9 @@ namespace rux {
 //   static void write_widths(Record*, int32_t input_width, int32_t output_width);
 //   static void copy_settings(const SystemApi&, Record*);
 template <typename Derived, typename Output, typename SystemApi>
-class IoBufferKernel : public RuxKernelClass<Derived, Output, const SystemApi*> {
+class IoBufferKernel
+    : public RuxKernelClass<Derived, Output,
+                            int32_t(const jeb_isp_vmo_run_kernels*, const SystemApi*, typename Output::record_type*)> {
  public:
   using Record = typename Output::record_type;
 

@@ -1,5 +1,9 @@
-// The io kernels that have joined the dispatch (one include per kernel file header).
+// The io kernels that have joined the dispatch, one line each: X(<kernel>) for the compute
+// function jeb_rux_compute_<kernel> defined in src/kernels/io/.
 #pragma once
-#include "kernels/io/call_info.h"
-#include "kernels/io/io_buffer.h"
-#include "kernels/io/io_buffer_1_1.h"
+
+#define RUX_IO_KERNELS(X) \
+  X(call_info) \
+  X(io_buffer) \
+  X(io_buffer_1_1) \
+  /* end of list */

@@ -1,2 +1,6 @@
-// The nr kernels that have joined the dispatch (one include per kernel file header).
+// The nr kernels that have joined the dispatch, one line each: X(<kernel>) for the compute
+// function jeb_rux_compute_<kernel> defined in src/kernels/nr/.
 #pragma once
+
+#define RUX_NR_KERNELS(X) \
+  /* end of list */

@@ -1,8 +1,9 @@
-#include "kernels/raw/burst_isp.h"
-
+// Burst capture set-up: the exposure and white-balance gains of the frame and four channel
+// shading planes packed into one table for the burst-capture block.
 #include <cmath>
 #include <cstring>
 
+#include "kernels/raw/raw_kernels.h"
 #include "platform/platform.h"
 #include "rux/utils/cfa_pattern.h"
 #include "utils/lens_shading_grid.h"

@@ -1,8 +1,9 @@
-#include "kernels/raw/hdr_blc_1.h"
-
+// Black level of the HDR path (hdr_blc_1): one level per position of a 2x2 cell, brought from the
+// input bit depth to the MSB-aligned width of the HDR data.
 #include <algorithm>
 #include <cmath>
 
+#include "kernels/raw/raw_kernels.h"
 #include "platform/jeb_log.h"
 #include "platform/vuq.h"
 #include "utils/round_and_wrap.h"

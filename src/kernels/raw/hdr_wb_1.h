@@ -23,5 +23,3 @@ void setIneffectiveParams(jeb_rux_isp_hdr_wb_1_t* record);
 
 }  // namespace hdr_wb_1
 }  // namespace rux
-
-RUX_REGISTER_COMPUTE(hdr_wb_1)

@@ -1,7 +1,8 @@
-#include "kernels/raw/ldr_blc_1.h"
-
+// Black level of the low-dynamic-range path (ldr_blc_1): one level per position of a 2x2 cell,
+// taken from the tuning as it stands (no bit-depth scaling).
 #include <algorithm>
 
+#include "kernels/raw/raw_kernels.h"
 #include "platform/jeb_log.h"
 #include "utils/round_and_wrap.h"
 

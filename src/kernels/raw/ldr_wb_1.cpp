@@ -1,8 +1,10 @@
-#include "kernels/raw/ldr_wb_1.h"
-
+// White balance of the low-dynamic-range path: the four gains in Q10, scaled together so that the
+// largest stays below 32 and the range between the black level and the saturation point fills
+// the data's full scale, and the saturation value at which highlights clip.
 #include <algorithm>
 #include <cmath>
 
+#include "kernels/raw/raw_kernels.h"
 #include "platform/jeb_log.h"
 #include "platform/vuq.h"
 #include "utils/round_and_wrap.h"

@@ -65,13 +65,8 @@ const std::vector<RuxKernel_lsc_1_1::callPair> RuxKernel_lsc_1_1::mCallPairs = {
     {&RuxKernel_lsc_1_1::jeb_wug_compute_lsc_1_1, &RuxKernel_lsc_1_1::isChanged_lsc_1_1},
 };
 
-int32_t RuxKernel_lsc_1_1::validate_params(const jeb_isp_vmo_run_kernels* entry,
-                                           const rux::jeb_rux_algo_lsc_1_1_t* lsc,
-                                           const jeb_qov_sa_results_v1* sa_results,
-                                           const rux::jeb_rux_algo_sve_t* sve,
-                                           const rux::jeb_rux_algo_exposure_parameters_t* exposure,
-                                           const vuq_general_data_t* general_data, const jeb_dlexa_results* dlexa,
-                                           rux::jeb_rux_lsc_1_1_output* output) {
+int32_t RuxKernel_lsc_1_1::validate_params(const jeb_isp_vmo_run_kernels* entry, const Inputs& in, OutputType* output) {
+  [[maybe_unused]] const auto [lsc, sa_results, sve, exposure, general_data, dlexa] = in;
   if (output == nullptr || output->record() == nullptr) {
     jeb_log(0, "JEBRUX: ERROR: lsc_1_1: no valid output pointer.");
     return -1;
@@ -97,47 +92,32 @@ int32_t RuxKernel_lsc_1_1::validate_params(const jeb_isp_vmo_run_kernels* entry,
   return 1;
 }
 
-int32_t RuxKernel_lsc_1_1::jeb_wug_compute_lsc_1_1_stream_constant(
-    const jeb_isp_vmo_run_kernels* entry, const rux::jeb_rux_algo_lsc_1_1_t* lsc,
-    const jeb_qov_sa_results_v1* sa_results, const rux::jeb_rux_algo_sve_t* sve,
-    const rux::jeb_rux_algo_exposure_parameters_t* exposure, const vuq_general_data_t* general_data,
-    const jeb_dlexa_results* dlexa, rux::jeb_rux_lsc_1_1_output* output) {
-  const int32_t status = validate_params(entry, lsc, sa_results, sve, exposure, general_data, dlexa, output);
+int32_t RuxKernel_lsc_1_1::jeb_wug_compute_lsc_1_1_stream_constant(const jeb_isp_vmo_run_kernels* entry,
+                                                                   const Inputs& in, OutputType* output) {
+  [[maybe_unused]] const auto [lsc, sa_results, sve, exposure, general_data, dlexa] = in;
+  const int32_t status = validate_params(entry, in, output);
   if (status != 0) return status < 0 ? status : 0;
   write_small_grid(*output->record());
   return 0;
 }
 
-int32_t RuxKernel_lsc_1_1::jeb_wug_compute_lsc_1_1(const jeb_isp_vmo_run_kernels* entry,
-                                                   const rux::jeb_rux_algo_lsc_1_1_t* lsc,
-                                                   const jeb_qov_sa_results_v1* sa_results,
-                                                   const rux::jeb_rux_algo_sve_t* sve,
-                                                   const rux::jeb_rux_algo_exposure_parameters_t* exposure,
-                                                   const vuq_general_data_t* general_data,
-                                                   const jeb_dlexa_results* dlexa,
-                                                   rux::jeb_rux_lsc_1_1_output* output) {
-  const int32_t status = validate_params(entry, lsc, sa_results, sve, exposure, general_data, dlexa, output);
+int32_t RuxKernel_lsc_1_1::jeb_wug_compute_lsc_1_1(const jeb_isp_vmo_run_kernels* entry, const Inputs& in,
+                                                   OutputType* output) {
+  [[maybe_unused]] const auto [lsc, sa_results, sve, exposure, general_data, dlexa] = in;
+  const int32_t status = validate_params(entry, in, output);
   if (status != 0) return status < 0 ? status : 0;
-  return lsc_1_1_compute_tables(entry, lsc, sa_results, sve, exposure, general_data, dlexa, output);
+  return lsc_1_1_compute_tables(entry, in, output);
 }
 
-bool RuxKernel_lsc_1_1::isChanged_lsc_1_1(const jeb_isp_vmo_run_kernels*, const rux::jeb_rux_algo_lsc_1_1_t*,
-                                          const jeb_qov_sa_results_v1*, const rux::jeb_rux_algo_sve_t*,
-                                          const rux::jeb_rux_algo_exposure_parameters_t*, const vuq_general_data_t*,
-                                          const jeb_dlexa_results*) {
+bool RuxKernel_lsc_1_1::isChanged_lsc_1_1(const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& /*in*/) {
   return true;
 }
 
 // Runs after validate_params returned 0: the entry, its resolution history, the shading results,
 // the tuning records and the sensor data are all present and the kernel is enabled.
-int32_t RuxKernel_lsc_1_1::lsc_1_1_compute_tables(const jeb_isp_vmo_run_kernels* entry,
-                                                  const rux::jeb_rux_algo_lsc_1_1_t* lsc,
-                                                  const jeb_qov_sa_results_v1* sa_results,
-                                                  const rux::jeb_rux_algo_sve_t* sve,
-                                                  const rux::jeb_rux_algo_exposure_parameters_t* exposure,
-                                                  const vuq_general_data_t* general_data,
-                                                  const jeb_dlexa_results* dlexa,
-                                                  rux::jeb_rux_lsc_1_1_output* output) {
+int32_t RuxKernel_lsc_1_1::lsc_1_1_compute_tables(const jeb_isp_vmo_run_kernels* entry, const Inputs& in,
+                                                  OutputType* output) {
+  [[maybe_unused]] const auto [lsc, sa_results, sve, exposure, general_data, dlexa] = in;
   jeb_rux_isp_lsc_1_1_t& r = *output->record();
   // The first metadata word selects single-channel shading for IR sensors.
   const bool single_channel = entry->metadata[0] == 1;
@@ -173,6 +153,5 @@ int32_t jeb_rux_compute_lsc_1_1(const jeb_isp_vmo_run_kernels* entry, const rux:
                                 const rux::jeb_rux_algo_exposure_parameters_t* exposure,
                                 const vuq_general_data_t* general_data, const jeb_dlexa_results* dlexa,
                                 jeb_rux_isp_lsc_1_1_t* record) {
-  return RuxKernel_lsc_1_1::run_stages("lsc_1_1", entry, lsc, sa_results, sve, exposure, general_data, dlexa,
-                                       record);
+  return RuxKernel_lsc_1_1::run_stages("lsc_1_1", entry, {lsc, sa_results, sve, exposure, general_data, dlexa}, record);
 }

@@ -15,10 +15,7 @@ class jeb_rux_lsc_1_1_output : public RuxTypedOutput<jeb_rux_isp_lsc_1_1_t> {};
 }  // namespace rux
 
 class RuxKernel_lsc_1_1
-    : public rux::RuxKernelClass<RuxKernel_lsc_1_1, rux::jeb_rux_lsc_1_1_output, const rux::jeb_rux_algo_lsc_1_1_t*,
-                                 const jeb_qov_sa_results_v1*, const rux::jeb_rux_algo_sve_t*,
-                                 const rux::jeb_rux_algo_exposure_parameters_t*, const vuq_general_data_t*,
-                                 const jeb_dlexa_results*> {
+    : public rux::RuxKernelClass<RuxKernel_lsc_1_1, rux::jeb_rux_lsc_1_1_output, decltype(jeb_rux_compute_lsc_1_1)> {
  public:
   static constexpr const char* kClassName = "RuxKernel_lsc_1_1";
   static const std::vector<callPair> mCallPairs;
@@ -26,34 +23,12 @@ class RuxKernel_lsc_1_1
   // -1 without an output object, or (after filling the no-op tables) without the entry, its
   // resolution history or the shading results; 1 with the small default grid when a tuning record
   // or the sensor data is missing; 2 with the no-op tables when disabled; else 0.
-  int32_t validate_params(const jeb_isp_vmo_run_kernels* entry, const rux::jeb_rux_algo_lsc_1_1_t* lsc,
-                          const jeb_qov_sa_results_v1* sa_results, const rux::jeb_rux_algo_sve_t* sve,
-                          const rux::jeb_rux_algo_exposure_parameters_t* exposure,
-                          const vuq_general_data_t* general_data, const jeb_dlexa_results* dlexa,
-                          rux::jeb_rux_lsc_1_1_output* output);
-  int32_t jeb_wug_compute_lsc_1_1_stream_constant(const jeb_isp_vmo_run_kernels* entry,
-                                                  const rux::jeb_rux_algo_lsc_1_1_t* lsc,
-                                                  const jeb_qov_sa_results_v1* sa_results,
-                                                  const rux::jeb_rux_algo_sve_t* sve,
-                                                  const rux::jeb_rux_algo_exposure_parameters_t* exposure,
-                                                  const vuq_general_data_t* general_data,
-                                                  const jeb_dlexa_results* dlexa, rux::jeb_rux_lsc_1_1_output* output);
-  int32_t jeb_wug_compute_lsc_1_1(const jeb_isp_vmo_run_kernels* entry, const rux::jeb_rux_algo_lsc_1_1_t* lsc,
-                                  const jeb_qov_sa_results_v1* sa_results, const rux::jeb_rux_algo_sve_t* sve,
-                                  const rux::jeb_rux_algo_exposure_parameters_t* exposure,
-                                  const vuq_general_data_t* general_data, const jeb_dlexa_results* dlexa,
-                                  rux::jeb_rux_lsc_1_1_output* output);
-  bool isChanged_lsc_1_1(const jeb_isp_vmo_run_kernels* entry, const rux::jeb_rux_algo_lsc_1_1_t* lsc,
-                         const jeb_qov_sa_results_v1* sa_results, const rux::jeb_rux_algo_sve_t* sve,
-                         const rux::jeb_rux_algo_exposure_parameters_t* exposure,
-                         const vuq_general_data_t* general_data, const jeb_dlexa_results* dlexa);
+  int32_t validate_params(const jeb_isp_vmo_run_kernels* entry, const Inputs& in, OutputType* output);
+  int32_t jeb_wug_compute_lsc_1_1_stream_constant(const jeb_isp_vmo_run_kernels* entry, const Inputs& in,
+                                                  OutputType* output);
+  int32_t jeb_wug_compute_lsc_1_1(const jeb_isp_vmo_run_kernels* entry, const Inputs& in, OutputType* output);
+  bool isChanged_lsc_1_1(const jeb_isp_vmo_run_kernels* entry, const Inputs& in);
 
  private:
-  int32_t lsc_1_1_compute_tables(const jeb_isp_vmo_run_kernels* entry, const rux::jeb_rux_algo_lsc_1_1_t* lsc,
-                                 const jeb_qov_sa_results_v1* sa_results, const rux::jeb_rux_algo_sve_t* sve,
-                                 const rux::jeb_rux_algo_exposure_parameters_t* exposure,
-                                 const vuq_general_data_t* general_data, const jeb_dlexa_results* dlexa,
-                                 rux::jeb_rux_lsc_1_1_output* output);
+  int32_t lsc_1_1_compute_tables(const jeb_isp_vmo_run_kernels* entry, const Inputs& in, OutputType* output);
 };
-
-RUX_REGISTER_COMPUTE(lsc_1_1)

@@ -101,14 +101,10 @@ const quz::vector<RuxKernel_lsc_1_2::callPair, 2> RuxKernel_lsc_1_2::mCallPairs 
     {&RuxKernel_lsc_1_2::jeb_wug_compute_lsc_1_2, &RuxKernel_lsc_1_2::isChanged_lsc_1_2},
 };
 
-int32_t RuxKernel_lsc_1_2::validate_params(const jeb_isp_vmo_run_kernels* entry,
-                                           const jeb_qov_sa_results_v1* sa_results, const jeb_rux_algo_sve_t*,
-                                           const jeb_rux_algo_exposure_parameters_t*,
-                                           const vuq_general_data_t* general_data,
-                                           const vuq_parsed_sensor_decompand_t*, const vuq_parsed_pipe_compand_t*,
-                                           const vuq_parsed_pipe_decompand_t*,
-                                           const jeb_rux_system_api_lsc_1_2_t* system_api,
-                                           jeb_rux_lsc_1_2_output* output) {
+int32_t RuxKernel_lsc_1_2::validate_params(const jeb_isp_vmo_run_kernels* entry, const Inputs& in, OutputType* output) {
+  const auto* sa_results = input<jeb_qov_sa_results_v1>(in);
+  const auto* general_data = input<vuq_general_data_t>(in);
+  const auto* system_api = input<jeb_rux_system_api_lsc_1_2_t>(in);
   if (output == nullptr || output->record() == nullptr) {
     jeb_log(0, "JEBRUX: ERROR: lsc_1_2: no valid output pointer.");
     return -1;
@@ -126,36 +122,24 @@ int32_t RuxKernel_lsc_1_2::validate_params(const jeb_isp_vmo_run_kernels* entry,
   return -1;
 }
 
-int32_t RuxKernel_lsc_1_2::jeb_wug_compute_lsc_1_2_stream_constant(
-    const jeb_isp_vmo_run_kernels* entry, const jeb_qov_sa_results_v1* sa_results, const jeb_rux_algo_sve_t* sve,
-    const jeb_rux_algo_exposure_parameters_t* exposure, const vuq_general_data_t* general_data,
-    const vuq_parsed_sensor_decompand_t* sensor_decompand, const vuq_parsed_pipe_compand_t* pipe_compand,
-    const vuq_parsed_pipe_decompand_t* pipe_decompand, const jeb_rux_system_api_lsc_1_2_t* system_api,
-    jeb_rux_lsc_1_2_output* output) {
-  const int32_t status = validate_params(entry, sa_results, sve, exposure, general_data, sensor_decompand,
-                                         pipe_compand, pipe_decompand, system_api, output);
+int32_t RuxKernel_lsc_1_2::jeb_wug_compute_lsc_1_2_stream_constant(const jeb_isp_vmo_run_kernels* entry,
+                                                                   const Inputs& in, OutputType* output) {
+  const int32_t status = validate_params(entry, in, output);
   if (status != 0) return status < 0 ? status : 0;
-  lsc_1_2_compute_companding(sensor_decompand, pipe_compand, pipe_decompand, *output->record());
+  lsc_1_2_compute_companding(input<vuq_parsed_sensor_decompand_t>(in), input<vuq_parsed_pipe_compand_t>(in),
+                             input<vuq_parsed_pipe_decompand_t>(in), *output->record());
   return 0;
 }
 
-int32_t RuxKernel_lsc_1_2::jeb_wug_compute_lsc_1_2(
-    const jeb_isp_vmo_run_kernels* entry, const jeb_qov_sa_results_v1* sa_results, const jeb_rux_algo_sve_t* sve,
-    const jeb_rux_algo_exposure_parameters_t* exposure, const vuq_general_data_t* general_data,
-    const vuq_parsed_sensor_decompand_t* sensor_decompand, const vuq_parsed_pipe_compand_t* pipe_compand,
-    const vuq_parsed_pipe_decompand_t* pipe_decompand, const jeb_rux_system_api_lsc_1_2_t* system_api,
-    jeb_rux_lsc_1_2_output* output) {
-  const int32_t status = validate_params(entry, sa_results, sve, exposure, general_data, sensor_decompand,
-                                         pipe_compand, pipe_decompand, system_api, output);
+int32_t RuxKernel_lsc_1_2::jeb_wug_compute_lsc_1_2(const jeb_isp_vmo_run_kernels* entry, const Inputs& in,
+                                                   OutputType* output) {
+  const int32_t status = validate_params(entry, in, output);
   if (status != 0) return status < 0 ? status : 0;
-  return lsc_1_2_compute_tables(entry, sa_results, sve, exposure, general_data, system_api, output);
+  return lsc_1_2_compute_tables(entry, in, output);
 }
 
-bool RuxKernel_lsc_1_2::isChanged_lsc_1_2(const jeb_isp_vmo_run_kernels*, const jeb_qov_sa_results_v1* sa_results,
-                                          const jeb_rux_algo_sve_t*, const jeb_rux_algo_exposure_parameters_t*,
-                                          const vuq_general_data_t*, const vuq_parsed_sensor_decompand_t*,
-                                          const vuq_parsed_pipe_compand_t*, const vuq_parsed_pipe_decompand_t*,
-                                          const jeb_rux_system_api_lsc_1_2_t*) {
+bool RuxKernel_lsc_1_2::isChanged_lsc_1_2(const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& in) {
+  const auto* sa_results = input<jeb_qov_sa_results_v1>(in);
   return sa_results != nullptr && sa_results->update != 0;
 }
 
@@ -187,13 +171,13 @@ void RuxKernel_lsc_1_2::lsc_1_2_compute_companding(const vuq_parsed_sensor_decom
 
 // Runs after validate_params returned 0: the entry, its resolution history, the shading results,
 // the system-API record and the sensor data are present and the kernel is enabled.
-int32_t RuxKernel_lsc_1_2::lsc_1_2_compute_tables(const jeb_isp_vmo_run_kernels* entry,
-                                                  const jeb_qov_sa_results_v1* sa_results,
-                                                  const jeb_rux_algo_sve_t* sve,
-                                                  const jeb_rux_algo_exposure_parameters_t* exposure,
-                                                  const vuq_general_data_t* general_data,
-                                                  const jeb_rux_system_api_lsc_1_2_t* system_api,
-                                                  jeb_rux_lsc_1_2_output* output) {
+int32_t RuxKernel_lsc_1_2::lsc_1_2_compute_tables(const jeb_isp_vmo_run_kernels* entry, const Inputs& in,
+                                                  OutputType* output) {
+  const auto* sa_results = input<jeb_qov_sa_results_v1>(in);
+  const auto* sve = input<jeb_rux_algo_sve_t>(in);
+  const auto* exposure = input<jeb_rux_algo_exposure_parameters_t>(in);
+  const auto* general_data = input<vuq_general_data_t>(in);
+  const auto* system_api = input<jeb_rux_system_api_lsc_1_2_t>(in);
   const bool single_channel = system_api->single_channel_mode == 1;
   const bool two_exposure =
       sve != nullptr && exposure != nullptr && sve->enable == 1 && exposure->num_of_exposures == 2;
@@ -215,6 +199,7 @@ int32_t jeb_rux_compute_lsc_1_2(const jeb_isp_vmo_run_kernels* entry, const jeb_
                                 const vuq_parsed_pipe_compand_t* pipe_compand,
                                 const vuq_parsed_pipe_decompand_t* pipe_decompand,
                                 const jeb_rux_system_api_lsc_1_2_t* system_api, jeb_rux_isp_lsc_1_2_t* record) {
-  return rux::RuxKernel_lsc_1_2::run_stages("lsc_1_2", entry, sa_results, sve, exposure, general_data,
-                                            sensor_decompand, pipe_compand, pipe_decompand, system_api, record);
+  return rux::RuxKernel_lsc_1_2::run_stages(
+      "lsc_1_2", entry,
+      {sa_results, sve, exposure, general_data, sensor_decompand, pipe_compand, pipe_decompand, system_api}, record);
 }

@@ -22,11 +22,7 @@ namespace rux {
 class jeb_rux_lsc_1_2_output : public RuxTypedOutput<jeb_rux_isp_lsc_1_2_t> {};
 
 class RuxKernel_lsc_1_2
-    : public RuxKernelClass<RuxKernel_lsc_1_2, jeb_rux_lsc_1_2_output, const jeb_qov_sa_results_v1*,
-                            const jeb_rux_algo_sve_t*, const jeb_rux_algo_exposure_parameters_t*,
-                            const vuq_general_data_t*, const vuq_parsed_sensor_decompand_t*,
-                            const vuq_parsed_pipe_compand_t*, const vuq_parsed_pipe_decompand_t*,
-                            const jeb_rux_system_api_lsc_1_2_t*> {
+    : public RuxKernelClass<RuxKernel_lsc_1_2, jeb_rux_lsc_1_2_output, decltype(jeb_rux_compute_lsc_1_2)> {
  public:
   static constexpr const char* kClassName = "RuxKernel_lsc_1_2";
   static const quz::vector<callPair, 2> mCallPairs;
@@ -34,45 +30,20 @@ class RuxKernel_lsc_1_2
   // -1 without an output object, or (with bypass set) without the entry, its resolution history,
   // the shading results, the system-API record or the sensor data; 2 with bypass set when
   // disabled; else 0.
-  int32_t validate_params(const jeb_isp_vmo_run_kernels* entry, const jeb_qov_sa_results_v1* sa_results,
-                          const jeb_rux_algo_sve_t* sve, const jeb_rux_algo_exposure_parameters_t* exposure,
-                          const vuq_general_data_t* general_data, const vuq_parsed_sensor_decompand_t* sensor_decompand,
-                          const vuq_parsed_pipe_compand_t* pipe_compand,
-                          const vuq_parsed_pipe_decompand_t* pipe_decompand,
-                          const jeb_rux_system_api_lsc_1_2_t* system_api, jeb_rux_lsc_1_2_output* output);
+  int32_t validate_params(const jeb_isp_vmo_run_kernels* entry, const Inputs& in, OutputType* output);
   // The companding units.
-  int32_t jeb_wug_compute_lsc_1_2_stream_constant(
-      const jeb_isp_vmo_run_kernels* entry, const jeb_qov_sa_results_v1* sa_results, const jeb_rux_algo_sve_t* sve,
-      const jeb_rux_algo_exposure_parameters_t* exposure, const vuq_general_data_t* general_data,
-      const vuq_parsed_sensor_decompand_t* sensor_decompand, const vuq_parsed_pipe_compand_t* pipe_compand,
-      const vuq_parsed_pipe_decompand_t* pipe_decompand, const jeb_rux_system_api_lsc_1_2_t* system_api,
-      jeb_rux_lsc_1_2_output* output);
+  int32_t jeb_wug_compute_lsc_1_2_stream_constant(const jeb_isp_vmo_run_kernels* entry, const Inputs& in,
+                                                  OutputType* output);
   // The shading tables.
-  int32_t jeb_wug_compute_lsc_1_2(const jeb_isp_vmo_run_kernels* entry, const jeb_qov_sa_results_v1* sa_results,
-                                  const jeb_rux_algo_sve_t* sve, const jeb_rux_algo_exposure_parameters_t* exposure,
-                                  const vuq_general_data_t* general_data,
-                                  const vuq_parsed_sensor_decompand_t* sensor_decompand,
-                                  const vuq_parsed_pipe_compand_t* pipe_compand,
-                                  const vuq_parsed_pipe_decompand_t* pipe_decompand,
-                                  const jeb_rux_system_api_lsc_1_2_t* system_api, jeb_rux_lsc_1_2_output* output);
+  int32_t jeb_wug_compute_lsc_1_2(const jeb_isp_vmo_run_kernels* entry, const Inputs& in, OutputType* output);
   // True when the shading results carry new grids.
-  bool isChanged_lsc_1_2(const jeb_isp_vmo_run_kernels* entry, const jeb_qov_sa_results_v1* sa_results,
-                         const jeb_rux_algo_sve_t* sve, const jeb_rux_algo_exposure_parameters_t* exposure,
-                         const vuq_general_data_t* general_data, const vuq_parsed_sensor_decompand_t* sensor_decompand,
-                         const vuq_parsed_pipe_compand_t* pipe_compand,
-                         const vuq_parsed_pipe_decompand_t* pipe_decompand,
-                         const jeb_rux_system_api_lsc_1_2_t* system_api);
+  bool isChanged_lsc_1_2(const jeb_isp_vmo_run_kernels* entry, const Inputs& in);
 
  private:
   void lsc_1_2_compute_companding(const vuq_parsed_sensor_decompand_t* sensor_decompand,
                                   const vuq_parsed_pipe_compand_t* pipe_compand,
                                   const vuq_parsed_pipe_decompand_t* pipe_decompand, jeb_rux_isp_lsc_1_2_t& record);
-  int32_t lsc_1_2_compute_tables(const jeb_isp_vmo_run_kernels* entry, const jeb_qov_sa_results_v1* sa_results,
-                                 const jeb_rux_algo_sve_t* sve, const jeb_rux_algo_exposure_parameters_t* exposure,
-                                 const vuq_general_data_t* general_data,
-                                 const jeb_rux_system_api_lsc_1_2_t* system_api, jeb_rux_lsc_1_2_output* output);
+  int32_t lsc_1_2_compute_tables(const jeb_isp_vmo_run_kernels* entry, const Inputs& in, OutputType* output);
 };
 
 }  // namespace rux
-
-RUX_REGISTER_COMPUTE(lsc_1_2)

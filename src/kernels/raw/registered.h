@@ -1,20 +1,24 @@
-// The raw kernels that have joined the dispatch (one include per kernel file header).
+// The raw kernels that have joined the dispatch, one line each: X(<kernel>) for the compute
+// function jeb_rux_compute_<kernel> defined in src/kernels/raw/.
 #pragma once
-#include "kernels/raw/hdr_wb_1.h"
-#include "kernels/raw/ldr_wb_1.h"
-#include "kernels/raw/vmo_wb.h"
-#include "kernels/raw/vmo_wb_stills.h"
-#include "kernels/raw/wb_1_1.h"
-#include "kernels/raw/wb_sis.h"
-#include "kernels/raw/burst_isp.h"
-#include "kernels/raw/lsc_1_1.h"
-#include "kernels/raw/lsc_1_2.h"
-#include "kernels/raw/vmo_lsc.h"
-#include "kernels/raw/hdr_blc_1.h"
-#include "kernels/raw/ldr_blc_1.h"
-#include "kernels/raw/vmo_blc.h"
-#include "kernels/raw/vmo_blc_b.h"
-#include "kernels/raw/vmo_blc_c.h"
-#include "kernels/raw/vmo_gridbaseob.h"
-#include "kernels/raw/vmo_gridbaseob_b.h"
-#include "kernels/raw/vmo_gridbaseob_c.h"
+
+#define RUX_RAW_KERNELS(X) \
+  X(burst_isp) \
+  X(hdr_blc_1) \
+  X(hdr_wb_1) \
+  X(ldr_blc_1) \
+  X(ldr_wb_1) \
+  X(lsc_1_1) \
+  X(lsc_1_2) \
+  X(vmo_blc) \
+  X(vmo_blc_b) \
+  X(vmo_blc_c) \
+  X(vmo_gridbaseob) \
+  X(vmo_gridbaseob_b) \
+  X(vmo_gridbaseob_c) \
+  X(vmo_lsc) \
+  X(vmo_wb) \
+  X(vmo_wb_stills) \
+  X(wb_1_1) \
+  X(wb_sis) \
+  /* end of list */

@@ -51,14 +51,10 @@ quz::vector<RuxKernel_vmo_blc::callPair, 2> RuxKernel_vmo_blc::mCallPairs = {
     {&RuxKernel_vmo_blc::jeb_wug_compute_vmo_blc, &RuxKernel_vmo_blc::isChanged_vmo_blc},
 };
 
-int32_t RuxKernel_vmo_blc::validate_params(const jeb_isp_vmo_run_kernels* run_kernel,
-                                           const jeb_rux_algo_global_black_level_t* levels,
-                                           const jeb_rux_algo_global_black_level_4x4_t* levels_4x4,
-                                           const jeb_rux_algo_isp_general_data_t* isp_general,
-                                           const vuq_general_data_t* general,
-                                           const jeb_rux_algo_dss_bluc_t* dss_bluc,
-                                           const vuq_parsed_sensor_decompand_t* /*decompand*/,
-                                           jeb_rux_vmo_blc_output* output) {
+int32_t RuxKernel_vmo_blc::validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
+                                           OutputType* output) {
+  const auto [levels, levels_4x4, isp_general, general, dss_bluc, decompand] = in;
+  (void)decompand;
   // An output object that carries no record has nowhere to write either.
   if (output == nullptr || output->record() == nullptr) {
     jeb_log(0, "JEBRUX: ERROR: vmo_blc: no valid output pointer.");
@@ -77,13 +73,10 @@ int32_t RuxKernel_vmo_blc::validate_params(const jeb_isp_vmo_run_kernels* run_ke
   return 0;
 }
 
-int32_t RuxKernel_vmo_blc::jeb_wug_compute_vmo_blc_stream_constant(
-    const jeb_isp_vmo_run_kernels* run_kernel, const jeb_rux_algo_global_black_level_t* levels,
-    const jeb_rux_algo_global_black_level_4x4_t* levels_4x4, const jeb_rux_algo_isp_general_data_t* isp_general,
-    const vuq_general_data_t* general, const jeb_rux_algo_dss_bluc_t* dss_bluc,
-    const vuq_parsed_sensor_decompand_t* decompand, jeb_rux_vmo_blc_output* output) {
-  const int32_t result =
-      validate_params(run_kernel, levels, levels_4x4, isp_general, general, dss_bluc, decompand, output);
+int32_t RuxKernel_vmo_blc::jeb_wug_compute_vmo_blc_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
+                                                                   const Inputs& in, OutputType* output) {
+  const auto* decompand = input<vuq_parsed_sensor_decompand_t>(in);
+  const int32_t result = validate_params(run_kernel, in, output);
   mSensorDecompandLevel = uses_sensor_decompand(run_kernel, decompand);
   // The sensor's level applies even to a disabled kernel or missing tuning (it turns the block
   // back on); there is no record to write only when validation failed.
@@ -104,17 +97,12 @@ int32_t RuxKernel_vmo_blc::jeb_wug_compute_vmo_blc_stream_constant(
   return result <= 0 ? result : 0;
 }
 
-int32_t RuxKernel_vmo_blc::jeb_wug_compute_vmo_blc(const jeb_isp_vmo_run_kernels* run_kernel,
-                                                   const jeb_rux_algo_global_black_level_t* levels,
-                                                   const jeb_rux_algo_global_black_level_4x4_t* levels_4x4,
-                                                   const jeb_rux_algo_isp_general_data_t* isp_general,
-                                                   const vuq_general_data_t* general,
-                                                   const jeb_rux_algo_dss_bluc_t* dss_bluc,
-                                                   const vuq_parsed_sensor_decompand_t* decompand,
-                                                   jeb_rux_vmo_blc_output* output) {
+int32_t RuxKernel_vmo_blc::jeb_wug_compute_vmo_blc(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
+                                                   OutputType* output) {
   if (mSensorDecompandLevel) return 0;
-  const int32_t result =
-      validate_params(run_kernel, levels, levels_4x4, isp_general, general, dss_bluc, decompand, output);
+  const int32_t result = validate_params(run_kernel, in, output);
+  const auto [levels, levels_4x4, isp_general, general, dss_bluc, decompand] = in;
+  (void)decompand;
   if (result != 0) return result < 0 ? result : 0;
   BlcRecord* record = output->record();
 
@@ -166,13 +154,7 @@ int32_t RuxKernel_vmo_blc::jeb_wug_compute_vmo_blc(const jeb_isp_vmo_run_kernels
   return 0;
 }
 
-bool RuxKernel_vmo_blc::isChanged_vmo_blc(const jeb_isp_vmo_run_kernels* /*run_kernel*/,
-                                          const jeb_rux_algo_global_black_level_t* /*levels*/,
-                                          const jeb_rux_algo_global_black_level_4x4_t* /*levels_4x4*/,
-                                          const jeb_rux_algo_isp_general_data_t* /*isp_general*/,
-                                          const vuq_general_data_t* /*general*/,
-                                          const jeb_rux_algo_dss_bluc_t* /*dss_bluc*/,
-                                          const vuq_parsed_sensor_decompand_t* /*decompand*/) {
+bool RuxKernel_vmo_blc::isChanged_vmo_blc(const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& /*in*/) {
   return !mSensorDecompandLevel;
 }
 
@@ -184,6 +166,7 @@ int32_t jeb_rux_compute_vmo_blc(const jeb_isp_vmo_run_kernels* run_kernel,
                                 const rux::jeb_rux_algo_isp_general_data_t* isp_general_data,
                                 const vuq_general_data_t* general_data, const rux::jeb_rux_algo_dss_bluc_t* dss_bluc,
                                 const vuq_parsed_sensor_decompand_t* sensor_decompand, jeb_rux_isp_vmo_blc_t* record) {
-  return rux::RuxKernel_vmo_blc::run_stages("vmo_blc", run_kernel, global_black_level, global_black_level_4x4,
-                                            isp_general_data, general_data, dss_bluc, sensor_decompand, record);
+  return rux::RuxKernel_vmo_blc::run_stages(
+      "vmo_blc", run_kernel,
+      {global_black_level, global_black_level_4x4, isp_general_data, general_data, dss_bluc, sensor_decompand}, record);
 }

@@ -43,9 +43,9 @@ const std::vector<RuxKernel_vmo_wb::callPair> RuxKernel_vmo_wb::mCallPairs = {
     {&RuxKernel_vmo_wb::jeb_wug_compute_vmo_wb, &RuxKernel_vmo_wb::isChanged_vmo_wb},
 };
 
-int32_t RuxKernel_vmo_wb::validate_params(const jeb_isp_vmo_run_kernels* run_kernel,
-                                          const rux::jeb_rux_algo_wb_gains_accurate_t* wb_gains_accurate,
-                                          rux::jeb_rux_vmo_wb_output* output) {
+int32_t RuxKernel_vmo_wb::validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
+                                          OutputType* output) {
+  const auto [wb_gains_accurate] = in;
   // An output object without a record (an outside driver's) is no output either.
   if (output == nullptr || output->record() == nullptr) {
     jeb_log(0, "JEBRUX: ERROR: vmo_wb: no valid output pointer.");
@@ -62,35 +62,32 @@ int32_t RuxKernel_vmo_wb::validate_params(const jeb_isp_vmo_run_kernels* run_ker
   return 0;
 }
 
-int32_t RuxKernel_vmo_wb::jeb_wug_compute_vmo_wb_stream_constant(
-    const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_algo_wb_gains_accurate_t* wb_gains_accurate,
-    rux::jeb_rux_vmo_wb_output* output) {
-  const int32_t result = validate_params(run_kernel, wb_gains_accurate, output);
+int32_t RuxKernel_vmo_wb::jeb_wug_compute_vmo_wb_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
+                                                                 const Inputs& in, OutputType* output) {
+  const int32_t result = validate_params(run_kernel, in, output);
   if (result != 0) return result < 0 ? result : 0;
   // The fixed starting set: the record's default values.
   set_default_values(output->record());
   return 0;
 }
 
-int32_t RuxKernel_vmo_wb::jeb_wug_compute_vmo_wb(const jeb_isp_vmo_run_kernels* run_kernel,
-                                                 const rux::jeb_rux_algo_wb_gains_accurate_t* wb_gains_accurate,
-                                                 rux::jeb_rux_vmo_wb_output* output) {
-  const int32_t result = validate_params(run_kernel, wb_gains_accurate, output);
+int32_t RuxKernel_vmo_wb::jeb_wug_compute_vmo_wb(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
+                                                 OutputType* output) {
+  const int32_t result = validate_params(run_kernel, in, output);
   if (result != 0) return result < 0 ? result : 0;
   // The kernel is enabled here, so the shared body clears the bypass.
   jeb_rux_isp_vmo_wb_t computed{};
-  jeb_rux_compute_vmo_wb_intern(run_kernel, wb_gains_accurate, &computed);
+  jeb_rux_compute_vmo_wb_intern(run_kernel, rux::input<rux::jeb_rux_algo_wb_gains_accurate_t>(in), &computed);
   *output->record() = computed;
   return 0;
 }
 
-bool RuxKernel_vmo_wb::isChanged_vmo_wb(const jeb_isp_vmo_run_kernels* /*run_kernel*/,
-                                        const rux::jeb_rux_algo_wb_gains_accurate_t* /*wb_gains_accurate*/) {
+bool RuxKernel_vmo_wb::isChanged_vmo_wb(const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& /*in*/) {
   return true;
 }
 
 int32_t jeb_rux_compute_vmo_wb(const jeb_isp_vmo_run_kernels* run_kernel,
                                const rux::jeb_rux_algo_wb_gains_accurate_t* wb_gains_accurate,
                                jeb_rux_isp_vmo_wb_t* record) {
-  return RuxKernel_vmo_wb::run_stages("vmo_wb", run_kernel, wb_gains_accurate, record);
+  return RuxKernel_vmo_wb::run_stages("vmo_wb", run_kernel, {wb_gains_accurate}, record);
 }

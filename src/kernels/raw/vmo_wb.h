@@ -14,25 +14,18 @@ class jeb_rux_vmo_wb_output : public RuxTypedOutput<jeb_rux_isp_vmo_wb_t> {};
 }  // namespace rux
 
 class RuxKernel_vmo_wb
-    : public rux::RuxKernelClass<RuxKernel_vmo_wb, rux::jeb_rux_vmo_wb_output,
-                                 const rux::jeb_rux_algo_wb_gains_accurate_t*> {
+    : public rux::RuxKernelClass<RuxKernel_vmo_wb, rux::jeb_rux_vmo_wb_output, decltype(jeb_rux_compute_vmo_wb)> {
  public:
   static constexpr const char* kClassName = "RuxKernel_vmo_wb";
   static const std::vector<callPair> mCallPairs;
 
   // -1 without an output record; 1 (record at its starting set) without gains; 2 (record at its
   // no-op set) for a disabled kernel; else 0.
-  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel,
-                          const rux::jeb_rux_algo_wb_gains_accurate_t* wb_gains_accurate,
-                          rux::jeb_rux_vmo_wb_output* output);
-  int32_t jeb_wug_compute_vmo_wb_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
-                                                 const rux::jeb_rux_algo_wb_gains_accurate_t* wb_gains_accurate,
-                                                 rux::jeb_rux_vmo_wb_output* output);
-  int32_t jeb_wug_compute_vmo_wb(const jeb_isp_vmo_run_kernels* run_kernel,
-                                 const rux::jeb_rux_algo_wb_gains_accurate_t* wb_gains_accurate,
-                                 rux::jeb_rux_vmo_wb_output* output);
-  bool isChanged_vmo_wb(const jeb_isp_vmo_run_kernels* run_kernel,
-                        const rux::jeb_rux_algo_wb_gains_accurate_t* wb_gains_accurate);
+  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
+  int32_t jeb_wug_compute_vmo_wb_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
+                                                 OutputType* output);
+  int32_t jeb_wug_compute_vmo_wb(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
+  bool isChanged_vmo_wb(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in);
 };
 
 // The body shared by the vmo_wb family: the gain bank from `gains`, the index map, sensor mode 1,
@@ -43,5 +36,3 @@ int32_t jeb_rux_compute_vmo_wb_intern(const jeb_isp_vmo_run_kernels* run_kernel,
                                       jeb_rux_isp_vmo_wb_t* record);
 int32_t jeb_rux_compute_vmo_wb_intern(const jeb_isp_vmo_run_kernels* run_kernel,
                                       const rux::jeb_rux_algo_wb_gains_t* gains, jeb_rux_isp_vmo_wb_t* record);
-
-RUX_REGISTER_COMPUTE(vmo_wb)

@@ -19,10 +19,9 @@ const quz::vector<RuxKernel_wb_1_1::callPair, 2> RuxKernel_wb_1_1::mCallPairs = 
     {&RuxKernel_wb_1_1::jeb_wug_compute_wb_1_1, &RuxKernel_wb_1_1::isChanged_wb_1_1},
 };
 
-int32_t RuxKernel_wb_1_1::validate_params(const jeb_isp_vmo_run_kernels* run_kernel,
-                                          const jeb_rux_algo_wb_gains_accurate_t* wb_gains_accurate,
-                                          const vuq_parsed_pipe_compand_t* /*pipe_compand*/,
-                                          jeb_rux_wb_1_1_output* output) {
+int32_t RuxKernel_wb_1_1::validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
+                                          OutputType* output) {
+  [[maybe_unused]] const auto [wb_gains_accurate, pipe_compand] = in;
   // An output object without a record (an outside driver's) is no output either. The message is
   // this kernel's exact text, odd spelling included.
   if (output == nullptr || output->record() == nullptr) {
@@ -35,20 +34,19 @@ int32_t RuxKernel_wb_1_1::validate_params(const jeb_isp_vmo_run_kernels* run_ker
   return inputs_present ? 2 : 1;
 }
 
-int32_t RuxKernel_wb_1_1::jeb_wug_compute_wb_1_1_stream_constant(
-    const jeb_isp_vmo_run_kernels* run_kernel, const jeb_rux_algo_wb_gains_accurate_t* wb_gains_accurate,
-    const vuq_parsed_pipe_compand_t* pipe_compand, jeb_rux_wb_1_1_output* output) {
-  const int32_t result = validate_params(run_kernel, wb_gains_accurate, pipe_compand, output);
+int32_t RuxKernel_wb_1_1::jeb_wug_compute_wb_1_1_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
+                                                                 const Inputs& in, OutputType* output) {
+  [[maybe_unused]] const auto [wb_gains_accurate, pipe_compand] = in;
+  const int32_t result = validate_params(run_kernel, in, output);
   if (result != 0) return result < 0 ? result : 0;
   if (pipe_compand_enabled(pipe_compand)) output->record()->bypass = 1;
   return 0;
 }
 
-int32_t RuxKernel_wb_1_1::jeb_wug_compute_wb_1_1(const jeb_isp_vmo_run_kernels* run_kernel,
-                                                 const jeb_rux_algo_wb_gains_accurate_t* wb_gains_accurate,
-                                                 const vuq_parsed_pipe_compand_t* pipe_compand,
-                                                 jeb_rux_wb_1_1_output* output) {
-  const int32_t result = validate_params(run_kernel, wb_gains_accurate, pipe_compand, output);
+int32_t RuxKernel_wb_1_1::jeb_wug_compute_wb_1_1(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
+                                                 OutputType* output) {
+  [[maybe_unused]] const auto [wb_gains_accurate, pipe_compand] = in;
+  const int32_t result = validate_params(run_kernel, in, output);
   if (result != 0) return result < 0 ? result : 0;
   jeb_rux_isp_wb_1_1_t* record = output->record();
   int channels[8] = {};
@@ -67,9 +65,8 @@ int32_t RuxKernel_wb_1_1::jeb_wug_compute_wb_1_1(const jeb_isp_vmo_run_kernels* 
   return 0;
 }
 
-bool RuxKernel_wb_1_1::isChanged_wb_1_1(const jeb_isp_vmo_run_kernels* /*run_kernel*/,
-                                        const jeb_rux_algo_wb_gains_accurate_t* /*wb_gains_accurate*/,
-                                        const vuq_parsed_pipe_compand_t* pipe_compand) {
+bool RuxKernel_wb_1_1::isChanged_wb_1_1(const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& in) {
+  [[maybe_unused]] const auto [wb_gains_accurate, pipe_compand] = in;
   return !pipe_compand_enabled(pipe_compand);
 }
 
@@ -78,5 +75,5 @@ bool RuxKernel_wb_1_1::isChanged_wb_1_1(const jeb_isp_vmo_run_kernels* /*run_ker
 int32_t jeb_rux_compute_wb_1_1(const jeb_isp_vmo_run_kernels* run_kernel,
                                const rux::jeb_rux_algo_wb_gains_accurate_t* wb_gains_accurate,
                                const vuq_parsed_pipe_compand_t* pipe_compand, jeb_rux_isp_wb_1_1_t* record) {
-  return rux::RuxKernel_wb_1_1::run_stages("wb_1_1", run_kernel, wb_gains_accurate, pipe_compand, record);
+  return rux::RuxKernel_wb_1_1::run_stages("wb_1_1", run_kernel, {wb_gains_accurate, pipe_compand}, record);
 }

@@ -13,31 +13,20 @@ namespace rux {
 
 class jeb_rux_wb_1_1_output : public RuxTypedOutput<jeb_rux_isp_wb_1_1_t> {};
 
-class RuxKernel_wb_1_1 : public RuxKernelClass<RuxKernel_wb_1_1, jeb_rux_wb_1_1_output,
-                                               const jeb_rux_algo_wb_gains_accurate_t*,
-                                               const vuq_parsed_pipe_compand_t*> {
+class RuxKernel_wb_1_1
+    : public RuxKernelClass<RuxKernel_wb_1_1, jeb_rux_wb_1_1_output, decltype(jeb_rux_compute_wb_1_1)> {
  public:
   static constexpr const char* kClassName = "RuxKernel_wb_1_1";
   static const quz::vector<callPair, 2> mCallPairs;
 
   // -1 without an output record; with the entry and gains present and the kernel enabled 0;
   // otherwise `bypass` 1 and 2 (kernel disabled) or 1 (entry or gains missing).
-  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel,
-                          const jeb_rux_algo_wb_gains_accurate_t* wb_gains_accurate,
-                          const vuq_parsed_pipe_compand_t* pipe_compand, jeb_rux_wb_1_1_output* output);
-  int32_t jeb_wug_compute_wb_1_1_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
-                                                 const jeb_rux_algo_wb_gains_accurate_t* wb_gains_accurate,
-                                                 const vuq_parsed_pipe_compand_t* pipe_compand,
-                                                 jeb_rux_wb_1_1_output* output);
-  int32_t jeb_wug_compute_wb_1_1(const jeb_isp_vmo_run_kernels* run_kernel,
-                                 const jeb_rux_algo_wb_gains_accurate_t* wb_gains_accurate,
-                                 const vuq_parsed_pipe_compand_t* pipe_compand, jeb_rux_wb_1_1_output* output);
+  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
+  int32_t jeb_wug_compute_wb_1_1_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
+                                                 OutputType* output);
+  int32_t jeb_wug_compute_wb_1_1(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
   // False while the pipe compand is present and enabled.
-  bool isChanged_wb_1_1(const jeb_isp_vmo_run_kernels* run_kernel,
-                        const jeb_rux_algo_wb_gains_accurate_t* wb_gains_accurate,
-                        const vuq_parsed_pipe_compand_t* pipe_compand);
+  bool isChanged_wb_1_1(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in);
 };
 
 }  // namespace rux
-
-RUX_REGISTER_COMPUTE(wb_1_1)

@@ -3,9 +3,8 @@
 // the upper 4x2 part of its cell) and the sensor's exposure layout; the 3A weight grid, when
 // usable, gives the cell weights. The kernel is never bypassed: a disabled entry computes
 // everything with the statistics off.
-#include "kernels/stats/aestatistics_2_0.h"
-
 #include "kernels/stats/aestatistics_2_common.h"
+#include "kernels/stats/stats_kernels.h"
 #include "platform/jeb_log.h"
 #include "utils/round_and_wrap.h"
 

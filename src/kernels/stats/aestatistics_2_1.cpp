@@ -29,10 +29,9 @@ uint32_t weight_cells(const jeb_qov_hist_weight_grid& weight_grid) {
 
 }  // namespace
 
-int32_t RuxKernel_aestatistics_2_1::validate_params(const jeb_isp_vmo_run_kernels* run_kernel,
-                                                    const jeb_qov_hist_weight_grid* /*weight_grid*/,
-                                                    const vuq_general_data_t* general_data,
-                                                    jeb_rux_aestatistics_2_1_output* output) {
+int32_t RuxKernel_aestatistics_2_1::validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
+                                                    OutputType* output) {
+  [[maybe_unused]] const auto [weight_grid, general_data] = in;
   // An output object without a record has nowhere to write either.
   if (output == nullptr || output->record() == nullptr) {
     jeb_log(0, "JEBRUX: ERROR: aestatistics_2_1: no valid output pointer.");
@@ -51,9 +50,9 @@ int32_t RuxKernel_aestatistics_2_1::validate_params(const jeb_isp_vmo_run_kernel
 }
 
 int32_t RuxKernel_aestatistics_2_1::jeb_wug_compute_aestatistics_2_1_stream_constant(
-    const jeb_isp_vmo_run_kernels* run_kernel, const jeb_qov_hist_weight_grid* weight_grid,
-    const vuq_general_data_t* general_data, jeb_rux_aestatistics_2_1_output* output) {
-  const int32_t valid = validate_params(run_kernel, weight_grid, general_data, output);
+    const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output) {
+  [[maybe_unused]] const auto [weight_grid, general_data] = in;
+  const int32_t valid = validate_params(run_kernel, in, output);
   if (valid != 0) return valid < 0 ? valid : 0;
   jeb_rux_isp_aestatistics_2_1_t* record = output->record();
 
@@ -101,10 +100,9 @@ int32_t RuxKernel_aestatistics_2_1::jeb_wug_compute_aestatistics_2_1_stream_cons
 }
 
 int32_t RuxKernel_aestatistics_2_1::jeb_wug_compute_aestatistics_2_1(const jeb_isp_vmo_run_kernels* run_kernel,
-                                                                     const jeb_qov_hist_weight_grid* weight_grid,
-                                                                     const vuq_general_data_t* general_data,
-                                                                     jeb_rux_aestatistics_2_1_output* output) {
-  const int32_t valid = validate_params(run_kernel, weight_grid, general_data, output);
+                                                                     const Inputs& in, OutputType* output) {
+  [[maybe_unused]] const auto [weight_grid, general_data] = in;
+  const int32_t valid = validate_params(run_kernel, in, output);
   if (valid != 0) return valid < 0 ? valid : 0;
   if (!common::validate_weights_params(weight_grid, common::kMinGridWidth, common::kMaxGridWidth,
                                        common::kMinGridHeight, common::kMaxGridHeight)) {
@@ -144,8 +142,8 @@ int32_t RuxKernel_aestatistics_2_1::calculate_aestatistics_2_1_weights(const jeb
 }
 
 bool RuxKernel_aestatistics_2_1::isChanged_aestatistics_2_1(const jeb_isp_vmo_run_kernels* /*run_kernel*/,
-                                                            const jeb_qov_hist_weight_grid* weight_grid,
-                                                            const vuq_general_data_t* /*general_data*/) {
+                                                            const Inputs& in) {
+  [[maybe_unused]] const auto [weight_grid, general_data] = in;
   if (weight_grid == nullptr || weight_grid->weights == nullptr) return false;
   if (weight_grid->grid_width != mGridWidth || weight_grid->grid_height != mGridHeight) return true;
   const uint32_t count = weight_cells(*weight_grid);
@@ -167,8 +165,8 @@ int32_t jeb_rux_compute_aestatistics_2_1(const jeb_isp_vmo_run_kernels* run_kern
   }
   output.setOutputDataBuffer(record);
   // The two stages in order, called by name.
-  const int32_t result =
-      kernel.jeb_wug_compute_aestatistics_2_1_stream_constant(run_kernel, weight_grid, general_data, &output);
+  const rux::RuxKernel_aestatistics_2_1::Inputs in{weight_grid, general_data};
+  const int32_t result = kernel.jeb_wug_compute_aestatistics_2_1_stream_constant(run_kernel, in, &output);
   if (result != 0) return result;
-  return kernel.jeb_wug_compute_aestatistics_2_1(run_kernel, weight_grid, general_data, &output);
+  return kernel.jeb_wug_compute_aestatistics_2_1(run_kernel, in, &output);
 }

@@ -15,31 +15,23 @@ namespace rux {
 
 class jeb_rux_aestatistics_2_1_output : public RuxTypedOutput<jeb_rux_isp_aestatistics_2_1_t> {};
 
-class RuxKernel_aestatistics_2_1
-    : public RuxKernelClass<RuxKernel_aestatistics_2_1, jeb_rux_aestatistics_2_1_output,
-                            const jeb_qov_hist_weight_grid*, const vuq_general_data_t*> {
+class RuxKernel_aestatistics_2_1 : public RuxKernelClass<RuxKernel_aestatistics_2_1, jeb_rux_aestatistics_2_1_output,
+                                                         decltype(jeb_rux_compute_aestatistics_2_1)> {
  public:
   static constexpr const char* kClassName = "RuxKernel_aestatistics_2_1";
   static const quz::vector<callPair, 2> mCallPairs;
 
   // -1 without an output record; 1 after writing the defaults when the entry or the sensor data is
   // missing; 2 after writing the no-op values when disabled or without resolution history; else 0.
-  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const jeb_qov_hist_weight_grid* weight_grid,
-                          const vuq_general_data_t* general_data, jeb_rux_aestatistics_2_1_output* output);
+  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
 
-  int32_t jeb_wug_compute_aestatistics_2_1_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
-                                                           const jeb_qov_hist_weight_grid* weight_grid,
-                                                           const vuq_general_data_t* general_data,
-                                                           jeb_rux_aestatistics_2_1_output* output);
-  int32_t jeb_wug_compute_aestatistics_2_1(const jeb_isp_vmo_run_kernels* run_kernel,
-                                           const jeb_qov_hist_weight_grid* weight_grid,
-                                           const vuq_general_data_t* general_data,
-                                           jeb_rux_aestatistics_2_1_output* output);
+  int32_t jeb_wug_compute_aestatistics_2_1_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
+                                                           OutputType* output);
+  int32_t jeb_wug_compute_aestatistics_2_1(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
+                                           OutputType* output);
   // True when the weight grid differs in size from the statistics grid or in its bytes from the
   // last one accepted; false without a weight grid.
-  bool isChanged_aestatistics_2_1(const jeb_isp_vmo_run_kernels* run_kernel,
-                                  const jeb_qov_hist_weight_grid* weight_grid,
-                                  const vuq_general_data_t* general_data);
+  bool isChanged_aestatistics_2_1(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in);
 
   // The statistics grid of the last stream-constant stage and the last weight grid accepted.
   int32_t mGridWidth = 0;
@@ -54,5 +46,3 @@ class RuxKernel_aestatistics_2_1
 };
 
 }  // namespace rux
-
-RUX_REGISTER_COMPUTE(aestatistics_2_1)

@@ -1,5 +1,9 @@
-// The stats kernels that have joined the dispatch (one include per kernel file header).
+// The stats kernels that have joined the dispatch, one line each: X(<kernel>) for the compute
+// function jeb_rux_compute_<kernel> defined in src/kernels/stats/.
 #pragma once
-#include "kernels/stats/aestatistics_2_0.h"
-#include "kernels/stats/aestatistics_2_1.h"
-#include "kernels/stats/vmo_aestatistics.h"
+
+#define RUX_STATS_KERNELS(X) \
+  X(aestatistics_2_0) \
+  X(aestatistics_2_1) \
+  X(vmo_aestatistics) \
+  /* end of list */

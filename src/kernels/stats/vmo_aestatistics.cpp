@@ -2,9 +2,8 @@
 // recommended block of about 1/20 of the width (1/16 of the height); frames beyond what the largest
 // grid covers get it whole, frames below the smallest grid get the smallest. The grid starts at the
 // frame's origin and always has the single-exposure pattern.
-#include "kernels/stats/vmo_aestatistics.h"
-
 #include "kernels/stats/aestatistics_2_common.h"
+#include "kernels/stats/stats_kernels.h"
 #include "platform/jeb_log.h"
 #include "utils/statistics_grid.h"
 
