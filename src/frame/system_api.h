@@ -5,16 +5,7 @@
 
 #include <cstdint>
 
-struct jeb_rux_system_api_bnlm_3_3_t;
-struct jeb_rux_system_api_compression_t;
-struct jeb_rux_system_api_decompression_t;
-struct jeb_rux_system_api_gdc7_t;
-struct jeb_rux_system_api_io_buffer_t;
-struct jeb_rux_system_api_io_buffer_1_1_t;
-struct jeb_rux_system_api_lsc_1_2_t;
-struct jeb_rux_system_api_rgbs_grid_1_0_t;
-struct jeb_rux_system_api_tnr7_blend_1_0_t;
-struct jeb_rux_system_api_tvs_1_0_t;
+#include "rux/rux_system_api.h"
 
 namespace rux {
 

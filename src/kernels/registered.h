@@ -2,18 +2,18 @@
 // in their group's header) and each group's list of built kernels.
 #pragma once
 
-#include "kernels/color/color_kernels.h"
+#include "rux/kernels/color_kernels.h"
 #include "kernels/color/registered.h"
-#include "kernels/geometry/geometry_kernels.h"
+#include "rux/kernels/geometry_kernels.h"
 #include "kernels/geometry/registered.h"
-#include "kernels/io/io_kernels.h"
+#include "rux/kernels/io_kernels.h"
 #include "kernels/io/registered.h"
-#include "kernels/nr/nr_kernels.h"
+#include "rux/kernels/nr_kernels.h"
 #include "kernels/nr/registered.h"
-#include "kernels/raw/raw_kernels.h"
+#include "rux/kernels/raw_kernels.h"
 #include "kernels/raw/registered.h"
 #include "kernels/stats/registered.h"
-#include "kernels/stats/stats_kernels.h"
+#include "rux/kernels/stats_kernels.h"
 
 #define RUX_BUILT_KERNELS(X) \
   RUX_COLOR_KERNELS(X)       \

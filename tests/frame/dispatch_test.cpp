@@ -14,7 +14,7 @@
 #include "frame/kernel_records.h"
 #include "frame/kernel_slots.h"
 #include "frame/kernel_table.h"
-#include "kernels/io/io_kernels.h"
+#include "rux/kernels/io_kernels.h"
 #include "platform/platform.h"
 #include "rux/records/isp_records.h"
 #include "rux/rux_output.h"

@@ -12,7 +12,7 @@
 #include "frame/kernel_ids.h"
 #include "frame/kernel_slots.h"
 #include "kernels/stats/aestatistics_2_1.h"
-#include "kernels/stats/stats_kernels.h"
+#include "rux/kernels/stats_kernels.h"
 #include "platform/qov.h"
 #include "platform/vuq.h"
 #include "support/frame_builders.h"

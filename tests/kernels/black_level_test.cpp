@@ -10,7 +10,7 @@
 #include "frame/dispatch.h"
 #include "frame/kernel_ids.h"
 #include "frame/kernel_slots.h"
-#include "kernels/raw/raw_kernels.h"
+#include "rux/kernels/raw_kernels.h"
 #include "kernels/raw/vmo_blc.h"
 #include "platform/vuq.h"
 #include "support/frame_builders.h"

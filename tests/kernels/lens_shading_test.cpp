@@ -19,7 +19,7 @@
 #include "frame/kernel_slots.h"
 #include "kernels/raw/lsc_1_1.h"
 #include "kernels/raw/lsc_1_2.h"
-#include "kernels/raw/raw_kernels.h"
+#include "rux/kernels/raw_kernels.h"
 #include "platform/platform.h"
 #include "support/frame_builders.h"
 #include "support/log_capture.h"

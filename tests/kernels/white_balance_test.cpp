@@ -12,7 +12,7 @@
 #include "frame/kernel_ids.h"
 #include "frame/kernel_slots.h"
 #include "kernels/raw/hdr_wb_1.h"
-#include "kernels/raw/raw_kernels.h"
+#include "rux/kernels/raw_kernels.h"
 #include "kernels/raw/vmo_wb.h"
 #include "kernels/raw/wb_1_1.h"
 #include "platform/vuq.h"

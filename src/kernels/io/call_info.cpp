@@ -1,6 +1,6 @@
 // Call information: the first record of every run, a copy of the caller's timestamp pair. The next
 // run on the same buffer reads it back to tell how much time passed (call-rate throttle).
-#include "kernels/io/io_kernels.h"
+#include "rux/kernels/io_kernels.h"
 #include "utils/memcpy_s.h"
 
 int32_t jeb_rux_compute_call_info(const jeb_isp_vmo_run_kernels* /*entry*/, const rux::jeb_rux_algo_call_info_t* tuning,

@@ -7,7 +7,7 @@
 #include "frame/output_accessors.h"
 #include "frame/quz_vector.h"
 #include "kernels/io/io_buffer_common.h"
-#include "kernels/io/io_kernels.h"
+#include "rux/kernels/io_kernels.h"
 
 // System-API record of io_buffer (block identifier 47777, block size 144).
 #define RUX_SYSTEM_API_IO_BUFFER_FIELDS(C, CA, E, P) \

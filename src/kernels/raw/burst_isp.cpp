@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "kernels/raw/raw_kernels.h"
+#include "rux/kernels/raw_kernels.h"
 #include "platform/platform.h"
 #include "rux/utils/cfa_pattern.h"
 #include "utils/lens_shading_grid.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "kernels/raw/raw_kernels.h"
+#include "rux/kernels/raw_kernels.h"
 #include "platform/jeb_log.h"
 #include "platform/vuq.h"
 #include "utils/round_and_wrap.h"

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "frame/dispatch.h"
-#include "kernels/raw/raw_kernels.h"
+#include "rux/kernels/raw_kernels.h"
 
 namespace rux {
 namespace hdr_wb_1 {

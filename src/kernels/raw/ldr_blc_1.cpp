@@ -2,7 +2,7 @@
 // taken from the tuning as it stands (no bit-depth scaling).
 #include <algorithm>
 
-#include "kernels/raw/raw_kernels.h"
+#include "rux/kernels/raw_kernels.h"
 #include "platform/jeb_log.h"
 #include "utils/round_and_wrap.h"
 

@@ -8,7 +8,7 @@
 
 #include "frame/dispatch.h"
 #include "frame/rux_kernel_class.h"
-#include "kernels/raw/raw_kernels.h"
+#include "rux/kernels/raw_kernels.h"
 
 namespace rux {
 class jeb_rux_lsc_1_1_output : public RuxTypedOutput<jeb_rux_isp_lsc_1_1_t> {};

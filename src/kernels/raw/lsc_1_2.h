@@ -8,7 +8,7 @@
 #include "frame/dispatch.h"
 #include "frame/quz_vector.h"
 #include "frame/rux_kernel_class.h"
-#include "kernels/raw/raw_kernels.h"
+#include "rux/kernels/raw_kernels.h"
 
 // System-API record of lsc_1_2.
 struct jeb_rux_system_api_lsc_1_2_t {

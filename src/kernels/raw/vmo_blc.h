@@ -9,7 +9,7 @@
 #include "frame/dispatch.h"
 #include "frame/quz_vector.h"
 #include "frame/rux_kernel_class.h"
-#include "kernels/raw/raw_kernels.h"
+#include "rux/kernels/raw_kernels.h"
 
 namespace rux {
 

@@ -1,7 +1,7 @@
 // Lens shading, first generation: the 3A shading grids of the four Bayer channels resampled into
 // the GRBG tables of the shading block, which multiplies every pixel by its interpolated gain.
 #include "kernels/raw/lens_shading_tables.h"
-#include "kernels/raw/raw_kernels.h"
+#include "rux/kernels/raw_kernels.h"
 #include "rux/utils/cfa_pattern.h"
 #include "utils/lens_shading_grid.h"
 

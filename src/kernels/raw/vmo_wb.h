@@ -7,7 +7,7 @@
 
 #include "frame/dispatch.h"
 #include "frame/rux_kernel_class.h"
-#include "kernels/raw/raw_kernels.h"
+#include "rux/kernels/raw_kernels.h"
 
 namespace rux {
 class jeb_rux_vmo_wb_output : public RuxTypedOutput<jeb_rux_isp_vmo_wb_t> {};

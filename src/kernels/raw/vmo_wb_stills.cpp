@@ -1,5 +1,5 @@
 // White balance of the stills path: the vmo_wb record computed by the vmo_wb family's shared body.
-#include "kernels/raw/raw_kernels.h"
+#include "rux/kernels/raw_kernels.h"
 #include "kernels/raw/vmo_wb.h"
 
 int32_t jeb_rux_compute_vmo_wb_stills(const jeb_isp_vmo_run_kernels* run_kernel,

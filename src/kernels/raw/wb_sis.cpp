@@ -1,6 +1,6 @@
 // wb_sis: white-balance gains in the vmo_wb record, computed by the vmo_wb family's
 // shared body from the plain (not the accurate) white-balance gains.
-#include "kernels/raw/raw_kernels.h"
+#include "rux/kernels/raw_kernels.h"
 #include "kernels/raw/vmo_wb.h"
 
 int32_t jeb_rux_compute_wb_sis(const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_algo_wb_gains_t* wb_gains,

@@ -4,7 +4,7 @@
 // usable, gives the cell weights. The kernel is never bypassed: a disabled entry computes
 // everything with the statistics off.
 #include "kernels/stats/aestatistics_2_common.h"
-#include "kernels/stats/stats_kernels.h"
+#include "rux/kernels/stats_kernels.h"
 #include "platform/jeb_log.h"
 #include "utils/round_and_wrap.h"
 

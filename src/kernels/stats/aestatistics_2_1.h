@@ -9,7 +9,7 @@
 #include "frame/quz_vector.h"
 #include "frame/rux_kernel_class.h"
 #include "kernels/stats/aestatistics_2_common.h"
-#include "kernels/stats/stats_kernels.h"
+#include "rux/kernels/stats_kernels.h"
 
 namespace rux {
 

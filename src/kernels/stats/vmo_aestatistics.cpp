@@ -3,7 +3,7 @@
 // grid covers get it whole, frames below the smallest grid get the smallest. The grid starts at the
 // frame's origin and always has the single-exposure pattern.
 #include "kernels/stats/aestatistics_2_common.h"
-#include "kernels/stats/stats_kernels.h"
+#include "rux/kernels/stats_kernels.h"
 #include "platform/jeb_log.h"
 #include "utils/statistics_grid.h"
 

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "frame/system_api.h"
+#include "rux/rux_system_api.h"
 #include "rux/records/algo_records.h"
 #include "rux/records/isp_records.h"
 #include "rux/rux_export.h"
