@@ -13,6 +13,9 @@ namespace {
 
 constexpr float kQ15 = 32768.0f;
 
+// A Q15 coefficient as a float.
+float from_q15(int v) { return static_cast<float>(v) / kQ15; }
+
 float det3x3(const float* m) {
   return m[0] * (m[4] * m[8] - m[5] * m[7]) - m[1] * (m[3] * m[8] - m[5] * m[6]) + m[2] * (m[3] * m[7] - m[4] * m[6]);
 }
@@ -45,13 +48,13 @@ void multiply(Out* out, const A* a, const B* b) {
 
 void calc_luma_coef(const int* luma_coefs, const float* m, float* out) {
   for (int j = 0; j < 3; ++j) {
-    out[j] = (luma_coefs[0] / kQ15) * m[j] + (luma_coefs[1] / kQ15) * m[3 + j] + (luma_coefs[2] / kQ15) * m[6 + j];
+    out[j] = from_q15(luma_coefs[0]) * m[j] + from_q15(luma_coefs[1]) * m[3 + j] + from_q15(luma_coefs[2]) * m[6 + j];
   }
 }
 
 void calc_linear_rgb2yuv_coefs(const int* mode, const int* luma_coefs, const wb_channel_gains* gains,
                                const float* ccm, float* out) {
-  float y[3] = {luma_coefs[0] / kQ15, luma_coefs[1] / kQ15, luma_coefs[2] / kQ15};
+  float y[3] = {from_q15(luma_coefs[0]), from_q15(luma_coefs[1]), from_q15(luma_coefs[2])};
   float d[3] = {1.0f, 1.0f, 1.0f};
 
   // A near-singular colour matrix makes every mode use the raw weights.

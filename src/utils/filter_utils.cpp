@@ -13,9 +13,9 @@ constexpr int kGaussianHalf = (kGaussianMaxSide + 1) / 2;
 
 // Weights of one axis of length n: expf((i - (n - 1) / 2)^2 * k) for i = 0 .. ceil(n / 2) - 1.
 void axis_weights(int n, float k, float (&w)[kGaussianHalf]) {
-  const float centre = (n - 1) / 2.0f;
+  const float centre = static_cast<float>(n - 1) / 2.0f;
   for (int i = 0; i < (n + 1) / 2; ++i) {
-    const float d = i - centre;
+    const float d = static_cast<float>(i) - centre;
     w[i] = std::exp(d * d * k);
   }
 }

@@ -54,14 +54,14 @@ void resample(const Grid& grid, int rows, int cols, uint16_t frac_bits, int* out
   const float scale = std::ldexp(1.0f, -static_cast<int>(frac_bits));
 
   for (int i = 0; i < out_rows; ++i) {
-    const float y = i * sy;
+    const float y = static_cast<float>(i) * sy;
     const int y0 = grid_index(y, rows - 1);
     const float fy = y - static_cast<float>(y0);
     const int row = y0 * cols;
     const int below = y0 < rows - 1 ? row + cols : row;  // the last row is used twice
     int* line = out + i * stride;
     for (int j = 0; j + 1 < out_cols; ++j) {
-      const float x = j * sx;
+      const float x = static_cast<float>(j) * sx;
       const int x0 = grid_index(x, cols - 1);
       const int x1 = x0 + 1 < cols ? x0 + 1 : x0;
       const float fx = x - static_cast<float>(x0);

@@ -14,11 +14,16 @@
 
 #include "rux/records/record_decl.h"
 
+// Row expansions into struct members. They take exactly the columns of a tuning row, so a row
+// with a column missing or extra does not compile.
+#define RUX_ALGO_DECL_S(type, name, min, max, def) type name;
+#define RUX_ALGO_DECL_A(type, name, count, min, max, def) type name[count];
+
 // Tuning record: the struct, a check of its byte size and its two operations. Every field is
 // 4 bytes wide, so the struct has no padding and its size is the sum of its fields.
 #define RUX_ALGO_RECORD_TYPE(name, FIELDS, bytes)                                   \
   struct jeb_rux_algo_##name##_t {                                                  \
-    FIELDS(RUX_REC_DECL_S, RUX_REC_DECL_A)                                          \
+    FIELDS(RUX_ALGO_DECL_S, RUX_ALGO_DECL_A)                                        \
   };                                                                                \
   static_assert(sizeof(jeb_rux_algo_##name##_t) == (bytes), #name " record size");  \
   void init(jeb_rux_algo_##name##_t* record);                                       \

@@ -5,8 +5,8 @@
 //   A(type, name, count, min, max, default, noop)    an array field of `count` elements
 // The same list expands into the struct (here, in the public headers that describe the output
 // buffer) and into the record's operations (validation, default and no-op writers, in the
-// library's sources, see src/records/record_ops.h). Lists without a no-op column (the algorithm
-// input records) simply pass anything in that position; it is never expanded.
+// library's sources, see src/records/record_ops.h). The algorithm input records' lists have no
+// no-op column and their own row macros (rux/records/algo_record_decl.h).
 #pragma once
 
 #include <cstddef>

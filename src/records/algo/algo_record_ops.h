@@ -33,16 +33,25 @@ inline bool no_record_reported(const void* record) {
 }  // namespace rec
 }  // namespace rux
 
+// Row expansions of the operations, the same as records/record_ops.h's but taking exactly the
+// columns of a tuning row (no no-op column), so a row with a column missing or extra does not
+// compile.
+#define RUX_ALGO_DEFAULT_S(type, name, min, max, def) ::rux::rec::write(record->name, def);
+#define RUX_ALGO_DEFAULT_A(type, name, count, min, max, def) ::rux::rec::write(record->name, def);
+#define RUX_ALGO_CHECK_S(type, name, min, max, def) in_range &= ::rux::rec::check(record->name, max, min, #name);
+#define RUX_ALGO_CHECK_A(type, name, count, min, max, def) \
+  in_range &= ::rux::rec::check(record->name, max, min, #name);
+
 #define RUX_ALGO_RECORD_OPS_WITH_GUARD(name, FIELDS, guard)       \
   void init(jeb_rux_algo_##name##_t* record) {                    \
     if (::rux::rec::guard(record)) return;                        \
     using namespace ::rux::rec;                                   \
-    FIELDS(RUX_REC_DEFAULT_S, RUX_REC_DEFAULT_A)                  \
+    FIELDS(RUX_ALGO_DEFAULT_S, RUX_ALGO_DEFAULT_A)                \
   }                                                               \
   bool Validate(jeb_rux_algo_##name##_t* record) {                \
     if (record == nullptr) return false;                          \
     bool in_range = true;                                         \
-    FIELDS(RUX_REC_CHECK_S, RUX_REC_CHECK_A)                      \
+    FIELDS(RUX_ALGO_CHECK_S, RUX_ALGO_CHECK_A)                    \
     return in_range;                                              \
   }
 
