@@ -13,16 +13,17 @@
 #include <cstdint>
 
 #include "rux/records/record_decl.h"
+#include "rux/rux_export.h"
 
-// Tuning record: the struct, a check of its byte size and its two operations. Every field is
+// Tuning record: the struct, a check of its byte size and its two exported operations. Every field is
 // 4 bytes wide, so the struct has no padding and its size is the sum of its fields.
 #define RUX_ALGO_RECORD_TYPE(name, FIELDS, bytes)                                   \
   struct jeb_rux_algo_##name##_t {                                                  \
     FIELDS(RUX_REC_DECL_S, RUX_REC_DECL_A)                                          \
   };                                                                                \
   static_assert(sizeof(jeb_rux_algo_##name##_t) == (bytes), #name " record size");  \
-  void init(jeb_rux_algo_##name##_t* record);                                       \
-  bool Validate(jeb_rux_algo_##name##_t* record);
+  RUX_EXPORT void init(jeb_rux_algo_##name##_t* record);                            \
+  RUX_EXPORT bool Validate(jeb_rux_algo_##name##_t* record);
 
 // Alias record: the base's layout, field names and ranges as a distinct type; its Validate runs
 // the base's, its init is its own.
@@ -30,5 +31,5 @@
   struct jeb_rux_algo_##alias##_t : jeb_rux_algo_##base##_t {};                     \
   static_assert(sizeof(jeb_rux_algo_##alias##_t) == sizeof(jeb_rux_algo_##base##_t), \
                 #alias " alias size");                                              \
-  void init(jeb_rux_algo_##alias##_t* record);                                      \
-  bool Validate(jeb_rux_algo_##alias##_t* record);
+  RUX_EXPORT void init(jeb_rux_algo_##alias##_t* record);                           \
+  RUX_EXPORT bool Validate(jeb_rux_algo_##alias##_t* record);
