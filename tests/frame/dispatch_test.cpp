@@ -9,6 +9,7 @@
 #include "frame/kernel_slots.h"
 #include "kernels/io/call_info.h"
 #include "platform/platform.h"
+#include "rux/rux_frame.h"
 #include "rux/rux_output.h"
 #include "rux/records/isp_records.h"
 #include "support/frame_builders.h"

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "frame/kernel_slots.h"
+#include "rux/rux_frame.h"
 #include "rux/rux_output.h"
 #include "rux/rux_structure.h"
 
