@@ -1,5 +1,6 @@
-// The output buffer: every kernel record is this 24-byte header followed by the kernel's parameter
-// record jeb_rux_isp_<kernel>_t, padded to a multiple of 8 bytes.
+/* The output buffer: every kernel record is this 24-byte header followed by the kernel's parameter
+ * record jeb_rux_isp_<kernel>_t, padded to a multiple of 8 bytes. The functions that size and lay
+ * out the records are in rux/rux_frame.h (C++). */
 #ifndef RUX_RUX_OUTPUT_H
 #define RUX_RUX_OUTPUT_H
 
@@ -35,20 +36,5 @@ RUX_STATIC_ASSERT(offsetof(jeb_rux_record_header, enable) == 9, "enable");
 RUX_STATIC_ASSERT(offsetof(jeb_rux_record_header, elapsed) == 12, "elapsed");
 RUX_STATIC_ASSERT(offsetof(jeb_rux_record_header, width) == 16, "width");
 RUX_STATIC_ASSERT(offsetof(jeb_rux_record_header, height) == 18, "height");
-
-#ifdef __cplusplus
-struct jeb_rux_structure;
-
-/* Sum of the record sizes of all 381 kernel identifiers: 10300720. */
-int32_t jeb_rux_init_compute_size_autogen();
-/* Record size (header included) of one identifier, 0 for an unknown one. */
-int32_t jeb_rux_init_compute_size_kernels_autogen(jeb_rux_uuid uuid);
-/* Writes the header of one record at the cursor, points the identifier's output slot at its
- * parameter record and advances the cursor. An unknown identifier changes nothing. The caller
- * makes sure the record fits. */
-void jeb_rux_init_reserve_memory_kernels_autogen(jeb_rux_structure* structure, char*& cursor, jeb_rux_uuid uuid);
-/* Reserves all 381 records in layout order; the cursor advances by 10300720. */
-void jeb_rux_init_reserve_memory_autogen(jeb_rux_structure* structure, char*& cursor);
-#endif
 
 #endif /* RUX_RUX_OUTPUT_H */

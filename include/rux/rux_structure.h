@@ -11,6 +11,8 @@
 #include <cstdint>
 
 #include "rux/records/algo_registry.h"
+#include "rux/rux_export.h"
+#include "rux/rux_frame.h"
 #include "rux/rux_types.h"
 
 namespace rux {
@@ -48,10 +50,10 @@ static_assert(sizeof(jeb_rux_structure) == 476760, "jeb_rux_structure size");
 
 // Writes the default of every tuning record type into its embedded copy, row 0 first. The record
 // slots are left as they are. A null structure is ignored.
-void init_rux_structs(jeb_rux_structure* structure);
+RUX_EXPORT void init_rux_structs(jeb_rux_structure* structure);
 
 // Validates the record each slot points at, in table order, clamping out-of-range fields in place
 // (in the caller's tuning blob or in the default copies). Stops at the first record that was not
 // in range and answers false; true when all were. Slots that are still null (a handle that has
 // not run yet) are skipped. The structure itself is not written.
-bool validate_rux_input(const jeb_rux_structure* structure);
+RUX_EXPORT bool validate_rux_input(const jeb_rux_structure* structure);

@@ -1,12 +1,6 @@
-// Debugging aid: writes the general sensor data of a run to "vuq_debug_data.txt" in the current
-// directory, so the sensor description a run used can be inspected. Nothing in the library calls it.
+// The sensor data exporter, declared in the public rux/rux_debug.h; its source reads the fields
+// through the platform's record layout.
 #pragma once
 
 #include "platform/vuq.h"
-
-namespace data_exporter {
-
-// Replaces the file's contents; a file that cannot be written is silently skipped.
-void jeb_export_vuq_general_data_results(vuq_general_data_t& data);
-
-}  // namespace data_exporter
+#include "rux/rux_debug.h"

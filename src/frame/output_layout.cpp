@@ -3,6 +3,7 @@
 
 #include "frame/kernel_slots.h"
 #include "rux/records/isp_records.h"
+#include "rux/rux_frame.h"
 #include "rux/rux_output.h"
 #include "rux/rux_structure.h"
 

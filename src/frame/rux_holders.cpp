@@ -5,6 +5,7 @@
 
 #include "frame/blob_reader.h"
 #include "frame/kernel_records.h"
+#include "rux/rux_frame.h"
 #include "rux/rux_output.h"
 
 // ---- input holder --------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "rux/rux_export.h"
 #include "rux/rux_types.h"
 
 struct jeb_rux_structure;
@@ -20,7 +21,7 @@ namespace rux {
 
 enum jeb_wug_hw_terminal_types : int32_t {};
 
-class RuxKernel {
+class RUX_EXPORT RuxKernel {
  public:
   RuxKernel() : mFirstRun(true) {}
   virtual ~RuxKernel() {}
@@ -33,7 +34,7 @@ class RuxKernel {
   bool mFirstRun;
 };
 
-class RuxOutputObject {
+class RUX_EXPORT RuxOutputObject {
  public:
   virtual ~RuxOutputObject() {}
   virtual void setRegisterFormatBuffers(const zaf::jeb_wug_kernel_io_base*, const zaf::jeb_wug_kernel_offsets*, int) {}
@@ -49,7 +50,7 @@ class RuxOutputObject {
 
 // Output object of one kernel: the base plus typed access to the kernel's record.
 template <typename Record>
-class RuxTypedOutput : public RuxOutputObject {
+class RUX_EXPORT RuxTypedOutput : public RuxOutputObject {
  public:
   using record_type = Record;
   Record* record() const { return static_cast<Record*>(mOutputDataBuffer); }

@@ -27,7 +27,8 @@ template <typename Derived, typename Output, typename Signature>
 class RuxKernelClass;
 
 template <typename Derived, typename Output, typename... Params>
-class RuxKernelClass<Derived, Output, int32_t(const jeb_isp_vmo_run_kernels*, Params...)> : public RuxKernel {
+class RUX_EXPORT RuxKernelClass<Derived, Output, int32_t(const jeb_isp_vmo_run_kernels*, Params...)>
+    : public RuxKernel {
   using signature = kernel_signature<int32_t(const jeb_isp_vmo_run_kernels*, Params...)>;
 
  public:

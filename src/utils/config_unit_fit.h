@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "rux/utils/block_utils.h"
+
 namespace jeb_rux_block_utils {
 
 // The calling kernel's description of its config unit, nine words in its order. The fit reads
@@ -51,9 +53,7 @@ void compute_piecewise_linear_fit(const arg_config_unit_t& cu, const arg_optimiz
 void create_8point_cu_from_curve(const uint32_t* curve_x, const uint32_t* curve_y, int slope_frac_bits,
                                  int* cu_x, int* cu_y, int* cu_slope);
 
-// Ten x values (a) and ten y values (b) interpolated between four given points p and q, in
-// 32-bit integer arithmetic (division truncates, right shifts are arithmetic).
-void get_piecewise_lin_qnn(int* a, int* b, const int (&p)[4], const int (&q)[4]);
+// get_piecewise_lin_qnn is exported: rux/utils/block_utils.h.
 
 // v when s <= 0, else (v + 2^(s - 1)) >> s: v / 2^s rounded half up.
 int right_shift_and_round(int v, int s);

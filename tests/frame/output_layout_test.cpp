@@ -5,6 +5,7 @@
 
 #include "frame/kernel_ids.h"
 #include "frame/kernel_slots.h"
+#include "rux/rux_frame.h"
 #include "rux/rux_output.h"
 #include "rux/rux_structure.h"
 

@@ -8,8 +8,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "rux/records/algo_records.h"
+#include "rux/rux_export.h"
+#include "rux/rux_types.h"
 
 #define RUX_ALGO_RECORD_TABLE(X)                           \
   X(advanced_color_correction_adaptation_lut, 45599, 728)  \
@@ -238,10 +241,15 @@ RUX_ALGO_RECORD_TABLE(RUX_ALGO_RECORD_INFO)
 #undef RUX_ALGO_RECORD_INFO
 
 // Byte size of the record type with this identifier; 0 for any other value.
-std::size_t getAlgoStructSize(jeb_rux_algo_uuid uuid);
+RUX_EXPORT std::size_t getAlgoStructSize(jeb_rux_algo_uuid uuid);
 
 // Runs the init of the record type with this identifier on `record`, which must have room for
 // getAlgoStructSize(uuid) bytes. Any other identifier writes nothing and reports nothing.
-void initAlgoStruct(jeb_rux_algo_uuid uuid, void* record);
+RUX_EXPORT void initAlgoStruct(jeb_rux_algo_uuid uuid, void* record);
 
 }  // namespace rux
+
+// Replaces `records` with the tuning record identifiers the kernel takes, in the order of its
+// compute function's parameters, and returns 0; an identifier that is not a kernel's gives 32 and
+// leaves `records` as it was.
+RUX_EXPORT jeb_err ispIdToAlgoStructs(jeb_rux_uuid kernel, std::vector<rux::jeb_rux_algo_uuid>& records);

@@ -12,28 +12,29 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "rux/rux_export.h"
+
 #define RUX_REC_DECL_S(type, name, ...) type name;
 #define RUX_REC_DECL_A(type, name, count, ...) type name[count];
 
 // Kernel parameter record: the struct jeb_rux_isp_<kernel>_t, a check of its byte size and the
-// declarations of its three operations.
-#define RUX_ISP_RECORD_TYPE(kernel, FIELDS, bytes)                                       \
-  struct jeb_rux_isp_##kernel##_t {                                                      \
-    FIELDS(RUX_REC_DECL_S, RUX_REC_DECL_A)                                               \
-  };                                                                                     \
-  static_assert(sizeof(jeb_rux_isp_##kernel##_t) == (bytes), #kernel " record size");   \
-  bool Validate_##kernel(jeb_rux_isp_##kernel##_t* record);                              \
-  void set_default_values(jeb_rux_isp_##kernel##_t* record);                             \
-  void set_ineffective_values(jeb_rux_isp_##kernel##_t* record);
+// declarations of its three exported operations.
+#define RUX_ISP_RECORD_TYPE(kernel, FIELDS, bytes)                                    \
+  struct jeb_rux_isp_##kernel##_t {                                                   \
+    FIELDS(RUX_REC_DECL_S, RUX_REC_DECL_A)                                            \
+  };                                                                                  \
+  static_assert(sizeof(jeb_rux_isp_##kernel##_t) == (bytes), #kernel " record size"); \
+  RUX_EXPORT bool Validate_##kernel(jeb_rux_isp_##kernel##_t* record);                \
+  RUX_EXPORT void set_default_values(jeb_rux_isp_##kernel##_t* record);               \
+  RUX_EXPORT void set_ineffective_values(jeb_rux_isp_##kernel##_t* record);
 
 // Alias record: the base's layout as a distinct type, with its own default and no-op writers.
-#define RUX_ISP_ALIAS_TYPE(alias, base)                                                  \
-  struct jeb_rux_isp_##alias##_t : jeb_rux_isp_##base##_t {};                            \
-  static_assert(sizeof(jeb_rux_isp_##alias##_t) == sizeof(jeb_rux_isp_##base##_t),       \
-                #alias " alias size");                                                   \
-  bool Validate_##alias(jeb_rux_isp_##alias##_t* record);                                \
-  void set_default_values(jeb_rux_isp_##alias##_t* record);                              \
-  void set_ineffective_values(jeb_rux_isp_##alias##_t* record);
+#define RUX_ISP_ALIAS_TYPE(alias, base)                                                                   \
+  struct jeb_rux_isp_##alias##_t : jeb_rux_isp_##base##_t {};                                             \
+  static_assert(sizeof(jeb_rux_isp_##alias##_t) == sizeof(jeb_rux_isp_##base##_t), #alias " alias size"); \
+  RUX_EXPORT bool Validate_##alias(jeb_rux_isp_##alias##_t* record);                                      \
+  RUX_EXPORT void set_default_values(jeb_rux_isp_##alias##_t* record);                                    \
+  RUX_EXPORT void set_ineffective_values(jeb_rux_isp_##alias##_t* record);
 
 // Sixteen fields <prefix>00 to <prefix>33 numbering the positions of a 4 x 4 pixel pattern by row and
 // column, in row order, all with the same columns. X is the row macro (S or A) and the arguments

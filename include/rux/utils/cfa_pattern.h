@@ -10,6 +10,7 @@
 #include <stdbool.h>
 #include <stdint.h>
 
+#include "rux/rux_export.h"
 #include "rux/rux_types.h"
 
 #ifdef __cplusplus
@@ -39,25 +40,25 @@ typedef struct color_order_positions {
 
 /* Fills the positions of `order`'s channels. Returns 0, 32 for a null record, 64 for an
  * unsupported order; on failure nothing is written. */
-int32_t check_color_order(uint32_t order, color_order_positions* out);
+RUX_EXPORT int32_t check_color_order(uint32_t order, color_order_positions* out);
 
 /* True for the RGB-IR orders 4 to 11 and 256 to 263. */
-bool is_ir_sensor(uint32_t order);
+RUX_EXPORT bool is_ir_sensor(uint32_t order);
 
 /* True for the md orders 128 to 131. */
-bool is_md_sensor(uint32_t order);
+RUX_EXPORT bool is_md_sensor(uint32_t order);
 
 /* True when the sensor's 16 exposure-pattern bytes are not all equal; false for a null sensor. */
-bool is_sensor_multi_exposure(const vuq_general_data_t* sensor);
+RUX_EXPORT bool is_sensor_multi_exposure(const vuq_general_data_t* sensor);
 
 /* Tiles a row-major 2x2 matrix into a row-major 4x4 one. */
-void replicate_2x2_mat(const int32_t in[4], int32_t out[16]);
+RUX_EXPORT void replicate_2x2_mat(const int32_t in[4], int32_t out[16]);
 
 /* The colour identifier of each pixel of a 4x4 cell, row-major: Gr 0, R 1, B 2, Gb 3; the IR
  * pixel is 3 in the 2x2 RGB-IR orders (the single green is 0) and 4 in the 4x4 IR orders. On a
  * multi-exposure sensor 4 is added wherever the exposure byte is 0. Returns 0, 32 for a null
  * sensor, 64 for an unsupported order; on failure nothing is written. */
-int32_t set_color_id_4x4(const vuq_general_data_t* sensor, int32_t out[16]);
+RUX_EXPORT int32_t set_color_id_4x4(const vuq_general_data_t* sensor, int32_t out[16]);
 
 #ifdef __cplusplus
 } /* extern "C" */

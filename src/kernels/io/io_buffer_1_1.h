@@ -34,15 +34,16 @@ RUX_SYSTEM_API_RECORD_TYPE(io_buffer_1_1, RUX_SYSTEM_API_IO_BUFFER_1_1_FIELDS, 1
 namespace rux {
 
 // Output object of io_buffer_1_1: the record and one accessor pair per record field.
-class jeb_rux_io_buffer_1_1_output : public RuxTypedOutput<jeb_rux_isp_io_buffer_1_1_t> {
+class RUX_EXPORT jeb_rux_io_buffer_1_1_output : public RuxTypedOutput<jeb_rux_isp_io_buffer_1_1_t> {
  public:
   RUX_OUTPUT_ACCESSORS(RUX_ISP_IO_BUFFER_1_1_FIELDS)
 };
 
 }  // namespace rux
 
-class RuxKernel_io_buffer_1_1 : public rux::IoBufferKernel<RuxKernel_io_buffer_1_1, rux::jeb_rux_io_buffer_1_1_output,
-                                                           jeb_rux_system_api_io_buffer_1_1_t> {
+class RUX_EXPORT RuxKernel_io_buffer_1_1
+    : public rux::IoBufferKernel<RuxKernel_io_buffer_1_1, rux::jeb_rux_io_buffer_1_1_output,
+                                 jeb_rux_system_api_io_buffer_1_1_t> {
  public:
   static constexpr const char* kClassName = "RuxKernel_io_buffer_1_1";
   static const quz::vector<callPair, 1> mCallPairs;

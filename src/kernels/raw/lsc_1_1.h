@@ -11,10 +11,10 @@
 #include "rux/kernels/raw_kernels.h"
 
 namespace rux {
-class jeb_rux_lsc_1_1_output : public RuxTypedOutput<jeb_rux_isp_lsc_1_1_t> {};
+class RUX_EXPORT jeb_rux_lsc_1_1_output : public RuxTypedOutput<jeb_rux_isp_lsc_1_1_t> {};
 }  // namespace rux
 
-class RuxKernel_lsc_1_1
+class RUX_EXPORT RuxKernel_lsc_1_1
     : public rux::RuxKernelClass<RuxKernel_lsc_1_1, rux::jeb_rux_lsc_1_1_output, decltype(jeb_rux_compute_lsc_1_1)> {
  public:
   static constexpr const char* kClassName = "RuxKernel_lsc_1_1";

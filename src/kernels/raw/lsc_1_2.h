@@ -19,9 +19,9 @@ static_assert(sizeof(jeb_rux_system_api_lsc_1_2_t) == rux::system_api_info<jeb_r
 
 namespace rux {
 
-class jeb_rux_lsc_1_2_output : public RuxTypedOutput<jeb_rux_isp_lsc_1_2_t> {};
+class RUX_EXPORT jeb_rux_lsc_1_2_output : public RuxTypedOutput<jeb_rux_isp_lsc_1_2_t> {};
 
-class RuxKernel_lsc_1_2
+class RUX_EXPORT RuxKernel_lsc_1_2
     : public RuxKernelClass<RuxKernel_lsc_1_2, jeb_rux_lsc_1_2_output, decltype(jeb_rux_compute_lsc_1_2)> {
  public:
   static constexpr const char* kClassName = "RuxKernel_lsc_1_2";

@@ -13,9 +13,9 @@
 
 namespace rux {
 
-class jeb_rux_vmo_blc_output : public RuxTypedOutput<jeb_rux_isp_vmo_blc_t> {};
+class RUX_EXPORT jeb_rux_vmo_blc_output : public RuxTypedOutput<jeb_rux_isp_vmo_blc_t> {};
 
-class RuxKernel_vmo_blc
+class RUX_EXPORT RuxKernel_vmo_blc
     : public RuxKernelClass<RuxKernel_vmo_blc, jeb_rux_vmo_blc_output, decltype(jeb_rux_compute_vmo_blc)> {
  public:
   static constexpr const char* kClassName = "RuxKernel_vmo_blc";

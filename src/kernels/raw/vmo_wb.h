@@ -10,10 +10,10 @@
 #include "rux/kernels/raw_kernels.h"
 
 namespace rux {
-class jeb_rux_vmo_wb_output : public RuxTypedOutput<jeb_rux_isp_vmo_wb_t> {};
+class RUX_EXPORT jeb_rux_vmo_wb_output : public RuxTypedOutput<jeb_rux_isp_vmo_wb_t> {};
 }  // namespace rux
 
-class RuxKernel_vmo_wb
+class RUX_EXPORT RuxKernel_vmo_wb
     : public rux::RuxKernelClass<RuxKernel_vmo_wb, rux::jeb_rux_vmo_wb_output, decltype(jeb_rux_compute_vmo_wb)> {
  public:
   static constexpr const char* kClassName = "RuxKernel_vmo_wb";

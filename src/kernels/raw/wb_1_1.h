@@ -11,9 +11,9 @@
 
 namespace rux {
 
-class jeb_rux_wb_1_1_output : public RuxTypedOutput<jeb_rux_isp_wb_1_1_t> {};
+class RUX_EXPORT jeb_rux_wb_1_1_output : public RuxTypedOutput<jeb_rux_isp_wb_1_1_t> {};
 
-class RuxKernel_wb_1_1
+class RUX_EXPORT RuxKernel_wb_1_1
     : public RuxKernelClass<RuxKernel_wb_1_1, jeb_rux_wb_1_1_output, decltype(jeb_rux_compute_wb_1_1)> {
  public:
   static constexpr const char* kClassName = "RuxKernel_wb_1_1";

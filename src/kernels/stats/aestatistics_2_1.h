@@ -13,10 +13,11 @@
 
 namespace rux {
 
-class jeb_rux_aestatistics_2_1_output : public RuxTypedOutput<jeb_rux_isp_aestatistics_2_1_t> {};
+class RUX_EXPORT jeb_rux_aestatistics_2_1_output : public RuxTypedOutput<jeb_rux_isp_aestatistics_2_1_t> {};
 
-class RuxKernel_aestatistics_2_1 : public RuxKernelClass<RuxKernel_aestatistics_2_1, jeb_rux_aestatistics_2_1_output,
-                                                         decltype(jeb_rux_compute_aestatistics_2_1)> {
+class RUX_EXPORT RuxKernel_aestatistics_2_1
+    : public RuxKernelClass<RuxKernel_aestatistics_2_1, jeb_rux_aestatistics_2_1_output,
+                            decltype(jeb_rux_compute_aestatistics_2_1)> {
  public:
   static constexpr const char* kClassName = "RuxKernel_aestatistics_2_1";
   static const quz::vector<callPair, 2> mCallPairs;
