@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "support/untouched.h"
+
 namespace rux_test {
 
 enum class ElementKind : unsigned char { kInt32, kUint32, kUint16, kFloat };
@@ -61,5 +63,14 @@ class IspRecord {
  private:
   std::vector<unsigned char> bytes_;  // operator new storage: aligned for every record
 };
+
+// Fills `a` with the "left alone" sentinel and `b` with its complement, then runs `writer` on both:
+// a byte the writer wrote is equal in the two, a byte it left still holds its fill.
+inline void WriteOverBothFills(void (*writer)(void*), IspRecord& a, IspRecord& b) {
+  a.fill(kUntouchedByte);
+  b.fill(kUntouchedByteAlt);
+  writer(a.get());
+  writer(b.get());
+}
 
 }  // namespace rux_test

@@ -30,28 +30,29 @@ using Bytes = std::vector<unsigned char>;
 
 // --- elements ---------------------------------------------------------------------------------
 
+template <typename T>
+double LoadAs(const unsigned char* at) {
+  T value;
+  std::memcpy(&value, at, sizeof value);
+  return value;
+}
+
+template <typename T>
+void StoreAs(unsigned char* at, double value) {
+  const auto stored = static_cast<T>(value);
+  std::memcpy(at, &stored, sizeof stored);
+}
+
 double Load(const unsigned char* at, ElementKind kind) {
   switch (kind) {
-    case ElementKind::kInt32: {
-      int32_t v;
-      std::memcpy(&v, at, sizeof v);
-      return v;
-    }
-    case ElementKind::kUint32: {
-      uint32_t v;
-      std::memcpy(&v, at, sizeof v);
-      return v;
-    }
-    case ElementKind::kUint16: {
-      uint16_t v;
-      std::memcpy(&v, at, sizeof v);
-      return v;
-    }
-    case ElementKind::kFloat: {
-      float v;
-      std::memcpy(&v, at, sizeof v);
-      return v;
-    }
+    case ElementKind::kInt32:
+      return LoadAs<int32_t>(at);
+    case ElementKind::kUint32:
+      return LoadAs<uint32_t>(at);
+    case ElementKind::kUint16:
+      return LoadAs<uint16_t>(at);
+    case ElementKind::kFloat:
+      return LoadAs<float>(at);
   }
   return 0;
 }
@@ -59,26 +60,14 @@ double Load(const unsigned char* at, ElementKind kind) {
 // Stores a value the element type holds exactly.
 void Store(unsigned char* at, ElementKind kind, double value) {
   switch (kind) {
-    case ElementKind::kInt32: {
-      const auto v = static_cast<int32_t>(value);
-      std::memcpy(at, &v, sizeof v);
-      break;
-    }
-    case ElementKind::kUint32: {
-      const auto v = static_cast<uint32_t>(value);
-      std::memcpy(at, &v, sizeof v);
-      break;
-    }
-    case ElementKind::kUint16: {
-      const auto v = static_cast<uint16_t>(value);
-      std::memcpy(at, &v, sizeof v);
-      break;
-    }
-    case ElementKind::kFloat: {
-      const auto v = static_cast<float>(value);
-      std::memcpy(at, &v, sizeof v);
-      break;
-    }
+    case ElementKind::kInt32:
+      return StoreAs<int32_t>(at, value);
+    case ElementKind::kUint32:
+      return StoreAs<uint32_t>(at, value);
+    case ElementKind::kUint16:
+      return StoreAs<uint16_t>(at, value);
+    case ElementKind::kFloat:
+      return StoreAs<float>(at, value);
   }
 }
 
@@ -242,11 +231,8 @@ TEST(IspRecordTypes, DefaultsWriteEveryByteWithoutLogging) {
     SCOPED_TRACE(record_case.name);
     IspRecord a(record_case);
     IspRecord b(record_case);
-    a.fill(kUntouchedByte);
-    b.fill(kUntouchedByteAlt);
     LogCapture log;
-    record_case.set_defaults(a.get());
-    record_case.set_defaults(b.get());
+    WriteOverBothFills(record_case.set_defaults, a, b);
     EXPECT_EQ(std::memcmp(a.bytes(), b.bytes(), record_case.size), 0)
         << "unwritten: " << FirstDifference(record_case, a.bytes(), b.bytes());
     EXPECT_TRUE(log.lines().empty());
@@ -275,10 +261,7 @@ TEST(IspRecordTypes, NoopWriterWritesExactlyTheFieldsWithNoopValues) {
     SCOPED_TRACE(record_case.name);
     IspRecord a(record_case);
     IspRecord b(record_case);
-    a.fill(kUntouchedByte);
-    b.fill(kUntouchedByteAlt);
-    record_case.set_noop(a.get());
-    record_case.set_noop(b.get());
+    WriteOverBothFills(record_case.set_noop, a, b);
     for (const auto& field : record_case.fields) {
       const unsigned char* pa = a.bytes() + field.offset;
       const unsigned char* pb = b.bytes() + field.offset;

@@ -704,10 +704,7 @@ TEST(IspRecordValues, NoopWritersThatWriteNothingOrEverything) {
     const auto& record_case = IspRecordCaseNamed(c.record);
     IspRecord a(record_case);
     IspRecord b(record_case);
-    a.fill(kUntouchedByte);
-    b.fill(kUntouchedByteAlt);
-    record_case.set_noop(a.get());
-    record_case.set_noop(b.get());
+    WriteOverBothFills(record_case.set_noop, a, b);
     std::size_t written = 0;
     std::size_t untouched = 0;
     for (std::size_t i = 0; i < record_case.size; ++i) {
