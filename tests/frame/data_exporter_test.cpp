@@ -15,8 +15,8 @@ namespace {
 class DataExporterTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/rux_exporter_XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    std::string tmpl = ::testing::TempDir() + "rux_exporter_XXXXXX";
+    ASSERT_NE(mkdtemp(&tmpl[0]), nullptr);
     dir_ = tmpl;
     ASSERT_NE(getcwd(previous_, sizeof previous_), nullptr);
     ASSERT_EQ(chdir(dir_.c_str()), 0);

@@ -8,6 +8,7 @@
 
 #include "algo_test_support.h"
 #include "support/log_capture.h"
+#include "support/untouched.h"
 
 namespace {
 
@@ -19,8 +20,8 @@ void check_record_type(const char* name, rux::jeb_rux_algo_uuid uuid, const Reco
   // Two records of opposite garbage: init must leave them equal, so it wrote every byte.
   auto first = std::make_unique<Record>();
   auto second = std::make_unique<Record>();
-  std::memset(first.get(), 0x5A, sizeof(Record));
-  std::memset(second.get(), 0xA5, sizeof(Record));
+  rux_test::poison(*first);
+  rux_test::poison(*second, rux_test::kUntouchedByteAlt);
   init(first.get());
   init(second.get());
   ASSERT_EQ(std::memcmp(first.get(), second.get(), sizeof(Record)), 0) << "init leaves bytes unwritten";
@@ -50,12 +51,12 @@ TEST(AlgoRecords, InitWritesEveryByteAndValidateAcceptsItForEveryType) {
 
 TEST(AlgoRecords, InitRuxStructsWritesOnlyTheDefaultCopies) {
   auto structure = std::make_unique<jeb_rux_structure>();
-  std::memset(structure.get(), 0x77, sizeof(jeb_rux_structure));
+  rux_test::poison(*structure);
   init_rux_structs(structure.get());
   const auto* after_defaults = reinterpret_cast<const unsigned char*>(structure.get()) +
                                sizeof(rux::jeb_rux_algo_record_defaults);
   const std::size_t rest = sizeof(jeb_rux_structure) - sizeof(rux::jeb_rux_algo_record_defaults);
-  for (std::size_t i = 0; i < rest; ++i) ASSERT_EQ(after_defaults[i], 0x77) << "byte " << i << " after the copies";
+  EXPECT_EQ(rux_test::first_touched(after_defaults, rest), rest) << "a byte after the copies was written";
   init_rux_structs(nullptr);  // ignored
 }
 

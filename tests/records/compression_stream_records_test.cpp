@@ -1,5 +1,5 @@
-// Compression, stream and control records: the checks every record type passes, then the defaults,
-// no-op values and ranges their definitions state.
+// Compression, stream and control records: the defaults, no-op values and ranges their definitions
+// state.
 #include "rux/records/isp/compression_stream.h"
 
 #include <gtest/gtest.h>
@@ -8,48 +8,11 @@
 #include <cstdint>
 #include <cstring>
 
-#include "records/isp_more_record_checks.h"
-
-namespace isp_more {
-
-// Each type: the type it validates as, whether its default record with its no-op values written
-// over it lies in range, and the fields its no-op writer writes.
-RUX_MORE_RECORD(call_info, call_info, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(comp_spliter, comp_spliter, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(compression, compression, true, RUX_NOOP_FIELDS(enable, cmp_enable))
-RUX_MORE_RECORD(cvt_1_0, cvt_1_0, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(debug_info, debug_info, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(decompression, decompression, true, RUX_NOOP_FIELDS(enable, cmp_enable))
-RUX_MORE_RECORD(dol_mapper, dol_mapper, false, RUX_NOOP_ALL)
-RUX_MORE_RECORD(dol_parser, dol_parser, true, RUX_NOOP_NONE)
-RUX_MORE_RECORD(input_system_drainer, input_system_drainer, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(lossycomp_1_0, lossycomp_1_0, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(lossydecomp_1_0, lossydecomp_1_0, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(nv12reader, nv12reader, false, RUX_NOOP_ALL)
-RUX_MORE_RECORD(nv12writer, nv12writer, false, RUX_NOOP_ALL)
-RUX_MORE_RECORD(stream2mmio, stream2mmio, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(stream2mmio_b, stream2mmio_b, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(stream2mmio_c, stream2mmio_c, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(vmo_dpcm_decode, vmo_dpcm_decode, true, RUX_NOOP_NONE)
-RUX_MORE_RECORD(vmo_dpcm_encode, vmo_dpcm_decode, true, RUX_NOOP_NONE)
-RUX_MORE_RECORD(vmo_rynr_collector, vmo_rynr_collector, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(vmo_rynr_splitter, vmo_rynr_splitter, true, RUX_NOOP_ALL)
-
-using CompressionStreamRecords = ::testing::Types<jeb_rux_isp_call_info_t,
-    jeb_rux_isp_comp_spliter_t, jeb_rux_isp_compression_t, jeb_rux_isp_cvt_1_0_t,
-    jeb_rux_isp_debug_info_t, jeb_rux_isp_decompression_t, jeb_rux_isp_dol_mapper_t,
-    jeb_rux_isp_dol_parser_t, jeb_rux_isp_input_system_drainer_t, jeb_rux_isp_lossycomp_1_0_t,
-    jeb_rux_isp_lossydecomp_1_0_t, jeb_rux_isp_nv12reader_t, jeb_rux_isp_nv12writer_t,
-    jeb_rux_isp_stream2mmio_t, jeb_rux_isp_stream2mmio_b_t, jeb_rux_isp_stream2mmio_c_t,
-    jeb_rux_isp_vmo_dpcm_decode_t, jeb_rux_isp_vmo_dpcm_encode_t, jeb_rux_isp_vmo_rynr_collector_t,
-    jeb_rux_isp_vmo_rynr_splitter_t>;
-INSTANTIATE_TYPED_TEST_SUITE_P(CompressionStream, IspRecordsMore, CompressionStreamRecords);
-
-}  // namespace isp_more
+#include "records/isp_record_helpers.h"
 
 namespace {
 
-using namespace isp_more;
+using namespace isp_helpers;
 
 TEST(CompressionStreamRecords, Nv12NoopRecordsAreRaisedToTheirRanges) {
   auto reader = Defaults<jeb_rux_isp_nv12reader_t>();

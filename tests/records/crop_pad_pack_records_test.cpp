@@ -1,5 +1,5 @@
-// Cropper, padder and packer records: the checks every record type passes, then the defaults,
-// no-op values, ranges and shared layouts their definitions state.
+// Cropper, padder and packer records: the defaults, no-op values, ranges and shared layouts their
+// definitions state.
 #include "rux/records/isp/crop_pad_pack.h"
 
 #include <gtest/gtest.h>
@@ -8,67 +8,11 @@
 #include <cstdint>
 #include <cstring>
 
-#include "records/isp_more_record_checks.h"
-
-namespace isp_more {
-
-// Each type: the type it validates as, whether its default record with its no-op values written
-// over it lies in range, and the fields its no-op writer writes.
-RUX_MORE_RECORD(crop_sis, crop_sis, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(strm_crop_sis_a, crop_sis, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(dma_cropper_dp, dma_cropper_dp, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(dma_cropper_mp, dma_cropper_dp, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(dma_cropper_ppp, dma_cropper_dp, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(packer_isa_bayer_a, packer_isa_bayer_a, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(packer_isa_yuv_a, packer_isa_yuv_a, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(packer_isa_yuv_b, packer_isa_yuv_b, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(packer_isa_yuv_c, packer_isa_yuv_c, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(padder_bayer_a, padder_bayer_a, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(padder_yuv_a, padder_bayer_a, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(padder_yuv_b, padder_bayer_a, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(padder_yuv_c, padder_bayer_a, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(pix_crop_ir_md, pix_crop_ir_md, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(pxl_crop_bayer_a, pix_crop_ir_md, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(pxl_crop_psa, pix_crop_ir_md, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(pxl_crop_sis_a, pix_crop_ir_md, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(pxl_crop_sis_b, pix_crop_ir_md, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(pxl_crop_yuv_a, pix_crop_ir_md, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(pxl_crop_yuv_b, pix_crop_ir_md, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(pxl_crop_yuv_c, pix_crop_ir_md, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(strm_crop_psa, pix_crop_ir_md, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(strm_crop_psa_c, pix_crop_ir_md, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(strm_crop_psa_d, pix_crop_ir_md, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(strm_crop_psa_e, pix_crop_ir_md, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(strm_crop_psa_f, pix_crop_ir_md, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(strm_crop_psa_g, pix_crop_ir_md, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(strm_crop_psa_h, pix_crop_ir_md, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(strm_crop_sis_b, pix_crop_ir_md, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(vertical_padding_1_0, vertical_padding_1_0, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(vmo_cropstills, vmo_cropstills, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(vmo_cropvideo, vmo_cropstills, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(vmo_isl_inputcrop, vmo_isl_inputcrop, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(vmo_paddingsupport, vmo_paddingsupport, true, RUX_NOOP_ALL)
-
-using CropPadPackRecords = ::testing::Types<jeb_rux_isp_crop_sis_t, jeb_rux_isp_strm_crop_sis_a_t,
-    jeb_rux_isp_dma_cropper_dp_t, jeb_rux_isp_dma_cropper_mp_t, jeb_rux_isp_dma_cropper_ppp_t,
-    jeb_rux_isp_packer_isa_bayer_a_t, jeb_rux_isp_packer_isa_yuv_a_t,
-    jeb_rux_isp_packer_isa_yuv_b_t, jeb_rux_isp_packer_isa_yuv_c_t, jeb_rux_isp_padder_bayer_a_t,
-    jeb_rux_isp_padder_yuv_a_t, jeb_rux_isp_padder_yuv_b_t, jeb_rux_isp_padder_yuv_c_t,
-    jeb_rux_isp_pix_crop_ir_md_t, jeb_rux_isp_pxl_crop_bayer_a_t, jeb_rux_isp_pxl_crop_psa_t,
-    jeb_rux_isp_pxl_crop_sis_a_t, jeb_rux_isp_pxl_crop_sis_b_t, jeb_rux_isp_pxl_crop_yuv_a_t,
-    jeb_rux_isp_pxl_crop_yuv_b_t, jeb_rux_isp_pxl_crop_yuv_c_t, jeb_rux_isp_strm_crop_psa_t,
-    jeb_rux_isp_strm_crop_psa_c_t, jeb_rux_isp_strm_crop_psa_d_t, jeb_rux_isp_strm_crop_psa_e_t,
-    jeb_rux_isp_strm_crop_psa_f_t, jeb_rux_isp_strm_crop_psa_g_t, jeb_rux_isp_strm_crop_psa_h_t,
-    jeb_rux_isp_strm_crop_sis_b_t, jeb_rux_isp_vertical_padding_1_0_t,
-    jeb_rux_isp_vmo_cropstills_t, jeb_rux_isp_vmo_cropvideo_t, jeb_rux_isp_vmo_isl_inputcrop_t,
-    jeb_rux_isp_vmo_paddingsupport_t>;
-INSTANTIATE_TYPED_TEST_SUITE_P(CropPadPack, IspRecordsMore, CropPadPackRecords);
-
-}  // namespace isp_more
+#include "records/isp_record_helpers.h"
 
 namespace {
 
-using namespace isp_more;
+using namespace isp_helpers;
 
 TEST(CropPadPackRecords, PixelCroppersEnableTheirNoopWhileCropSisClearsIt) {
   auto pix = Filled<jeb_rux_isp_pxl_crop_yuv_b_t>(0x11);

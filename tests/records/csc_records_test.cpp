@@ -1,5 +1,4 @@
-// Colour-space conversion records: the checks every record type passes, then the defaults, no-op
-// values and ranges their definitions state.
+// Colour-space conversion records: the defaults, no-op values and ranges their definitions state.
 #include "rux/records/isp/csc.h"
 
 #include <gtest/gtest.h>
@@ -8,38 +7,12 @@
 #include <cstdint>
 #include <cstring>
 
-#include "records/isp_more_record_checks.h"
+#include "records/isp_record_helpers.h"
 #include "support/log_capture.h"
-
-namespace isp_more {
-
-// Each type: the type it validates as, whether its default record with its no-op values written
-// over it lies in range, and the fields its no-op writer writes.
-RUX_MORE_RECORD(sie_vcsc1_1, sie_vcsc1_1, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(vcr_3_1, vcr_3_1, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(vcr3, vcr3, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(vcsc_2_0, vcsc_2_0, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(vmo_csc, vmo_csc, true, RUX_NOOP_FIELDS(m_bypass, m_bypass))
-RUX_MORE_RECORD(vmo_csc_yuv2rgb, vmo_csc_yuv2rgb, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(vmo_csc2, vmo_csc2, true, RUX_NOOP_FIELDS(bypass_0_1, bypass_0_1))
-RUX_MORE_RECORD(vmo_vcr, vmo_vcr, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(vmo_vcr2, vmo_vcr2, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(vmo_vcsc, vmo_vcsc, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(vmo_vcsc_stills, vmo_vcsc, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(vmo_vcsc_video, vmo_vcsc, true, RUX_NOOP_ALL)
-
-using CscRecords = ::testing::Types<jeb_rux_isp_sie_vcsc1_1_t, jeb_rux_isp_vcr_3_1_t,
-    jeb_rux_isp_vcr3_t, jeb_rux_isp_vcsc_2_0_t, jeb_rux_isp_vmo_csc_t,
-    jeb_rux_isp_vmo_csc_yuv2rgb_t, jeb_rux_isp_vmo_csc2_t, jeb_rux_isp_vmo_vcr_t,
-    jeb_rux_isp_vmo_vcr2_t, jeb_rux_isp_vmo_vcsc_t, jeb_rux_isp_vmo_vcsc_stills_t,
-    jeb_rux_isp_vmo_vcsc_video_t>;
-INSTANTIATE_TYPED_TEST_SUITE_P(Csc, IspRecordsMore, CscRecords);
-
-}  // namespace isp_more
 
 namespace {
 
-using namespace isp_more;
+using namespace isp_helpers;
 
 TEST(CscRecords, NoopOfTheConvertersRewritesTheirDefaults) {
   auto vcr31 = Defaults<jeb_rux_isp_vcr_3_1_t>();

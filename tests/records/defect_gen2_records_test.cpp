@@ -1,5 +1,5 @@
-// Second-generation defect pixel correction records: the checks every record type passes, then the
-// defaults, no-op values and ranges their definitions state.
+// Second-generation defect pixel correction records: the defaults, no-op values and ranges their
+// definitions state.
 #include "rux/records/isp/defect_gen2.h"
 
 #include <gtest/gtest.h>
@@ -8,32 +8,12 @@
 #include <cstdint>
 #include <cstring>
 
-#include "records/isp_more_record_checks.h"
+#include "records/isp_record_helpers.h"
 #include "support/log_capture.h"
-
-namespace isp_more {
-
-// Each type: the type it validates as, whether its default record with its no-op values written
-// over it lies in range, and the fields its no-op writer writes.
-RUX_MORE_RECORD(dpc_2_0, dpc_2_0, true,
-                RUX_NOOP_FIELDS(bitreduceshift, dynamicenable),
-                RUX_NOOP_FIELDS(paf_grid_en, paf_grid_en),
-                RUX_NOOP_FIELDS(swapping1stbc, swapping2ndcd),
-                RUX_NOOP_FIELDS(paf_pattern_rearrangement_en, paf_pattern_rearrangement_en),
-                RUX_NOOP_FIELDS(afsXStartCropEn, pixel_diff_thr),
-                RUX_NOOP_FIELDS(saturation_thr, ignore_ver_direction),
-                RUX_NOOP_FIELDS(clamping_disable, clamping_disable),
-                RUX_NOOP_FIELDS(flip_neigb_axis, g_locations_for_sve))
-RUX_MORE_RECORD(gd_dpc_2_1, gd_dpc_2_1, true, RUX_NOOP_FIELDS(global_enable, dpc_enable))
-
-using DefectGen2Records = ::testing::Types<jeb_rux_isp_dpc_2_0_t, jeb_rux_isp_gd_dpc_2_1_t>;
-INSTANTIATE_TYPED_TEST_SUITE_P(DefectGen2, IspRecordsMore, DefectGen2Records);
-
-}  // namespace isp_more
 
 namespace {
 
-using namespace isp_more;
+using namespace isp_helpers;
 using Dpc = jeb_rux_isp_dpc_2_0_t;
 using GdDpc = jeb_rux_isp_gd_dpc_2_1_t;
 

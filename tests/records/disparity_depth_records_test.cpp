@@ -1,5 +1,5 @@
-// Disparity, stereo and depth records: the checks every record type passes, then the defaults,
-// no-op values and ranges their definitions state.
+// Disparity, stereo and depth records: the defaults, no-op values and ranges their definitions
+// state.
 #include "rux/records/isp/disparity_depth.h"
 
 #include <gtest/gtest.h>
@@ -8,26 +8,11 @@
 #include <cstdint>
 #include <cstring>
 
-#include "records/isp_more_record_checks.h"
-
-namespace isp_more {
-
-// Each type: the type it validates as, whether its default record with its no-op values written
-// over it lies in range, and the fields its no-op writer writes.
-RUX_MORE_RECORD(sdp_scp, sdp_scp, true, RUX_NOOP_NONE)
-RUX_MORE_RECORD(vmo_applycorrection, vmo_applycorrection, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(vmo_disparity, vmo_disparity, true, RUX_NOOP_FIELDS(invscale, invscale))
-RUX_MORE_RECORD(x2i_md_1_0, x2i_md_1_0, true, RUX_NOOP_ALL)
-
-using DisparityDepthRecords = ::testing::Types<jeb_rux_isp_sdp_scp_t,
-    jeb_rux_isp_vmo_applycorrection_t, jeb_rux_isp_vmo_disparity_t, jeb_rux_isp_x2i_md_1_0_t>;
-INSTANTIATE_TYPED_TEST_SUITE_P(DisparityDepth, IspRecordsMore, DisparityDepthRecords);
-
-}  // namespace isp_more
+#include "records/isp_record_helpers.h"
 
 namespace {
 
-using namespace isp_more;
+using namespace isp_helpers;
 
 TEST(DisparityDepthRecords, StereoDefaultsAndUnsignedRanges) {
   using Sdp = jeb_rux_isp_sdp_scp_t;

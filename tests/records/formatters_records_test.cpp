@@ -1,5 +1,5 @@
-// Pixel formatter and output formatter records: the checks every record type passes, then the
-// defaults, no-op values and ranges their definitions state.
+// Pixel formatter and output formatter records: the defaults, no-op values and ranges their
+// definitions state.
 #include "rux/records/isp/formatters.h"
 
 #include <gtest/gtest.h>
@@ -8,38 +8,11 @@
 #include <cstdint>
 #include <cstring>
 
-#include "records/isp_more_record_checks.h"
-
-namespace isp_more {
-
-// Each type: the type it validates as, whether its default record with its no-op values written
-// over it lies in range, and the fields its no-op writer writes.
-RUX_MORE_RECORD(ofa_1_dp, ofa_1_dp, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(ofa_1_mp, ofa_1_mp, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(ofa_1_ppp, ofa_1_ppp, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(ofa_2_dp, ofa_2_dp, false, RUX_NOOP_ALL)
-RUX_MORE_RECORD(ofa_2_mp, ofa_2_mp, false, RUX_NOOP_ALL)
-RUX_MORE_RECORD(ofa_2_ppp, ofa_2_ppp, false, RUX_NOOP_ALL)
-RUX_MORE_RECORD(pixelformatter, pixelformatter, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(pixelformatter_b, pixelformatter, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(pixelformatter_c, pixelformatter, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(vmo_ofa_dp, vmo_ofa_dp, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(vmo_ofa_mp, vmo_ofa_dp, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(vmo_ofa_ppp, vmo_ofa_dp, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(vmo_pixelformatter, vmo_pixelformatter, true, RUX_NOOP_ALL)
-
-using FormattersRecords = ::testing::Types<jeb_rux_isp_ofa_1_dp_t, jeb_rux_isp_ofa_1_mp_t,
-    jeb_rux_isp_ofa_1_ppp_t, jeb_rux_isp_ofa_2_dp_t, jeb_rux_isp_ofa_2_mp_t,
-    jeb_rux_isp_ofa_2_ppp_t, jeb_rux_isp_pixelformatter_t, jeb_rux_isp_pixelformatter_b_t,
-    jeb_rux_isp_pixelformatter_c_t, jeb_rux_isp_vmo_ofa_dp_t, jeb_rux_isp_vmo_ofa_mp_t,
-    jeb_rux_isp_vmo_ofa_ppp_t, jeb_rux_isp_vmo_pixelformatter_t>;
-INSTANTIATE_TYPED_TEST_SUITE_P(Formatters, IspRecordsMore, FormattersRecords);
-
-}  // namespace isp_more
+#include "records/isp_record_helpers.h"
 
 namespace {
 
-using namespace isp_more;
+using namespace isp_helpers;
 
 TEST(FormatterRecords, Ofa2NoopBitDepthIsRaisedToEight) {
   auto dp = Defaults<jeb_rux_isp_ofa_2_dp_t>();

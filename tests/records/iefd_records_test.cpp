@@ -1,5 +1,4 @@
-// Edge enhancement records: the checks every record type passes, then the defaults, no-op values
-// and ranges their definitions state.
+// Edge enhancement records: the defaults, no-op values and ranges their definitions state.
 #include "rux/records/isp/iefd.h"
 
 #include <gtest/gtest.h>
@@ -8,23 +7,11 @@
 #include <cstdint>
 #include <cstring>
 
-#include "records/isp_more_record_checks.h"
-
-namespace isp_more {
-
-// Each type: the type it validates as, whether its default record with its no-op values written
-// over it lies in range, and the fields its no-op writer writes.
-RUX_MORE_RECORD(sc_iefd, sc_iefd, true, RUX_NOOP_FIELDS(bypass, bypass))
-RUX_MORE_RECORD(sc_iefd_v2, sc_iefd_v2, true, RUX_NOOP_FIELDS(enable, enable))
-
-using IefdRecords = ::testing::Types<jeb_rux_isp_sc_iefd_t, jeb_rux_isp_sc_iefd_v2_t>;
-INSTANTIATE_TYPED_TEST_SUITE_P(Iefd, IspRecordsMore, IefdRecords);
-
-}  // namespace isp_more
+#include "records/isp_record_helpers.h"
 
 namespace {
 
-using namespace isp_more;
+using namespace isp_helpers;
 
 TEST(IefdRecords, NoopSetsBypassOfScIefdAndLeavesV2Disabled) {
   auto r = Defaults<jeb_rux_isp_sc_iefd_t>();

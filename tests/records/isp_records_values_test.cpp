@@ -15,6 +15,7 @@
 
 #include "isp_record_cases.h"
 #include "rux/records/isp_records.h"
+#include "support/untouched.h"
 
 namespace rux_test {
 namespace {
@@ -703,15 +704,12 @@ TEST(IspRecordValues, NoopWritersThatWriteNothingOrEverything) {
     const auto& record_case = IspRecordCaseNamed(c.record);
     IspRecord a(record_case);
     IspRecord b(record_case);
-    a.fill(0x5A);
-    b.fill(0xA5);
-    record_case.set_noop(a.get());
-    record_case.set_noop(b.get());
+    WriteOverBothFills(record_case.set_noop, a, b);
     std::size_t written = 0;
     std::size_t untouched = 0;
     for (std::size_t i = 0; i < record_case.size; ++i) {
       if (a.bytes()[i] == b.bytes()[i]) ++written;
-      if (a.bytes()[i] == 0x5A && b.bytes()[i] == 0xA5) ++untouched;
+      if (a.bytes()[i] == kUntouchedByte && b.bytes()[i] == kUntouchedByteAlt) ++untouched;
     }
     if (c.extent == NoopExtent::kNothing) {
       EXPECT_EQ(untouched, record_case.size) << c.record;
@@ -727,7 +725,7 @@ TEST(IspRecordValues, NoopRecordsThatAreZeroOrTheDefaults) {
                            "bnlm_3_2", "burst_isp", "hdrstats_1", "dol_2_0"}) {
     const auto& record_case = IspRecordCaseNamed(name);
     IspRecord record(record_case);
-    record.fill(0x5A);
+    record.fill(kUntouchedByte);
     record_case.set_noop(record.get());
     const std::vector<unsigned char> zeros(record_case.size, 0);
     EXPECT_EQ(std::memcmp(record.bytes(), zeros.data(), record_case.size), 0) << name;
@@ -736,7 +734,7 @@ TEST(IspRecordValues, NoopRecordsThatAreZeroOrTheDefaults) {
     const auto& record_case = IspRecordCaseNamed(name);
     IspRecord noop(record_case);
     IspRecord defaults(record_case);
-    noop.fill(0x5A);
+    noop.fill(kUntouchedByte);
     record_case.set_noop(noop.get());
     record_case.set_defaults(defaults.get());
     EXPECT_EQ(std::memcmp(noop.bytes(), defaults.bytes(), record_case.size), 0) << name;
@@ -816,7 +814,7 @@ TEST(IspRecordValues, NoopValuesOnRecordsHoldingOtherValues) {
 
   // b2i_ds_1_0_0 restores the default triangle over arbitrary tables.
   jeb_rux_isp_b2i_ds_1_0_0_t ds;
-  std::memset(&ds, 0x5A, sizeof ds);
+  poison(ds);
   set_ineffective_values(&ds);
   EXPECT_EQ(ds.vkernel_LUT[1], 1007);
   EXPECT_EQ(ds.hkernel_LUT[62], 16);

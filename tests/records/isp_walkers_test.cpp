@@ -10,6 +10,7 @@
 #include "rux/records/isp_records.h"
 #include "rux/rux_output.h"
 #include "rux/rux_structure.h"
+#include "support/untouched.h"
 
 namespace {
 
@@ -68,10 +69,9 @@ TEST_F(Walkers, LastSlotIsReached) {
 TEST_F(Walkers, IneffectiveLeavesRecordsWithoutNoopValues) {
   set_defaults(structure.get());
   auto* io = record<jeb_rux_isp_io_buffer_t>(id::io_buffer_36665);
-  std::memset(io, 0x3C, sizeof *io);
-  const auto before = *io;
+  rux_test::poison(*io);
   set_ineffective(structure.get());
-  EXPECT_EQ(std::memcmp(io, &before, sizeof before), 0);
+  EXPECT_TRUE(rux_test::untouched(*io));
 }
 
 TEST_F(Walkers, NullSlotsAreSkipped) {

@@ -1,6 +1,5 @@
-// Local tone mapping, dynamic range and dehaze records: the checks every record type passes, then
-// the defaults, no-op values and ranges their definitions state. gammastar_1 (3 MB) and drc_1
-// (1 MB) stay on the heap.
+// Local tone mapping, dynamic range and dehaze records: the defaults, no-op values and ranges their
+// definitions state. gammastar_1 (3 MB) and drc_1 (1 MB) stay on the heap.
 #include "rux/records/isp/ltm_drc.h"
 
 #include <gtest/gtest.h>
@@ -9,36 +8,11 @@
 #include <cstdint>
 #include <cstring>
 
-#include "records/isp_more_record_checks.h"
-
-namespace isp_more {
-
-// Each type: the type it validates as, whether its default record with its no-op values written
-// over it lies in range, and the fields its no-op writer writes.
-RUX_MORE_RECORD(dehaze_1_0, dehaze_1_0, true,
-                RUX_NOOP_FIELDS(enable, enable),
-                RUX_NOOP_FIELDS(CCM_yuv2rgb_matrix, CCM_yuv2rgb_matrix))
-RUX_MORE_RECORD(drc_1, drc_1, false, RUX_NOOP_ALL)
-RUX_MORE_RECORD(drc_2, drc_2, true,
-                RUX_NOOP_FIELDS(bypass, bypass), RUX_NOOP_FIELDS(gtm_slope_vec, gtm_exponent),
-                RUX_NOOP_FIELDS(gce_defog_x_cord_max, sharp_maxL),
-                RUX_NOOP_FIELDS(sharp_amountS, sharp_maxS))
-RUX_MORE_RECORD(gammastar_1, gammastar_1, false, RUX_NOOP_ALL)
-RUX_MORE_RECORD(ltm_cd_1_0, ltm_cd_1_0, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(ltm_fd_1_0, ltm_fd_1_0, true, RUX_NOOP_FIELDS(enable, enable))
-RUX_MORE_RECORD(ltm_vrt_ctrl, ltm_vrt_ctrl, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(vltm_1_0, vltm_1_0, true, RUX_NOOP_ALL)
-
-using LtmDrcRecords = ::testing::Types<jeb_rux_isp_dehaze_1_0_t, jeb_rux_isp_drc_1_t,
-    jeb_rux_isp_drc_2_t, jeb_rux_isp_gammastar_1_t, jeb_rux_isp_ltm_cd_1_0_t,
-    jeb_rux_isp_ltm_fd_1_0_t, jeb_rux_isp_ltm_vrt_ctrl_t, jeb_rux_isp_vltm_1_0_t>;
-INSTANTIATE_TYPED_TEST_SUITE_P(LtmDrc, IspRecordsMore, LtmDrcRecords);
-
-}  // namespace isp_more
+#include "records/isp_record_helpers.h"
 
 namespace {
 
-using namespace isp_more;
+using namespace isp_helpers;
 
 TEST(LtmDrcRecords, GammastarGridIsWrittenByBothWriters) {
   using R = jeb_rux_isp_gammastar_1_t;

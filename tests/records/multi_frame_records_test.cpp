@@ -1,5 +1,4 @@
-// Multi-frame compositing records: the checks every record type passes, then the defaults, no-op
-// values and ranges their definitions state.
+// Multi-frame compositing records: the defaults, no-op values and ranges their definitions state.
 #include "rux/records/isp/multi_frame.h"
 
 #include <gtest/gtest.h>
@@ -8,25 +7,11 @@
 #include <cstdint>
 #include <cstring>
 
-#include "records/isp_more_record_checks.h"
-
-namespace isp_more {
-
-// Each type: the type it validates as, whether its default record with its no-op values written
-// over it lies in range, and the fields its no-op writer writes.
-RUX_MORE_RECORD(exy, exy, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(mrc_1_0, mrc_1_0, true,
-                RUX_NOOP_FIELDS(bypass, motion_magnitude_platau),
-                RUX_NOOP_FIELDS(nm_Y_alpha, output_bpp))
-
-using MultiFrameRecords = ::testing::Types<jeb_rux_isp_exy_t, jeb_rux_isp_mrc_1_0_t>;
-INSTANTIATE_TYPED_TEST_SUITE_P(MultiFrame, IspRecordsMore, MultiFrameRecords);
-
-}  // namespace isp_more
+#include "records/isp_record_helpers.h"
 
 namespace {
 
-using namespace isp_more;
+using namespace isp_helpers;
 
 TEST(MultiFrameRecords, ExyNoopRecordIsZero) {
   auto r = Defaults<jeb_rux_isp_exy_t>();

@@ -1,5 +1,4 @@
-// nrf_6_00 record: the checks every record type passes, then the defaults, no-op record and ranges
-// its definition states.
+// nrf_6_00 record: the defaults, no-op record and ranges its definition states.
 #include "rux/records/isp/nrf.h"
 
 #include <gtest/gtest.h>
@@ -8,22 +7,11 @@
 #include <cstdint>
 #include <cstring>
 
-#include "records/isp_more_record_checks.h"
-
-namespace isp_more {
-
-// Each type: the type it validates as, whether its default record with its no-op values written
-// over it lies in range, and the fields its no-op writer writes.
-RUX_MORE_RECORD(nrf_6_00, nrf_6_00, true, RUX_NOOP_ALL)
-
-using NrfRecords = ::testing::Types<jeb_rux_isp_nrf_6_00_t>;
-INSTANTIATE_TYPED_TEST_SUITE_P(Nrf, IspRecordsMore, NrfRecords);
-
-}  // namespace isp_more
+#include "records/isp_record_helpers.h"
 
 namespace {
 
-using namespace isp_more;
+using namespace isp_helpers;
 using Nrf = jeb_rux_isp_nrf_6_00_t;
 
 TEST(NrfRecords, NoopRecordIsTheDefaultRecordWithBypassSet) {

@@ -1,5 +1,5 @@
-// Phase-detection, motion and global-motion statistics records: the checks every record type
-// passes, then the defaults, no-op values and ranges their definitions state.
+// Phase-detection, motion and global-motion statistics records: the defaults, no-op values and
+// ranges their definitions state.
 #include "rux/records/isp/pdaf_motion_stats.h"
 
 #include <gtest/gtest.h>
@@ -8,34 +8,11 @@
 #include <cstdint>
 #include <cstring>
 
-#include "records/isp_more_record_checks.h"
-
-namespace isp_more {
-
-// Each type: the type it validates as, whether its default record with its no-op values written
-// over it lies in range, and the fields its no-op writer writes.
-RUX_MORE_RECORD(dvsstatistics_2, dvsstatistics_2, false, RUX_NOOP_ALL)
-RUX_MORE_RECORD(gmv_statistics_1_0, gmv_statistics_1_0, true, RUX_NOOP_FIELDS(gmv_en, gmv_en))
-RUX_MORE_RECORD(pafstatistics_1, pafstatistics_1, true, RUX_NOOP_NONE)
-RUX_MORE_RECORD(pafstatistics_1_1, pafstatistics_1, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(pafstatistics_1_2, pafstatistics_1_2, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(pext_1_0, pext_1_0, true,
-                RUX_NOOP_FIELDS(swapping1stbc, swapping2ndcd),
-                RUX_NOOP_FIELDS(drop_period, drop_period))
-RUX_MORE_RECORD(vmo_dvsstatistics, vmo_dvsstatistics, false, RUX_NOOP_ALL)
-RUX_MORE_RECORD(vmo_pafstatistics, vmo_pafstatistics, true, RUX_NOOP_NONE)
-
-using PdafMotionStatsRecords = ::testing::Types<jeb_rux_isp_dvsstatistics_2_t,
-    jeb_rux_isp_gmv_statistics_1_0_t, jeb_rux_isp_pafstatistics_1_t,
-    jeb_rux_isp_pafstatistics_1_1_t, jeb_rux_isp_pafstatistics_1_2_t, jeb_rux_isp_pext_1_0_t,
-    jeb_rux_isp_vmo_dvsstatistics_t, jeb_rux_isp_vmo_pafstatistics_t>;
-INSTANTIATE_TYPED_TEST_SUITE_P(PdafMotionStats, IspRecordsMore, PdafMotionStatsRecords);
-
-}  // namespace isp_more
+#include "records/isp_record_helpers.h"
 
 namespace {
 
-using namespace isp_more;
+using namespace isp_helpers;
 
 TEST(PdafMotionStatsRecords, MotionNoopRecordsAreRaisedToTheirLowerBounds) {
   auto vmo = Defaults<jeb_rux_isp_vmo_dvsstatistics_t>();

@@ -1,5 +1,5 @@
-// Precision adapter records: the checks every record type passes, then the defaults, no-op values
-// and ranges their definitions state, alias by alias where the family tables give them.
+// Precision adapter records: the defaults, no-op values and ranges their definitions state, alias
+// by alias where the family tables give them.
 #include "rux/records/isp/precision_adapters.h"
 
 #include <gtest/gtest.h>
@@ -8,77 +8,11 @@
 #include <cstdint>
 #include <cstring>
 
-#include "records/isp_more_record_checks.h"
-
-namespace isp_more {
-
-// Each type: the type it validates as, whether its default record with its no-op values written
-// over it lies in range, and the fields its no-op writer writes.
-RUX_MORE_RECORD(espa_1_0, espa_1_0, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(espa_1_1, espa_1_1, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(espa_isa_bayer_a, espa_1_1, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(espa_isa_ir_md, espa_1_1, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(espa_isa_sis_a, espa_1_1, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(espa_isa_sis_b, espa_1_1, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(espa_isa_wb, espa_1_1, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(espa_isa_yuv_a, espa_1_1, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(espa_isa_yuv_b, espa_1_1, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(espa_isa_yuv_c, espa_1_1, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(espa_psa_1, espa_1_1, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(espa_psa_4, espa_1_1, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(espa_psa_5, espa_1_1, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(espa_psa_c, espa_1_1, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(espa_psa_d, espa_1_1, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(espa_psa_e, espa_1_1, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(espa_psa_f, espa_1_1, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(espa_psa_g, espa_1_1, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(espa_psa_h, espa_1_1, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(vmo_convert16sto8u, vmo_convert16sto8u, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(vmo_pixprecadapter, vmo_pixprecadapter, true,
-                RUX_NOOP_FIELDS(m_cliptous, m_shiftval))
-RUX_MORE_RECORD(vmo_pixprecadapter_postvcr, vmo_pixprecadapter, true,
-                RUX_NOOP_FIELDS(m_cliptous, m_shiftval))
-RUX_MORE_RECORD(vmo_pixprecadapter_precropstills, vmo_pixprecadapter, true,
-                RUX_NOOP_FIELDS(m_cliptous, m_shiftval))
-RUX_MORE_RECORD(vmo_pixprecadapter_precropvideo, vmo_pixprecadapter, true,
-                RUX_NOOP_FIELDS(m_cliptous, m_shiftval))
-RUX_MORE_RECORD(vmo_pixprecadapter_precsc2, vmo_pixprecadapter, true,
-                RUX_NOOP_FIELDS(m_cliptous, m_shiftval))
-RUX_MORE_RECORD(vmo_pixprecadapter_pregdc, vmo_pixprecadapter, true,
-                RUX_NOOP_FIELDS(m_cliptous, m_shiftval))
-RUX_MORE_RECORD(vmo_pixprecadapter_prevcud, vmo_pixprecadapter, true,
-                RUX_NOOP_FIELDS(m_cliptous, m_shiftval))
-RUX_MORE_RECORD(vmo_pixprecadapter_prewb, vmo_pixprecadapter, true,
-                RUX_NOOP_FIELDS(m_cliptous, m_shiftval))
-RUX_MORE_RECORD(pixprecadapter_post_sis, vmo_pixprecadapter, true,
-                RUX_NOOP_FIELDS(m_cliptous, m_shiftval))
-RUX_MORE_RECORD(pixprecadapter_s2v_c, vmo_pixprecadapter, true,
-                RUX_NOOP_FIELDS(m_cliptous, m_shiftval))
-RUX_MORE_RECORD(pixprecadapter_v2s_4, vmo_pixprecadapter, true,
-                RUX_NOOP_FIELDS(m_cliptous, m_shiftval))
-RUX_MORE_RECORD(spa_sis_a, vmo_pixprecadapter, true, RUX_NOOP_FIELDS(m_cliptous, m_shiftval))
-RUX_MORE_RECORD(vmo_shift14to16bit, vmo_shift14to16bit, true, RUX_NOOP_ALL)
-
-using PrecisionAdaptersRecords = ::testing::Types<jeb_rux_isp_espa_1_0_t, jeb_rux_isp_espa_1_1_t,
-    jeb_rux_isp_espa_isa_bayer_a_t, jeb_rux_isp_espa_isa_ir_md_t, jeb_rux_isp_espa_isa_sis_a_t,
-    jeb_rux_isp_espa_isa_sis_b_t, jeb_rux_isp_espa_isa_wb_t, jeb_rux_isp_espa_isa_yuv_a_t,
-    jeb_rux_isp_espa_isa_yuv_b_t, jeb_rux_isp_espa_isa_yuv_c_t, jeb_rux_isp_espa_psa_1_t,
-    jeb_rux_isp_espa_psa_4_t, jeb_rux_isp_espa_psa_5_t, jeb_rux_isp_espa_psa_c_t,
-    jeb_rux_isp_espa_psa_d_t, jeb_rux_isp_espa_psa_e_t, jeb_rux_isp_espa_psa_f_t,
-    jeb_rux_isp_espa_psa_g_t, jeb_rux_isp_espa_psa_h_t, jeb_rux_isp_vmo_convert16sto8u_t,
-    jeb_rux_isp_vmo_pixprecadapter_t, jeb_rux_isp_vmo_pixprecadapter_postvcr_t,
-    jeb_rux_isp_vmo_pixprecadapter_precropstills_t, jeb_rux_isp_vmo_pixprecadapter_precropvideo_t,
-    jeb_rux_isp_vmo_pixprecadapter_precsc2_t, jeb_rux_isp_vmo_pixprecadapter_pregdc_t,
-    jeb_rux_isp_vmo_pixprecadapter_prevcud_t, jeb_rux_isp_vmo_pixprecadapter_prewb_t,
-    jeb_rux_isp_pixprecadapter_post_sis_t, jeb_rux_isp_pixprecadapter_s2v_c_t,
-    jeb_rux_isp_pixprecadapter_v2s_4_t, jeb_rux_isp_spa_sis_a_t, jeb_rux_isp_vmo_shift14to16bit_t>;
-INSTANTIATE_TYPED_TEST_SUITE_P(PrecisionAdapters, IspRecordsMore, PrecisionAdaptersRecords);
-
-}  // namespace isp_more
+#include "records/isp_record_helpers.h"
 
 namespace {
 
-using namespace isp_more;
+using namespace isp_helpers;
 
 // The columns of the espa_1_1 family's defaults.
 struct EspaDefaults {

@@ -5,6 +5,7 @@
 
 #include "records/record_ops.h"
 #include "support/log_capture.h"
+#include "support/untouched.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ namespace {
 
 jeb_rux_isp_fixture_t garbage() {
   jeb_rux_isp_fixture_t r;
-  std::memset(&r, 0x5A, sizeof r);
+  rux_test::poison(r);
   return r;
 }
 
@@ -62,16 +63,15 @@ TEST(RecordFramework, DefaultsWriteEveryFieldAndValidateUnchanged) {
 
 TEST(RecordFramework, NoopWriterTouchesOnlyItsFields) {
   auto r = garbage();
-  const auto before = r;
   set_ineffective_values(&r);
   EXPECT_EQ(r.bypass, 1);
   EXPECT_EQ(r.stride, 4294967295u);
   for (int v : r.lut) EXPECT_EQ(v, 0);
   EXPECT_EQ(r.words[0], 1u);
   EXPECT_EQ(r.words[1], 2u);
-  EXPECT_EQ(r.gain, before.gain);
-  EXPECT_EQ(std::memcmp(r.ramp_x, before.ramp_x, sizeof r.ramp_x), 0);
-  EXPECT_EQ(std::memcmp(r.grid, before.grid, sizeof r.grid), 0);
+  EXPECT_TRUE(rux_test::untouched(r.gain));
+  EXPECT_TRUE(rux_test::untouched(r.ramp_x));
+  EXPECT_TRUE(rux_test::untouched(r.grid));
 }
 
 TEST(RecordFramework, ValidateChecksEveryFieldAndStopsInsideAnArray) {

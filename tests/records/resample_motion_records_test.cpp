@@ -1,5 +1,5 @@
-// Resampler, convolution scaler and motion estimation records: the checks every record type passes,
-// then the defaults, no-op values and ranges their definitions state.
+// Resampler, convolution scaler and motion estimation records: the defaults, no-op values and
+// ranges their definitions state.
 #include "rux/records/isp/resample_motion.h"
 
 #include <gtest/gtest.h>
@@ -8,25 +8,11 @@
 #include <cstdint>
 #include <cstring>
 
-#include "records/isp_more_record_checks.h"
-
-namespace isp_more {
-
-// Each type: the type it validates as, whether its default record with its no-op values written
-// over it lies in range, and the fields its no-op writer writes.
-RUX_MORE_RECORD(irs_1_0, irs_1_0, false, RUX_NOOP_ALL)
-RUX_MORE_RECORD(pme_1_0, pme_1_0, false, RUX_NOOP_ALL)
-RUX_MORE_RECORD(tvs_1_0, tvs_1_0, true, RUX_NOOP_ALL)
-
-using ResampleMotionRecords = ::testing::Types<jeb_rux_isp_irs_1_0_t, jeb_rux_isp_pme_1_0_t,
-    jeb_rux_isp_tvs_1_0_t>;
-INSTANTIATE_TYPED_TEST_SUITE_P(ResampleMotion, IspRecordsMore, ResampleMotionRecords);
-
-}  // namespace isp_more
+#include "records/isp_record_helpers.h"
 
 namespace {
 
-using namespace isp_more;
+using namespace isp_helpers;
 
 TEST(ResampleMotionRecords, NoopRecordsBelowTheirRangesFailValidation) {
   auto irs = Defaults<jeb_rux_isp_irs_1_0_t>();

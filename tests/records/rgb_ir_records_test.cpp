@@ -1,5 +1,4 @@
-// RGB-IR records: the checks every record type passes, then the defaults, no-op values and ranges
-// their definitions state.
+// RGB-IR records: the defaults, no-op values and ranges their definitions state.
 #include "rux/records/isp/rgb_ir.h"
 
 #include <gtest/gtest.h>
@@ -8,25 +7,11 @@
 #include <cstdint>
 #include <cstring>
 
-#include "records/isp_more_record_checks.h"
-
-namespace isp_more {
-
-// Each type: the type it validates as, whether its default record with its no-op values written
-// over it lies in range, and the fields its no-op writer writes.
-RUX_MORE_RECORD(rgb_ir_2_0, rgb_ir_2_0, true, RUX_NOOP_FIELDS(Bypass, Bypass))
-RUX_MORE_RECORD(rgb_ir_2_1, rgb_ir_2_1, false, RUX_NOOP_ALL)
-RUX_MORE_RECORD(rgb_ir_2_1_bbb, rgb_ir_2_1_bbb, false, RUX_NOOP_ALL)
-
-using RgbIrRecords = ::testing::Types<jeb_rux_isp_rgb_ir_2_0_t, jeb_rux_isp_rgb_ir_2_1_t,
-    jeb_rux_isp_rgb_ir_2_1_bbb_t>;
-INSTANTIATE_TYPED_TEST_SUITE_P(RgbIr, IspRecordsMore, RgbIrRecords);
-
-}  // namespace isp_more
+#include "records/isp_record_helpers.h"
 
 namespace {
 
-using namespace isp_more;
+using namespace isp_helpers;
 using Ir20 = jeb_rux_isp_rgb_ir_2_0_t;
 using Ir21 = jeb_rux_isp_rgb_ir_2_1_t;
 using Bbb = jeb_rux_isp_rgb_ir_2_1_bbb_t;

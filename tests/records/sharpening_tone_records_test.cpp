@@ -1,5 +1,5 @@
-// Sharpening, global tone and chromatic aberration records: the checks every record type passes,
-// then the defaults, no-op values and ranges their definitions state.
+// Sharpening, global tone and chromatic aberration records: the defaults, no-op values and ranges
+// their definitions state.
 #include "rux/records/isp/sharpening_tone.h"
 
 #include <gtest/gtest.h>
@@ -8,33 +8,11 @@
 #include <cstdint>
 #include <cstring>
 
-#include "records/isp_more_record_checks.h"
-
-namespace isp_more {
-
-// Each type: the type it validates as, whether its default record with its no-op values written
-// over it lies in range, and the fields its no-op writer writes.
-RUX_MORE_RECORD(cas_1_0, cas_1_0, true, RUX_NOOP_FIELDS(enable, enable))
-RUX_MORE_RECORD(cas_lite_1_0, cas_lite_1_0, true, RUX_NOOP_FIELDS(enable, upscale150))
-RUX_MORE_RECORD(glim_1_0, glim_1_0, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(glim_2_0, glim_1_0, true, RUX_NOOP_FIELDS(glim_enable, glim_enable))
-RUX_MORE_RECORD(gltm_1_0, gltm_1_0, false, RUX_NOOP_ALL)
-RUX_MORE_RECORD(gltm_2_0, gltm_1_0, true, RUX_NOOP_FIELDS(gltm_enable, gltm_enable))
-RUX_MORE_RECORD(lca_1_0, lca_1_0, true, RUX_NOOP_FIELDS(radial_enable, bypass))
-RUX_MORE_RECORD(see, see, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(see2, see2, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(sharpening_1_0, sharpening_1_0, true, RUX_NOOP_ALL)
-
-using SharpeningToneRecords = ::testing::Types<jeb_rux_isp_cas_1_0_t, jeb_rux_isp_cas_lite_1_0_t,
-    jeb_rux_isp_glim_1_0_t, jeb_rux_isp_glim_2_0_t, jeb_rux_isp_gltm_1_0_t, jeb_rux_isp_gltm_2_0_t,
-    jeb_rux_isp_lca_1_0_t, jeb_rux_isp_see_t, jeb_rux_isp_see2_t, jeb_rux_isp_sharpening_1_0_t>;
-INSTANTIATE_TYPED_TEST_SUITE_P(SharpeningTone, IspRecordsMore, SharpeningToneRecords);
-
-}  // namespace isp_more
+#include "records/isp_record_helpers.h"
 
 namespace {
 
-using namespace isp_more;
+using namespace isp_helpers;
 
 TEST(SharpeningToneRecords, GlimLookUpTableIsPiecewiseLinear) {
   auto r = Defaults<jeb_rux_isp_glim_1_0_t>();

@@ -1,5 +1,5 @@
-// Spatially varying exposure records: the checks every record type passes, then the defaults,
-// no-op values and ranges their definitions state.
+// Spatially varying exposure records: the defaults, no-op values and ranges their definitions
+// state.
 #include "rux/records/isp/sve.h"
 
 #include <gtest/gtest.h>
@@ -8,23 +8,11 @@
 #include <cstdint>
 #include <cstring>
 
-#include "records/isp_more_record_checks.h"
-
-namespace isp_more {
-
-// Each type: the type it validates as, whether its default record with its no-op values written
-// over it lies in range, and the fields its no-op writer writes.
-RUX_MORE_RECORD(sve_1_0, sve_1_0, true, RUX_NOOP_FIELDS(enable, enable))
-RUX_MORE_RECORD(sve_1_1, sve_1_1, true, RUX_NOOP_ALL)
-
-using SveRecords = ::testing::Types<jeb_rux_isp_sve_1_0_t, jeb_rux_isp_sve_1_1_t>;
-INSTANTIATE_TYPED_TEST_SUITE_P(Sve, IspRecordsMore, SveRecords);
-
-}  // namespace isp_more
+#include "records/isp_record_helpers.h"
 
 namespace {
 
-using namespace isp_more;
+using namespace isp_helpers;
 
 TEST(SveRecords, Sve1_0NoopTouchesTheEnableAlone) {
   auto r = Defaults<jeb_rux_isp_sve_1_0_t>();

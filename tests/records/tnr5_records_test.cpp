@@ -1,5 +1,5 @@
-// Temporal noise reduction generation 5 records: the checks every record type passes, then the
-// defaults, no-op values and ranges their definitions state.
+// Temporal noise reduction generation 5 records: the defaults, no-op values and ranges their
+// definitions state.
 #include "rux/records/isp/tnr5.h"
 
 #include <gtest/gtest.h>
@@ -8,36 +8,11 @@
 #include <cstdint>
 #include <cstring>
 
-#include "records/isp_more_record_checks.h"
-
-namespace isp_more {
-
-// Each type: the type it validates as, whether its default record with its no-op values written
-// over it lies in range, and the fields its no-op writer writes.
-RUX_MORE_RECORD(tnr5_21, tnr5_21, true,
-                RUX_NOOP_FIELDS(nm_Y_alpha, tbd_con_gain),
-                RUX_NOOP_FIELDS(tbd_rec_sim_thres, pb_weight_sp_max1),
-                RUX_NOOP_FIELDS(NS_out_max, bypass_NS))
-RUX_MORE_RECORD(tnr5_22, tnr5_22, true,
-                RUX_NOOP_FIELDS(co_var_thres, tbd_con_gain),
-                RUX_NOOP_FIELDS(tbd_rec_sim_thres, pb_weight_sp_max1),
-                RUX_NOOP_FIELDS(NS_out_max, bypass_NS))
-RUX_MORE_RECORD(tnr5_25, tnr5_25, true,
-                RUX_NOOP_FIELDS(nm_Y_alpha, tbd_sim_arg_gain_m),
-                RUX_NOOP_FIELDS(tbd_rec_sim_thres, g_mv_y))
-RUX_MORE_RECORD(tnr5_3, tnr5_3, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(tnr5_3_1, tnr5_3, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(vmo_tnr5v1, vmo_tnr5v1, false, RUX_NOOP_ALL)
-
-using Tnr5Records = ::testing::Types<jeb_rux_isp_tnr5_21_t, jeb_rux_isp_tnr5_22_t,
-    jeb_rux_isp_tnr5_25_t, jeb_rux_isp_tnr5_3_t, jeb_rux_isp_tnr5_3_1_t, jeb_rux_isp_vmo_tnr5v1_t>;
-INSTANTIATE_TYPED_TEST_SUITE_P(Tnr5, IspRecordsMore, Tnr5Records);
-
-}  // namespace isp_more
+#include "records/isp_record_helpers.h"
 
 namespace {
 
-using namespace isp_more;
+using namespace isp_helpers;
 
 TEST(Tnr5Records, PowerTableDoublesEverySixteenEntries) {
   auto r = Defaults<jeb_rux_isp_tnr5_21_t>();

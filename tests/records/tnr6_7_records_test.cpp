@@ -1,5 +1,5 @@
-// Temporal noise reduction generation 6 and 7 records: the checks every record type passes, then
-// the defaults, no-op values and ranges their definitions state.
+// Temporal noise reduction generation 6 and 7 records: the defaults, no-op values and ranges their
+// definitions state.
 #include "rux/records/isp/tnr6_7.h"
 
 #include <gtest/gtest.h>
@@ -8,38 +8,11 @@
 #include <cstdint>
 #include <cstring>
 
-#include "records/isp_more_record_checks.h"
-
-namespace isp_more {
-
-// Each type: the type it validates as, whether its default record with its no-op values written
-// over it lies in range, and the fields its no-op writer writes.
-RUX_MORE_RECORD(tnr7_bc_1_0, tnr7_bc_1_0, true, RUX_NOOP_FIELDS(gpu_mode, gpu_mode))
-RUX_MORE_RECORD(tnr7_bc_1_1, tnr7_bc_1_1, true, RUX_NOOP_FIELDS(gpu_mode, gpu_mode))
-RUX_MORE_RECORD(tnr7_blend_1_0, tnr7_blend_1_0, true, RUX_NOOP_FIELDS(enable, enable))
-RUX_MORE_RECORD(tnr7_cme_1_0, tnr7_cme_1_0, false, RUX_NOOP_ALL)
-RUX_MORE_RECORD(tnr7_ims_1_0, tnr7_ims_1_0, true, RUX_NOOP_FIELDS(enable, enable))
-RUX_MORE_RECORD(tnr7_ims_1_1, tnr7_ims_1_1, true,
-                RUX_NOOP_FIELDS(do_update, do_update), RUX_NOOP_FIELDS(gpu_mode, r_coeff))
-RUX_MORE_RECORD(tnr7_mc_1_0, tnr7_mc_1_0, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(tnr7_rme_1_0, tnr7_rme_1_0, true,
-                RUX_NOOP_FIELDS(rme16_band_height, rme4_n_iterations),
-                RUX_NOOP_FIELDS(rme16_median_enable, rme_out_resample_enable))
-RUX_MORE_RECORD(tnr7_spatial_1_0, tnr7_spatial_1_0, true, RUX_NOOP_FIELDS(enable, enable))
-RUX_MORE_RECORD(tnr_6_0, tnr_6_0, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(tnr_scale_1_0, tnr_scale_1_0, true, RUX_NOOP_FIELDS(enable, bitReductionBypass))
-
-using Tnr67Records = ::testing::Types<jeb_rux_isp_tnr7_bc_1_0_t, jeb_rux_isp_tnr7_bc_1_1_t,
-    jeb_rux_isp_tnr7_blend_1_0_t, jeb_rux_isp_tnr7_cme_1_0_t, jeb_rux_isp_tnr7_ims_1_0_t,
-    jeb_rux_isp_tnr7_ims_1_1_t, jeb_rux_isp_tnr7_mc_1_0_t, jeb_rux_isp_tnr7_rme_1_0_t,
-    jeb_rux_isp_tnr7_spatial_1_0_t, jeb_rux_isp_tnr_6_0_t, jeb_rux_isp_tnr_scale_1_0_t>;
-INSTANTIATE_TYPED_TEST_SUITE_P(Tnr67, IspRecordsMore, Tnr67Records);
-
-}  // namespace isp_more
+#include "records/isp_record_helpers.h"
 
 namespace {
 
-using namespace isp_more;
+using namespace isp_helpers;
 
 TEST(Tnr67Records, CmeNoopSizesAreRaisedToTheirMinimum) {
   auto r = Defaults<jeb_rux_isp_tnr7_cme_1_0_t>();

@@ -1,5 +1,5 @@
-// xnr_5_1 and xnr_5_2 records: the checks every record type passes, then the layout, defaults,
-// no-op rules and ranges their definitions state.
+// xnr_5_1 and xnr_5_2 records: the layout, defaults, no-op rules and ranges their definitions
+// state.
 #include "rux/records/isp/xnr5.h"
 
 #include <gtest/gtest.h>
@@ -8,25 +8,12 @@
 #include <cstdint>
 #include <cstring>
 
-#include "records/isp_more_record_checks.h"
+#include "records/isp_record_helpers.h"
 #include "support/log_capture.h"
-
-namespace isp_more {
-
-// Each type: the type it validates as, whether its default record with its no-op values written
-// over it lies in range, and the fields its no-op writer writes.
-RUX_MORE_RECORD(xnr_5_1, xnr_5_1, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(xnr_5_2, xnr_5_2, true,
-                RUX_NOOP_FIELDS(top_xnr_bypass, top_xnr_bypass), RUX_NOOP_FIELDS(Bypass, Bypass))
-
-using Xnr5Records = ::testing::Types<jeb_rux_isp_xnr_5_1_t, jeb_rux_isp_xnr_5_2_t>;
-INSTANTIATE_TYPED_TEST_SUITE_P(Xnr5, IspRecordsMore, Xnr5Records);
-
-}  // namespace isp_more
 
 namespace {
 
-using namespace isp_more;
+using namespace isp_helpers;
 using Xnr51 = jeb_rux_isp_xnr_5_1_t;
 using Xnr52 = jeb_rux_isp_xnr_5_2_t;
 

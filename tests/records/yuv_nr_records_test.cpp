@@ -1,5 +1,4 @@
-// YUV noise reduction records: the checks every record type passes, then the defaults, no-op values
-// and ranges their definitions state.
+// YUV noise reduction records: the defaults, no-op values and ranges their definitions state.
 #include "rux/records/isp/yuv_nr.h"
 
 #include <gtest/gtest.h>
@@ -8,28 +7,11 @@
 #include <cstdint>
 #include <cstring>
 
-#include "records/isp_more_record_checks.h"
-
-namespace isp_more {
-
-// Each type: the type it validates as, whether its default record with its no-op values written
-// over it lies in range, and the fields its no-op writer writes.
-RUX_MORE_RECORD(vmo_vcud, vmo_vcud, true,
-                RUX_NOOP_FIELDS(bypass, lpf_coefs), RUX_NOOP_FIELDS(jbl_sigma_y, jbl_sigma_u),
-                RUX_NOOP_FIELDS(rad_en, rad_en))
-RUX_MORE_RECORD(vmo_xnr4_m, vmo_xnr4_m, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(vmo_xnr4_mh, vmo_xnr4_mh, true, RUX_NOOP_ALL)
-RUX_MORE_RECORD(xnr_dss, xnr_dss, true, RUX_NOOP_ALL)
-
-using YuvNrRecords = ::testing::Types<jeb_rux_isp_vmo_vcud_t, jeb_rux_isp_vmo_xnr4_m_t,
-    jeb_rux_isp_vmo_xnr4_mh_t, jeb_rux_isp_xnr_dss_t>;
-INSTANTIATE_TYPED_TEST_SUITE_P(YuvNr, IspRecordsMore, YuvNrRecords);
-
-}  // namespace isp_more
+#include "records/isp_record_helpers.h"
 
 namespace {
 
-using namespace isp_more;
+using namespace isp_helpers;
 
 TEST(YuvNrRecords, VcudNoopClearsTheSigmasAndRestoresBetaAndLowPass) {
   auto r = Defaults<jeb_rux_isp_vmo_vcud_t>();

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/vuq.h"
+#include "support/untouched.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ vuq_general_data_t sensor_with(uint16_t order, const uint8_t (&sve)[16]) {
 constexpr uint8_t kUniform[16] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 
 // Pairs (x, y) in record order R, Gr, Gb, B, IR, R2, Gr2, Gb2, B2; 0xFF marks a pair the order
-// does not write (the record is pre-filled with 0xEE there and must keep it).
+// does not write (the record is pre-filled with the "left alone" sentinel there and must keep it).
 struct PositionCase {
   uint32_t order;
   uint8_t pairs[9][2];
@@ -56,11 +57,11 @@ const PositionCase kPositionCases[] = {
 TEST(CheckColorOrder, WritesTheTablePairsAndNothingElse) {
   for (const auto& c : kPositionCases) {
     uint8_t record[18];
-    std::memset(record, 0xEE, sizeof record);
+    rux_test::poison(record);
     ASSERT_EQ(check_color_order(c.order, reinterpret_cast<color_order_positions*>(record)), 0) << c.order;
     for (int p = 0; p < 9; ++p) {
-      const uint8_t want_x = c.pairs[p][0] == N ? 0xEE : c.pairs[p][0];
-      const uint8_t want_y = c.pairs[p][1] == N ? 0xEE : c.pairs[p][1];
+      const uint8_t want_x = c.pairs[p][0] == N ? rux_test::kUntouchedByte : c.pairs[p][0];
+      const uint8_t want_y = c.pairs[p][1] == N ? rux_test::kUntouchedByte : c.pairs[p][1];
       EXPECT_EQ(record[2 * p], want_x) << "order " << c.order << " pair " << p;
       EXPECT_EQ(record[2 * p + 1], want_y) << "order " << c.order << " pair " << p;
     }
@@ -118,9 +119,9 @@ TEST(CheckColorOrder, PositionsNameTheirChannelInThePattern) {
 TEST(CheckColorOrder, RejectsUnsupportedOrdersAndNullRecord) {
   for (uint32_t order : {12u, 127u, 132u, 255u, 264u, 0xFFFFFFFFu}) {
     uint8_t record[18];
-    std::memset(record, 0xEE, sizeof record);
+    rux_test::poison(record);
     EXPECT_EQ(check_color_order(order, reinterpret_cast<color_order_positions*>(record)), 64) << order;
-    for (uint8_t b : record) EXPECT_EQ(b, 0xEE) << order;
+    EXPECT_TRUE(rux_test::untouched(record)) << order;
   }
   EXPECT_EQ(check_color_order(0, nullptr), 32);
   EXPECT_EQ(check_color_order(12, nullptr), 32);
@@ -192,7 +193,7 @@ TEST(SetColorId4x4, MapsEveryFamily) {
   for (const auto& c : cases) {
     const vuq_general_data_t s = sensor_with(c.order, c.sve);
     int32_t out[16];
-    std::memset(out, 0x55, sizeof out);
+    rux_test::poison(out);
     ASSERT_EQ(set_color_id_4x4(&s, out), 0) << c.order;
     for (int i = 0; i < 16; ++i) EXPECT_EQ(out[i], c.ids[i]) << "order " << c.order << " cell " << i;
   }
@@ -200,13 +201,13 @@ TEST(SetColorId4x4, MapsEveryFamily) {
 
 TEST(SetColorId4x4, FailuresLeaveTheMapUntouched) {
   int32_t out[16];
-  std::memset(out, 0x55, sizeof out);
+  rux_test::poison(out);
   EXPECT_EQ(set_color_id_4x4(nullptr, out), 32);
   for (uint16_t order : {12, 127, 132, 255, 264}) {
     const vuq_general_data_t s = sensor_with(order, kUniform);
     EXPECT_EQ(set_color_id_4x4(&s, out), 64) << order;
   }
-  for (int32_t v : out) EXPECT_EQ(v, 0x55555555);
+  EXPECT_TRUE(rux_test::untouched(out));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/vuq.h"
 #include "support/log_capture.h"
 #include "utils/color_matrix_utils.h"
+#include "support/untouched.h"
 
 using namespace jeb_rux_block_utils;
 
@@ -142,7 +143,7 @@ TEST(FillWbGainch, Q12ChannelsHeldToRange) {
   };
   for (const auto& c : cases) {
     int out[8];
-    std::memset(out, 0x55, sizeof out);
+    rux_test::poison(out);
     fill_wb_gainch(c.gains, out);
     for (int i = 0; i < 8; ++i) EXPECT_EQ(out[i], c.want[i]) << i;
   }

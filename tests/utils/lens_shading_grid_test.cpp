@@ -8,12 +8,13 @@
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
 #include "utils/lens_shading_grid.h"
+#include "support/untouched.h"
 
 using namespace jeb_rux_block_utils;
 
 namespace {
 
-constexpr int kUntouched = -5;
+using rux_test::kUntouched;
 
 // Sixteen destination tables of exactly 64 x 64 entries on the heap (a write past one trips the
 // sanitizer), pre-filled with a sentinel.

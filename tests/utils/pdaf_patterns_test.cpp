@@ -8,6 +8,7 @@
 
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
+#include "support/untouched.h"
 
 namespace {
 
@@ -219,7 +220,7 @@ TEST(PdafDeterminePatterns, RecognisesEachLayout) {
   for (const PatternCase& c : kPatternCases) {
     PhaseDifference pd(c.pixels, 0, 0, 16, c.period_y);
     jeb_rux_dpc_utils_pdaf_pattern_output_t out;
-    std::memset(&out, 0x5A, sizeof out);
+    rux_test::poison(out);
     ASSERT_EQ(dpc_utils::determinePDAFPatterns(&info, &pd.record, &s, &out), c.result) << c.name;
     EXPECT_EQ(out.swapping1stbc, c.swaps[0]) << c.name;
     EXPECT_EQ(out.swapping1stcd, c.swaps[1]) << c.name;
@@ -259,10 +260,10 @@ TEST(PdafDeterminePatterns, UnrecognisedLayoutsLeaveTheOutputAlone) {
   for (const Case& c : cases) {
     PhaseDifference pd(c.pixels, 0, 0, 16, 16);
     jeb_rux_dpc_utils_pdaf_pattern_output_t out;
-    std::memset(&out, 0x5A, sizeof out);
+    rux_test::poison(out);
     EXPECT_EQ(dpc_utils::determinePDAFPatterns(&info, &pd.record, &s, &out), 64) << c.name;
-    EXPECT_EQ(out.swapping1stbc, 0x5A5A5A5A) << c.name;
-    EXPECT_EQ(out.pattern, 0x5A5A5A5A) << c.name;
+    EXPECT_TRUE(rux_test::untouched(out.swapping1stbc)) << c.name;
+    EXPECT_TRUE(rux_test::untouched(out.pattern)) << c.name;
   }
 }
 
@@ -343,7 +344,7 @@ TEST(PdafExtract, PlacesPixelsRelativeToTheCropModuloThePeriod) {
   PhaseDifference pd({{0, 0, 0}, {5, 7, 1}, {15, 3, 0}}, 10, 4, 16, 8);
   jeb_isp_vmo_resolution_info info = rux_test::make_resolution(64, 48, 44, 46, {20, 2, 0, 0});
   dpc_utils_pdaf_extract_output_t out;
-  std::memset(&out, 0x07, sizeof out);
+  rux_test::poison(out);
   ASSERT_EQ(dpc_utils::extractPDAFS(&info, &pd.record, &out), 0);
   const int32_t expected_x[] = {6, 11, 5};  // -10, -5, 5 modulo 16
   const int32_t expected_y[] = {2, 1, 5};   // 2, 9, 5 modulo 8
@@ -356,7 +357,7 @@ TEST(PdafExtract, PlacesPixelsRelativeToTheCropModuloThePeriod) {
   }
   for (int i = 3; i < 32; ++i) {
     EXPECT_EQ(out.valid[i], 0) << i;
-    EXPECT_EQ(out.x[i], 0x07070707) << i;  // entries of unlisted pixels are not written
+    EXPECT_TRUE(rux_test::untouched(out.x[i])) << i;  // entries of unlisted pixels are not written
   }
 }
 
@@ -370,7 +371,7 @@ TEST(PdafExtract, StatusCodesAndEdgeCases) {
   PhaseDifference one({{1, 1, 0}}, 65535, 65535, 16, 16);
 
   dpc_utils_pdaf_extract_output_t out;
-  std::memset(&out, 0x07, sizeof out);
+  rux_test::poison(out);
   EXPECT_EQ(dpc_utils::extractPDAFS(&info, &empty.record, &out), 0);
   for (int32_t valid : out.valid) EXPECT_EQ(valid, 0);
 

@@ -5,12 +5,13 @@
 
 #include "support/log_capture.h"
 #include "utils/config_unit_fit.h"
+#include "support/untouched.h"
 
 using namespace jeb_rux_block_utils;
 
 namespace {
 
-constexpr int kSentinel = -777;
+using rux_test::kUntouched;
 const piecewise_slope_limits_t kWideLimits{32767, -32768};
 
 const char* const kInputSizeText = "Array size for input data should be between 4 and 512";
@@ -38,9 +39,9 @@ struct Fit {
 Fit run_fit(const std::vector<double>& data, int model, const arg_optimization_t& opt, int frac_bits,
             const piecewise_slope_limits_t& limits = kWideLimits) {
   Fit f;
-  f.x.assign(model > 0 ? model : 1, kSentinel);
-  f.y.assign(model > 1 ? model - 1 : 1, kSentinel);
-  f.s.assign(model > 1 ? model - 1 : 1, kSentinel);
+  f.x.assign(model > 0 ? model : 1, kUntouched);
+  f.y.assign(model > 1 ? model - 1 : 1, kUntouched);
+  f.s.assign(model > 1 ? model - 1 : 1, kUntouched);
   arg_config_unit_t cu{};
   cu.slope_frac_bits = frac_bits;
   rux_test::LogCapture capture;
@@ -216,15 +217,15 @@ TEST(PiecewiseLinearFit, OutOfTableSizesWriteNothing) {
   for (const auto& c : cases) {
     const std::vector<double> data(c.count > 0 ? c.count : 0, 1.0);
     Fit f;
-    f.x.assign(c.model > 0 ? c.model : 1, kSentinel);
-    f.y.assign(c.model > 1 ? c.model - 1 : 1, kSentinel);
-    f.s.assign(c.model > 1 ? c.model - 1 : 1, kSentinel);
+    f.x.assign(c.model > 0 ? c.model : 1, kUntouched);
+    f.y.assign(c.model > 1 ? c.model - 1 : 1, kUntouched);
+    f.s.assign(c.model > 1 ? c.model - 1 : 1, kUntouched);
     rux_test::LogCapture capture;
     compute_piecewise_linear_fit(arg_config_unit_t{}, kKernelOpt, kWideLimits, data.data(), c.count, f.x.data(),
                                  f.y.data(), f.s.data(), c.model);
-    for (int v : f.x) EXPECT_EQ(v, kSentinel) << c.count << "/" << c.model;
-    for (int v : f.y) EXPECT_EQ(v, kSentinel) << c.count << "/" << c.model;
-    for (int v : f.s) EXPECT_EQ(v, kSentinel) << c.count << "/" << c.model;
+    for (int v : f.x) EXPECT_EQ(v, kUntouched) << c.count << "/" << c.model;
+    for (int v : f.y) EXPECT_EQ(v, kUntouched) << c.count << "/" << c.model;
+    for (int v : f.s) EXPECT_EQ(v, kUntouched) << c.count << "/" << c.model;
     ASSERT_EQ(capture.lines().size(), c.texts.size()) << c.count << "/" << c.model;
     for (size_t i = 0; i < c.texts.size(); ++i) {
       EXPECT_TRUE(is_fit_message(capture.lines()[i], c.texts[i])) << capture.lines()[i].text;

@@ -6,6 +6,7 @@
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
 #include "utils/statistics_grid.h"
+#include "support/untouched.h"
 
 using namespace jeb_rux_block_utils;
 
@@ -124,11 +125,11 @@ struct PlacementCase {
   int min_x, min_y, grid_w, log2_w, grid_h, log2_h, sensor_mode;
   bool halved;
   bool result;
-  int x_start, x_end, y_start, y_end;  // -99: not written
+  int x_start, x_end, y_start, y_end;  // kUntouched: not written
   std::vector<std::string> log;
 };
 
-constexpr int kUnset = -99;
+using rux_test::kUntouched;
 
 std::vector<PlacementCase> placement_cases(const std::string& name) {
   const std::string p = "JEBRUX: ERROR: " + name + ": ERROR: ";
@@ -142,10 +143,10 @@ std::vector<PlacementCase> placement_cases(const std::string& name) {
       // An end equal to the frame width passes.
       {"end on the frame edge", 1536, 1080, 1, 0, 24, 6, 16, 6, 0, false, true, 1, 1536, 28, 1051, {}},
       // Uncovered -3: the half truncates toward zero to -1 (above min -5); end 1534 > 1533.
-      {"grid wider than the frame", 1533, 1080, -5, 0, 24, 6, 16, 6, 0, false, false, -1, 1534, kUnset, kUnset,
+      {"grid wider than the frame", 1533, 1080, -5, 0, 24, 6, 16, 6, 0, false, false, -1, 1534, kUntouched, kUntouched,
        {p + "a_x_end=1534 > input_frame_width=1533 (a_x_start=-1, a_grid_width=24, a_block_width=6)",
         p + "a_x_start=-1 (min_x_start=-5, uncovered_x_pixels=-3, alignment=1, sensor_mode=0, width_halved=0)"}},
-      {"x fails", 1000, 1080, 3, 0, 24, 6, 16, 6, 0, false, false, 3, 1538, kUnset, kUnset,
+      {"x fails", 1000, 1080, 3, 0, 24, 6, 16, 6, 0, false, false, 3, 1538, kUntouched, kUntouched,
        {p + "a_x_end=1538 > input_frame_width=1000 (a_x_start=3, a_grid_width=24, a_block_width=6)",
         p + "a_x_start=3 (min_x_start=3, uncovered_x_pixels=-536, alignment=1, sensor_mode=0, width_halved=0)"}},
       {"y fails", 1920, 1000, 0, 0, 24, 6, 16, 6, 1, false, false, 192, 1727, 0, 1023,
@@ -154,7 +155,7 @@ std::vector<PlacementCase> placement_cases(const std::string& name) {
       // 1921 halved is 960: a grid of 15 blocks of 64 fits exactly, 16 blocks do not.
       {"width halved", 1921, 1080, 0, 0, 15, 6, 16, 6, 0, true, true, 0, 959, 28, 1051, {}},
       // Uncovered -64: the half, -32, is raised to the min start 0.
-      {"width halved too narrow", 1921, 1080, 0, 0, 16, 6, 16, 6, 0, true, false, 0, 1023, kUnset, kUnset,
+      {"width halved too narrow", 1921, 1080, 0, 0, 16, 6, 16, 6, 0, true, false, 0, 1023, kUntouched, kUntouched,
        {p + "a_x_end=1023 > input_frame_width=960 (a_x_start=0, a_grid_width=16, a_block_width=6)",
         p + "a_x_start=0 (min_x_start=0, uncovered_x_pixels=-64, alignment=1, sensor_mode=0, width_halved=1)"}},
   };
@@ -176,7 +177,7 @@ TEST(StatisticsPlacement, CentresAlignsAndChecksTheGrid) {
     jeb_isp_vmo_resolution_info history = rux_test::make_resolution(4000, 3000, c.frame_w, c.frame_h);
     jeb_isp_vmo_run_kernels entry = rux_test::make_run_kernel(1);
     entry.resolution_history = &history;
-    int got[4] = {kUnset, kUnset, kUnset, kUnset};
+    int got[4] = {kUntouched, kUntouched, kUntouched, kUntouched};
     rux_test::LogCapture capture;
     const bool result = calculate_statistics_x_y_start_end_params(&entry, c.min_x, c.min_y, c.grid_w, c.log2_w,
                                                                   c.grid_h, c.log2_h, &got[0], &got[1], &got[2],
@@ -191,7 +192,7 @@ TEST(StatisticsPlacement, AeFormTakesTheFrameWidthFromTheCaller) {
     jeb_isp_vmo_resolution_info history = rux_test::make_resolution(4000, 3000, 77, c.frame_h);
     jeb_isp_vmo_run_kernels entry = rux_test::make_run_kernel(1);
     entry.resolution_history = &history;
-    int got[4] = {kUnset, kUnset, kUnset, kUnset};
+    int got[4] = {kUntouched, kUntouched, kUntouched, kUntouched};
     rux_test::LogCapture capture;
     const bool result = ae_statistics_2_calculate_statistics_x_y_start_end_params(
         &entry, c.min_x, c.min_y, c.grid_w, c.log2_w, c.grid_h, c.log2_h, &got[0], &got[1], &got[2], &got[3],
@@ -202,14 +203,14 @@ TEST(StatisticsPlacement, AeFormTakesTheFrameWidthFromTheCaller) {
 
 TEST(StatisticsPlacement, MissingResolutionHistoryWritesNothing) {
   jeb_isp_vmo_run_kernels entry = rux_test::make_run_kernel(1);
-  int got[4] = {kUnset, kUnset, kUnset, kUnset};
+  int got[4] = {kUntouched, kUntouched, kUntouched, kUntouched};
   EXPECT_FALSE(calculate_statistics_x_y_start_end_params(&entry, 0, 0, 24, 6, 16, 6, &got[0], &got[1], &got[2],
                                                          &got[3], 1, false));
   EXPECT_FALSE(calculate_statistics_x_y_start_end_params(nullptr, 0, 0, 24, 6, 16, 6, &got[0], &got[1], &got[2],
                                                          &got[3], 1, false));
   EXPECT_FALSE(ae_statistics_2_calculate_statistics_x_y_start_end_params(
       &entry, 0, 0, 24, 6, 16, 6, &got[0], &got[1], &got[2], &got[3], 1, false, 1920));
-  for (int v : got) EXPECT_EQ(v, kUnset);
+  for (int v : got) EXPECT_EQ(v, kUntouched);
 }
 
 }  // namespace
