@@ -16,7 +16,6 @@ namespace {
 
 namespace id = rux::kernel_id;
 
-constexpr jeb_rux_uuid kVmoLsc = id::vmo_lsc;
 // The vmo_lsc record follows the 32-byte call-information record and its own 24-byte header.
 constexpr std::size_t kRecordOffset = 32 + 24;
 
@@ -27,7 +26,7 @@ class LscRun : public ::testing::Test {
   void SetUp() override {
     handle_ = jeb_rux_init();
     ASSERT_NE(handle_, nullptr);
-    jeb_isp_vmo_run_kernels& entry = group_.add(kVmoLsc);
+    jeb_isp_vmo_run_kernels& entry = group_.add(id::vmo_lsc);
     entry.resolution_history = &history_;
     sa_.grid_width = 4;
     sa_.grid_height = 3;
@@ -98,7 +97,7 @@ TEST_F(LscRun, UnchangedShadingKeepsTheRecordAndNewShadingRecomputesIt) {
     EXPECT_EQ(log.texts(), std::vector<std::string>{"JEBRUX: ERROR: check_color_order failed"});
   }
   ASSERT_EQ(count_, 1u);
-  EXPECT_EQ(statuses_[0].kernel_uuid, kVmoLsc);
+  EXPECT_EQ(statuses_[0].kernel_uuid, id::vmo_lsc);
   EXPECT_EQ(statuses_[0].status, 64);
 
   // Flag 1 with a usable order: recomputed from the new grid.

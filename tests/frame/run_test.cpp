@@ -16,10 +16,6 @@ namespace {
 
 namespace id = rux::kernel_id;
 
-constexpr jeb_rux_uuid kAcm = id::acm_1_1;                // 2232-byte record
-constexpr jeb_rux_uuid kBnlm31 = id::bnlm_3_1;            // deferred, 1464 bytes
-constexpr jeb_rux_uuid kApply = id::vmo_applycorrection;  // apply correction, 40 bytes
-constexpr jeb_rux_uuid kCallInfo = id::call_info;
 
 class Run : public ::testing::Test {
  protected:
@@ -60,21 +56,21 @@ TEST_F(Run, MissingArgumentsDoNothing) {
 TEST_F(Run, LaysOutInGroupOrderAndComputesDeferredKernelsLast) {
   std::vector<char> buffer(4096, 0);
   rux_test::ProgramGroup group;
-  group.add(kAcm);
-  group.add(kBnlm31);
-  group.add(kApply);
+  group.add(id::acm_1_1);
+  group.add(id::bnlm_3_1);
+  group.add(id::vmo_applycorrection);
   EXPECT_EQ(run(buffer, group.get()), JEB_ERR_NONE);
-  EXPECT_EQ(header(buffer, 0).kernel_uuid, kCallInfo);
-  EXPECT_EQ(header(buffer, 32).kernel_uuid, kAcm);
-  EXPECT_EQ(header(buffer, 2264).kernel_uuid, kBnlm31);  // 32 + 2232
-  EXPECT_EQ(header(buffer, 3728).kernel_uuid, kApply);   // 2264 + 1464
+  EXPECT_EQ(header(buffer, 0).kernel_uuid, id::call_info);
+  EXPECT_EQ(header(buffer, 32).kernel_uuid, id::acm_1_1);
+  EXPECT_EQ(header(buffer, 2264).kernel_uuid, id::bnlm_3_1);  // 32 + 2232
+  EXPECT_EQ(header(buffer, 3728).kernel_uuid, id::vmo_applycorrection);   // 2264 + 1464
   EXPECT_EQ(output.size, 3768u);
   EXPECT_EQ(output.data, buffer.data());
   // acm_1_1 in the loop, then the apply correction, then the deferred bnlm_3_1.
   ASSERT_EQ(count, 3u);
-  EXPECT_EQ(statuses[0].kernel_uuid, kAcm);
-  EXPECT_EQ(statuses[1].kernel_uuid, kApply);
-  EXPECT_EQ(statuses[2].kernel_uuid, kBnlm31);
+  EXPECT_EQ(statuses[0].kernel_uuid, id::acm_1_1);
+  EXPECT_EQ(statuses[1].kernel_uuid, id::vmo_applycorrection);
+  EXPECT_EQ(statuses[2].kernel_uuid, id::bnlm_3_1);
   EXPECT_EQ(statuses[0].status, -1);
   // No defect pixel or disparity kernel ran: both bypasses are set in the records the slots use.
   EXPECT_EQ(structure().algo_record_defaults.vmo_dpc.bypass, 1);
@@ -84,14 +80,14 @@ TEST_F(Run, LaysOutInGroupOrderAndComputesDeferredKernelsLast) {
 TEST_F(Run, ARecordThatDoesNotFitEndsTheRunWithEight) {
   std::vector<char> buffer(3000, 0);
   rux_test::ProgramGroup group;
-  group.add(kAcm);
-  group.add(kBnlm31);
-  group.add(kApply);
+  group.add(id::acm_1_1);
+  group.add(id::bnlm_3_1);
+  group.add(id::vmo_applycorrection);
   EXPECT_EQ(run(buffer, group.get()), JEB_ERR_DATA);
   EXPECT_EQ(output.size, 3000u);  // descriptor unchanged
-  EXPECT_EQ(header(buffer, 32).kernel_uuid, kAcm);
+  EXPECT_EQ(header(buffer, 32).kernel_uuid, id::acm_1_1);
   ASSERT_EQ(count, 1u);  // the deferred kernels never ran
-  EXPECT_EQ(statuses[0].kernel_uuid, kAcm);
+  EXPECT_EQ(statuses[0].kernel_uuid, id::acm_1_1);
 
   std::vector<char> tiny(31, 0);
   EXPECT_EQ(run(tiny, group.get()), JEB_ERR_DATA);
@@ -110,11 +106,11 @@ TEST_F(Run, UnknownIdentifiersAreSkipped) {
   std::vector<char> buffer(4096, 0);
   rux_test::ProgramGroup group;
   group.add(1);
-  group.add(kApply);
+  group.add(id::vmo_applycorrection);
   group.add(65535);
   EXPECT_EQ(run(buffer, group.get()), JEB_ERR_NONE);
   EXPECT_EQ(output.size, 72u);
-  EXPECT_EQ(header(buffer, 32).kernel_uuid, kApply);
+  EXPECT_EQ(header(buffer, 32).kernel_uuid, id::vmo_applycorrection);
   ASSERT_EQ(count, 1u);
 }
 
@@ -122,7 +118,7 @@ TEST_F(Run, EnableTwoIsRecordedAndRewritten) {
   std::vector<char> buffer(4096, 0);
   rux_test::ProgramGroup group;
   auto res = rux_test::make_resolution(0x12345, 480, 100, 100);
-  jeb_isp_vmo_run_kernels& entry = group.add(rux_test::make_run_kernel(kApply, 2, &res));
+  jeb_isp_vmo_run_kernels& entry = group.add(rux_test::make_run_kernel(id::vmo_applycorrection, 2, &res));
   EXPECT_EQ(run(buffer, group.get()), JEB_ERR_NONE);
   EXPECT_EQ(header(buffer, 32).enable, 2);
   EXPECT_EQ(header(buffer, 32).updated, 1);
@@ -142,20 +138,20 @@ TEST_F(Run, EnableTwoIsRecordedAndRewritten) {
 TEST_F(Run, TwoEntriesOfADeferredKernelGetTwoRecordsButOneComputation) {
   std::vector<char> buffer(4096, 0);
   rux_test::ProgramGroup group;
-  group.add(kBnlm31);
-  group.add(kBnlm31);
+  group.add(id::bnlm_3_1);
+  group.add(id::bnlm_3_1);
   EXPECT_EQ(run(buffer, group.get()), JEB_ERR_NONE);
   EXPECT_EQ(output.size, 32u + 2 * 1464u);
   ASSERT_EQ(count, 1u);
-  EXPECT_EQ(statuses[0].kernel_uuid, kBnlm31);
+  EXPECT_EQ(statuses[0].kernel_uuid, id::bnlm_3_1);
 }
 
 TEST_F(Run, CallRateThrottleKeepsRecordsOnAReusedBuffer) {
   std::vector<char> buffer(4096, 0);
   rux_test::ProgramGroup group;
-  group.add(kAcm);
+  group.add(id::acm_1_1);
   rux::jeb_rux_algo_call_rate_t rate{};
-  rate.isp_uuids[0] = static_cast<int32_t>(kAcm);
+  rate.isp_uuids[0] = static_cast<int32_t>(id::acm_1_1);
   rate.execution_interval[0] = 3;
   struct Frame {
     int32_t timestamp;
@@ -182,9 +178,9 @@ TEST_F(Run, CallRateThrottleKeepsRecordsOnAReusedBuffer) {
 TEST_F(Run, AnotherBufferThrottlesNothing) {
   std::vector<char> first(4096, 0), second(4096, 0);
   rux_test::ProgramGroup group;
-  group.add(kAcm);
+  group.add(id::acm_1_1);
   rux::jeb_rux_algo_call_rate_t rate{};
-  rate.isp_uuids[0] = static_cast<int32_t>(kAcm);
+  rate.isp_uuids[0] = static_cast<int32_t>(id::acm_1_1);
   rate.execution_interval[0] = 1000;
   rux_test::BlobBuilder blob;
   blob.add_record(7495, rate);
@@ -199,7 +195,7 @@ TEST_F(Run, AnotherBufferThrottlesNothing) {
 TEST_F(Run, MalformedBlobStillComputesAndReportsEight) {
   std::vector<char> buffer(4096, 0);
   rux_test::ProgramGroup group;
-  group.add(kApply);
+  group.add(id::vmo_applycorrection);
   rux_test::BlobBuilder blob;
   blob.add(20593, nullptr, 8).raw({1, 2, 3, 4});
   EXPECT_EQ(run(buffer, group.get(), blob.descriptor()), JEB_ERR_DATA);
@@ -218,7 +214,7 @@ TEST_F(Run, WithoutAGroupEveryRecordIsLaidOut) {
   EXPECT_EQ(out.data, structure().work_buffer);
   EXPECT_EQ(out.size, 10300720u);
   EXPECT_EQ(count, 5u);  // untouched
-  EXPECT_EQ(reinterpret_cast<const jeb_rux_record_header*>(structure().work_buffer)->kernel_uuid, kAcm);
+  EXPECT_EQ(reinterpret_cast<const jeb_rux_record_header*>(structure().work_buffer)->kernel_uuid, id::acm_1_1);
 }
 
 TEST_F(Run, DirectResultsPersistUntilReplaced) {

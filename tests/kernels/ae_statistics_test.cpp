@@ -26,9 +26,6 @@ namespace id = rux::kernel_id;
 using rux_test::LogCapture;
 using Strings = std::vector<std::string>;
 
-constexpr jeb_rux_uuid kAe20 = id::aestatistics_2_0;
-constexpr jeb_rux_uuid kAe21 = id::aestatistics_2_1;
-constexpr jeb_rux_uuid kVmoAe = id::vmo_aestatistics;
 
 // What a record holds before the call: every 32-bit field 0x11111111.
 constexpr int32_t kUntouched = 0x11111111;
@@ -204,17 +201,17 @@ void check_layouts(jeb_rux_uuid uuid, Compute compute) {
 }
 
 TEST(AeStatistics20, GridPatternAndShiftsFollowTheSensorLayout) {
-  check_layouts<jeb_rux_isp_aestatistics_2_0_t>(kAe20, jeb_rux_compute_aestatistics_2_0);
+  check_layouts<jeb_rux_isp_aestatistics_2_0_t>(id::aestatistics_2_0, jeb_rux_compute_aestatistics_2_0);
 }
 
 TEST(AeStatistics21, GridPatternAndShiftsFollowTheSensorLayout) {
-  check_layouts<jeb_rux_isp_aestatistics_2_1_t>(kAe21, jeb_rux_compute_aestatistics_2_1);
+  check_layouts<jeb_rux_isp_aestatistics_2_1_t>(id::aestatistics_2_1, jeb_rux_compute_aestatistics_2_1);
 }
 
 // ---- aestatistics_2_0 ------------------------------------------------------------------------------
 
 TEST(AeStatistics20, DisabledKernelIsComputedWithStatisticsOff) {
-  Frame frame(kAe20, 4000, 3000, /*enable=*/0);
+  Frame frame(id::aestatistics_2_0, 4000, 3000, /*enable=*/0);
   const vuq_general_data_t sensor = make_sensor(0, kOneExposure);
   jeb_rux_isp_aestatistics_2_0_t record;
   prefill(&record);
@@ -243,7 +240,7 @@ TEST(AeStatistics20, MissingInputsLogAndClearOnlyTheEnable) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Frame frame(kAe20, 4000, 3000);
+    Frame frame(id::aestatistics_2_0, 4000, 3000);
     if (!c.history) frame.entry.resolution_history = nullptr;
     const vuq_general_data_t sensor = make_sensor(0, kOneExposure);
     WeightGrid weights(31, 23, 9);
@@ -263,7 +260,7 @@ TEST(AeStatistics20, MissingInputsLogAndClearOnlyTheEnable) {
 }
 
 TEST(AeStatistics20, NullRecordIsLogged) {
-  Frame frame(kAe20, 4000, 3000);
+  Frame frame(id::aestatistics_2_0, 4000, 3000);
   const vuq_general_data_t sensor = make_sensor(0, kOneExposure);
   LogCapture log;
   EXPECT_EQ(jeb_rux_compute_aestatistics_2_0(&frame.entry, nullptr, &sensor, nullptr), -1);
@@ -274,7 +271,7 @@ TEST(AeStatistics20, NullRecordIsLogged) {
 // Output width 200: frame_width 100, halved to 50 pixels, below the smallest grid (16 x 8 = 128):
 // x_start max(0, (50 - 128) / 2) = 0, x_end 127 > 50. y is not placed and keeps the old value.
 TEST(AeStatistics20, GridWiderThanTheFrameFailsBeforePatternAndWeights) {
-  Frame frame(kAe20, 200, 3000);
+  Frame frame(id::aestatistics_2_0, 200, 3000);
   const vuq_general_data_t sensor = make_sensor(0, kOneExposure);
   WeightGrid weights(16, 16, 9);
   jeb_rux_isp_aestatistics_2_0_t record;
@@ -361,7 +358,7 @@ TEST(AeStatistics20, WeightGridIsSpreadOverTheStatisticsGrid) {
   const vuq_general_data_t sensor = make_sensor(0, kOneExposure);
   for (const WeightCase& c : kAe20WeightCases) {
     SCOPED_TRACE(c.name);
-    Frame frame(kAe20, c.out_w, c.out_h);
+    Frame frame(id::aestatistics_2_0, c.out_w, c.out_h);
     WeightGrid weights(c.width, c.height, c.fill);
     for (const Poke& p : c.pokes) weights.poke(p.x, p.y, p.value);
     if (c.weights_missing) weights.grid.weights = nullptr;
@@ -375,7 +372,7 @@ TEST(AeStatistics20, WeightGridIsSpreadOverTheStatisticsGrid) {
 TEST(VmoAeStatistics, WeightGridIsSpreadOverTheStatisticsGrid) {
   // 4000 x 3000 gives the vmo grid 31 x 23 as well (blocks of 128), so the same-size case applies.
   const WeightCase& c = kAe20WeightCases[0];
-  Frame frame(kVmoAe, c.out_w, c.out_h);
+  Frame frame(id::vmo_aestatistics, c.out_w, c.out_h);
   WeightGrid weights(c.width, c.height, c.fill);
   for (const Poke& p : c.pokes) weights.poke(p.x, p.y, p.value);
   jeb_rux_isp_vmo_aestatistics_t record;
@@ -406,7 +403,7 @@ TEST(AeStatistics21, WeightGridIsSpreadOverTheStatisticsGrid) {
   const vuq_general_data_t sensor = make_sensor(0, kOneExposure);
   for (const WeightCase& c : kAe21WeightCases) {
     SCOPED_TRACE(c.name);
-    Frame frame(kAe21, c.out_w, c.out_h);
+    Frame frame(id::aestatistics_2_1, c.out_w, c.out_h);
     WeightGrid weights(c.width, c.height, c.fill);
     for (const Poke& p : c.pokes) weights.poke(p.x, p.y, p.value);
     if (c.weights_missing) weights.grid.weights = nullptr;
@@ -435,7 +432,7 @@ TEST(AeStatistics21, MissingInputsGiveDefaultsAndDisabledGivesNoOpValues) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Frame frame(kAe21, 4000, 3000, c.enable);
+    Frame frame(id::aestatistics_2_1, 4000, 3000, c.enable);
     if (!c.history) frame.entry.resolution_history = nullptr;
     const vuq_general_data_t sensor = make_sensor(0, kOneExposure);
     WeightGrid weights(31, 23, 9);  // usable, yet neither stage spreads it
@@ -452,7 +449,7 @@ TEST(AeStatistics21, MissingInputsGiveDefaultsAndDisabledGivesNoOpValues) {
 
 TEST(AeStatistics21, NullRecordOrOutputIsLogged) {
   const char* const kMessage = "JEBRUX: ERROR: aestatistics_2_1: no valid output pointer.";
-  Frame frame(kAe21, 4000, 3000);
+  Frame frame(id::aestatistics_2_1, 4000, 3000);
   const vuq_general_data_t sensor = make_sensor(0, kOneExposure);
   LogCapture log;
   EXPECT_EQ(jeb_rux_compute_aestatistics_2_1(&frame.entry, nullptr, &sensor, nullptr), -1);
@@ -467,7 +464,7 @@ TEST(AeStatistics21, NullRecordOrOutputIsLogged) {
 // max(0, (100 - 128) / 2) = 0, y_end 127. The coordinates keep their defaults; the per-frame stage
 // never runs, so the weights stay 1.
 TEST(AeStatistics21, GridTallerThanTheFrameStopsAfterTheStreamConstantStage) {
-  Frame frame(kAe21, 4000, 100);
+  Frame frame(id::aestatistics_2_1, 4000, 100);
   const vuq_general_data_t sensor = make_sensor(0, kOneExposure);
   WeightGrid weights(31, 16, 9);
   jeb_rux_isp_aestatistics_2_1_t record;
@@ -502,7 +499,7 @@ TEST(AeStatistics21, GridTallerThanTheFrameStopsAfterTheStreamConstantStage) {
 // The kernel object kept by an outside driver: stages run one by one, then the change test.
 class AeStatistics21Object : public ::testing::Test {
  protected:
-  AeStatistics21Object() : frame(kAe21, 4000, 3000), sensor(make_sensor(0, kOneExposure)) {
+  AeStatistics21Object() : frame(id::aestatistics_2_1, 4000, 3000), sensor(make_sensor(0, kOneExposure)) {
     prefill(&record);
     output.setOutputDataBuffer(&record);
   }
@@ -603,7 +600,7 @@ const VmoCase kVmoCases[] = {
 TEST(VmoAeStatistics, GridCoversTheFullOutputFrame) {
   for (const VmoCase& c : kVmoCases) {
     SCOPED_TRACE(c.name);
-    Frame frame(kVmoAe, c.out_w, c.out_h, c.enable);
+    Frame frame(id::vmo_aestatistics, c.out_w, c.out_h, c.enable);
     jeb_rux_isp_vmo_aestatistics_t record;
     prefill(&record);
     LogCapture log;
@@ -640,7 +637,7 @@ TEST(VmoAeStatistics, MissingArgumentsAreLogged) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Frame frame(kVmoAe, 4000, 3000);
+    Frame frame(id::vmo_aestatistics, 4000, 3000);
     if (!c.history) frame.entry.resolution_history = nullptr;
     jeb_rux_isp_vmo_aestatistics_t record;
     prefill(&record);
@@ -676,7 +673,7 @@ Record* dispatch(jeb_rux_uuid uuid, std::unique_ptr<Record>& record) {
 
 TEST(AeStatisticsDispatch, Aestatistics20) {
   std::unique_ptr<jeb_rux_isp_aestatistics_2_0_t> record;
-  dispatch(kAe20, record);
+  dispatch(id::aestatistics_2_0, record);
   EXPECT_EQ(record->sensor_mode, 2);
   EXPECT_EQ(record->cell0[0], 12);
   EXPECT_EQ(record->cell1[0], 4);
@@ -684,7 +681,7 @@ TEST(AeStatisticsDispatch, Aestatistics20) {
 
 TEST(AeStatisticsDispatch, Aestatistics21) {
   std::unique_ptr<jeb_rux_isp_aestatistics_2_1_t> record;
-  dispatch(kAe21, record);
+  dispatch(id::aestatistics_2_1, record);
   EXPECT_EQ(record->sensor_mode, 2);
   EXPECT_EQ(record->cell0[0], 12);
   EXPECT_EQ(record->cell1[0], 4);
@@ -692,7 +689,7 @@ TEST(AeStatisticsDispatch, Aestatistics21) {
 
 TEST(AeStatisticsDispatch, VmoAestatistics) {
   std::unique_ptr<jeb_rux_isp_vmo_aestatistics_t> record;
-  dispatch(kVmoAe, record);
+  dispatch(id::vmo_aestatistics, record);
   EXPECT_EQ(record->grid_width, 31);
   EXPECT_EQ(record->cell0[0], 12);
   EXPECT_EQ(record->cell1[0], 4);

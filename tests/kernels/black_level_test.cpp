@@ -21,14 +21,6 @@ namespace {
 
 namespace id = rux::kernel_id;
 
-constexpr jeb_rux_uuid kVmoBlc = id::vmo_blc;
-constexpr jeb_rux_uuid kVmoBlcB = id::vmo_blc_b;
-constexpr jeb_rux_uuid kVmoBlcC = id::vmo_blc_c;
-constexpr jeb_rux_uuid kGridBaseOb = id::vmo_gridbaseob;
-constexpr jeb_rux_uuid kGridBaseObB = id::vmo_gridbaseob_b;
-constexpr jeb_rux_uuid kGridBaseObC = id::vmo_gridbaseob_c;
-constexpr jeb_rux_uuid kHdrBlc1 = id::hdr_blc_1;
-constexpr jeb_rux_uuid kLdrBlc1 = id::ldr_blc_1;
 
 constexpr int32_t kUntouched = 7777;  // a register value no path writes
 
@@ -62,7 +54,7 @@ const std::vector<int32_t> kAllUntouched(16, kUntouched);
 // Every input of vmo_blc, present and usable: 10-bit packed levels (scale 2^5 = 32), Bayer GRBG,
 // no under-correction, the 2x2 form selected, sensor decompanding absent.
 struct BlcInputs {
-  jeb_isp_vmo_run_kernels entry = rux_test::make_run_kernel(kVmoBlc);
+  jeb_isp_vmo_run_kernels entry = rux_test::make_run_kernel(id::vmo_blc);
   rux::jeb_rux_algo_global_black_level_t levels{64.0f, 100.0f, 0.5f, 600.0f};
   rux::jeb_rux_algo_global_black_level_4x4_t levels_4x4{
       {1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f, 7.0f, 8.0f, 9.0f, 10.0f, 11.0f, 12.0f, 13.0f, 14.0f, 15.0f, 16.0f}};
@@ -339,7 +331,7 @@ class VmoBlcStages : public ::testing::Test {
   std::unique_ptr<jeb_rux_structure> structure_;
   vuq_general_data_t general_{};
   vuq_parsed_sensor_decompand_t decompand_{};
-  jeb_isp_vmo_run_kernels entry_ = rux_test::make_run_kernel(kVmoBlc);
+  jeb_isp_vmo_run_kernels entry_ = rux_test::make_run_kernel(id::vmo_blc);
   BlcRecord record_;
   rux::jeb_rux_vmo_blc_output output_;
 };
@@ -368,7 +360,7 @@ TEST_F(VmoBlcStages, ChangeTestFollowsTheSensorDecompandLevel) {
 TEST_F(VmoBlcStages, DriverRejectsOtherIdentifiersAndEmptyOutputs) {
   rux::RuxKernel_vmo_blc kernel;
   rux_test::LogCapture log;
-  jeb_isp_vmo_run_kernels instance_b = rux_test::make_run_kernel(kVmoBlcB);
+  jeb_isp_vmo_run_kernels instance_b = rux_test::make_run_kernel(id::vmo_blc_b);
   EXPECT_EQ(kernel.wugCompute(&instance_b, structure_.get(), 1, &output_), -1);
   EXPECT_EQ(log.texts(),
             std::vector<std::string>{"JEBRUX: ERROR: RuxKernel_vmo_blc::wugCompute - unknown uuid 26932 was provided."});
@@ -479,7 +471,7 @@ const HdrBlcCase kHdrBlcCases[] = {
 TEST(HdrBlc1, LevelsScaledToTheAlignment) {
   for (const HdrBlcCase& c : kHdrBlcCases) {
     SCOPED_TRACE(c.name);
-    jeb_isp_vmo_run_kernels entry = rux_test::make_run_kernel(kHdrBlc1, 1, nullptr, c.input_bpp);
+    jeb_isp_vmo_run_kernels entry = rux_test::make_run_kernel(id::hdr_blc_1, 1, nullptr, c.input_bpp);
     entry.metadata[0] = c.metadata0;
     vuq_general_data_t general{};
     general.bit_depth = static_cast<uint16_t>(c.general_bit_depth);
@@ -500,7 +492,7 @@ TEST(HdrBlc1, DisabledGivesZeros) {
   const rux::jeb_rux_algo_global_black_level_t levels{100.0f, 100.0f, 100.0f, 100.0f};
   for (const int case_index : {0, 1}) {
     SCOPED_TRACE(case_index);
-    jeb_isp_vmo_run_kernels entry = rux_test::make_run_kernel(kHdrBlc1, case_index == 0 ? 0 : 1, nullptr, 12);
+    jeb_isp_vmo_run_kernels entry = rux_test::make_run_kernel(id::hdr_blc_1, case_index == 0 ? 0 : 1, nullptr, 12);
     const rux::jeb_rux_algo_hdr_blc_1_t tuning{case_index == 0 ? 1 : 0, 20};
     jeb_rux_isp_hdr_blc_1_t record{kUntouched, kUntouched, kUntouched, kUntouched};
     EXPECT_EQ(jeb_rux_compute_hdr_blc_1(&entry, nullptr, &levels, &tuning, &record), 0);
@@ -513,7 +505,7 @@ TEST(HdrBlc1, DisabledGivesZeros) {
 
 TEST(HdrBlc1, MissingEntryOrRecordIsAnError) {
   const rux::jeb_rux_algo_global_black_level_t levels{100.0f, 0.0f, 0.0f, 0.0f};
-  jeb_isp_vmo_run_kernels entry = rux_test::make_run_kernel(kHdrBlc1, 1, nullptr, 12);
+  jeb_isp_vmo_run_kernels entry = rux_test::make_run_kernel(id::hdr_blc_1, 1, nullptr, 12);
   jeb_rux_isp_hdr_blc_1_t record{kUntouched, kUntouched, kUntouched, kUntouched};
   rux_test::LogCapture log;
   EXPECT_EQ(jeb_rux_compute_hdr_blc_1(nullptr, nullptr, &levels, nullptr, &record), -1);
@@ -527,7 +519,7 @@ TEST(HdrBlc1, MissingEntryOrRecordIsAnError) {
 // ldr_blc_1
 
 TEST(LdrBlc1, LevelsRoundedIntoFifteenBits) {
-  jeb_isp_vmo_run_kernels entry = rux_test::make_run_kernel(kLdrBlc1, 1, nullptr, 10);
+  jeb_isp_vmo_run_kernels entry = rux_test::make_run_kernel(id::ldr_blc_1, 1, nullptr, 10);
   const rux::jeb_rux_algo_global_black_level_t levels{2.5f, -1.0f, 40000.0f, 100.49f};
   const rux::jeb_rux_algo_ldrblc_t tuning{1};
   jeb_rux_isp_ldr_blc_1_t record{kUntouched, kUntouched, kUntouched, kUntouched};
@@ -542,7 +534,7 @@ TEST(LdrBlc1, DisabledGivesZeros) {
   const rux::jeb_rux_algo_global_black_level_t levels{50.0f, 50.0f, 50.0f, 50.0f};
   for (const int case_index : {0, 1}) {
     SCOPED_TRACE(case_index);
-    jeb_isp_vmo_run_kernels entry = rux_test::make_run_kernel(kLdrBlc1, case_index == 0 ? 0 : 1);
+    jeb_isp_vmo_run_kernels entry = rux_test::make_run_kernel(id::ldr_blc_1, case_index == 0 ? 0 : 1);
     const rux::jeb_rux_algo_ldrblc_t tuning{case_index == 0 ? 1 : 0};
     jeb_rux_isp_ldr_blc_1_t record{kUntouched, kUntouched, kUntouched, kUntouched};
     EXPECT_EQ(jeb_rux_compute_ldr_blc_1(&entry, &levels, &tuning, &record), 0);
@@ -554,7 +546,7 @@ TEST(LdrBlc1, DisabledGivesZeros) {
 }
 
 TEST(LdrBlc1, AnyMissingInputIsAnError) {
-  jeb_isp_vmo_run_kernels entry = rux_test::make_run_kernel(kLdrBlc1);
+  jeb_isp_vmo_run_kernels entry = rux_test::make_run_kernel(id::ldr_blc_1);
   const rux::jeb_rux_algo_global_black_level_t levels{50.0f, 0.0f, 0.0f, 0.0f};
   const rux::jeb_rux_algo_ldrblc_t tuning{1};
   jeb_rux_isp_ldr_blc_1_t record{kUntouched, kUntouched, kUntouched, kUntouched};
@@ -600,7 +592,7 @@ TEST_F(BlackLevelDispatch, VmoBlcTakesTheSensorData) {
   structure_->direct_results.vuq_sensor_decompand = &decompand;
   BlcRecord record;
   fill(record, kUntouched);
-  EXPECT_EQ(run(kVmoBlc, &record), 0);
+  EXPECT_EQ(run(id::vmo_blc, &record), 0);
   EXPECT_EQ(offsets_of(record), std::vector<int32_t>(16, 500));
 }
 
@@ -612,7 +604,7 @@ TEST_F(BlackLevelDispatch, VmoBlcBIgnoresTheSensorData) {
   structure_->direct_results.vuq_sensor_decompand = &decompand;
   jeb_rux_isp_vmo_blc_b_t record;
   fill(record, kUntouched);
-  EXPECT_EQ(run(kVmoBlcB, &record), 0);
+  EXPECT_EQ(run(id::vmo_blc_b, &record), 0);
   EXPECT_EQ(record.fixobc11, 64);
   EXPECT_EQ(record.fixobc00, 0);
 }
@@ -620,39 +612,39 @@ TEST_F(BlackLevelDispatch, VmoBlcBIgnoresTheSensorData) {
 TEST_F(BlackLevelDispatch, VmoBlcC) {
   jeb_rux_isp_vmo_blc_c_t record;
   fill(record, kUntouched);
-  EXPECT_EQ(run(kVmoBlcC, &record), 0);
+  EXPECT_EQ(run(id::vmo_blc_c, &record), 0);
   EXPECT_EQ(record.fixobc11, 64);
   EXPECT_EQ(record.bypass, 0);
 }
 
 TEST_F(BlackLevelDispatch, VmoGridBaseOb) {
   auto record = std::make_unique<jeb_rux_isp_vmo_gridbaseob_t>();
-  EXPECT_EQ(run(kGridBaseOb, record.get()), 0);
+  EXPECT_EQ(run(id::vmo_gridbaseob, record.get()), 0);
   EXPECT_EQ(record->blc_table_width, 34);
 }
 
 TEST_F(BlackLevelDispatch, VmoGridBaseObB) {
   auto record = std::make_unique<jeb_rux_isp_vmo_gridbaseob_b_t>();
-  EXPECT_EQ(run(kGridBaseObB, record.get()), 0);
+  EXPECT_EQ(run(id::vmo_gridbaseob_b, record.get()), 0);
   EXPECT_EQ(record->blc_table_height, 26);
 }
 
 TEST_F(BlackLevelDispatch, VmoGridBaseObC) {
   auto record = std::make_unique<jeb_rux_isp_vmo_gridbaseob_c_t>();
-  EXPECT_EQ(run(kGridBaseObC, record.get()), 0);
+  EXPECT_EQ(run(id::vmo_gridbaseob_c, record.get()), 0);
   EXPECT_EQ(record->bypass, 1);
 }
 
 TEST_F(BlackLevelDispatch, HdrBlc1) {
   // Default tuning: alignment 30. Input 12 bits: scale 2^18, 2.5 x 262144 = 655360.
   jeb_rux_isp_hdr_blc_1_t record{};
-  EXPECT_EQ(run(kHdrBlc1, &record, 12), 0);
+  EXPECT_EQ(run(id::hdr_blc_1, &record, 12), 0);
   EXPECT_EQ(record.bl_cc00, 655360);
 }
 
 TEST_F(BlackLevelDispatch, LdrBlc1) {
   jeb_rux_isp_ldr_blc_1_t record{};
-  EXPECT_EQ(run(kLdrBlc1, &record), 0);
+  EXPECT_EQ(run(id::ldr_blc_1, &record), 0);
   EXPECT_EQ(record.bl_cc00, 3);
 }
 

@@ -33,10 +33,6 @@ constexpr int32_t kUntouched = 0x5A5A5A5A;
 constexpr int kSide = 64;
 constexpr int kEntries = kSide * kSide;
 
-constexpr jeb_rux_uuid kVmoLsc = id::vmo_lsc;
-constexpr jeb_rux_uuid kLsc11 = id::lsc_1_1;
-constexpr jeb_rux_uuid kLsc12 = id::lsc_1_2;
-constexpr jeb_rux_uuid kBurst = id::burst_isp;
 
 template <typename Record>
 std::unique_ptr<Record> poisoned() {
@@ -234,7 +230,7 @@ TEST(VmoLsc, EveryBayerOrderFillsTheGrbgTables) {
   for (const BayerCase& c : kBayerCases) {
     SCOPED_TRACE(c.order);
     Shading s = bayer_shading(c);
-    Frame f(kVmoLsc);
+    Frame f(id::vmo_lsc);
     auto r = poisoned<jeb_rux_isp_vmo_lsc_t>();
     EXPECT_EQ(jeb_rux_compute_vmo_lsc(&f.entry, &s.sa, r.get()), 0);
     EXPECT_EQ(r->cfa_type, 1);
@@ -245,7 +241,7 @@ TEST(VmoLsc, EveryBayerOrderFillsTheGrbgTables) {
 }
 
 TEST(VmoLsc, WithoutShadingResultsOnlyBypasses) {
-  Frame f(kVmoLsc);
+  Frame f(id::vmo_lsc);
   auto r = poisoned<jeb_rux_isp_vmo_lsc_t>();
   EXPECT_EQ(jeb_rux_compute_vmo_lsc(&f.entry, nullptr, r.get()), 0);
   EXPECT_EQ(r->bypass, 1);
@@ -257,7 +253,7 @@ TEST(VmoLsc, WithoutShadingResultsOnlyBypasses) {
 TEST(VmoLsc, UnknownColourOrderFailsWithItsCode) {
   Shading s(12);
   s.put(0, 0, Gr);
-  Frame f(kVmoLsc);
+  Frame f(id::vmo_lsc);
   auto r = poisoned<jeb_rux_isp_vmo_lsc_t>();
   rux_test::LogCapture log;
   EXPECT_EQ(jeb_rux_compute_vmo_lsc(&f.entry, &s.sa, r.get()), 64);
@@ -276,7 +272,7 @@ TEST(VmoLsc, DisabledOrWithoutResolutionHistoryOnlyBypasses) {
   };
   const Case cases[] = {{0, true, {}}, {1, false, {"JEBRUX: ERROR: LSC ERROR: error in arguments!"}}};
   for (const Case& c : cases) {
-    Frame f(kVmoLsc, c.enable);
+    Frame f(id::vmo_lsc, c.enable);
     if (!c.history) f.entry.resolution_history = nullptr;
     auto r = poisoned<jeb_rux_isp_vmo_lsc_t>();
     rux_test::LogCapture log;
@@ -290,7 +286,7 @@ TEST(VmoLsc, DisabledOrWithoutResolutionHistoryOnlyBypasses) {
 
 TEST(VmoLsc, NullRecordFailsQuietly) {
   Shading s = bayer_shading(kBayerCases[0]);
-  Frame f(kVmoLsc);
+  Frame f(id::vmo_lsc);
   rux_test::LogCapture log;
   EXPECT_EQ(jeb_rux_compute_vmo_lsc(&f.entry, &s.sa, nullptr), -1);
   EXPECT_TRUE(log.texts().empty());
@@ -300,9 +296,9 @@ TEST(VmoLsc, JoinsTheDispatch) {
   auto structure = rux_test::make_structure();
   Shading s = bayer_shading(kBayerCases[1]);
   structure->direct_results.sa_results = &s.sa;
-  Frame f(kVmoLsc);
+  Frame f(id::vmo_lsc);
   auto r = poisoned<jeb_rux_isp_vmo_lsc_t>();
-  structure->isp_output_slots[rux::kernel_slot(kVmoLsc)] = r.get();
+  structure->isp_output_slots[rux::kernel_slot(id::vmo_lsc)] = r.get();
   EXPECT_EQ(jeb_rux_run_compute_kernels_autogen(structure.get(), &f.entry), 0);
   EXPECT_EQ(r->lsc_grid_tablec01[0], 512 * R);
 }
@@ -313,7 +309,7 @@ TEST(VmoLsc, JoinsTheDispatch) {
 // The inputs of lsc_1_1 with their defaults (compression bypassed, single exposure) and a GRBG
 // sensor with a uniform exposure pattern; no dlexa results.
 struct Lsc11 {
-  Frame frame{kLsc11};
+  Frame frame{id::lsc_1_1};
   rux::jeb_rux_algo_lsc_1_1_t lsc = defaults<rux::jeb_rux_algo_lsc_1_1_t>();
   rux::jeb_rux_algo_sve_t sve = defaults<rux::jeb_rux_algo_sve_t>();
   rux::jeb_rux_algo_exposure_parameters_t exposure = defaults<rux::jeb_rux_algo_exposure_parameters_t>();
@@ -596,9 +592,9 @@ TEST(Lsc11, JoinsTheDispatch) {
   vuq_general_data_t general{};
   structure->direct_results.sa_results = &s.sa;
   structure->direct_results.vuq_general_data = &general;
-  Frame f(kLsc11);
+  Frame f(id::lsc_1_1);
   auto r = poisoned<jeb_rux_isp_lsc_1_1_t>();
-  structure->isp_output_slots[rux::kernel_slot(kLsc11)] = r.get();
+  structure->isp_output_slots[rux::kernel_slot(id::lsc_1_1)] = r.get();
   EXPECT_EQ(jeb_rux_run_compute_kernels_autogen(structure.get(), &f.entry), 0);
   EXPECT_EQ(r->lsc_grid_tablec10[0], 512 * B);
   EXPECT_EQ(r->bypass_compression, 1);  // the tuning record's default
@@ -654,7 +650,7 @@ struct Companding {
 };
 
 struct Lsc12 {
-  Frame frame{kLsc12};
+  Frame frame{id::lsc_1_2};
   rux::jeb_rux_algo_sve_t sve = defaults<rux::jeb_rux_algo_sve_t>();
   rux::jeb_rux_algo_exposure_parameters_t exposure = defaults<rux::jeb_rux_algo_exposure_parameters_t>();
   vuq_general_data_t general{};
@@ -929,10 +925,10 @@ TEST(Lsc12, JoinsTheDispatchThroughItsSystemApiBlock) {
   structure->direct_results.vuq_pipe_compand = &c.compand;
   structure->direct_results.vuq_pipe_decompand = &c.decompand;
   auto r = poisoned<jeb_rux_isp_lsc_1_2_t>();
-  structure->isp_output_slots[rux::kernel_slot(kLsc12)] = r.get();
+  structure->isp_output_slots[rux::kernel_slot(id::lsc_1_2)] = r.get();
   {
     SCOPED_TRACE("matching block");
-    Frame f(kLsc12);
+    Frame f(id::lsc_1_2);
     rux_test::SystemApiBlock block(19967, jeb_rux_system_api_lsc_1_2_t{0});
     block.attach(f.entry);
     EXPECT_EQ(jeb_rux_run_compute_kernels_autogen(structure.get(), &f.entry), 0);
@@ -942,7 +938,7 @@ TEST(Lsc12, JoinsTheDispatchThroughItsSystemApiBlock) {
   }
   {
     SCOPED_TRACE("another identifier");
-    Frame f(kLsc12);
+    Frame f(id::lsc_1_2);
     rux_test::SystemApiBlock block(19966, jeb_rux_system_api_lsc_1_2_t{0});
     block.attach(f.entry);
     rux_test::LogCapture log;
@@ -960,7 +956,7 @@ TEST(Lsc12, JoinsTheDispatchThroughItsSystemApiBlock) {
 
 struct Burst {
   jeb_isp_vmo_resolution_info history = rux_test::make_resolution(1920, 1080, 640, 480);
-  jeb_isp_vmo_run_kernels entry = rux_test::make_run_kernel(kBurst);
+  jeb_isp_vmo_run_kernels entry = rux_test::make_run_kernel(id::burst_isp);
   rux::jeb_rux_algo_wb_gains_t wb = defaults<rux::jeb_rux_algo_wb_gains_t>();
   rux::jeb_rux_algo_exposure_parameters_t exposure = defaults<rux::jeb_rux_algo_exposure_parameters_t>();
   std::unique_ptr<jeb_rux_isp_burst_isp_t> record = poisoned<jeb_rux_isp_burst_isp_t>();
@@ -1115,7 +1111,7 @@ TEST(BurstIsp, JoinsTheDispatch) {
   s.put(0, 0, Gr).put(1, 0, R).put(0, 1, B).put(1, 1, Gb);
   structure->direct_results.sa_results = &s.sa;
   Burst b;
-  structure->isp_output_slots[rux::kernel_slot(kBurst)] = b.record.get();
+  structure->isp_output_slots[rux::kernel_slot(id::burst_isp)] = b.record.get();
   EXPECT_EQ(jeb_rux_run_compute_kernels_autogen(structure.get(), &b.entry), 0);
   EXPECT_EQ(b.record->lut[0], 512 * Gr);
   EXPECT_EQ(b.record->wb_gain_r, 8192u);  // the default gain of 1.0

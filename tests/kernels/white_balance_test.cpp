@@ -24,12 +24,6 @@ namespace {
 
 namespace id = rux::kernel_id;
 
-constexpr jeb_rux_uuid kVmoWb = id::vmo_wb;
-constexpr jeb_rux_uuid kVmoWbStills = id::vmo_wb_stills;
-constexpr jeb_rux_uuid kWbSis = id::wb_sis;
-constexpr jeb_rux_uuid kWb11 = id::wb_1_1;
-constexpr jeb_rux_uuid kHdrWb1 = id::hdr_wb_1;
-constexpr jeb_rux_uuid kLdrWb1 = id::ldr_wb_1;
 
 // Every byte 0x55: the value of a field that a kernel left alone.
 constexpr int32_t kUnset = 0x55555555;
@@ -136,7 +130,7 @@ TEST(VmoWbFamily, GainsMissingInputsAndDisabledKernel) {
       {"wb_sis without gains", wb_sis, Entry::kEnabled, false, -1, kUntouched},
   };
   for (const Case& c : cases) {
-    jeb_isp_vmo_run_kernels entry = rux_test::make_run_kernel(kVmoWb, c.entry == Entry::kDisabled ? 0 : 1);
+    jeb_isp_vmo_run_kernels entry = rux_test::make_run_kernel(id::vmo_wb, c.entry == Entry::kDisabled ? 0 : 1);
     jeb_rux_isp_vmo_wb_t record;
     fill_unset(&record);
     rux_test::LogCapture log;
@@ -152,7 +146,7 @@ TEST(VmoWbFamily, GainsAreHeldToTheQ12Range) {
   const Gains gains{0.5f, 20.0f, 1.0f, 16.0f};
   const EightChannel want{0, {4096, 65535, 0, 4096, 65535, 0, 0, 0}, 1, true};
   for (FamilyCompute compute : {vmo_wb, vmo_wb_stills, wb_sis}) {
-    jeb_isp_vmo_run_kernels entry = rux_test::make_run_kernel(kVmoWb);
+    jeb_isp_vmo_run_kernels entry = rux_test::make_run_kernel(id::vmo_wb);
     jeb_rux_isp_vmo_wb_t record;
     fill_unset(&record);
     EXPECT_EQ(compute(&entry, &gains, &record), 0);
@@ -161,7 +155,7 @@ TEST(VmoWbFamily, GainsAreHeldToTheQ12Range) {
 }
 
 TEST(VmoWbFamily, NullRecordFailsAndOnlyTheClassLogs) {
-  jeb_isp_vmo_run_kernels entry = rux_test::make_run_kernel(kVmoWb);
+  jeb_isp_vmo_run_kernels entry = rux_test::make_run_kernel(id::vmo_wb);
   struct Case {
     FamilyCompute compute;
     std::vector<std::string> log;
@@ -183,7 +177,7 @@ TEST(VmoWbClass, StreamConstantStageWritesTheStartingSetAndStagesAlwaysChange) {
   RuxKernel_vmo_wb kernel;
   EXPECT_EQ(kernel.getNumCompute(), 2u);
   const auto gains = gains_record<rux::jeb_rux_algo_wb_gains_accurate_t>(kGains);
-  jeb_isp_vmo_run_kernels entry = rux_test::make_run_kernel(kVmoWb);
+  jeb_isp_vmo_run_kernels entry = rux_test::make_run_kernel(id::vmo_wb);
   EXPECT_TRUE(kernel.isChanged_vmo_wb(&entry, {&gains}));
   EXPECT_TRUE(kernel.isChanged_vmo_wb(nullptr, {nullptr}));
 
@@ -236,7 +230,7 @@ TEST(Wb11, EntryRunsBothStagesWhateverThePipeCompand) {
   };
   const auto gains = gains_record<rux::jeb_rux_algo_wb_gains_accurate_t>(kGains);
   for (const Case& c : cases) {
-    jeb_isp_vmo_run_kernels entry = rux_test::make_run_kernel(kWb11, c.entry == Entry::kDisabled ? 0 : 1);
+    jeb_isp_vmo_run_kernels entry = rux_test::make_run_kernel(id::wb_1_1, c.entry == Entry::kDisabled ? 0 : 1);
     const vuq_parsed_pipe_compand_t compand = pipe_compand(c.compand == Compand::kEnabled ? 1 : 0);
     jeb_rux_isp_wb_1_1_t record;
     fill_unset(&record);
@@ -251,7 +245,7 @@ TEST(Wb11, EntryRunsBothStagesWhateverThePipeCompand) {
 }
 
 TEST(Wb11, NullRecordFails) {
-  jeb_isp_vmo_run_kernels entry = rux_test::make_run_kernel(kWb11);
+  jeb_isp_vmo_run_kernels entry = rux_test::make_run_kernel(id::wb_1_1);
   const auto gains = gains_record<rux::jeb_rux_algo_wb_gains_accurate_t>(kGains);
   rux_test::LogCapture log;
   EXPECT_EQ(jeb_rux_compute_wb_1_1(&entry, &gains, nullptr, nullptr), -1);
@@ -269,7 +263,7 @@ TEST(Wb11, ChangeTestFollowsThePipeCompand) {
     bool changed;
   };
   const Case cases[] = {{false, 0, true}, {true, 0, true}, {true, 1, false}, {true, 2, true}};
-  jeb_isp_vmo_run_kernels entry = rux_test::make_run_kernel(kWb11);
+  jeb_isp_vmo_run_kernels entry = rux_test::make_run_kernel(id::wb_1_1);
   const auto gains = gains_record<rux::jeb_rux_algo_wb_gains_accurate_t>(kGains);
   for (const Case& c : cases) {
     const vuq_parsed_pipe_compand_t compand = pipe_compand(c.enable);
@@ -292,7 +286,7 @@ TEST(Wb11, StageDriverKeepsTheBypassWhileThePipeIsCompanded) {
         gains_record<rux::jeb_rux_algo_wb_gains_accurate_t>(kGains);
     const vuq_parsed_pipe_compand_t compand = pipe_compand(c.compand_enable);
     structure->direct_results.vuq_pipe_compand = &compand;
-    jeb_isp_vmo_run_kernels entry = rux_test::make_run_kernel(kWb11);
+    jeb_isp_vmo_run_kernels entry = rux_test::make_run_kernel(id::wb_1_1);
 
     jeb_rux_isp_wb_1_1_t record;
     fill_unset(&record);
@@ -311,7 +305,7 @@ TEST(Wb11, StageDriverKeepsTheBypassWhileThePipeIsCompanded) {
 
 TEST(Wb11, OutputObjectWithoutRecordLogsTheKernelsMessage) {
   auto structure = rux_test::make_structure();
-  jeb_isp_vmo_run_kernels entry = rux_test::make_run_kernel(kWb11);
+  jeb_isp_vmo_run_kernels entry = rux_test::make_run_kernel(id::wb_1_1);
   rux::jeb_rux_wb_1_1_output output;  // no record set
   rux::RuxKernel_wb_1_1 kernel;
   rux_test::LogCapture log;
@@ -527,7 +521,7 @@ TEST(HdrWb1, GainsShiftsAndClip) {
        kHdrNoOp},
   };
   for (const Case& c : cases) {
-    jeb_isp_vmo_run_kernels entry = rux_test::make_run_kernel(kHdrWb1, c.enable, nullptr, c.input_bpp);
+    jeb_isp_vmo_run_kernels entry = rux_test::make_run_kernel(id::hdr_wb_1, c.enable, nullptr, c.input_bpp);
     vuq_general_data_t sensor;
     std::memset(&sensor, 0, sizeof sensor);
     sensor.bit_depth = static_cast<uint16_t>(c.sensor_bit_depth);
@@ -558,7 +552,7 @@ TEST(HdrWb1, GainsShiftsAndClip) {
 }
 
 TEST(HdrWb1, MissingEntryOrRecordFails) {
-  jeb_isp_vmo_run_kernels entry = rux_test::make_run_kernel(kHdrWb1, 1, nullptr, 10);
+  jeb_isp_vmo_run_kernels entry = rux_test::make_run_kernel(id::hdr_wb_1, 1, nullptr, 10);
   jeb_rux_isp_hdr_wb_1_t record;
   fill_unset(&record);
   const std::vector<std::string> message{"JEBRUX: ERROR: HDR_WB_1 ERROR: Necessary input not provided!"};
@@ -648,7 +642,7 @@ TEST(LdrWb1, GainsSaturationAndErrors) {
       {"no gains", 1, kGains, {1, 0, 1}, 10, false, {}, {1, 1, 1, 1}, -1, kLdrUntouched, kNecessaryInput},
   };
   for (const Case& c : cases) {
-    jeb_isp_vmo_run_kernels entry = rux_test::make_run_kernel(kLdrWb1, c.enable);
+    jeb_isp_vmo_run_kernels entry = rux_test::make_run_kernel(id::ldr_wb_1, c.enable);
     vuq_general_data_t sensor;
     std::memset(&sensor, 0, sizeof sensor);
     sensor.bit_depth = static_cast<uint16_t>(c.sensor_bit_depth);
@@ -677,7 +671,7 @@ TEST(LdrWb1, GainsSaturationAndErrors) {
 }
 
 TEST(LdrWb1, NullRecordFails) {
-  jeb_isp_vmo_run_kernels entry = rux_test::make_run_kernel(kLdrWb1);
+  jeb_isp_vmo_run_kernels entry = rux_test::make_run_kernel(id::ldr_wb_1);
   const auto gains = gains_record<rux::jeb_rux_algo_wb_gains_accurate_t>(kGains);
   const rux::jeb_rux_algo_ldrwb_t tuning{1, 0, 1};
   rux_test::LogCapture log;
@@ -697,7 +691,7 @@ int32_t dispatch(jeb_rux_structure* structure, jeb_isp_vmo_run_kernels* entry, R
 TEST(WhiteBalanceDispatch, VmoWb) {
   auto structure = rux_test::make_structure();
   rux_test::slot<rux::jeb_rux_algo_wb_gains_accurate_t>(*structure)->r = 3.0f;  // 12288
-  jeb_isp_vmo_run_kernels entry = rux_test::make_run_kernel(kVmoWb);
+  jeb_isp_vmo_run_kernels entry = rux_test::make_run_kernel(id::vmo_wb);
   jeb_rux_isp_vmo_wb_t record;
   fill_unset(&record);
   EXPECT_EQ(dispatch(structure.get(), &entry, &record), 0);
@@ -709,7 +703,7 @@ TEST(WhiteBalanceDispatch, VmoWb) {
 TEST(WhiteBalanceDispatch, VmoWbStills) {
   auto structure = rux_test::make_structure();
   rux_test::slot<rux::jeb_rux_algo_wb_gains_accurate_t>(*structure)->b = 2.5f;  // 10240
-  jeb_isp_vmo_run_kernels entry = rux_test::make_run_kernel(kVmoWbStills, 0);
+  jeb_isp_vmo_run_kernels entry = rux_test::make_run_kernel(id::vmo_wb_stills, 0);
   jeb_rux_isp_vmo_wb_stills_t record;
   fill_unset(&record);
   EXPECT_EQ(dispatch(structure.get(), &entry, &record), 0);
@@ -721,7 +715,7 @@ TEST(WhiteBalanceDispatch, WbSisReadsThePlainGains) {
   auto structure = rux_test::make_structure();
   rux_test::slot<rux::jeb_rux_algo_wb_gains_t>(*structure)->gb = 2.0f;           // 8192
   rux_test::slot<rux::jeb_rux_algo_wb_gains_accurate_t>(*structure)->gb = 3.0f;  // not read
-  jeb_isp_vmo_run_kernels entry = rux_test::make_run_kernel(kWbSis);
+  jeb_isp_vmo_run_kernels entry = rux_test::make_run_kernel(id::wb_sis);
   jeb_rux_isp_wb_sis_t record;
   fill_unset(&record);
   EXPECT_EQ(dispatch(structure.get(), &entry, &record), 0);
@@ -734,7 +728,7 @@ TEST(WhiteBalanceDispatch, Wb11) {
   rux_test::slot<rux::jeb_rux_algo_wb_gains_accurate_t>(*structure)->gr = 1.25f;  // 5120
   const vuq_parsed_pipe_compand_t compand = pipe_compand(1);
   structure->direct_results.vuq_pipe_compand = &compand;
-  jeb_isp_vmo_run_kernels entry = rux_test::make_run_kernel(kWb11);
+  jeb_isp_vmo_run_kernels entry = rux_test::make_run_kernel(id::wb_1_1);
   jeb_rux_isp_wb_1_1_t record;
   fill_unset(&record);
   EXPECT_EQ(dispatch(structure.get(), &entry, &record), 0);
@@ -746,7 +740,7 @@ TEST(WhiteBalanceDispatch, HdrWb1) {
   // Default tuning (MSBalign 30, normalisation on) at 10 input bits: 16400 with shift 1 (see the
   // built-in tuning case above); clip 2^30 - 1.
   auto structure = rux_test::make_structure();
-  jeb_isp_vmo_run_kernels entry = rux_test::make_run_kernel(kHdrWb1, 1, nullptr, 10);
+  jeb_isp_vmo_run_kernels entry = rux_test::make_run_kernel(id::hdr_wb_1, 1, nullptr, 10);
   jeb_rux_isp_hdr_wb_1_t record;
   fill_unset(&record);
   EXPECT_EQ(dispatch(structure.get(), &entry, &record), 0);
@@ -759,7 +753,7 @@ TEST(WhiteBalanceDispatch, LdrWb1) {
   // Default tuning, no sensor data: full 1023, black 0; r 2 gives factor min(16.0, 1) = 1: 2048.
   auto structure = rux_test::make_structure();
   rux_test::slot<rux::jeb_rux_algo_wb_gains_accurate_t>(*structure)->r = 2.0f;
-  jeb_isp_vmo_run_kernels entry = rux_test::make_run_kernel(kLdrWb1);
+  jeb_isp_vmo_run_kernels entry = rux_test::make_run_kernel(id::ldr_wb_1);
   jeb_rux_isp_ldr_wb_1_t record;
   fill_unset(&record);
   EXPECT_EQ(dispatch(structure.get(), &entry, &record), 0);
