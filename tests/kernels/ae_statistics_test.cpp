@@ -18,6 +18,7 @@
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
 #include "support/structure_fixture.h"
+#include "support/untouched.h"
 
 namespace {
 
@@ -27,11 +28,11 @@ using rux_test::LogCapture;
 using Strings = std::vector<std::string>;
 
 
-// What a record holds before the call: every 32-bit field 0x11111111.
-constexpr int32_t kUntouched = 0x11111111;
+// What a record holds before the call: the shared "left alone" sentinel in every field.
+using rux_test::kUntouched;
 template <typename Record>
 void prefill(Record* record) {
-  std::memset(record, 0x11, sizeof(Record));
+  rux_test::poison(*record);
 }
 
 // An entry whose resolution history has the given output size.
@@ -283,8 +284,8 @@ TEST(AeStatistics20, GridWiderThanTheFrameFailsBeforePatternAndWeights) {
       "input_frame_width=50 (a_x_start=0, a_grid_width=16, a_block_width=3)",
       "JEBRUX: ERROR: ae_statistics_2_calculate_statistics_x_y_start_end_params: ERROR: a_x_start=0 "
       "(min_x_start=0, uncovered_x_pixels=-78, alignment=2, sensor_mode=1, width_halved=1)",
-      "JEBRUX: ERROR: jeb_rux_compute_aestatistics_2_0: ERROR in x_start=0, x_end=127, y_start=286331153, "
-      "y_end=286331153 parameters",
+      "JEBRUX: ERROR: jeb_rux_compute_aestatistics_2_0: ERROR in x_start=0, x_end=127, y_start=1515870810, "
+      "y_end=1515870810 parameters",
       "JEBRUX: ERROR: jeb_rux_compute_aestatistics_2_0: ERROR (sensor_mode=1, input_frame_width=100, "
       "width_halved=1, grid_width=16, block_width=3, grid_height=23, block_height=7)",
   };

@@ -16,13 +16,14 @@
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
 #include "support/structure_fixture.h"
+#include "support/untouched.h"
 
 namespace {
 
 namespace id = rux::kernel_id;
 
 
-constexpr int32_t kUntouched = 7777;  // a register value no path writes
+using rux_test::kUntouched;  // a register value no path writes
 
 // ---------------------------------------------------------------------------------------------
 // vmo_blc

@@ -19,6 +19,7 @@
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
 #include "support/structure_fixture.h"
+#include "support/untouched.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ using rux_test::LogCapture;
 using rux_test::make_resolution;
 using rux_test::make_run_kernel;
 
-constexpr uint32_t kSentinel = 0xA5A5A5A5u;
+constexpr uint32_t kSentinel = static_cast<uint32_t>(rux_test::kUntouched);
 
 // A system-API block of 144 bytes: the identifier, two unread bytes, then the record's bytes.
 class WireBlock {
@@ -59,7 +60,7 @@ uint32_t word_at(const Record& record, std::size_t offset) {
 template <typename Record>
 Record sentinel_record() {
   Record record;
-  std::memset(&record, 0xA5, sizeof record);
+  rux_test::poison(record);
   return record;
 }
 

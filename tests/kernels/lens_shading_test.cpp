@@ -3,7 +3,7 @@
 // Shading grids are constant (4 x 3 gains with 10 fraction bits), so every resampled table entry
 // is (gain - 1) x 2048 of its grid: a gain of 1 + m/4 (1024 + 256 m) gives 512 m. Each colour gets
 // its own m, so a table's value names the grid it came from. Records are on the heap, filled with
-// the byte 0x5A first so that untouched fields read kUntouched.
+// the shared sentinel first so that untouched fields read kUntouched.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,12 +24,13 @@
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
 #include "support/structure_fixture.h"
+#include "support/untouched.h"
 
 namespace {
 
 namespace id = rux::kernel_id;
 
-constexpr int32_t kUntouched = 0x5A5A5A5A;
+using rux_test::kUntouched;
 constexpr int kSide = 64;
 constexpr int kEntries = kSide * kSide;
 
@@ -37,7 +38,7 @@ constexpr int kEntries = kSide * kSide;
 template <typename Record>
 std::unique_ptr<Record> poisoned() {
   auto record = std::make_unique<Record>();
-  std::memset(static_cast<void*>(record.get()), 0x5A, sizeof(Record));
+  rux_test::poison(*record);
   return record;
 }
 

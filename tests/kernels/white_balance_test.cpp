@@ -19,17 +19,18 @@
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
 #include "support/structure_fixture.h"
+#include "support/untouched.h"
 
 namespace {
 
 namespace id = rux::kernel_id;
 
 
-// Every byte 0x55: the value of a field that a kernel left alone.
-constexpr int32_t kUnset = 0x55555555;
+// The value of a field that a kernel left alone.
+constexpr int32_t kUnset = rux_test::kUntouched;
 template <typename Record>
 void fill_unset(Record* record) {
-  std::memset(static_cast<void*>(record), 0x55, sizeof(Record));
+  rux_test::poison(*record);
 }
 
 // The channel of each pixel of the 4x4 Gr R / B Gb cell: Gr 0, Gb 1, B 3, R 4.
