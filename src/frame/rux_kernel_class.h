@@ -88,8 +88,8 @@ class RUX_EXPORT RuxKernelClass<Derived, Output, int32_t(const jeb_isp_vmo_run_k
  private:
   // The system-API messages come before the identifier test, as the inputs are fetched first.
   template <std::size_t... I>
-  static Inputs fetch_inputs(const jeb_isp_vmo_run_kernels* entry, const jeb_rux_structure* structure,
-                             std::index_sequence<I...>) {
+  static Inputs fetch_inputs([[maybe_unused]] const jeb_isp_vmo_run_kernels* entry,
+                             [[maybe_unused]] const jeb_rux_structure* structure, std::index_sequence<I...>) {
     return Inputs{fetch_input<std::remove_const_t<std::remove_pointer_t<std::tuple_element_t<I, Inputs>>>>(
         structure, entry, SystemApiCheck::kStageDriver)...};
   }

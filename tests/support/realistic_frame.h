@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "frame/dispatch.h"
@@ -11,6 +12,7 @@
 #include "frame/kernel_ids.h"
 #include "frame/kernel_slots.h"
 #include "platform/platform.h"
+#include "rux/records/algo_registry.h"
 #include "rux/rux.h"
 
 namespace rux_test {
@@ -37,6 +39,8 @@ class RealisticFrame {
       if (rux::identifier_uses_record<jeb_rux_isp_io_buffer_t>(uuid)) attach_block(entry, 47777, 144);
       if (rux::identifier_uses_record<jeb_rux_isp_io_buffer_1_1_t>(uuid)) attach_block(entry, 56474, 144);
       if (uuid == rux::kernel_id::lsc_1_2) attach_block(entry, 19967, 5);  // lsc_1_2
+      if (uuid == rux::kernel_id::compression) attach_codec_block(entry, 41714, 160);
+      if (uuid == rux::kernel_id::decompression) attach_codec_block(entry, 41285, 56);
       entries_.push_back(entry);
     }
     group_.kernel_count = static_cast<uint32_t>(entries_.size());
@@ -62,6 +66,7 @@ class RealisticFrame {
     blob_.assign(16, 0);
     const uint32_t header[2] = {28030, 16};
     std::memcpy(blob_.data(), header, sizeof header);
+    add_buffer_format_tunings();
     tunings_.data = blob_.data();
     tunings_.size = static_cast<uint32_t>(blob_.size());
     statuses_.resize(entries_.size() + 1);
@@ -81,6 +86,37 @@ class RealisticFrame {
     std::memcpy(blocks_.back().data(), &identifier, sizeof identifier);
     entry.system_api.data = blocks_.back().data();
     entry.system_api.size = size;
+  }
+
+  // A codec block whose record words are all 1: enabled, both streams on.
+  void attach_codec_block(jeb_isp_vmo_run_kernels& entry, uint16_t identifier, uint32_t size) {
+    attach_block(entry, identifier, size);
+    std::vector<uint8_t>& block = blocks_.back();
+    for (std::size_t offset = 4; offset + 4 <= size; offset += 4) block[offset] = 1;
+  }
+
+  // A tuning record appended to the blob: {identifier, size with the 8-byte header, payload padded to 8}.
+  template <typename Record>
+  void add_tuning(const Record& record) {
+    const uint32_t payload = (sizeof(Record) + 7u) & ~7u;
+    const uint32_t header[2] = {static_cast<uint32_t>(rux::algo_record_info<Record>::id), 8u + payload};
+    const std::size_t start = blob_.size();
+    blob_.resize(start + 8 + payload, 0);
+    std::memcpy(blob_.data() + start, header, sizeof header);
+    std::memcpy(blob_.data() + start + 8, &record, sizeof(Record));
+  }
+
+  // Format and data-movement tunings that differ from the built-in defaults.
+  void add_buffer_format_tunings() {
+    auto media_format = std::make_unique<rux::jeb_rux_algo_media_format_t>();
+    media_format->quantization_range = 48;
+    add_tuning(*media_format);
+    add_tuning(rux::jeb_rux_algo_pixel_formatter_t{0, 1});
+    add_tuning(rux::jeb_rux_algo_padding_support_t{0, 2});
+    add_tuning(rux::jeb_rux_algo_dma_cropper_dp_t{1});
+    add_tuning(rux::jeb_rux_algo_vmo_ofa_dp_t{4, 0, {0, 4}, {2, 2}});
+    add_tuning(rux::jeb_rux_algo_vmo_gdc4_2_bpp_t{10, 10});
+    add_tuning(rux::jeb_rux_algo_debug_info_t{5});
   }
 
   jeb_isp_vmo_resolution_info resolution_{};

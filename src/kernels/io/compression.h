@@ -1,0 +1,128 @@
+// Buffer compression of the pipeline's memory traffic. compression and decompression take their
+// configuration from the system-API record the caller attaches to the entry (one value per stream
+// for most settings); compression adds the fixed maximum quantisation tables. The lossy codec
+// kernels only ever switch their block off.
+#pragma once
+
+#include <cstdint>
+
+#include "frame/dispatch.h"
+#include "frame/quz_vector.h"
+#include "frame/rux_kernel_class.h"
+#include "frame/system_api_record.h"
+#include "rux/kernels/io_kernels.h"
+
+// System-API record of compression (identifier 41714, block size 160): unsigned 32-bit words in
+// the alphabetical order of their names, pairs holding stream 0 then stream 1.
+#define RUX_SYSTEM_API_COMPRESSION_FIELDS(C, CA, E, P) \
+  CA(0, uint32_t, bitdepth, 2)                         \
+  CA(8, uint32_t, bw_cmp_ratio_minus, 2)               \
+  CA(16, uint32_t, bw_cmp_ratio_plus, 2)               \
+  CA(24, uint32_t, bw_inst_lower, 2)                   \
+  CA(32, uint32_t, bw_inst_upper, 2)                   \
+  CA(40, uint32_t, cmp_enable, 2)                      \
+  C(48, uint32_t, enable)                              \
+  CA(52, uint32_t, fp_cmp_ratio, 2)                    \
+  CA(60, uint32_t, fp_comp_enable, 2)                  \
+  CA(68, uint32_t, fp_guard_band_log, 2)               \
+  CA(76, uint32_t, init_history, 2)                    \
+  CA(84, uint32_t, init_qp, 2)                         \
+  CA(92, uint32_t, lossy_cfg, 2)                       \
+  CA(100, uint32_t, ma_win_size, 2)                    \
+  CA(108, uint32_t, max_qp, 2)                         \
+  CA(116, uint32_t, max_qp_dec, 2)                     \
+  CA(124, uint32_t, max_qp_inc, 2)                     \
+  CA(132, uint32_t, min_qp, 2)                         \
+  CA(140, uint32_t, qp_inc_rst_val, 2)                 \
+  CA(148, uint32_t, src_stride, 2)
+RUX_SYSTEM_API_RECORD_TYPE(compression, RUX_SYSTEM_API_COMPRESSION_FIELDS, 156)
+
+// System-API record of decompression (identifier 41285, block size 56).
+#define RUX_SYSTEM_API_DECOMPRESSION_FIELDS(C, CA, E, P) \
+  CA(0, uint32_t, bitdepth, 2)                           \
+  CA(8, uint32_t, cmp_enable, 2)                         \
+  C(16, uint32_t, enable)                                \
+  CA(20, uint32_t, fp_cmp_ratio, 2)                      \
+  CA(28, uint32_t, fp_comp_enable, 2)                    \
+  CA(36, uint32_t, lossy_cfg, 2)                         \
+  CA(44, uint32_t, src_stride, 2)
+RUX_SYSTEM_API_RECORD_TYPE(decompression, RUX_SYSTEM_API_DECOMPRESSION_FIELDS, 52)
+
+namespace rux {
+
+class jeb_rux_compression_output : public RuxTypedOutput<jeb_rux_isp_compression_t> {};
+class jeb_rux_decompression_output : public RuxTypedOutput<jeb_rux_isp_decompression_t> {};
+class jeb_rux_lossycomp_1_0_output : public RuxTypedOutput<jeb_rux_isp_lossycomp_1_0_t> {};
+class jeb_rux_lossydecomp_1_0_output : public RuxTypedOutput<jeb_rux_isp_lossydecomp_1_0_t> {};
+
+// compression and decompression: one stream-constant stage copying the system-API record.
+// Derived supplies kName and copy_settings(const SystemApi&, Record*).
+template <typename Derived, typename Output, typename SystemApi>
+class CodecKernel
+    : public RuxKernelClass<Derived, Output,
+                            int32_t(const jeb_isp_vmo_run_kernels*, const SystemApi*, typename Output::record_type*)> {
+ public:
+  using Record = typename Output::record_type;
+
+  // -1 without a record; the record's defaults and 1 without the entry or the system-API record;
+  // the block switched off (its enables 0, the rest kept) and 2 when the entry or the system-API
+  // record disables it; else 0.
+  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernels, const SystemApi* system_api, Output* output);
+
+ protected:
+  int32_t stream_constant(const jeb_isp_vmo_run_kernels* run_kernels, const SystemApi* system_api, Output* output);
+};
+
+// lossycomp_1_0 and lossydecomp_1_0: both stages keep the block off.
+template <typename Derived, typename Output>
+class LossyCodecKernel
+    : public RuxKernelClass<Derived, Output,
+                            int32_t(const jeb_isp_vmo_run_kernels*, typename Output::record_type*)> {
+ public:
+  // -1 without a record; `enable` 0 and 1 without an entry, 2 for a disabled one; else 0.
+  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernels, Output* output);
+
+ protected:
+  int32_t switch_off(const jeb_isp_vmo_run_kernels* run_kernels, Output* output);
+};
+
+}  // namespace rux
+
+// One codec class with its stage name.
+#define RUX_CODEC_CLASS(kernel)                                                                                  \
+  class RUX_EXPORT RuxKernel_##kernel                                                                          \
+      : public rux::CodecKernel<RuxKernel_##kernel, rux::jeb_rux_##kernel##_output,                             \
+                                jeb_rux_system_api_##kernel##_t> {                                              \
+   public:                                                                                                      \
+    static constexpr const char* kClassName = "RuxKernel_" #kernel;                                             \
+    static constexpr const char* kName = #kernel;                                                               \
+    static const quz::vector<callPair, 1> mCallPairs;                                                           \
+    int32_t jeb_wug_compute_##kernel##_stream_constant(const jeb_isp_vmo_run_kernels* run_kernels,             \
+                                                       const Inputs& in, OutputType* output);                   \
+    static void copy_settings(const jeb_rux_system_api_##kernel##_t& api, Record* record);                      \
+  };
+RUX_CODEC_CLASS(compression)
+RUX_CODEC_CLASS(decompression)
+#undef RUX_CODEC_CLASS
+
+// One lossy codec class with its stage names.
+#define RUX_LOSSY_CODEC_CLASS(kernel)                                                                            \
+  class RUX_EXPORT RuxKernel_##kernel                                                                          \
+      : public rux::LossyCodecKernel<RuxKernel_##kernel, rux::jeb_rux_##kernel##_output> {                      \
+   public:                                                                                                      \
+    static constexpr const char* kClassName = "RuxKernel_" #kernel;                                             \
+    static constexpr const char* kName = #kernel;                                                               \
+    static const quz::vector<callPair, 2> mCallPairs;                                                           \
+    int32_t jeb_wug_compute_##kernel##_stream_constant(const jeb_isp_vmo_run_kernels* run_kernels, const Inputs&, \
+                                                       OutputType* output) {                                    \
+      return switch_off(run_kernels, output);                                                                   \
+    }                                                                                                           \
+    int32_t jeb_wug_compute_##kernel(const jeb_isp_vmo_run_kernels* run_kernels, const Inputs&,                \
+                                     OutputType* output) {                                                      \
+      return switch_off(run_kernels, output);                                                                   \
+    }                                                                                                           \
+    bool isChanged_##kernel(const jeb_isp_vmo_run_kernels*, const Inputs&) { return true; }                     \
+  };
+RUX_LOSSY_CODEC_CLASS(lossycomp_1_0)
+RUX_LOSSY_CODEC_CLASS(lossydecomp_1_0)
+#undef RUX_LOSSY_CODEC_CLASS

@@ -1,0 +1,98 @@
+#include "kernels/io/espa_isa_yuv.h"
+
+#include "kernels/io/io_common.h"
+#include "kernels/io/io_stage.h"
+
+namespace rux {
+
+namespace {
+
+constexpr int32_t kDefaultDepth = 15;       // an entry without bit depths
+constexpr int32_t kChromaOffset = 16384;    // centres the chroma of limited-range data
+constexpr int32_t kClipWidest = 32767;      // the clip value fields hold -32767..32767
+constexpr uint32_t kLimitedRange = 32;      // quantisation ranges 32 and 48 (bit 4 aside)
+constexpr uint32_t kRangeVariantBit = 16;
+
+}  // namespace
+
+template <typename Derived, typename Output, typename Signature>
+void EspaIsaYuvKernel<Derived, Output, Signature>::write_stream_constant(Record* record) {
+  *record = Record{};
+  record->Shift_val_comp_0 = record->Shift_val_comp_1 = record->Shift_val_comp_2 = Derived::kStreamShift;
+  record->output_resolution = 12;
+}
+
+template <typename Derived, typename Output, typename Signature>
+int32_t EspaIsaYuvKernel<Derived, Output, Signature>::validate_params(const jeb_isp_vmo_run_kernels* run_kernels,
+                                                                      const Inputs& in, Output* output) {
+  const auto [media_format] = in;
+  return rux_io::validate_stage(
+      Derived::kName, output, run_kernels != nullptr && media_format != nullptr,
+      run_kernels != nullptr && run_kernels->enable != 0, [](Record* record) { write_stream_constant(record); },
+      [](Record* record) { *record = Record{}; });
+}
+
+template <typename Derived, typename Output, typename Signature>
+int32_t EspaIsaYuvKernel<Derived, Output, Signature>::stream_constant(const jeb_isp_vmo_run_kernels* run_kernels,
+                                                                      const Inputs& in, Output* output) {
+  const int32_t status = validate_params(run_kernels, in, output);
+  if (status != 0) return rux_io::stage_result(status);
+  write_stream_constant(output->record());
+  return 0;
+}
+
+template <typename Derived, typename Output, typename Signature>
+int32_t EspaIsaYuvKernel<Derived, Output, Signature>::per_frame(const jeb_isp_vmo_run_kernels* run_kernels,
+                                                                const Inputs& in, Output* output) {
+  const int32_t status = validate_params(run_kernels, in, output);
+  if (status != 0) return rux_io::stage_result(status);
+  const auto [media_format] = in;
+  Record* record = output->record();
+
+  const int32_t out_bpp = rux_io::as_signed(run_kernels->output_bpp);
+  const int32_t in_bpp = rux_io::as_signed(run_kernels->input_bpp);
+  const int32_t out = out_bpp > 0 ? out_bpp : kDefaultDepth;
+  const int32_t in_depth = in_bpp > 0 ? in_bpp : kDefaultDepth;
+  const int32_t shift = rux_io::hold(int64_t{in_depth} - out, 0, 7);
+  const int32_t limited = run_kernels->metadata[2] != 0 ? 1 : 0;
+  const int32_t clip_max = limited != 0 ? rux_io::low_bits_mask(out, kClipWidest) : 0;
+  const int32_t chroma_offset = limited != 0 ? kChromaOffset : 0;
+
+  record->Shift_l_comp_0 = record->Shift_l_comp_1 = record->Shift_l_comp_2 = 0;
+  record->Shift_l_comp_3 = record->Shift_l_comp_4 = record->Shift_l_comp_5 = 0;
+  record->Shift_val_comp_0 = record->Shift_val_comp_1 = record->Shift_val_comp_2 = shift;
+  record->Shift_val_comp_3 = record->Shift_val_comp_4 = record->Shift_val_comp_5 = shift;
+  record->Clip_min_comp_0 = record->Clip_min_comp_1 = record->Clip_min_comp_2 = limited;
+  record->Clip_min_comp_3 = record->Clip_min_comp_4 = record->Clip_min_comp_5 = limited;
+  record->Clip_max_comp_0 = record->Clip_max_comp_1 = record->Clip_max_comp_2 = limited;
+  record->Clip_max_comp_3 = record->Clip_max_comp_4 = record->Clip_max_comp_5 = limited;
+  record->Offset_comp_0 = record->Offset_comp_1 = record->Offset_comp_3 = record->Offset_comp_4 = 0;
+  record->Offset_comp_2 = record->Offset_comp_5 = chroma_offset;
+  record->Clip_min_val_0 = record->Clip_min_val_1 = record->Clip_min_val_2 = 0;
+  record->Clip_min_val_3 = record->Clip_min_val_4 = record->Clip_min_val_5 = 0;
+  record->Clip_max_val_0 = record->Clip_max_val_1 = record->Clip_max_val_2 = clip_max;
+  record->Clip_max_val_3 = record->Clip_max_val_4 = record->Clip_max_val_5 = clip_max;
+  record->range_reduction_en =
+      limited != 0 && (media_format->quantization_range & ~kRangeVariantBit) == kLimitedRange ? 1 : 0;
+  record->output_resolution = limited != 0 ? out : 0;
+  record->MSB_alignment_en = 1;
+  return 0;
+}
+
+}  // namespace rux
+
+#define RUX_ESPA_ISA_YUV_DEFINE(kernel)                                                                          \
+  template class rux::EspaIsaYuvKernel<RuxKernel_##kernel, rux::jeb_rux_##kernel##_output,                      \
+                                       decltype(jeb_rux_compute_##kernel)>;                                     \
+  const quz::vector<RuxKernel_##kernel::callPair, 2> RuxKernel_##kernel::mCallPairs{                            \
+      {&RuxKernel_##kernel::jeb_wug_compute_##kernel##_stream_constant, nullptr},                               \
+      {&RuxKernel_##kernel::jeb_wug_compute_##kernel, &RuxKernel_##kernel::isChanged_##kernel}};                \
+  int32_t jeb_rux_compute_##kernel(const jeb_isp_vmo_run_kernels* run_kernels,                                  \
+                                   const rux::jeb_rux_algo_media_format_t* media_format,                        \
+                                   jeb_rux_isp_##kernel##_t* record) {                                          \
+    return RuxKernel_##kernel::run_stages(#kernel, run_kernels, {media_format}, record);                         \
+  }
+RUX_ESPA_ISA_YUV_DEFINE(espa_isa_yuv_a)
+RUX_ESPA_ISA_YUV_DEFINE(espa_isa_yuv_b)
+RUX_ESPA_ISA_YUV_DEFINE(espa_isa_yuv_c)
+#undef RUX_ESPA_ISA_YUV_DEFINE

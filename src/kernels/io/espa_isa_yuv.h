@@ -1,0 +1,65 @@
+// espa_isa_yuv_a, _b and _c: the precision adapters of the YUV input-system outputs. Per frame they
+// shift the data from the entry's input to its output bit depth and, when the entry asks for a
+// limited output range (third metadata word), clip every component to the output depth, offset
+// the chroma components and turn on range reduction for the media format's limited ranges.
+#pragma once
+
+#include <cstdint>
+
+#include "frame/dispatch.h"
+#include "frame/quz_vector.h"
+#include "frame/rux_kernel_class.h"
+#include "rux/kernels/io_kernels.h"
+
+namespace rux {
+
+// What the three classes share. Derived supplies kName (its messages) and kStreamShift (the
+// shift of the first three components in the stream-constant values).
+template <typename Derived, typename Output, typename Signature>
+class EspaIsaYuvKernel : public RuxKernelClass<Derived, Output, Signature> {
+  using Base = RuxKernelClass<Derived, Output, Signature>;
+
+ public:
+  using typename Base::Inputs;
+  using Record = typename Output::record_type;
+
+  // -1 without a record; the stream-constant values and 1 without the entry or the media format;
+  // every field 0 and 2 for a disabled kernel; else 0.
+  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernels, const Inputs& in, Output* output);
+
+ protected:
+  int32_t stream_constant(const jeb_isp_vmo_run_kernels* run_kernels, const Inputs& in, Output* output);
+  int32_t per_frame(const jeb_isp_vmo_run_kernels* run_kernels, const Inputs& in, Output* output);
+
+ private:
+  static void write_stream_constant(Record* record);
+};
+
+}  // namespace rux
+
+// One espa_isa_yuv class: its output class, its stage names and its stream-constant shift.
+#define RUX_ESPA_ISA_YUV_CLASS(kernel, stream_shift)                                                            \
+  namespace rux {                                                                                               \
+  class jeb_rux_##kernel##_output : public RuxTypedOutput<jeb_rux_isp_##kernel##_t> {};                         \
+  }                                                                                                             \
+  class RUX_EXPORT RuxKernel_##kernel : public rux::EspaIsaYuvKernel<RuxKernel_##kernel, rux::jeb_rux_##kernel##_output,  \
+                                                          decltype(jeb_rux_compute_##kernel)> {                 \
+   public:                                                                                                      \
+    static constexpr const char* kClassName = "RuxKernel_" #kernel;                                             \
+    static constexpr const char* kName = #kernel;                                                               \
+    static constexpr int32_t kStreamShift = stream_shift;                                                       \
+    static const quz::vector<callPair, 2> mCallPairs;                                                           \
+    int32_t jeb_wug_compute_##kernel##_stream_constant(const jeb_isp_vmo_run_kernels* run_kernels,             \
+                                                       const Inputs& in, OutputType* output) {                  \
+      return stream_constant(run_kernels, in, output);                                                          \
+    }                                                                                                           \
+    int32_t jeb_wug_compute_##kernel(const jeb_isp_vmo_run_kernels* run_kernels, const Inputs& in,             \
+                                     OutputType* output) {                                                      \
+      return per_frame(run_kernels, in, output);                                                                \
+    }                                                                                                           \
+    bool isChanged_##kernel(const jeb_isp_vmo_run_kernels*, const Inputs&) { return true; }                     \
+  };
+
+RUX_ESPA_ISA_YUV_CLASS(espa_isa_yuv_a, 0)
+RUX_ESPA_ISA_YUV_CLASS(espa_isa_yuv_b, 0)
+RUX_ESPA_ISA_YUV_CLASS(espa_isa_yuv_c, 2)

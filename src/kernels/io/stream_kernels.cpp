@@ -1,0 +1,182 @@
+#include "kernels/io/stream_kernels.h"
+
+#include "kernels/io/io_common.h"
+#include "kernels/io/io_stage.h"
+#include "utils/round_and_wrap.h"
+
+namespace rux {
+
+namespace {
+
+template <typename Tuple>
+bool any_input_missing(const Tuple& in) {
+  return std::apply([](const auto*... inputs) { return ((inputs == nullptr) || ... || false); }, in);
+}
+
+}  // namespace
+
+template <typename Derived, typename Output, typename Signature>
+int32_t FixedSettingKernel<Derived, Output, Signature>::validate_params(const jeb_isp_vmo_run_kernels* run_kernels,
+                                                                        const Inputs& in, Output* output) {
+  return rux_io::validate_stage(
+      Derived::kName, output, run_kernels != nullptr && !any_input_missing(in),
+      run_kernels != nullptr && run_kernels->enable != 0, [](auto* record) { set_default_values(record); },
+      [](auto* record) { set_ineffective_values(record); });
+}
+
+template <typename Derived, typename Output, typename Signature>
+int32_t FixedSettingKernel<Derived, Output, Signature>::write_setting(const jeb_isp_vmo_run_kernels* run_kernels,
+                                                                      const Inputs& in, Output* output) {
+  const int32_t status = validate_params(run_kernels, in, output);
+  if (status != 0) return rux_io::stage_result(status);
+  set_default_values(output->record());
+  return 0;
+}
+
+}  // namespace rux
+
+#define RUX_FIXED_SETTING_DEFINE(kernel)                                                                         \
+  template class rux::FixedSettingKernel<RuxKernel_##kernel, rux::jeb_rux_##kernel##_output,                    \
+                                         decltype(jeb_rux_compute_##kernel)>;                                   \
+  const quz::vector<RuxKernel_##kernel::callPair, 2> RuxKernel_##kernel::mCallPairs{                            \
+      {&RuxKernel_##kernel::jeb_wug_compute_##kernel##_stream_constant, nullptr},                               \
+      {&RuxKernel_##kernel::jeb_wug_compute_##kernel, &RuxKernel_##kernel::isChanged_##kernel}};
+RUX_FIXED_SETTING_DEFINE(cvt_1_0)
+RUX_FIXED_SETTING_DEFINE(dol_mapper)
+RUX_FIXED_SETTING_DEFINE(nv12reader)
+RUX_FIXED_SETTING_DEFINE(nv12writer)
+#undef RUX_FIXED_SETTING_DEFINE
+
+int32_t jeb_rux_compute_cvt_1_0(const jeb_isp_vmo_run_kernels* run_kernels, jeb_rux_isp_cvt_1_0_t* record) {
+  return RuxKernel_cvt_1_0::run_stages("cvt_1_0", run_kernels, {}, record);
+}
+
+int32_t jeb_rux_compute_dol_mapper(const jeb_isp_vmo_run_kernels* run_kernels,
+                                   const rux::jeb_rux_algo_dol_mapper_t* dol_mapper,
+                                   const vuq_general_data_t* general_data, jeb_rux_isp_dol_mapper_t* record) {
+  return RuxKernel_dol_mapper::run_stages("dol_mapper", run_kernels, {dol_mapper, general_data}, record);
+}
+
+int32_t jeb_rux_compute_nv12reader(const jeb_isp_vmo_run_kernels* run_kernels, jeb_rux_isp_nv12reader_t* record) {
+  return RuxKernel_nv12reader::run_stages("nv12reader", run_kernels, {}, record);
+}
+
+int32_t jeb_rux_compute_nv12writer(const jeb_isp_vmo_run_kernels* run_kernels, jeb_rux_isp_nv12writer_t* record) {
+  return RuxKernel_nv12writer::run_stages("nv12writer", run_kernels, {}, record);
+}
+
+// ---- input_system_drainer ----
+
+namespace {
+
+// Every field through its setter hook, then into the record.
+void write_drainer(rux::jeb_rux_input_system_drainer_output* output, int32_t crop_enable, int32_t top,
+                   int32_t bottom) {
+  jeb_rux_isp_input_system_drainer_t* record = output->record();
+  output->local_hw_set_binning_bayer_enable(0);
+  record->binning_bayer_enable = 0;
+  output->local_hw_set_binning_4cell_enable(0);
+  record->binning_4cell_enable = 0;
+  output->local_hw_set_crop_enable(crop_enable);
+  record->crop_enable = crop_enable;
+  output->local_hw_set_crop_line_top(top);
+  record->crop_line_top = top;
+  output->local_hw_set_crop_line_bot(bottom);
+  record->crop_line_bot = bottom;
+}
+
+}  // namespace
+
+const quz::vector<RuxKernel_input_system_drainer::callPair, 2> RuxKernel_input_system_drainer::mCallPairs{
+    {&RuxKernel_input_system_drainer::jeb_wug_compute_input_system_drainer_stream_constant, nullptr},
+    {&RuxKernel_input_system_drainer::jeb_wug_compute_input_system_drainer,
+     &RuxKernel_input_system_drainer::isChanged_input_system_drainer}};
+
+int32_t RuxKernel_input_system_drainer::validate_params(const jeb_isp_vmo_run_kernels* run_kernels, const Inputs&,
+                                                        OutputType* output) {
+  const auto no_crop = [output](jeb_rux_isp_input_system_drainer_t*) { write_drainer(output, 0, 0, 0); };
+  return rux_io::validate_stage("input_system_drainer", output, run_kernels != nullptr,
+                                run_kernels != nullptr && run_kernels->enable != 0, no_crop, no_crop);
+}
+
+int32_t RuxKernel_input_system_drainer::jeb_wug_compute_input_system_drainer_stream_constant(
+    const jeb_isp_vmo_run_kernels* run_kernels, const Inputs& in, OutputType* output) {
+  const int32_t status = validate_params(run_kernels, in, output);
+  if (status != 0) return rux_io::stage_result(status);
+  write_drainer(output, 0, 0, 0);
+  return 0;
+}
+
+int32_t RuxKernel_input_system_drainer::jeb_wug_compute_input_system_drainer(
+    const jeb_isp_vmo_run_kernels* run_kernels, const Inputs& in, OutputType* output) {
+  const int32_t status = validate_params(run_kernels, in, output);
+  if (status != 0) return rux_io::stage_result(status);
+  const jeb_isp_vmo_resolution_info* info = run_kernels->resolution_info;
+  if (info == nullptr) {  // nothing to crop by: the default values
+    write_drainer(output, 0, 0, 0);
+    return 0;
+  }
+  const int32_t top = info->input_crop.top;
+  write_drainer(output, 1, top, rux_numeric::wrap_sub(rux_numeric::wrap_add(top, info->output_height), 1));
+  return 0;
+}
+
+int32_t jeb_rux_compute_input_system_drainer(const jeb_isp_vmo_run_kernels* run_kernels,
+                                             jeb_rux_isp_input_system_drainer_t* record) {
+  return RuxKernel_input_system_drainer::run_stages("input_system_drainer", run_kernels, {}, record);
+}
+
+// ---- old-shape stream and bookkeeping kernels ----
+
+namespace rux_io {
+namespace {
+
+// The rynr collector and splitter take their second input pin only for a present entry whose
+// first metadata word is 0.
+template <typename Record>
+int32_t jeb_rux_compute_vmo_rynr(const jeb_isp_vmo_run_kernels* run_kernels, Record* record) {
+  if (record == nullptr) return -1;
+  record->input_pin = run_kernels == nullptr || run_kernels->metadata[0] != 0 ? 1 : 0;
+  return 0;
+}
+
+// stream2mmio and its _b and _c twins: the lines dropped at the top, and the tuning's bypass.
+template <typename Record, typename Tuning>
+int32_t jeb_rux_compute_stream2mmio(const jeb_isp_vmo_run_kernels* run_kernels, const Tuning* tuning,
+                                    Record* record) {
+  if (record == nullptr) return -1;
+  const jeb_isp_vmo_resolution_info* info = resolution_of(run_kernels);
+  if (info != nullptr) record->m_TopCrop = info->input_crop.top;
+  record->m_bypass = tuning != nullptr ? tuning->bypass : 0;
+  return 0;
+}
+
+}  // namespace
+}  // namespace rux_io
+
+int32_t jeb_rux_compute_vmo_rynr_collector(const jeb_isp_vmo_run_kernels* run_kernels,
+                                           jeb_rux_isp_vmo_rynr_collector_t* record) {
+  return rux_io::jeb_rux_compute_vmo_rynr(run_kernels, record);
+}
+
+int32_t jeb_rux_compute_vmo_rynr_splitter(const jeb_isp_vmo_run_kernels* run_kernels,
+                                          jeb_rux_isp_vmo_rynr_splitter_t* record) {
+  return rux_io::jeb_rux_compute_vmo_rynr(run_kernels, record);
+}
+
+#define RUX_STREAM2MMIO(kernel)                                                                                   \
+  int32_t jeb_rux_compute_##kernel(const jeb_isp_vmo_run_kernels* run_kernels,                                    \
+                                   const rux::jeb_rux_algo_##kernel##_t* tuning, jeb_rux_isp_##kernel##_t* record) { \
+    return rux_io::jeb_rux_compute_stream2mmio(run_kernels, tuning, record);                                            \
+  }
+RUX_STREAM2MMIO(stream2mmio)
+RUX_STREAM2MMIO(stream2mmio_b)
+RUX_STREAM2MMIO(stream2mmio_c)
+#undef RUX_STREAM2MMIO
+
+int32_t jeb_rux_compute_debug_info(const jeb_isp_vmo_run_kernels*, const rux::jeb_rux_algo_debug_info_t* debug_info,
+                                   jeb_rux_isp_debug_info_t* record) {
+  if (record == nullptr) return -1;
+  record->output_data_id = debug_info != nullptr ? debug_info->output_data_id : 0;
+  return 0;
+}

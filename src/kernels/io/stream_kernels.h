@@ -1,0 +1,95 @@
+// Kernel classes of the streaming side: the format converter cvt_1_0, the exposure mapper of the
+// multi-exposure input (dol_mapper), the NV12 reader and writer, which all hold fixed settings,
+// and the input-system drainer, which crops the incoming lines to the output window.
+#pragma once
+
+#include <cstdint>
+#include <tuple>
+
+#include "frame/dispatch.h"
+#include "frame/output_accessors.h"
+#include "frame/quz_vector.h"
+#include "frame/rux_kernel_class.h"
+#include "rux/kernels/io_kernels.h"
+
+namespace rux {
+
+class jeb_rux_cvt_1_0_output : public RuxTypedOutput<jeb_rux_isp_cvt_1_0_t> {};
+class jeb_rux_dol_mapper_output : public RuxTypedOutput<jeb_rux_isp_dol_mapper_t> {};
+class jeb_rux_nv12reader_output : public RuxTypedOutput<jeb_rux_isp_nv12reader_t> {};
+class jeb_rux_nv12writer_output : public RuxTypedOutput<jeb_rux_isp_nv12writer_t> {};
+
+// Output object of input_system_drainer: the record and one accessor pair per record field.
+class jeb_rux_input_system_drainer_output : public RuxTypedOutput<jeb_rux_isp_input_system_drainer_t> {
+ public:
+  RUX_OUTPUT_ACCESSORS(RUX_ISP_INPUT_SYSTEM_DRAINER_FIELDS)
+};
+
+// A kernel whose two stages write one fixed setting, the record's default values. A missing entry
+// or input gives that setting too (status 1), a disabled entry the record's no-op values (status
+// 2). These classes are driven only through their compute function: the stage drivers answer
+// false and -1. Derived supplies kName.
+template <typename Derived, typename Output, typename Signature>
+class FixedSettingKernel : public RuxKernelClass<Derived, Output, Signature> {
+  using Base = RuxKernelClass<Derived, Output, Signature>;
+
+ public:
+  using typename Base::Inputs;
+
+  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernels, const Inputs& in, Output* output);
+
+  bool wugIsChanged(const jeb_isp_vmo_run_kernels*, const jeb_rux_structure*, unsigned int) override { return false; }
+  int32_t wugCompute(const jeb_isp_vmo_run_kernels*, const jeb_rux_structure*, unsigned int,
+                     RuxOutputObject*) override {
+    return -1;
+  }
+
+ protected:
+  int32_t write_setting(const jeb_isp_vmo_run_kernels* run_kernels, const Inputs& in, Output* output);
+};
+
+}  // namespace rux
+
+// One fixed-setting class with its stage names.
+#define RUX_FIXED_SETTING_CLASS(kernel)                                                                          \
+  class RUX_EXPORT RuxKernel_##kernel                                                                          \
+      : public rux::FixedSettingKernel<RuxKernel_##kernel, rux::jeb_rux_##kernel##_output,                      \
+                                       decltype(jeb_rux_compute_##kernel)> {                                    \
+   public:                                                                                                      \
+    static constexpr const char* kClassName = "RuxKernel_" #kernel;                                             \
+    static constexpr const char* kName = #kernel;                                                               \
+    static const quz::vector<callPair, 2> mCallPairs;                                                           \
+    int32_t jeb_wug_compute_##kernel##_stream_constant(const jeb_isp_vmo_run_kernels* run_kernels,             \
+                                                       const Inputs& in, OutputType* output) {                  \
+      return write_setting(run_kernels, in, output);                                                            \
+    }                                                                                                           \
+    int32_t jeb_wug_compute_##kernel(const jeb_isp_vmo_run_kernels* run_kernels, const Inputs& in,             \
+                                     OutputType* output) {                                                      \
+      return write_setting(run_kernels, in, output);                                                            \
+    }                                                                                                           \
+    bool isChanged_##kernel(const jeb_isp_vmo_run_kernels*, const Inputs&) { return true; }                     \
+  };
+RUX_FIXED_SETTING_CLASS(cvt_1_0)
+RUX_FIXED_SETTING_CLASS(dol_mapper)
+RUX_FIXED_SETTING_CLASS(nv12reader)
+RUX_FIXED_SETTING_CLASS(nv12writer)
+#undef RUX_FIXED_SETTING_CLASS
+
+class RUX_EXPORT RuxKernel_input_system_drainer
+    : public rux::RuxKernelClass<RuxKernel_input_system_drainer, rux::jeb_rux_input_system_drainer_output,
+                                 decltype(jeb_rux_compute_input_system_drainer)> {
+ public:
+  static constexpr const char* kClassName = "RuxKernel_input_system_drainer";
+  static const quz::vector<callPair, 2> mCallPairs;
+
+  // -1 without a record; every field 0 and 1 without an entry, 2 for a disabled one; else 0.
+  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernels, const Inputs& in, OutputType* output);
+  // Every field 0.
+  int32_t jeb_wug_compute_input_system_drainer_stream_constant(const jeb_isp_vmo_run_kernels* run_kernels,
+                                                               const Inputs& in, OutputType* output);
+  // The lines from the top margin to the end of the output window; no crop without resolution
+  // information.
+  int32_t jeb_wug_compute_input_system_drainer(const jeb_isp_vmo_run_kernels* run_kernels, const Inputs& in,
+                                               OutputType* output);
+  bool isChanged_input_system_drainer(const jeb_isp_vmo_run_kernels*, const Inputs&) { return true; }
+};
