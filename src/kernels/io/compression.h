@@ -50,10 +50,10 @@ RUX_SYSTEM_API_RECORD_TYPE(decompression, RUX_SYSTEM_API_DECOMPRESSION_FIELDS, 5
 
 namespace rux {
 
-class jeb_rux_compression_output : public RuxTypedOutput<jeb_rux_isp_compression_t> {};
-class jeb_rux_decompression_output : public RuxTypedOutput<jeb_rux_isp_decompression_t> {};
-class jeb_rux_lossycomp_1_0_output : public RuxTypedOutput<jeb_rux_isp_lossycomp_1_0_t> {};
-class jeb_rux_lossydecomp_1_0_output : public RuxTypedOutput<jeb_rux_isp_lossydecomp_1_0_t> {};
+class RUX_EXPORT jeb_rux_compression_output : public RuxTypedOutput<jeb_rux_isp_compression_t> {};
+class RUX_EXPORT jeb_rux_decompression_output : public RuxTypedOutput<jeb_rux_isp_decompression_t> {};
+class RUX_EXPORT jeb_rux_lossycomp_1_0_output : public RuxTypedOutput<jeb_rux_isp_lossycomp_1_0_t> {};
+class RUX_EXPORT jeb_rux_lossydecomp_1_0_output : public RuxTypedOutput<jeb_rux_isp_lossydecomp_1_0_t> {};
 
 // compression and decompression: one stream-constant stage copying the system-API record.
 // Derived supplies kName and copy_settings(const SystemApi&, Record*).

@@ -40,7 +40,7 @@ class EspaIsaYuvKernel : public RuxKernelClass<Derived, Output, Signature> {
 // One espa_isa_yuv class: its output class, its stage names and its stream-constant shift.
 #define RUX_ESPA_ISA_YUV_CLASS(kernel, stream_shift)                                                            \
   namespace rux {                                                                                               \
-  class jeb_rux_##kernel##_output : public RuxTypedOutput<jeb_rux_isp_##kernel##_t> {};                         \
+  class RUX_EXPORT jeb_rux_##kernel##_output : public RuxTypedOutput<jeb_rux_isp_##kernel##_t> {};                         \
   }                                                                                                             \
   class RUX_EXPORT RuxKernel_##kernel : public rux::EspaIsaYuvKernel<RuxKernel_##kernel, rux::jeb_rux_##kernel##_output,  \
                                                           decltype(jeb_rux_compute_##kernel)> {                 \

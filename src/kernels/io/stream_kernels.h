@@ -14,13 +14,13 @@
 
 namespace rux {
 
-class jeb_rux_cvt_1_0_output : public RuxTypedOutput<jeb_rux_isp_cvt_1_0_t> {};
-class jeb_rux_dol_mapper_output : public RuxTypedOutput<jeb_rux_isp_dol_mapper_t> {};
-class jeb_rux_nv12reader_output : public RuxTypedOutput<jeb_rux_isp_nv12reader_t> {};
-class jeb_rux_nv12writer_output : public RuxTypedOutput<jeb_rux_isp_nv12writer_t> {};
+class RUX_EXPORT jeb_rux_cvt_1_0_output : public RuxTypedOutput<jeb_rux_isp_cvt_1_0_t> {};
+class RUX_EXPORT jeb_rux_dol_mapper_output : public RuxTypedOutput<jeb_rux_isp_dol_mapper_t> {};
+class RUX_EXPORT jeb_rux_nv12reader_output : public RuxTypedOutput<jeb_rux_isp_nv12reader_t> {};
+class RUX_EXPORT jeb_rux_nv12writer_output : public RuxTypedOutput<jeb_rux_isp_nv12writer_t> {};
 
 // Output object of input_system_drainer: the record and one accessor pair per record field.
-class jeb_rux_input_system_drainer_output : public RuxTypedOutput<jeb_rux_isp_input_system_drainer_t> {
+class RUX_EXPORT jeb_rux_input_system_drainer_output : public RuxTypedOutput<jeb_rux_isp_input_system_drainer_t> {
  public:
   RUX_OUTPUT_ACCESSORS(RUX_ISP_INPUT_SYSTEM_DRAINER_FIELDS)
 };
