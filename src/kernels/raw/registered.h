@@ -8,15 +8,23 @@
   X(hdr_wb_1) \
   X(ldr_blc_1) \
   X(ldr_wb_1) \
+  X(linearization2hdr) \
+  X(linearizationdg_dss) \
+  X(linearizationwb_dss) \
   X(lsc_1_1) \
   X(lsc_1_2) \
+  X(norm_lin_dss) \
   X(vmo_blc) \
   X(vmo_blc_b) \
   X(vmo_blc_c) \
   X(vmo_gridbaseob) \
   X(vmo_gridbaseob_b) \
   X(vmo_gridbaseob_c) \
+  X(vmo_linearization) \
   X(vmo_lsc) \
+  X(vmo_norm_lin) \
+  X(vmo_norm_lin_b) \
+  X(vmo_norm_lin_c) \
   X(vmo_wb) \
   X(vmo_wb_stills) \
   X(wb_1_1) \
