@@ -4,7 +4,12 @@
 
 #define RUX_RAW_KERNELS(X) \
   X(burst_isp) \
+  X(compand_1_0) \
+  X(decompand_1_0) \
   X(hdr_blc_1) \
+  X(hdr_pwldecomp_1) \
+  X(hdr_sqrtcomp_2) \
+  X(hdr_sqrtcomp_3) \
   X(hdr_wb_1) \
   X(ldr_blc_1) \
   X(ldr_wb_1) \
@@ -14,6 +19,7 @@
   X(lsc_1_1) \
   X(lsc_1_2) \
   X(norm_lin_dss) \
+  X(pixcomp_1_0) \
   X(vmo_blc) \
   X(vmo_blc_b) \
   X(vmo_blc_c) \
