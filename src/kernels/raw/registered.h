@@ -13,6 +13,9 @@
   X(hdr_wb_1) \
   X(ldr_blc_1) \
   X(ldr_wb_1) \
+  X(linearization2_0) \
+  X(linearization2_0_b) \
+  X(linearization2_0_c) \
   X(linearization2hdr) \
   X(linearizationdg_dss) \
   X(linearizationwb_dss) \
