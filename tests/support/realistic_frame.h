@@ -1,6 +1,7 @@
 // A realistic frame for whole-run tests and the frame benchmark: every kernel that has a compute
 // function, enabled, on a 4096 x 3072 10-bit RGGB sensor, with well-formed system-API blocks, flat
-// shading grids and the call-information tuning record (its timestamp settable per frame).
+// shading grids, the call-information tuning record (its timestamp settable per frame) and tuning
+// records that move the kernels off their built-in defaults.
 #pragma once
 
 #include <cstring>
@@ -11,7 +12,9 @@
 #include "frame/kernel_ids.h"
 #include "frame/kernel_slots.h"
 #include "platform/platform.h"
+#include "rux/records/algo_records.h"
 #include "rux/rux.h"
+#include "support/blob_builder.h"
 
 namespace rux_test {
 
@@ -58,10 +61,12 @@ class RealisticFrame {
     results_.vuq_general_data = &general_;
     results_.sa_results = &shading_;
 
-    // Tuning blob: the call-information record {28030, 16, timestamp pair}.
+    // Tuning blob: the call-information record {28030, 16, timestamp pair} first, then the
+    // tuning records.
     blob_.assign(16, 0);
     const uint32_t header[2] = {28030, 16};
     std::memcpy(blob_.data(), header, sizeof header);
+    add_linearization_tunings();
     tunings_.data = blob_.data();
     tunings_.size = static_cast<uint32_t>(blob_.size());
     statuses_.resize(entries_.size() + 1);
@@ -81,6 +86,48 @@ class RealisticFrame {
     std::memcpy(blocks_.back().data(), &identifier, sizeof identifier);
     entry.system_api.data = blocks_.back().data();
     entry.system_api.size = size;
+  }
+
+  // A tuning record in the blob: its defaults with `change` applied.
+  template <typename Record, typename Change>
+  void add_tuning(Change change) {
+    Record record;
+    init(&record);
+    change(record);
+    BlobBuilder builder;
+    builder.add_record(rux::algo_record_info<Record>::id, record);
+    blob_.insert(blob_.end(), builder.bytes().begin(), builder.bytes().end());
+  }
+
+  // Linearization, companding and HDR stitch: a black level, exposure ratio and digital gains,
+  // and curve choices other than the defaults.
+  void add_linearization_tunings() {
+    using namespace rux;
+    add_tuning<jeb_rux_algo_global_black_level_t>([](auto& r) { r.cc1 = r.cc2 = r.cc3 = r.cc4 = 64.0f; });
+    add_tuning<jeb_rux_algo_exposure_parameters_t>([](auto& r) {
+      r.num_of_exposures = 1;
+      r.exposure_ratios[0] = 8.0f;
+      r.digital_gain[0] = 1.5f;
+      r.apply_dg_in_kru = 1;
+    });
+    add_tuning<jeb_rux_algo_manual_digital_gain_t>([](auto& r) { r.gain = 2.0f; });
+    add_tuning<jeb_rux_algo_linearization_t>([](auto& r) { r.bypass = 0; });
+    add_tuning<jeb_rux_algo_linearization_wb_t>([](auto& r) { r.bayer_type = 1; });
+    add_tuning<jeb_rux_algo_vmo_norm_lin_b_t>([](auto& r) { r.lin_en = 0; });
+    add_tuning<jeb_rux_algo_norm_lin_dss_t>([](auto& r) { r.lshift = 2; });
+    add_tuning<jeb_rux_algo_linearization2hdr_t>([](auto& r) { r.pwl_type = 1; });
+    add_tuning<jeb_rux_algo_hdr_pwldecomp_1_t>([](auto& r) {
+      // Knots that fit 10-bit packed data.
+      r.knots[0] = 128;
+      r.knots[1] = 352;
+      r.knots[2] = 544;
+    });
+    add_tuning<jeb_rux_algo_hdr_sqrtcomp_2_t>([](auto& r) { r.SQRTcomp_enable = 0; });
+    add_tuning<jeb_rux_algo_hdr_stitch_1w_t>([](auto& r) {
+      r.bppin = 12;
+      r.lowlight_filterType = 2;
+    });
+    add_tuning<jeb_rux_algo_mas_t>([](auto& r) { r.stitch_thr_low = 1500; });
   }
 
   jeb_isp_vmo_resolution_info resolution_{};

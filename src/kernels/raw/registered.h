@@ -10,6 +10,7 @@
   X(hdr_pwldecomp_1) \
   X(hdr_sqrtcomp_2) \
   X(hdr_sqrtcomp_3) \
+  X(hdr_stitch_1w) \
   X(hdr_wb_1) \
   X(ldr_blc_1) \
   X(ldr_wb_1) \
@@ -21,6 +22,7 @@
   X(linearizationwb_dss) \
   X(lsc_1_1) \
   X(lsc_1_2) \
+  X(mas) \
   X(norm_lin_dss) \
   X(pixcomp_1_0) \
   X(vmo_blc) \
