@@ -117,7 +117,19 @@ RUX_PLATFORM_FIELD_AT(vuq_parsed_pipe_decompand_t, slopes, 40);
 struct vuq_parsed_geometric_distortion2_t { uint8_t reserved_0[8]; };
 struct vuq_lateral_chromatic_aberration_correction { uint8_t reserved_0[8]; };
 struct vuq_optomechanics_t { uint8_t reserved_0[8]; };
-struct vuq_parsed_cbd_t { uint8_t reserved_0[8]; };
+
+// Parsed CBD curve (direct result 19): num_points points, x and y 32-bit.
+struct vuq_parsed_cbd_t {
+  uint8_t enable;  // 1: the curve is in use
+  uint8_t num_points;
+  uint8_t reserved_2[6];
+  const int32_t* x_points;
+  const int32_t* y_points;
+};
+RUX_PLATFORM_FIELD_AT(vuq_parsed_cbd_t, enable, 0);
+RUX_PLATFORM_FIELD_AT(vuq_parsed_cbd_t, num_points, 1);
+RUX_PLATFORM_FIELD_AT(vuq_parsed_cbd_t, x_points, 8);
+RUX_PLATFORM_FIELD_AT(vuq_parsed_cbd_t, y_points, 16);
 
 // Colour-order codes of the sensor characterization library (values of `color_order` above).
 // 0 to 3: 2x2 Bayer tiles; 4 to 11: 2x2 RGB-IR tiles (I is the IR pixel); 128 to 131: the Bayer

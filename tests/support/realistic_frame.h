@@ -1,6 +1,7 @@
 // A realistic frame for whole-run tests and the frame benchmark: every kernel that has a compute
 // function, enabled, on a 4096 x 3072 10-bit RGGB sensor, with well-formed system-API blocks, flat
-// shading grids and the call-information tuning record (its timestamp settable per frame).
+// shading grids, the call-information tuning record (its timestamp settable per frame) and tuning
+// records that move the kernels off their built-in defaults.
 #pragma once
 
 #include <cstring>
@@ -12,6 +13,7 @@
 #include "frame/kernel_ids.h"
 #include "frame/kernel_slots.h"
 #include "platform/platform.h"
+#include "rux/records/algo_records.h"
 #include "rux/records/algo_registry.h"
 #include "rux/rux.h"
 
@@ -62,11 +64,13 @@ class RealisticFrame {
     results_.vuq_general_data = &general_;
     results_.sa_results = &shading_;
 
-    // Tuning blob: the call-information record {28030, 16, timestamp pair}.
+    // Tuning blob: the call-information record {28030, 16, timestamp pair} first, then the
+    // tuning records.
     blob_.assign(16, 0);
     const uint32_t header[2] = {28030, 16};
     std::memcpy(blob_.data(), header, sizeof header);
     add_buffer_format_tunings();
+    add_linearization_tunings();
     tunings_.data = blob_.data();
     tunings_.size = static_cast<uint32_t>(blob_.size());
     statuses_.resize(entries_.size() + 1);
@@ -97,7 +101,7 @@ class RealisticFrame {
 
   // A tuning record appended to the blob: {identifier, size with the 8-byte header, payload padded to 8}.
   template <typename Record>
-  void add_tuning(const Record& record) {
+  void add_record(const Record& record) {
     const uint32_t payload = (sizeof(Record) + 7u) & ~7u;
     const uint32_t header[2] = {static_cast<uint32_t>(rux::algo_record_info<Record>::id), 8u + payload};
     const std::size_t start = blob_.size();
@@ -110,13 +114,53 @@ class RealisticFrame {
   void add_buffer_format_tunings() {
     auto media_format = std::make_unique<rux::jeb_rux_algo_media_format_t>();
     media_format->quantization_range = 48;
-    add_tuning(*media_format);
-    add_tuning(rux::jeb_rux_algo_pixel_formatter_t{0, 1});
-    add_tuning(rux::jeb_rux_algo_padding_support_t{0, 2});
-    add_tuning(rux::jeb_rux_algo_dma_cropper_dp_t{1});
-    add_tuning(rux::jeb_rux_algo_vmo_ofa_dp_t{4, 0, {0, 4}, {2, 2}});
-    add_tuning(rux::jeb_rux_algo_vmo_gdc4_2_bpp_t{10, 10});
-    add_tuning(rux::jeb_rux_algo_debug_info_t{5});
+    add_record(*media_format);
+    add_record(rux::jeb_rux_algo_pixel_formatter_t{0, 1});
+    add_record(rux::jeb_rux_algo_padding_support_t{0, 2});
+    add_record(rux::jeb_rux_algo_dma_cropper_dp_t{1});
+    add_record(rux::jeb_rux_algo_vmo_ofa_dp_t{4, 0, {0, 4}, {2, 2}});
+    add_record(rux::jeb_rux_algo_vmo_gdc4_2_bpp_t{10, 10});
+    add_record(rux::jeb_rux_algo_debug_info_t{5});
+  }
+
+  // A tuning record in the blob: its defaults with `change` applied.
+  template <typename Record, typename Change>
+  void add_tuning(Change change) {
+    Record record;
+    init(&record);
+    change(record);
+    add_record(record);
+  }
+
+  // Linearization, companding and HDR stitch: a black level, exposure ratio and digital gains,
+  // and curve choices other than the defaults.
+  void add_linearization_tunings() {
+    using namespace rux;
+    add_tuning<jeb_rux_algo_global_black_level_t>([](auto& r) { r.cc1 = r.cc2 = r.cc3 = r.cc4 = 64.0f; });
+    add_tuning<jeb_rux_algo_exposure_parameters_t>([](auto& r) {
+      r.num_of_exposures = 1;
+      r.exposure_ratios[0] = 8.0f;
+      r.digital_gain[0] = 1.5f;
+      r.apply_dg_in_kru = 1;
+    });
+    add_tuning<jeb_rux_algo_manual_digital_gain_t>([](auto& r) { r.gain = 2.0f; });
+    add_tuning<jeb_rux_algo_linearization_t>([](auto& r) { r.bypass = 0; });
+    add_tuning<jeb_rux_algo_linearization_wb_t>([](auto& r) { r.bayer_type = 1; });
+    add_tuning<jeb_rux_algo_vmo_norm_lin_b_t>([](auto& r) { r.lin_en = 0; });
+    add_tuning<jeb_rux_algo_norm_lin_dss_t>([](auto& r) { r.lshift = 2; });
+    add_tuning<jeb_rux_algo_linearization2hdr_t>([](auto& r) { r.pwl_type = 1; });
+    add_tuning<jeb_rux_algo_hdr_pwldecomp_1_t>([](auto& r) {
+      // Knots that fit 10-bit packed data.
+      r.knots[0] = 128;
+      r.knots[1] = 352;
+      r.knots[2] = 544;
+    });
+    add_tuning<jeb_rux_algo_hdr_sqrtcomp_2_t>([](auto& r) { r.SQRTcomp_enable = 0; });
+    add_tuning<jeb_rux_algo_hdr_stitch_1w_t>([](auto& r) {
+      r.bppin = 12;
+      r.lowlight_filterType = 2;
+    });
+    add_tuning<jeb_rux_algo_mas_t>([](auto& r) { r.stitch_thr_low = 1500; });
   }
 
   jeb_isp_vmo_resolution_info resolution_{};

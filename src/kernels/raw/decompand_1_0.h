@@ -1,0 +1,36 @@
+// Decompanding of the pipeline data (decompand_1_0): the fixed curve that expands 15-bit companded
+// values back to 24-bit linear, or nothing at all when the kernel is disabled. A kernel class
+// without a stage table: its compute function calls its two stages directly, and an outside
+// driver cannot run it stage by stage.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "frame/kernel_signature.h"
+#include "frame/rux_kernel.h"
+#include "rux/kernels/raw_kernels.h"
+
+class RUX_EXPORT jeb_rux_decompand_1_0_output : public rux::RuxTypedOutput<jeb_rux_isp_decompand_1_0_t> {};
+
+class RUX_EXPORT RuxKernel_decompand_1_0 : public rux::RuxKernel {
+ public:
+  using OutputType = jeb_rux_decompand_1_0_output;
+  using Inputs = RUX_KERNEL_SIGNATURE(decompand_1_0)::inputs;
+
+  std::size_t getNumCompute() override { return 0; }
+  bool wugIsChanged(const jeb_isp_vmo_run_kernels*, const jeb_rux_structure*, unsigned int) override { return false; }
+  int32_t wugCompute(const jeb_isp_vmo_run_kernels*, const jeb_rux_structure*, unsigned int,
+                     rux::RuxOutputObject*) override {
+    return -1;
+  }
+
+  // -1 without a record; 1 (the fixed curve) without entry or tuning record; 2 (every field 0) for
+  // a disabled kernel; else 0.
+  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
+  int32_t jeb_wug_compute_decompand_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
+                                                        OutputType* output);
+  int32_t jeb_wug_compute_decompand_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
+                                        OutputType* output);
+  bool isChanged_decompand_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in);
+};
