@@ -1,6 +1,7 @@
 // A realistic frame for whole-run tests and the frame benchmark: every kernel that has a compute
 // function, enabled, on a 4096 x 3072 10-bit RGGB sensor, with well-formed system-API blocks, flat
-// shading grids and the call-information tuning record (its timestamp settable per frame).
+// shading grids, the call-information tuning record (its timestamp settable per frame) and tuning
+// records of the statistics kernels.
 #pragma once
 
 #include <cstring>
@@ -11,6 +12,7 @@
 #include "frame/kernel_ids.h"
 #include "frame/kernel_slots.h"
 #include "platform/platform.h"
+#include "rux/records/algo_registry.h"
 #include "rux/rux.h"
 
 namespace rux_test {
@@ -37,6 +39,11 @@ class RealisticFrame {
       if (rux::identifier_uses_record<jeb_rux_isp_io_buffer_t>(uuid)) attach_block(entry, 47777, 144);
       if (rux::identifier_uses_record<jeb_rux_isp_io_buffer_1_1_t>(uuid)) attach_block(entry, 56474, 144);
       if (uuid == rux::kernel_id::lsc_1_2) attach_block(entry, 19967, 5);  // lsc_1_2
+      if (uuid == rux::kernel_id::rgbs_grid_1_0) attach_block(entry, 35673, 5, 1);  // minimum output bytes asked
+      if (uuid == rux::kernel_id::vmo_pafstatistics) {
+        entry.metadata[0] = 2048;  // the PDAF frame
+        entry.metadata[1] = 768;
+      }
       entries_.push_back(entry);
     }
     group_.kernel_count = static_cast<uint32_t>(entries_.size());
@@ -62,6 +69,7 @@ class RealisticFrame {
     blob_.assign(16, 0);
     const uint32_t header[2] = {28030, 16};
     std::memcpy(blob_.data(), header, sizeof header);
+    add_statistics_tuning();
     tunings_.data = blob_.data();
     tunings_.size = static_cast<uint32_t>(blob_.size());
     statuses_.resize(entries_.size() + 1);
@@ -76,11 +84,43 @@ class RealisticFrame {
   uint32_t output_size() { return jeb_rux_get_output_size(&group_); }
 
  private:
-  void attach_block(jeb_isp_vmo_run_kernels& entry, uint16_t identifier, uint32_t size) {
+  void attach_block(jeb_isp_vmo_run_kernels& entry, uint16_t identifier, uint32_t size, uint8_t first_byte = 0) {
     blocks_.emplace_back(size, 0);
     std::memcpy(blocks_.back().data(), &identifier, sizeof identifier);
+    if (size > 4) blocks_.back()[4] = first_byte;
     entry.system_api.data = blocks_.back().data();
     entry.system_api.size = size;
+  }
+
+  // A tuning record appended to the blob, its payload padded to 8 bytes.
+  template <typename Record>
+  void add_tuning(const Record& record) {
+    const uint32_t payload = (sizeof(Record) + 7u) & ~7u;
+    const uint32_t header[2] = {static_cast<uint32_t>(rux::algo_record_info<Record>::id), 8u + payload};
+    const std::size_t at = blob_.size();
+    blob_.resize(at + 8 + payload, 0);
+    std::memcpy(blob_.data() + at, header, sizeof header);
+    std::memcpy(blob_.data() + at + 8, &record, sizeof(Record));
+  }
+
+  // The statistics kernels' tuning, away from the defaults.
+  void add_statistics_tuning() {
+    add_tuning(rux::jeb_rux_algo_awb_statistics_parameters_t{64, 48});
+    add_tuning(rux::jeb_rux_algo_af_y_blending_t{64});
+    add_tuning(rux::jeb_rux_algo_gmv_statistics_1_0_t{9, 3, 40, 60});
+    add_tuning(rux::jeb_rux_algo_vmo_dvs_statistics_t{4096, 3072});
+    add_tuning(rux::jeb_rux_algo_pext_1_0_t{0});
+    add_tuning(rux::jeb_rux_algo_paf_statistics_t{1, -4, 9, 2, 2, 1, 8, 4, 1, 512});
+    rux::jeb_rux_algo_pafstatistics_1_t paf{};
+    init(&paf);
+    paf.shift_step_size = 2;
+    paf.input_mode = 2;
+    paf.skip_horizontal_start = 16;
+    paf.accum_horizontal = 2;
+    paf.accum_vertical = 2;
+    paf.paf_shifter = 4;
+    paf.paf_blacklevel = 64;
+    add_tuning(paf);
   }
 
   jeb_isp_vmo_resolution_info resolution_{};
