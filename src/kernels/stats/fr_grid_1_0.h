@@ -15,7 +15,7 @@ namespace rux {
 
 class jeb_rux_fr_grid_1_0_output : public RuxTypedOutput<jeb_rux_isp_fr_grid_1_0_t> {};
 
-class RuxKernel_fr_grid_1_0
+class RUX_EXPORT RuxKernel_fr_grid_1_0
     : public RuxKernelClass<RuxKernel_fr_grid_1_0, jeb_rux_fr_grid_1_0_output, decltype(jeb_rux_compute_fr_grid_1_0)> {
  public:
   static constexpr const char* kClassName = "RuxKernel_fr_grid_1_0";

@@ -15,7 +15,7 @@ namespace rux {
 
 class jeb_rux_gmv_statistics_1_0_output : public RuxTypedOutput<jeb_rux_isp_gmv_statistics_1_0_t> {};
 
-class RuxKernel_gmv_statistics_1_0
+class RUX_EXPORT RuxKernel_gmv_statistics_1_0
     : public RuxKernelClass<RuxKernel_gmv_statistics_1_0, jeb_rux_gmv_statistics_1_0_output,
                             decltype(jeb_rux_compute_gmv_statistics_1_0)> {
  public:

@@ -14,9 +14,9 @@ namespace rux {
 class jeb_rux_pafstatistics_1_output : public RuxTypedOutput<jeb_rux_isp_pafstatistics_1_t> {};
 }  // namespace rux
 
-class RuxKernel_pafstatistics_1 : public rux::RuxKernelClass<RuxKernel_pafstatistics_1,
-                                                             rux::jeb_rux_pafstatistics_1_output,
-                                                             decltype(jeb_rux_compute_pafstatistics_1)> {
+class RUX_EXPORT RuxKernel_pafstatistics_1
+    : public rux::RuxKernelClass<RuxKernel_pafstatistics_1, rux::jeb_rux_pafstatistics_1_output,
+                                 decltype(jeb_rux_compute_pafstatistics_1)> {
  public:
   static constexpr const char* kClassName = "RuxKernel_pafstatistics_1";
   static const std::vector<callPair> mCallPairs;
@@ -24,6 +24,6 @@ class RuxKernel_pafstatistics_1 : public rux::RuxKernelClass<RuxKernel_pafstatis
   // -1 (logged) without an output record, an entry or its resolution history; -1 after writing
   // the defaults without tuning or with a horizontal skip that is not a multiple of 4; else 0.
   int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
-  int32_t jeb_wug_compute_pafstatistics_1_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
-                                                          const Inputs& in, OutputType* output);
+  int32_t jeb_wug_compute_pafstatistics_1_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
+                                                          OutputType* output);
 };

@@ -14,7 +14,8 @@ const quz::vector<RuxKernel_pafstatistics_1_1::callPair, 1> RuxKernel_pafstatist
 int32_t RuxKernel_pafstatistics_1_1::validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                      OutputType* output) {
   [[maybe_unused]] const auto [tuning, phase_difference, general_data] = in;
-  const int32_t valid = stats_kernels::validate_with_fallbacks("pafstatistics_1_1", run_kernel, tuning != nullptr, output);
+  const int32_t valid =
+      stats_kernels::validate_with_fallbacks("pafstatistics_1_1", run_kernel, tuning != nullptr, output);
   if (valid != 0) return valid;
   if (run_kernel->resolution_history != nullptr && tuning->skip_horizontal_start % 4 == 0) return 0;
   set_ineffective_values(output->record());

@@ -13,7 +13,7 @@ namespace rux {
 
 class jeb_rux_pafstatistics_1_1_output : public RuxTypedOutput<jeb_rux_isp_pafstatistics_1_1_t> {};
 
-class RuxKernel_pafstatistics_1_1
+class RUX_EXPORT RuxKernel_pafstatistics_1_1
     : public RuxKernelClass<RuxKernel_pafstatistics_1_1, jeb_rux_pafstatistics_1_1_output,
                             decltype(jeb_rux_compute_pafstatistics_1_1)> {
  public:
@@ -24,8 +24,8 @@ class RuxKernel_pafstatistics_1_1
   // the no-op values when disabled; -1 (logged) after the no-op values without the resolution
   // history or with a horizontal skip that is not a multiple of 4; else 0.
   int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
-  int32_t jeb_wug_compute_pafstatistics_1_1_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
-                                                            const Inputs& in, OutputType* output);
+  int32_t jeb_wug_compute_pafstatistics_1_1_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
+                                                            OutputType* output);
 };
 
 }  // namespace rux

@@ -14,9 +14,9 @@ namespace rux {
 class jeb_rux_pafstatistics_1_2_output : public RuxTypedOutput<jeb_rux_isp_pafstatistics_1_2_t> {};
 }  // namespace rux
 
-class RuxKernel_pafstatistics_1_2 : public rux::RuxKernelClass<RuxKernel_pafstatistics_1_2,
-                                                               rux::jeb_rux_pafstatistics_1_2_output,
-                                                               decltype(jeb_rux_compute_pafstatistics_1_2)> {
+class RUX_EXPORT RuxKernel_pafstatistics_1_2
+    : public rux::RuxKernelClass<RuxKernel_pafstatistics_1_2, rux::jeb_rux_pafstatistics_1_2_output,
+                                 decltype(jeb_rux_compute_pafstatistics_1_2)> {
  public:
   static constexpr const char* kClassName = "RuxKernel_pafstatistics_1_2";
   static const std::vector<callPair> mCallPairs;
@@ -24,8 +24,8 @@ class RuxKernel_pafstatistics_1_2 : public rux::RuxKernelClass<RuxKernel_pafstat
   // -1 without an output record; 1 after the defaults without the entry, the tuning, the PDAF
   // layout or the sensor data; 2 after the no-op values when disabled; else 0.
   int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
-  int32_t jeb_wug_compute_pafstatistics_1_2_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
-                                                            const Inputs& in, OutputType* output);
+  int32_t jeb_wug_compute_pafstatistics_1_2_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
+                                                            OutputType* output);
   int32_t jeb_wug_compute_pafstatistics_1_2(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                             OutputType* output);
   bool isChanged_pafstatistics_1_2(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in);
@@ -33,6 +33,6 @@ class RuxKernel_pafstatistics_1_2 : public rux::RuxKernelClass<RuxKernel_pafstat
   // No stage-by-stage driving: no change, and -1.
   bool wugIsChanged(const jeb_isp_vmo_run_kernels* run_kernels, const jeb_rux_structure* structure,
                     unsigned int index) override;
-  int32_t wugCompute(const jeb_isp_vmo_run_kernels* run_kernels, const jeb_rux_structure* structure,
-                     unsigned int index, rux::RuxOutputObject* output) override;
+  int32_t wugCompute(const jeb_isp_vmo_run_kernels* run_kernels, const jeb_rux_structure* structure, unsigned int index,
+                     rux::RuxOutputObject* output) override;
 };

@@ -72,8 +72,8 @@ bool RuxKernel_pext_1_0::isChanged_pext_1_0(const jeb_isp_vmo_run_kernels* /*run
 
 }  // namespace rux
 
-int32_t jeb_rux_compute_pext_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_algo_pext_1_0_t* pext_1_0,
-                                 const vuq_general_data_t* general_data,
+int32_t jeb_rux_compute_pext_1_0(const jeb_isp_vmo_run_kernels* run_kernel,
+                                 const rux::jeb_rux_algo_pext_1_0_t* pext_1_0, const vuq_general_data_t* general_data,
                                  const vuq_phase_difference_t* phase_difference, jeb_rux_isp_pext_1_0_t* record) {
   return rux::RuxKernel_pext_1_0::run_stages("pext_1_0", run_kernel, {pext_1_0, general_data, phase_difference},
                                              record);

@@ -15,7 +15,7 @@ namespace rux {
 
 class jeb_rux_pext_1_0_output : public RuxTypedOutput<jeb_rux_isp_pext_1_0_t> {};
 
-class RuxKernel_pext_1_0
+class RUX_EXPORT RuxKernel_pext_1_0
     : public RuxKernelClass<RuxKernel_pext_1_0, jeb_rux_pext_1_0_output, decltype(jeb_rux_compute_pext_1_0)> {
  public:
   static constexpr const char* kClassName = "RuxKernel_pext_1_0";

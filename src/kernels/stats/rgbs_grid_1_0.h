@@ -24,8 +24,8 @@ namespace rux {
 
 class jeb_rux_rgbs_grid_1_0_output : public RuxTypedOutput<jeb_rux_isp_rgbs_grid_1_0_t> {};
 
-class RuxKernel_rgbs_grid_1_0 : public RuxKernelClass<RuxKernel_rgbs_grid_1_0, jeb_rux_rgbs_grid_1_0_output,
-                                                      decltype(jeb_rux_compute_rgbs_grid_1_0)> {
+class RUX_EXPORT RuxKernel_rgbs_grid_1_0 : public RuxKernelClass<RuxKernel_rgbs_grid_1_0, jeb_rux_rgbs_grid_1_0_output,
+                                                                 decltype(jeb_rux_compute_rgbs_grid_1_0)> {
  public:
   static constexpr const char* kClassName = "RuxKernel_rgbs_grid_1_0";
   static const quz::vector<callPair, 1> mCallPairs;
