@@ -34,7 +34,9 @@ static_assert(sizeof(vuq_pdaf_pixel_t) == 6, "vuq_pdaf_pixel_t size");
 
 // Phase-difference pixel description (direct result 5).
 struct vuq_phase_difference_t {
-  uint8_t reserved_0[12];
+  uint8_t reserved_0[8];
+  uint16_t pdaf_type;  // layout family of the PDAF pixels (2 and 3 steer the PDAF statistics)
+  uint16_t sub_mode;
   uint16_t start_x;
   uint16_t start_y;
   uint16_t pdaf_pixel_count;
@@ -43,6 +45,8 @@ struct vuq_phase_difference_t {
   uint8_t reserved_22[10];
   const vuq_pdaf_pixel_t* pixels;
 };
+RUX_PLATFORM_FIELD_AT(vuq_phase_difference_t, pdaf_type, 8);
+RUX_PLATFORM_FIELD_AT(vuq_phase_difference_t, sub_mode, 10);
 RUX_PLATFORM_FIELD_AT(vuq_phase_difference_t, start_x, 12);
 RUX_PLATFORM_FIELD_AT(vuq_phase_difference_t, start_y, 14);
 RUX_PLATFORM_FIELD_AT(vuq_phase_difference_t, pdaf_pixel_count, 16);

@@ -43,6 +43,11 @@ class RealisticFrame {
       if (uuid == rux::kernel_id::lsc_1_2) attach_block(entry, 19967, 5);  // lsc_1_2
       if (uuid == rux::kernel_id::compression) attach_codec_block(entry, 41714, 160);
       if (uuid == rux::kernel_id::decompression) attach_codec_block(entry, 41285, 56);
+      if (uuid == rux::kernel_id::rgbs_grid_1_0) attach_block(entry, 35673, 5, 1);  // minimum output bytes asked
+      if (uuid == rux::kernel_id::vmo_pafstatistics) {
+        entry.metadata[0] = 2048;  // the PDAF frame
+        entry.metadata[1] = 768;
+      }
       entries_.push_back(entry);
     }
     group_.kernel_count = static_cast<uint32_t>(entries_.size());
@@ -71,6 +76,7 @@ class RealisticFrame {
     std::memcpy(blob_.data(), header, sizeof header);
     add_buffer_format_tunings();
     add_linearization_tunings();
+    add_statistics_tuning();
     tunings_.data = blob_.data();
     tunings_.size = static_cast<uint32_t>(blob_.size());
     statuses_.resize(entries_.size() + 1);
@@ -85,9 +91,10 @@ class RealisticFrame {
   uint32_t output_size() { return jeb_rux_get_output_size(&group_); }
 
  private:
-  void attach_block(jeb_isp_vmo_run_kernels& entry, uint16_t identifier, uint32_t size) {
+  void attach_block(jeb_isp_vmo_run_kernels& entry, uint16_t identifier, uint32_t size, uint8_t first_byte = 0) {
     blocks_.emplace_back(size, 0);
     std::memcpy(blocks_.back().data(), &identifier, sizeof identifier);
+    if (size > 4) blocks_.back()[4] = first_byte;
     entry.system_api.data = blocks_.back().data();
     entry.system_api.size = size;
   }
@@ -161,6 +168,25 @@ class RealisticFrame {
       r.lowlight_filterType = 2;
     });
     add_tuning<jeb_rux_algo_mas_t>([](auto& r) { r.stitch_thr_low = 1500; });
+  }
+
+  // The statistics kernels' tuning, away from the defaults.
+  void add_statistics_tuning() {
+    add_record(rux::jeb_rux_algo_awb_statistics_parameters_t{64, 48});
+    add_record(rux::jeb_rux_algo_af_y_blending_t{64});
+    add_record(rux::jeb_rux_algo_gmv_statistics_1_0_t{9, 3, 40, 60});
+    add_record(rux::jeb_rux_algo_vmo_dvs_statistics_t{4096, 3072});
+    add_record(rux::jeb_rux_algo_pext_1_0_t{0});
+    add_record(rux::jeb_rux_algo_paf_statistics_t{1, -4, 9, 2, 2, 1, 8, 4, 1, 512});
+    add_tuning<rux::jeb_rux_algo_pafstatistics_1_t>([](auto& paf) {
+      paf.shift_step_size = 2;
+      paf.input_mode = 2;
+      paf.skip_horizontal_start = 16;
+      paf.accum_horizontal = 2;
+      paf.accum_vertical = 2;
+      paf.paf_shifter = 4;
+      paf.paf_blacklevel = 64;
+    });
   }
 
   jeb_isp_vmo_resolution_info resolution_{};

@@ -1,0 +1,37 @@
+// Filter-response statistics grid, version 1.0: the luminance part of af_awb_frstatistics_2_0 in
+// two stages. The stream-constant stage sizes and places the grid and writes the four luminance
+// filters; the per-frame stage writes the tuning's blending weight, and its change test tells an
+// outside driver when that weight changed.
+#pragma once
+
+#include <cstdint>
+
+#include "frame/dispatch.h"
+#include "frame/quz_vector.h"
+#include "frame/rux_kernel_class.h"
+#include "rux/kernels/stats_kernels.h"
+
+namespace rux {
+
+class RUX_EXPORT jeb_rux_fr_grid_1_0_output : public RuxTypedOutput<jeb_rux_isp_fr_grid_1_0_t> {};
+
+class RUX_EXPORT RuxKernel_fr_grid_1_0
+    : public RuxKernelClass<RuxKernel_fr_grid_1_0, jeb_rux_fr_grid_1_0_output, decltype(jeb_rux_compute_fr_grid_1_0)> {
+ public:
+  static constexpr const char* kClassName = "RuxKernel_fr_grid_1_0";
+  static const quz::vector<callPair, 2> mCallPairs;
+
+  // -1 without an output record; 1 with the statistics off when the entry, the blending record or
+  // the resolution history is missing; 2 with the statistics off when disabled; else 0. Nothing
+  // else is written on these paths.
+  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
+  int32_t jeb_wug_compute_fr_grid_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
+                                                      OutputType* output);
+  int32_t jeb_wug_compute_fr_grid_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
+  // True when the tuning's blending weight differs from the one last written; false without it.
+  bool isChanged_fr_grid_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in);
+
+  int32_t mBlendingWeight = 0;  // the weight the per-frame stage last wrote
+};
+
+}  // namespace rux

@@ -1,0 +1,80 @@
+// PDAF pixel extraction, version 1.0 (see pext_1_0.h).
+#include "kernels/stats/pext_1_0.h"
+
+#include "kernels/stats/stats_validate.h"
+#include "utils/pdaf_patterns.h"
+
+namespace rux {
+
+const quz::vector<RuxKernel_pext_1_0::callPair, 2> RuxKernel_pext_1_0::mCallPairs = {
+    {&RuxKernel_pext_1_0::jeb_wug_compute_pext_1_0_stream_constant, nullptr},
+    {&RuxKernel_pext_1_0::jeb_wug_compute_pext_1_0, &RuxKernel_pext_1_0::isChanged_pext_1_0},
+};
+
+int32_t RuxKernel_pext_1_0::validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
+                                            OutputType* output) {
+  const auto [tuning, general_data, phase_difference] = in;
+  return stats_kernels::validate_with_fallbacks(
+      "pext_1_0", run_kernel, tuning != nullptr && general_data != nullptr && phase_difference != nullptr, output);
+}
+
+int32_t RuxKernel_pext_1_0::jeb_wug_compute_pext_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
+                                                                     const Inputs& in, OutputType* output) {
+  [[maybe_unused]] const auto [tuning, general_data, phase_difference] = in;
+  const int32_t valid = validate_params(run_kernel, in, output);
+  if (valid != 0) return valid < 0 ? valid : 0;
+  jeb_rux_isp_pext_1_0_t* record = output->record();
+  set_default_values(record);
+  if (tuning->enable == 0) {
+    record->pdaf_width = 0;
+    record->pdaf_height = 0;
+  }
+  return 0;
+}
+
+int32_t RuxKernel_pext_1_0::jeb_wug_compute_pext_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
+                                                     OutputType* output) {
+  const int32_t valid = validate_params(run_kernel, in, output);
+  if (valid != 0) return valid < 0 ? valid : 0;
+  return pext_compute_pattern(run_kernel, in, output);
+}
+
+int32_t RuxKernel_pext_1_0::pext_compute_pattern(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
+                                                 OutputType* output) {
+  [[maybe_unused]] const auto [tuning, general_data, phase_difference] = in;
+  jeb_rux_isp_pext_1_0_t& r = *output->record();
+  rux_dpc_utils::dpc_utils_pdaf_extract_output_t pixels{};
+  const int32_t extracted =
+      rux_dpc_utils::dpc_utils::extractPDAFS(run_kernel->resolution_history, phase_difference, &pixels);
+  for (int32_t& drop : r.drop_pattern) drop = 0;
+
+  rux_dpc_utils::jeb_rux_dpc_utils_pdaf_pattern_output_t pattern{};
+  const int32_t found = rux_dpc_utils::dpc_utils::determinePDAFPatterns(run_kernel->resolution_history,
+                                                                       phase_difference, general_data, &pattern);
+  if (found == JEB_ERR_UNSUPPORTED) return extracted;  // no pattern: the stream-constant set-up stays
+  if (found != 0) return extracted | found;
+
+  r.paf_output_mode = pattern.paf_output_mode;
+  r.swapping1stbc = pattern.swapping1stbc;
+  r.swapping1stcd = pattern.swapping1stcd;
+  r.swapping2ndbc = pattern.swapping2ndbc;
+  r.swapping2ndcd = pattern.swapping2ndcd;
+  r.pdaf_width = pattern.pdaf_width;
+  r.pdaf_height = pattern.pdaf_height;
+  for (int i = 0; i < 32; ++i) r.drop_pattern[i] = pattern.drop_pattern[i];
+  r.drop_period = pattern.drop_period;
+  return extracted;
+}
+
+bool RuxKernel_pext_1_0::isChanged_pext_1_0(const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& /*in*/) {
+  return true;
+}
+
+}  // namespace rux
+
+int32_t jeb_rux_compute_pext_1_0(const jeb_isp_vmo_run_kernels* run_kernel,
+                                 const rux::jeb_rux_algo_pext_1_0_t* pext_1_0, const vuq_general_data_t* general_data,
+                                 const vuq_phase_difference_t* phase_difference, jeb_rux_isp_pext_1_0_t* record) {
+  return rux::RuxKernel_pext_1_0::run_stages("pext_1_0", run_kernel, {pext_1_0, general_data, phase_difference},
+                                             record);
+}
