@@ -16,7 +16,7 @@ endforeach()
 # stage drivers, output classes and the bases they share. It stays out of the list; the dispatch
 # test holds it to the kernel table instead (every exported jeb_rux_compute_<kernel> is a table
 # kernel the dispatch runs, and every dispatched kernel is exported).
-set(RUX_KERNEL_SYMBOLS "jeb_rux_compute_|RuxKernel|rux::RuxOutputObject|rux::RuxTypedOutput|rux::jeb_rux_[a-z0-9_]+_output")
+set(RUX_KERNEL_SYMBOLS "jeb_rux_compute_|RuxKernel|rux::RuxOutputObject|rux::RuxTypedOutput|jeb_rux_[a-z0-9_]+_output")
 
 # Platform stand-ins are never part of the interface, whatever the list says.
 set(RUX_NEVER_EXPORTED "^(jeb_log|memcpy_s)(\\(|$)|^rux_platform::")
