@@ -276,7 +276,8 @@ extern "C" jeb_err jeb_rux_run(jeb_rux_handle* handle, const jeb_binary_data* tu
   handle->input->setDirectResults(direct_results);
   if (direct_results != nullptr) s->direct_results = *direct_results;
 
-  char* const base = output->data != nullptr ? static_cast<char*>(output->data) : reinterpret_cast<char*>(s->work_buffer);
+  char* const base =
+      output->data != nullptr ? static_cast<char*>(output->data) : reinterpret_cast<char*>(s->work_buffer);
   const uint32_t capacity = output->data != nullptr ? output->size : static_cast<uint32_t>(s->work_buffer_size);
 
   jeb_rux_run_reset_autogen(s);

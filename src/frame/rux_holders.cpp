@@ -126,7 +126,8 @@ jeb_err RuxOutputData::setPublicOutput(jeb_binary_data* output) {
 jeb_err RuxOutputData::getKernelPublicOutput(jeb_rux_uuid uuid, void*& out) const {
   const auto offset = offsets_.find(uuid);
   if (offset == offsets_.end() || public_output_.data == nullptr || public_output_.size == 0) return JEB_ERR_ARGUMENT;
-  const uint64_t end = uint64_t{offset->second} + static_cast<uint32_t>(jeb_rux_init_compute_size_kernels_autogen(uuid));
+  const uint64_t end =
+      uint64_t{offset->second} + static_cast<uint32_t>(jeb_rux_init_compute_size_kernels_autogen(uuid));
   if (public_output_.size < end) return JEB_ERR_ARGUMENT;
   out = static_cast<char*>(public_output_.data) + offset->second + sizeof(jeb_rux_record_header);
   return JEB_ERR_NONE;

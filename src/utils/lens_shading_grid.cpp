@@ -145,8 +145,7 @@ bool resample(const Grid& grid, int rows, int cols, uint16_t frac_bits, int* out
 // Fills a whole 64 x 64 table, every entry written once: the resampled points, and 0 right of
 // and below them (all 0 when nothing is resampled).
 template <typename Grid>
-void resample_table(const Grid& grid, int rows, int cols, uint16_t frac_bits, int* table, int out_rows,
-                    int out_cols) {
+void resample_table(const Grid& grid, int rows, int cols, uint16_t frac_bits, int* table, int out_rows, int out_cols) {
   const bool fits = out_rows <= kLscTableSide && out_cols <= kLscTableSide;
   if (!fits || !resample(grid, rows, cols, frac_bits, table, out_rows, out_cols, kLscTableSide)) {
     std::memset(table, 0, kLscTableEntries * sizeof(int));
@@ -205,8 +204,7 @@ void compute_lsc(const jeb_isp_vmo_run_kernels* entry, cfa_type_t cfa_type, cons
     for (int y = 0; y < 4 && have_grid; ++y) {
       for (int x = 0; x < 4; ++x) {
         if (src[y][x] == nullptr || dst[y][x] == nullptr) continue;
-        resample_table(PlainGrid{src[y][x]}, grid_height, grid_width, frac_bits, dst[y][x], gy.cells + 1,
-                       gx.cells + 1);
+        resample_table(PlainGrid{src[y][x]}, grid_height, grid_width, frac_bits, dst[y][x], gy.cells + 1, gx.cells + 1);
       }
     }
   } else {
@@ -230,8 +228,7 @@ void compute_lsc(const jeb_isp_vmo_run_kernels* entry, cfa_type_t cfa_type, cons
   log2_cell_height = gy.log2_cell;
 }
 
-jeb_err change_color_order(uint16_t* const src[4][4], vuq_bayer_order from, uint16_t* dst[4][4],
-                           vuq_bayer_order to) {
+jeb_err change_color_order(uint16_t* const src[4][4], vuq_bayer_order from, uint16_t* dst[4][4], vuq_bayer_order to) {
   color_order_positions s{};
   color_order_positions t{};
   jeb_err status = check_color_order(from, &s);

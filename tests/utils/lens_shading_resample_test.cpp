@@ -116,41 +116,54 @@ int random_grid_side(std::mt19937& rng) {
   return 2 + static_cast<int>(rng() % 40);
 }
 
-TEST(LensShadingResample, TableRegionMatchesTheReference) {
-  std::mt19937 rng(1234);
-  for (int round = 0; round < 3000; ++round) {
+// Random grids and sizes through `resize` (the library, writing `out_rows` x `out_cols` points at
+// `stride`, or the table's 64 when `packed` is false) against the reference over a buffer that
+// starts as sentinels, so that a write outside the points shows too.
+template <typename Resize>
+void expect_reference_results(uint32_t seed, int rounds, int most_rows, int most_cols, bool packed, Resize resize) {
+  std::mt19937 rng(seed);
+  for (int round = 0; round < rounds; ++round) {
     const int rows = random_grid_side(rng);
     const int cols = random_grid_side(rng);
     const uint16_t frac = random_frac_bits(rng);
     const std::vector<uint16_t> grid = random_grid(rng, rows * cols, frac);
-    const int out_rows = random_out(rng, 64);
-    const int out_cols = random_out(rng, 64);
-    std::vector<int> want(kLscTableEntries, kSentinel);
-    std::vector<int> got(kLscTableEntries, kSentinel);
-    reference::resample(grid.data(), nullptr, rows, cols, frac, want.data(), out_rows, out_cols, kLscTableSide);
-    bilinear_resize(grid.data(), rows, cols, frac, got.data(), out_rows, out_cols);
+    const int out_rows = random_out(rng, most_rows);
+    const int out_cols = random_out(rng, most_cols);
+    const int stride = packed ? out_cols : kLscTableSide;
+    const std::size_t n = packed ? static_cast<std::size_t>(out_rows * out_cols) + 1 : kLscTableEntries;
+    std::vector<int> want(n, kSentinel);
+    std::vector<int> got(n, kSentinel);
+    reference::resample(grid.data(), nullptr, rows, cols, frac, want.data(), out_rows, out_cols, stride);
+    resize(grid.data(), rows, cols, frac, got.data(), out_rows, out_cols);
     ASSERT_EQ(got, want) << rows << "x" << cols << " -> " << out_rows << "x" << out_cols << " frac " << frac;
   }
 }
 
+TEST(LensShadingResample, TableRegionMatchesTheReference) {
+  expect_reference_results(1234, 3000, 64, 64, false, bilinear_resize);
+}
+
 TEST(LensShadingResample, PackedRowsOfAnyWidthMatchTheReference) {
   // Wider than a table row: the columns are handled in several blocks.
-  std::mt19937 rng(99);
-  for (int round = 0; round < 1000; ++round) {
-    const int rows = random_grid_side(rng);
-    const int cols = random_grid_side(rng);
-    const uint16_t frac = random_frac_bits(rng);
-    const std::vector<uint16_t> grid = random_grid(rng, rows * cols, frac);
-    const int out_rows = random_out(rng, 70);
-    const int out_cols = random_out(rng, 200);
-    const std::size_t n = static_cast<std::size_t>(out_rows * out_cols) + 1;
-    std::vector<int> want(n, kSentinel);
-    std::vector<int> got(n, kSentinel);
-    reference::resample(grid.data(), nullptr, rows, cols, frac, want.data(), out_rows, out_cols, out_cols);
-    bilinear_resize_burst(grid.data(), rows, cols, frac, got.data(), out_rows, out_cols);
-    ASSERT_EQ(got, want) << rows << "x" << cols << " -> " << out_rows << "x" << out_cols << " frac " << frac;
-  }
+  expect_reference_results(99, 1000, 70, 200, true, bilinear_resize_burst);
 }
+
+// An enabled entry whose resolution is from 0 x 0 (one point per axis) to beyond 63 x 256 pixels
+// (held to 64 points).
+struct RandomEntry {
+  int width;
+  int height;
+  jeb_isp_vmo_resolution_info history;
+  jeb_isp_vmo_run_kernels entry;
+  explicit RandomEntry(std::mt19937& rng)
+      : width(static_cast<int>(rng() % 20000)),
+        height(static_cast<int>(rng() % 20000)),
+        history(rux_test::make_resolution(width, height, width, height)),
+        entry(rux_test::make_run_kernel(1, 1)) {
+    entry.resolution_history = &history;
+  }
+  RandomEntry(const RandomEntry&) = delete;
+};
 
 // compute_lsc: every table cleared then resampled by the reference, against the library writing
 // each entry once; plain and pair-averaged grids, some positions without a grid.
@@ -162,12 +175,10 @@ TEST(LensShadingResample, ComputeLscTablesMatchClearThenResample) {
     const int rows = 1 + static_cast<int>(rng() % 40);
     const int cols = 1 + static_cast<int>(rng() % 40);
     const uint16_t frac = random_frac_bits(rng);
-    // Output sizes from 0 (one point) to beyond 63 x 256 pixels (held to 64 points).
-    const uint32_t width = rng() % 20000;
-    const uint32_t height = rng() % 20000;
-    jeb_isp_vmo_resolution_info history = rux_test::make_resolution(width, height, width, height);
-    jeb_isp_vmo_run_kernels entry = rux_test::make_run_kernel(1, 1);
-    entry.resolution_history = &history;
+    const RandomEntry k(rng);
+    const int width = k.width;
+    const int height = k.height;
+    const jeb_isp_vmo_run_kernels& entry = k.entry;
 
     std::vector<std::vector<uint16_t>> grids;
     const uint16_t* src[4][4] = {};
@@ -183,8 +194,8 @@ TEST(LensShadingResample, ComputeLscTablesMatchClearThenResample) {
     compute_lsc(&entry, cfa, src, frac, cols, rows, dst, bypass, col, row, exp, tw, th, lw, lh, average);
 
     const float max_cells = cfa == cfa_type_4x4 ? 31.0f : 63.0f;
-    const int out_cols = lsc_axis_grid(static_cast<int>(width), max_cells).cells + 1;
-    const int out_rows = lsc_axis_grid(static_cast<int>(height), max_cells).cells + 1;
+    const int out_cols = lsc_axis_grid(width, max_cells).cells + 1;
+    const int out_rows = lsc_axis_grid(height, max_cells).cells + 1;
     ASSERT_EQ(tw, (out_cols + 1) & ~1);
     ASSERT_EQ(th, out_rows);
     for (int y = 0; y < (average ? 2 : 4); ++y) {
@@ -211,11 +222,10 @@ TEST(LensShadingResample, BurstPlanesMatchClearThenResample) {
     const int rows = 1 + static_cast<int>(rng() % 30);
     const int cols = 1 + static_cast<int>(rng() % 30);
     const uint16_t frac = random_frac_bits(rng);
-    const uint32_t width = rng() % 20000;
-    const uint32_t height = rng() % 20000;
-    jeb_isp_vmo_resolution_info history = rux_test::make_resolution(width, height, width, height);
-    jeb_isp_vmo_run_kernels entry = rux_test::make_run_kernel(1, 1);
-    entry.resolution_history = &history;
+    const RandomEntry k(rng);
+    const int width = k.width;
+    const int height = k.height;
+    const jeb_isp_vmo_run_kernels& entry = k.entry;
 
     jeb_qov_sa_results_v1 sa{};
     std::vector<std::vector<uint16_t>> grids;
@@ -233,8 +243,8 @@ TEST(LensShadingResample, BurstPlanesMatchClearThenResample) {
     ASSERT_EQ(jeb_rux_compute_burst_isp(&entry, &sa, &wb, &exposure, got.get()), 0);
 
     std::vector<int> want(16384, kSentinel);
-    const int columns = lsc_axis_grid(static_cast<int>(width), 63.0f).cells + 1;
-    const int out_rows = lsc_axis_grid(static_cast<int>(height), 63.0f).cells + 1;
+    const int columns = lsc_axis_grid(width, 63.0f).cells + 1;
+    const int out_rows = lsc_axis_grid(height, 63.0f).cells + 1;
     ASSERT_EQ(got->lut_width, columns);
     ASSERT_EQ(got->lut_height, out_rows);
     const uint16_t* planes[4] = {sa.lsc_grids[0][0], sa.lsc_grids[0][1], sa.lsc_grids[1][0], sa.lsc_grids[1][1]};

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "rux/kernels/raw_kernels.h"
 #include "platform/platform.h"
+#include "rux/kernels/raw_kernels.h"
 #include "rux/utils/cfa_pattern.h"
 #include "utils/lens_shading_grid.h"
 #include "utils/round_and_wrap.h"
@@ -31,8 +31,9 @@ void write_planes(const jeb_qov_sa_results_v1& sa, const uint16_t* const (&plane
     bu::bilinear_resize_burst(planes[k], sa.grid_height, sa.grid_width, sa.fraction_bits, plane, rows, columns);
     int next = k + 1;
     while (next < kPlanes && planes[next] == nullptr) ++next;
-    const int end = next < kPlanes && next * points < k * points + bu::kLscTableEntries ? next * points
-                                                                                       : k * points + bu::kLscTableEntries;
+    const int end = next < kPlanes && next * points < k * points + bu::kLscTableEntries
+                        ? next * points
+                        : k * points + bu::kLscTableEntries;
     std::fill(lut + (k + 1) * points, lut + end, 0);
   }
 }
@@ -102,7 +103,8 @@ int32_t jeb_rux_compute_burst_isp(const jeb_isp_vmo_run_kernels* entry, const je
     }
 
     const uint16_t* const planes[kPlanes] = {grids[0][0], grids[0][1], grids[1][0], grids[1][1]};
-    if (sa_results->grid_width != 0 && sa_results->grid_height != 0) write_planes(*sa_results, planes, rows, columns, record->lut);
+    if (sa_results->grid_width != 0 && sa_results->grid_height != 0)
+      write_planes(*sa_results, planes, rows, columns, record->lut);
     record->lut_width = columns;
     record->lut_height = rows;
   }
