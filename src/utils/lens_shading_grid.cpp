@@ -41,12 +41,13 @@ struct Columns {
   int count;
 };
 
-// floor(v) as a grid index, held inside 0..last (no sample position yields 0).
+// floor(v) as a grid index, held inside 0..last (no sample position yields 0). Without a call
+// to floor: floor(v) > 0 exactly when v >= 1, floor(v) >= last exactly when v >= last (an
+// integer), and in between truncation is the floor.
 int grid_index(float v, int last) {
-  const float f = std::floor(v);
-  if (!(f > 0.0f)) return 0;
-  if (f >= static_cast<float>(last)) return last;
-  return static_cast<int>(f);
+  if (!(v >= 1.0f)) return 0;
+  if (v >= static_cast<float>(last)) return last;
+  return static_cast<int>(v);
 }
 
 void column_positions(int first, int count, int cols, int out_cols, float sx, Columns& c) {
