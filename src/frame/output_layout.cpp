@@ -31,15 +31,6 @@ constexpr uint32_t total_size() {
 // The handle's work buffer holds exactly one record of every kernel.
 static_assert(total_size() == 10300720u, "layout of all kernel records must be 10300720 bytes");
 
-void reserve_slot(jeb_rux_structure* structure, char*& cursor, int slot) {
-  auto* header = reinterpret_cast<jeb_rux_record_header*>(cursor);
-  header->kernel_uuid = kUuids[slot];
-  header->record_size = kRecordSizes[slot];
-  header->updated = 1;
-  structure->isp_output_slots[slot] = cursor + kHeaderBytes;
-  cursor += kRecordSizes[slot];
-}
-
 }  // namespace
 
 namespace rux {
@@ -59,6 +50,15 @@ int kernel_slot(jeb_rux_uuid uuid) {
 jeb_rux_uuid kernel_uuid_at(int slot) { return kUuids[slot]; }
 uint32_t kernel_record_size_at(int slot) { return kRecordSizes[slot]; }
 
+void reserve_record_at(jeb_rux_structure* structure, char*& cursor, int slot) {
+  auto* header = reinterpret_cast<jeb_rux_record_header*>(cursor);
+  header->kernel_uuid = kUuids[slot];
+  header->record_size = kRecordSizes[slot];
+  header->updated = 1;
+  structure->isp_output_slots[slot] = cursor + kHeaderBytes;
+  cursor += kRecordSizes[slot];
+}
+
 }  // namespace rux
 
 int32_t jeb_rux_init_compute_size_autogen() { return static_cast<int32_t>(total_size()); }
@@ -70,9 +70,9 @@ int32_t jeb_rux_init_compute_size_kernels_autogen(jeb_rux_uuid uuid) {
 
 void jeb_rux_init_reserve_memory_kernels_autogen(jeb_rux_structure* structure, char*& cursor, jeb_rux_uuid uuid) {
   const int slot = rux::kernel_slot(uuid);
-  if (slot >= 0) reserve_slot(structure, cursor, slot);
+  if (slot >= 0) rux::reserve_record_at(structure, cursor, slot);
 }
 
 void jeb_rux_init_reserve_memory_autogen(jeb_rux_structure* structure, char*& cursor) {
-  for (int slot = 0; slot < RUX_KERNEL_COUNT; ++slot) reserve_slot(structure, cursor, slot);
+  for (int slot = 0; slot < RUX_KERNEL_COUNT; ++slot) rux::reserve_record_at(structure, cursor, slot);
 }

@@ -26,18 +26,22 @@ constexpr jeb_rux_uuid kDeferred[] = {id::linearization2_0, id::linearization2_0
                                       id::xnr_5_2,          id::b2i_sie_1_0,        id::b2i_sie_1_1,
                                       id::vmo_ccm};
 constexpr int kDeferredCount = sizeof kDeferred / sizeof kDeferred[0];
-constexpr uint32_t kNoEntry = 0xFFFFFFFFu;
 
 template <typename Record>
 Record* tuning(jeb_rux_structure* s) {
   return static_cast<Record*>(s->algo_record_slots[rux::algo_record_info<Record>::row]);
 }
 
+// An entry and the layout slot of its identifier, found once and carried to the size, the
+// reservation and the dispatch.
+struct SlottedEntry {
+  jeb_isp_vmo_run_kernels* entry;
+  int slot;
+};
+
 // Computes a kernel through its compute function with the inputs its signature declares: the same
 // call whether the run makes it directly or the generated dispatch does.
-int32_t compute_kernel(jeb_rux_structure* s, jeb_isp_vmo_run_kernels* entry) {
-  return jeb_rux_run_compute_kernels_autogen(s, entry);
-}
+int32_t compute_kernel(jeb_rux_structure* s, SlottedEntry k) { return rux::compute_kernel_at(s, k.entry, k.slot); }
 
 class FrameRun {
  public:
@@ -60,11 +64,11 @@ class FrameRun {
     ++*status_count_;
   }
   bool throttled(jeb_rux_uuid uuid, uint32_t& elapsed) const;
-  int32_t handle_kernel(jeb_isp_vmo_run_kernels* entry, uint32_t index, char* record_start, bool& report_status);
+  int32_t handle_kernel(SlottedEntry k, char* record_start, bool& report_status);
   bool skip_shading() const;
   bool skip_morph() const;
   bool skip_gdc5() const;
-  void after_loop(const jeb_isp_vmo_program_group* group);
+  void after_loop();
 
   jeb_rux_handle* handle_;
   jeb_rux_structure* s_;
@@ -77,8 +81,8 @@ class FrameRun {
   bool dpc_done_ = false;
   bool disparity_done_ = false;
   int32_t dol_enable_ = 0;
-  uint32_t apply_correction_entry_ = kNoEntry;
-  uint32_t deferred_entry_[kDeferredCount] = {};
+  SlottedEntry apply_correction_ = {nullptr, -1};
+  SlottedEntry deferred_[kDeferredCount] = {};
 };
 
 bool FrameRun::throttled(jeb_rux_uuid uuid, uint32_t& elapsed) const {
@@ -110,8 +114,8 @@ bool FrameRun::skip_gdc5() const {
          !morph_update && !transform_update;
 }
 
-int32_t FrameRun::handle_kernel(jeb_isp_vmo_run_kernels* entry, uint32_t index, char* record_start,
-                                bool& report_status) {
+int32_t FrameRun::handle_kernel(SlottedEntry k, char* record_start, bool& report_status) {
+  jeb_isp_vmo_run_kernels* const entry = k.entry;
   const jeb_rux_uuid uuid = entry->kernel_uuid;
   const jeb_rux_direct_results& dr = s_->direct_results;
   report_status = true;
@@ -119,24 +123,24 @@ int32_t FrameRun::handle_kernel(jeb_isp_vmo_run_kernels* entry, uint32_t index, 
     case id::vmo_lsc:
     case id::lsc_1_1:
       if (have_direct_results_ && dr.sa_results != nullptr && skip_shading()) return 0;
-      return compute_kernel(s_, entry);
+      return compute_kernel(s_, k);
     case id::gdc3:
     case id::gdc3_1:
     case id::gdc3_1_1:
     case id::gdc4_2:
       if (have_direct_results_ && dr.dvs_morph_table != nullptr && skip_morph()) return 0;
-      return compute_kernel(s_, entry);
+      return compute_kernel(s_, k);
     case id::gdc5:
       if (have_direct_results_ && skip_gdc5()) return 0;
-      return compute_kernel(s_, entry);
+      return compute_kernel(s_, k);
     case id::vmo_dpc:
     case id::dpc_1_1:
       if (entry->enable != 0) dpc_done_ = true;
-      return compute_kernel(s_, entry);
+      return compute_kernel(s_, k);
     case id::dpc_1_3:
     case id::dpc_2_0: {
-      if (entry->enable == 0 || !have_direct_results_) return compute_kernel(s_, entry);
-      const int32_t status = compute_kernel(s_, entry);
+      if (entry->enable == 0 || !have_direct_results_) return compute_kernel(s_, k);
+      const int32_t status = compute_kernel(s_, k);
       const int32_t bypass = uuid == id::dpc_1_3 ? tuning<rux::jeb_rux_algo_dpc_1_3_t>(s_)->bypass
                                                  : tuning<rux::jeb_rux_algo_dpc_2_0_t>(s_)->bypass;
       tuning<rux::jeb_rux_algo_vmo_dpc_t>(s_)->bypass = bypass;
@@ -145,20 +149,19 @@ int32_t FrameRun::handle_kernel(jeb_isp_vmo_run_kernels* entry, uint32_t index, 
     }
     case id::vmo_disparity:
       if (entry->enable != 0) disparity_done_ = true;
-      return compute_kernel(s_, entry);
+      return compute_kernel(s_, k);
     case id::lca_1_0: {
       // Driven through the registry, which computes only on a change unless no previous output
       // is present; its result is not reported.
       report_status = false;
-      jeb_binary_data record{
-          record_start, static_cast<uint32_t>(jeb_rux_init_compute_size_kernels_autogen(id::lca_1_0)), {}};
+      jeb_binary_data record{record_start, rux::kernel_record_size_at(k.slot), {}};
       handle_->output->setPublicOutput(&record);
       handle_->registry->executeKernel(id::lca_1_0, !previous_output_);
       return 0;
     }
     case id::vmo_applycorrection:
       report_status = false;
-      apply_correction_entry_ = index;
+      apply_correction_ = k;
       return 0;
     default:
       break;
@@ -166,17 +169,17 @@ int32_t FrameRun::handle_kernel(jeb_isp_vmo_run_kernels* entry, uint32_t index, 
   for (int d = 0; d < kDeferredCount; ++d) {
     if (kDeferred[d] == uuid) {
       report_status = false;
-      deferred_entry_[d] = index;
+      deferred_[d] = k;
       return 0;
     }
   }
-  const int32_t status = compute_kernel(s_, entry);
+  const int32_t status = compute_kernel(s_, k);
   if (uuid == id::dol_1_0) dol_enable_ = entry->enable;
   return status;
 }
 
 bool FrameRun::lay_out_group(const jeb_isp_vmo_program_group* group, char* base, uint32_t capacity) {
-  for (uint32_t& d : deferred_entry_) d = kNoEntry;
+  for (SlottedEntry& d : deferred_) d = SlottedEntry{nullptr, -1};
   if (capacity < kCallInfoBytes) return false;
 
   // A buffer that starts with last frame's call-information record still holds its output.
@@ -191,10 +194,10 @@ bool FrameRun::lay_out_group(const jeb_isp_vmo_program_group* group, char* base,
     delta_ = difference < 0 ? 0u : static_cast<uint32_t>(difference);
   }
   cursor_ = base;
-  jeb_rux_init_reserve_memory_kernels_autogen(s_, cursor_, id::call_info);
-  jeb_rux_compute_call_info(
-      nullptr, tuning<rux::jeb_rux_algo_call_info_t>(s_),
-      static_cast<jeb_rux_isp_call_info_t*>(s_->isp_output_slots[rux::kernel_slot(id::call_info)]));
+  const int call_info_slot = rux::kernel_slot(id::call_info);
+  rux::reserve_record_at(s_, cursor_, call_info_slot);
+  jeb_rux_compute_call_info(nullptr, tuning<rux::jeb_rux_algo_call_info_t>(s_),
+                            static_cast<jeb_rux_isp_call_info_t*>(s_->isp_output_slots[call_info_slot]));
   *status_count_ = 0;
 
   if (group->kernel_count == 0) {
@@ -203,9 +206,11 @@ bool FrameRun::lay_out_group(const jeb_isp_vmo_program_group* group, char* base,
   }
   for (uint32_t i = 0; i < group->kernel_count; ++i) {
     jeb_isp_vmo_run_kernels* entry = &group->run_kernels[i];
-    const uint32_t size = static_cast<uint32_t>(jeb_rux_init_compute_size_kernels_autogen(entry->kernel_uuid));
-    if (size == 0) continue;  // unknown identifier: no record, no status
+    const int slot = rux::kernel_slot(entry->kernel_uuid);
+    if (slot < 0) continue;  // unknown identifier: no record, no status
+    const uint32_t size = rux::kernel_record_size_at(slot);
     if (size > capacity - static_cast<uint32_t>(cursor_ - base)) return false;
+    handle_->registry->offerKernel(slot, entry);
 
     char* const record_start = cursor_;
     jeb_rux_record_header found;
@@ -214,7 +219,7 @@ bool FrameRun::lay_out_group(const jeb_isp_vmo_program_group* group, char* base,
     uint32_t elapsed = found.elapsed;
     const bool keep = previous_output_ && throttled(entry->kernel_uuid, elapsed);
 
-    jeb_rux_init_reserve_memory_kernels_autogen(s_, cursor_, entry->kernel_uuid);
+    rux::reserve_record_at(s_, cursor_, slot);
     auto* header = reinterpret_cast<jeb_rux_record_header*>(record_start);
     header->enable = static_cast<uint8_t>(entry->enable & 0xFF);
     if (entry->enable == 2) entry->enable = 0;
@@ -224,7 +229,7 @@ bool FrameRun::lay_out_group(const jeb_isp_vmo_program_group* group, char* base,
       header->elapsed = elapsed;
     } else {
       bool report_status = true;
-      const int32_t status = handle_kernel(entry, i, record_start, report_status);
+      const int32_t status = handle_kernel(SlottedEntry{entry, slot}, record_start, report_status);
       if (report_status) report(entry->kernel_uuid, status);
       header->elapsed = 0;
     }
@@ -236,21 +241,20 @@ bool FrameRun::lay_out_group(const jeb_isp_vmo_program_group* group, char* base,
       header->height = static_cast<uint16_t>(entry->resolution_history->output_height);
     }
   }
-  after_loop(group);
+  after_loop();
   return true;
 }
 
-void FrameRun::after_loop(const jeb_isp_vmo_program_group* group) {
-  if (apply_correction_entry_ != kNoEntry) {
+void FrameRun::after_loop() {
+  if (apply_correction_.entry != nullptr) {
     if (!dpc_done_) tuning<rux::jeb_rux_algo_vmo_dpc_t>(s_)->bypass |= 1;
     if (!disparity_done_) tuning<rux::jeb_rux_algo_disparity_t>(s_)->bypass |= 1;
-    report(id::vmo_applycorrection, compute_kernel(s_, &group->run_kernels[apply_correction_entry_]));
+    report(id::vmo_applycorrection, compute_kernel(s_, apply_correction_));
   }
   tuning<rux::jeb_rux_algo_dol_1_0_t>(s_)->enable &= dol_enable_;
-  for (int d = 0; d < kDeferredCount; ++d) {
-    if (deferred_entry_[d] == kNoEntry) continue;
-    jeb_isp_vmo_run_kernels* entry = &group->run_kernels[deferred_entry_[d]];
-    report(entry->kernel_uuid, compute_kernel(s_, entry));
+  for (const SlottedEntry& deferred : deferred_) {
+    if (deferred.entry == nullptr) continue;
+    report(deferred.entry->kernel_uuid, compute_kernel(s_, deferred));
   }
 }
 
@@ -266,12 +270,14 @@ extern "C" jeb_err jeb_rux_run(jeb_rux_handle* handle, const jeb_binary_data* tu
   if (group != nullptr && group->kernel_count > 0 && group->run_kernels == nullptr) return JEB_ERR_ARGUMENT;
   jeb_rux_structure* s = handle->structure;
 
-  handle->registry->setKernels(group);
+  // The registry learns the group's entries as the run walks them.
+  if (group != nullptr) handle->registry->clearKernels();
   handle->input->setTunings(tunings);
   handle->input->setDirectResults(direct_results);
   if (direct_results != nullptr) s->direct_results = *direct_results;
 
-  char* const base = output->data != nullptr ? static_cast<char*>(output->data) : reinterpret_cast<char*>(s->work_buffer);
+  char* const base =
+      output->data != nullptr ? static_cast<char*>(output->data) : reinterpret_cast<char*>(s->work_buffer);
   const uint32_t capacity = output->data != nullptr ? output->size : static_cast<uint32_t>(s->work_buffer_size);
 
   jeb_rux_run_reset_autogen(s);

@@ -5,6 +5,7 @@
 
 #include "frame/blob_reader.h"
 #include "frame/kernel_records.h"
+#include "frame/kernel_slots.h"
 #include "rux/rux_frame.h"
 #include "rux/rux_output.h"
 
@@ -12,34 +13,51 @@
 
 void RuxInputData::FreeRecord::operator()(void* record) const { std::free(record); }
 
+namespace {
+
+// Row of a tuning record type, or -1 for an identifier of no type.
+int algo_row(rux::jeb_rux_algo_uuid uuid) {
+  switch (uuid) {
+#define RUX_ALGO_ROW_CASE(name, id, size) \
+  case rux::jeb_rux_algo_uuid_##name:     \
+    return rux::jeb_rux_algo_row_##name;
+    RUX_ALGO_RECORD_TABLE(RUX_ALGO_ROW_CASE)
+#undef RUX_ALGO_ROW_CASE
+  }
+  return -1;
+}
+
+}  // namespace
+
 RuxInputData::RuxInputData(const jeb_isp_vmo_program_group* group) {
-  std::vector<rux::jeb_rux_algo_uuid> records;
   for_each_run_kernel(group, [&](const jeb_isp_vmo_run_kernels& entry) {
-    if (ispIdToAlgoStructs(entry.kernel_uuid, records) != JEB_ERR_NONE) return;
-    for (rux::jeb_rux_algo_uuid uuid : records) {
-      if (defaults_.count(uuid) != 0) continue;
+    const int slot = rux::kernel_slot(entry.kernel_uuid);
+    if (slot < 0) return;
+    const rux::KernelRecordList records = rux::kernel_records_at(slot);
+    for (uint32_t i = 0; i < records.count; ++i) {
+      const rux::jeb_rux_algo_uuid uuid = records.ids[i];
+      const int row = algo_row(uuid);
+      if (row < 0 || defaults_[row] != nullptr) continue;
       const std::size_t size = rux::getAlgoStructSize(uuid);
       void* copy = std::calloc(1, size);
       if (copy == nullptr) throw std::bad_alloc();
       rux::initAlgoStruct(uuid, copy);
-      defaults_.emplace(uuid, std::unique_ptr<void, FreeRecord>(copy));
+      defaults_[row].reset(copy);
     }
   });
-  for (int i = 0; i < jeb_rux_direct_results_count; ++i) {
-    direct_results_[static_cast<jeb_rux_direct_results_uuid>(i)] = DirectResultInfo{0, nullptr};
-  }
 }
 
 RuxInputData::~RuxInputData() = default;
 
 jeb_err RuxInputData::setTunings(const jeb_binary_data* tunings) {
   if (tunings == nullptr || tunings->data == nullptr || tunings->size == 0) return JEB_ERR_ARGUMENT;
-  tunings_.clear();
+  for (RuxInputDataInfo& held : tunings_) held = RuxInputDataInfo{false, nullptr, 0};
   // Same framing and stop rules as the structure's mapping; here the first record of an
   // identifier stays.
   jeb_rux_parse_binary_data(tunings, [this](int identifier, int length, char* payload) {
-    const auto uuid = static_cast<rux::jeb_rux_algo_uuid>(static_cast<uint32_t>(identifier));
-    tunings_.emplace(uuid, RuxInputDataInfo{true, payload, static_cast<uint32_t>(length)});
+    const int row = algo_row(static_cast<rux::jeb_rux_algo_uuid>(static_cast<uint32_t>(identifier)));
+    if (row < 0 || tunings_[row].set) return;
+    tunings_[row] = RuxInputDataInfo{true, payload, static_cast<uint32_t>(length)};
   });
   return JEB_ERR_NONE;
 }
@@ -50,7 +68,7 @@ jeb_err RuxInputData::setDirectResults(const jeb_rux_direct_results* results) {
   static_assert(sizeof pointers == sizeof *results, "22 direct-result pointers");
   std::memcpy(pointers, results, sizeof pointers);
   for (int i = 0; i < jeb_rux_direct_results_count; ++i) {
-    DirectResultInfo& held = direct_results_[static_cast<jeb_rux_direct_results_uuid>(i)];
+    DirectResultInfo& held = direct_results_[i];
     if (held.pointer == pointers[i]) {
       held.changed = 0;
     } else {
@@ -62,31 +80,32 @@ jeb_err RuxInputData::setDirectResults(const jeb_rux_direct_results* results) {
 }
 
 jeb_err RuxInputData::getTuning(rux::jeb_rux_algo_uuid uuid, const void*& out) const {
-  const auto tuning = tunings_.find(uuid);
+  const int row = algo_row(uuid);
+  if (row < 0) return JEB_ERR_ARGUMENT;
+  const RuxInputDataInfo& tuning = tunings_[row];
   // A record shorter than its type is never read as that type.
-  if (tuning != tunings_.end() && tuning->second.payload_length >= rux::getAlgoStructSize(uuid) &&
-      rux::getAlgoStructSize(uuid) != 0) {
-    out = tuning->second.payload;
+  if (tuning.set && tuning.payload_length >= rux::getAlgoStructSize(uuid)) {
+    out = tuning.payload;
     return JEB_ERR_NONE;
   }
-  const auto copy = defaults_.find(uuid);
-  if (copy != defaults_.end()) {
-    out = copy->second.get();
+  if (defaults_[row] != nullptr) {
+    out = defaults_[row].get();
     return JEB_ERR_NONE;
   }
   return JEB_ERR_ARGUMENT;
 }
 
 jeb_err RuxInputData::getDirectResult(jeb_rux_direct_results_uuid uuid, const void*& out) const {
-  const auto held = direct_results_.find(uuid);
-  if (held == direct_results_.end()) return JEB_ERR_ARGUMENT;
-  out = held->second.pointer;
+  const int i = static_cast<int>(uuid);
+  if (i < 0 || i >= jeb_rux_direct_results_count) return JEB_ERR_ARGUMENT;
+  out = direct_results_[i].pointer;
   return JEB_ERR_NONE;
 }
 
 uint8_t RuxInputData::directResultChanged(jeb_rux_direct_results_uuid uuid) const {
-  const auto held = direct_results_.find(uuid);
-  return held == direct_results_.end() ? 0 : held->second.changed;
+  const int i = static_cast<int>(uuid);
+  if (i < 0 || i >= jeb_rux_direct_results_count) return 0;
+  return direct_results_[i].changed;
 }
 
 // ---- output holder -------------------------------------------------------------------------
@@ -108,7 +127,8 @@ jeb_err RuxOutputData::setPublicOutput(jeb_binary_data* output) {
 jeb_err RuxOutputData::getKernelPublicOutput(jeb_rux_uuid uuid, void*& out) const {
   const auto offset = offsets_.find(uuid);
   if (offset == offsets_.end() || public_output_.data == nullptr || public_output_.size == 0) return JEB_ERR_ARGUMENT;
-  const uint64_t end = uint64_t{offset->second} + static_cast<uint32_t>(jeb_rux_init_compute_size_kernels_autogen(uuid));
+  const uint64_t end =
+      uint64_t{offset->second} + static_cast<uint32_t>(jeb_rux_init_compute_size_kernels_autogen(uuid));
   if (public_output_.size < end) return JEB_ERR_ARGUMENT;
   out = static_cast<char*>(public_output_.data) + offset->second + sizeof(jeb_rux_record_header);
   return JEB_ERR_NONE;
@@ -118,14 +138,21 @@ jeb_err RuxOutputData::getKernelPublicOutput(jeb_rux_uuid uuid, void*& out) cons
 
 jeb_err RuxKernelRegistry::setKernels(const jeb_isp_vmo_program_group* group) {
   if (group == nullptr) return JEB_ERR_ARGUMENT;
-  kernels_.clear();
-  for_each_run_kernel(group, [this](const jeb_isp_vmo_run_kernels& entry) { kernels_.emplace(entry.kernel_uuid, &entry); });
+  clearKernels();
+  for_each_run_kernel(group, [this](const jeb_isp_vmo_run_kernels& entry) {
+    const int slot = rux::kernel_slot(entry.kernel_uuid);
+    if (slot >= 0) offerKernel(slot, &entry);
+  });
   return JEB_ERR_NONE;
 }
 
+void RuxKernelRegistry::clearKernels() {
+  for (const jeb_isp_vmo_run_kernels*& entry : kernels_) entry = nullptr;
+}
+
 const jeb_isp_vmo_run_kernels* RuxKernelRegistry::getRunKernelData(jeb_rux_uuid uuid) const {
-  const auto entry = kernels_.find(uuid);
-  return entry == kernels_.end() ? nullptr : entry->second;
+  const int slot = rux::kernel_slot(uuid);
+  return slot < 0 ? nullptr : kernels_[slot];
 }
 
 void RuxKernelRegistry::executeAllKernels() {

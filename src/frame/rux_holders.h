@@ -1,6 +1,8 @@
 // The object layer of a handle: the input holder keeps the frame's tuning records and direct
 // results by identifier, the output holder finds a kernel's record in a public output buffer, and
 // the kernel registry owns registered objects and runs their callbacks per kernel identifier.
+// The per-frame state of the input holder and the registry lives in fixed arrays (by tuning-record
+// row, direct-result identifier and kernel layout slot), so a frame never allocates.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "frame/kernel_table.h"
 #include "rux/records/algo_registry.h"
 #include "rux/rux_types.h"
 
@@ -30,6 +33,7 @@ class RuxInputData {
   RuxInputData(const RuxInputData&) = delete;
   RuxInputData& operator=(const RuxInputData&) = delete;
 
+  // Holds the blob's records of known types, the first of each identifier.
   jeb_err setTunings(const jeb_binary_data* tunings);
   jeb_err setDirectResults(const jeb_rux_direct_results* results);
   jeb_err getTuning(rux::jeb_rux_algo_uuid uuid, const void*& out) const;
@@ -41,9 +45,9 @@ class RuxInputData {
   struct FreeRecord {
     void operator()(void* record) const;
   };
-  std::map<rux::jeb_rux_algo_uuid, std::unique_ptr<void, FreeRecord>> defaults_;
-  std::map<rux::jeb_rux_algo_uuid, RuxInputDataInfo> tunings_;
-  std::map<jeb_rux_direct_results_uuid, DirectResultInfo> direct_results_;
+  std::unique_ptr<void, FreeRecord> defaults_[rux::jeb_rux_algo_row_count];
+  RuxInputDataInfo tunings_[rux::jeb_rux_algo_row_count] = {};
+  DirectResultInfo direct_results_[jeb_rux_direct_results_count] = {};
 };
 
 class RuxOutputData {
@@ -83,7 +87,15 @@ class RuxKernelRegistry {
   RuxKernelRegistry(const RuxKernelRegistry&) = delete;
   RuxKernelRegistry& operator=(const RuxKernelRegistry&) = delete;
 
+  // Holds the group's entries by layout slot, the first entry of an identifier; identifiers
+  // outside the kernel table are not held.
   jeb_err setKernels(const jeb_isp_vmo_program_group* group);
+  // The same, an entry at a time as a run walks its group: forget every entry, then offer each
+  // entry with its slot.
+  void clearKernels();
+  void offerKernel(int slot, const jeb_isp_vmo_run_kernels* entry) {
+    if (kernels_[slot] == nullptr) kernels_[slot] = entry;
+  }
   const jeb_isp_vmo_run_kernels* getRunKernelData(jeb_rux_uuid uuid) const;
   void executeAllKernels();
   jeb_err executeKernel(jeb_rux_uuid uuid, bool force);
@@ -95,7 +107,7 @@ class RuxKernelRegistry {
  private:
   std::vector<std::unique_ptr<RuxObject>> objects_;
   std::vector<Callback> callbacks_;
-  std::map<jeb_rux_uuid, const jeb_isp_vmo_run_kernels*> kernels_;
+  const jeb_isp_vmo_run_kernels* kernels_[RUX_KERNEL_COUNT] = {};
 };
 
 // Walks a program group's entries; a count above 0 with no entry array walks nothing.

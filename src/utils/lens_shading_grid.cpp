@@ -3,6 +3,7 @@
 #include "utils/lens_shading_grid.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 #include "platform/jeb_log.h"
@@ -27,59 +28,137 @@ struct PairGrid {
   int at(int i) const { return (a[i] + b[i]) >> 1; }
 };
 
-// A gain as a table entry: (gain - 1) x 2048 truncated toward zero, held to 0..32767.
-int table_value(float gain, float scale) {
-  const float v = (gain * scale - 1.0f) * 2048.0f;
-  if (!(v > 0.0f)) return 0;
-  if (v >= 32767.0f) return 32767;
+// Output columns handled together: a table row, so one block covers every table.
+constexpr int kBlock = kLscTableSide;
+
+// Column positions of one block of output columns: the left and right grid columns and the
+// fraction between them. The last output column takes the last grid column, which is the same
+// interpolation with both columns on it and a zero fraction ((a - a) x 0 + a is exactly a).
+struct Columns {
+  int x0[kBlock];
+  int x1[kBlock];
+  float fx[kBlock];
+  int count;
+};
+
+// floor(v) as a grid index, held inside 0..last (no sample position yields 0). Without a call
+// to floor: floor(v) > 0 exactly when v >= 1, floor(v) >= last exactly when v >= last (an
+// integer), and in between truncation is the floor.
+int grid_index(float v, int last) {
+  if (!(v >= 1.0f)) return 0;
+  if (v >= static_cast<float>(last)) return last;
   return static_cast<int>(v);
 }
 
-// floor(v) as a grid index, held inside 0..last (no sample position yields 0).
-int grid_index(float v, int last) {
-  const float f = std::floor(v);
-  if (!(f > 0.0f)) return 0;
-  if (f >= static_cast<float>(last)) return last;
-  return static_cast<int>(f);
+void column_positions(int first, int count, int cols, int out_cols, float sx, Columns& c) {
+  c.count = count;
+  for (int k = 0; k < count; ++k) {
+    const int j = first + k;
+    if (j == out_cols - 1) {
+      c.x0[k] = cols - 1;
+      c.x1[k] = cols - 1;
+      c.fx[k] = 0.0f;
+      continue;
+    }
+    const float x = static_cast<float>(j) * sx;
+    const int x0 = grid_index(x, cols - 1);
+    c.x0[k] = x0;
+    c.x1[k] = x0 + 1 < cols ? x0 + 1 : x0;
+    c.fx[k] = x - static_cast<float>(x0);
+  }
+}
+
+// The horizontal interpolation of grid rows at a block's columns, two rows kept: an output row
+// needs the grid rows above and below it, and consecutive output rows mostly share them.
+template <typename Grid>
+class RowCache {
+ public:
+  RowCache(const Grid& grid, int cols, const Columns& columns) : grid_(grid), cols_(cols), columns_(columns) {}
+
+  // The interpolated grid row `row`, computing it into the slot that does not hold `keep`.
+  const float* row(int row, int keep) {
+    for (int s = 0; s < 2; ++s) {
+      if (id_[s] == row) return values_[s];
+    }
+    const int s = id_[0] == keep ? 1 : 0;
+    id_[s] = row;
+    const int base = row * cols_;
+    float* v = values_[s];
+    for (int k = 0; k < columns_.count; ++k) {
+      const float a = static_cast<float>(grid_.at(base + columns_.x0[k]));
+      const float b = static_cast<float>(grid_.at(base + columns_.x1[k]));
+      v[k] = (b - a) * columns_.fx[k] + a;
+    }
+    return v;
+  }
+
+ private:
+  const Grid& grid_;
+  int cols_;
+  const Columns& columns_;
+  int id_[2] = {-1, -1};
+  float values_[2][kBlock];
+};
+
+// One output row: the vertical interpolation of the two grid rows and each gain stored as
+// (gain - 1) x 2048 truncated toward zero, held to 0..32767 (NaN gives 0). Written without
+// branches so that the compiler vectorises it.
+void vertical_row(const float* top, const float* bottom, float fy, float scale, int count, int* line) {
+  for (int k = 0; k < count; ++k) {
+    const float gain = (bottom[k] - top[k]) * fy + top[k];
+    float v = (gain * scale - 1.0f) * 2048.0f;
+    v = v > 0.0f ? v : 0.0f;
+    v = v < 32767.0f ? v : 32767.0f;
+    line[k] = static_cast<int>(v);
+  }
 }
 
 // Corner-aligned bilinear resampling: the first and last output samples fall on the first and
-// last grid points; the last output column takes the last grid column.
+// last grid points; the last output column takes the last grid column. Each grid row is
+// interpolated horizontally once per block of columns and reused for every output row between
+// it and the next grid row. Returns false, writing nothing, for an empty grid or output.
 template <typename Grid>
-void resample(const Grid& grid, int rows, int cols, uint16_t frac_bits, int* out, int out_rows, int out_cols,
+bool resample(const Grid& grid, int rows, int cols, uint16_t frac_bits, int* out, int out_rows, int out_cols,
               int stride) {
-  if (rows < 1 || cols < 1 || out_rows < 1 || out_cols < 1) return;
+  if (rows < 1 || cols < 1 || out_rows < 1 || out_cols < 1) return false;
   const float sy = static_cast<float>(rows - 1) / static_cast<float>(out_rows - 1);
   const float sx = static_cast<float>(cols - 1) / static_cast<float>(out_cols - 1);
   const float scale = std::ldexp(1.0f, -static_cast<int>(frac_bits));
 
-  for (int i = 0; i < out_rows; ++i) {
-    const float y = static_cast<float>(i) * sy;
-    const int y0 = grid_index(y, rows - 1);
-    const float fy = y - static_cast<float>(y0);
-    const int row = y0 * cols;
-    const int below = y0 < rows - 1 ? row + cols : row;  // the last row is used twice
-    int* line = out + i * stride;
-    for (int j = 0; j + 1 < out_cols; ++j) {
-      const float x = static_cast<float>(j) * sx;
-      const int x0 = grid_index(x, cols - 1);
-      const int x1 = x0 + 1 < cols ? x0 + 1 : x0;
-      const float fx = x - static_cast<float>(x0);
-      const float a = static_cast<float>(grid.at(row + x0));
-      const float b = static_cast<float>(grid.at(row + x1));
-      const float c = static_cast<float>(grid.at(below + x0));
-      const float d = static_cast<float>(grid.at(below + x1));
-      const float top = (b - a) * fx + a;
-      const float bottom = (d - c) * fx + c;
-      line[j] = table_value((bottom - top) * fy + top, scale);
+  Columns columns;
+  for (int first = 0; first < out_cols; first += kBlock) {
+    const int count = out_cols - first < kBlock ? out_cols - first : kBlock;
+    column_positions(first, count, cols, out_cols, sx, columns);
+    RowCache<Grid> cache(grid, cols, columns);
+    for (int i = 0; i < out_rows; ++i) {
+      const float y = static_cast<float>(i) * sy;
+      const int y0 = grid_index(y, rows - 1);
+      const float fy = y - static_cast<float>(y0);
+      const int y1 = y0 < rows - 1 ? y0 + 1 : y0;  // the last row is used twice
+      const float* top = cache.row(y0, y1);
+      const float* bottom = cache.row(y1, y0);
+      vertical_row(top, bottom, fy, scale, count, out + static_cast<std::ptrdiff_t>(i) * stride + first);
     }
-    const float a = static_cast<float>(grid.at(row + cols - 1));
-    const float c = static_cast<float>(grid.at(below + cols - 1));
-    line[out_cols - 1] = table_value((c - a) * fy + a, scale);
   }
+  return true;
 }
 
-void clear_table(int* table) { std::memset(table, 0, kLscTableEntries * sizeof(int)); }
+// Fills a whole 64 x 64 table, every entry written once: the resampled points, and 0 right of
+// and below them (all 0 when nothing is resampled).
+template <typename Grid>
+void resample_table(const Grid& grid, int rows, int cols, uint16_t frac_bits, int* table, int out_rows, int out_cols) {
+  const bool fits = out_rows <= kLscTableSide && out_cols <= kLscTableSide;
+  if (!fits || !resample(grid, rows, cols, frac_bits, table, out_rows, out_cols, kLscTableSide)) {
+    std::memset(table, 0, kLscTableEntries * sizeof(int));
+    return;
+  }
+  const std::size_t right = static_cast<std::size_t>(kLscTableSide - out_cols) * sizeof(int);
+  for (int i = 0; i < out_rows && right != 0; ++i) std::memset(table + i * kLscTableSide + out_cols, 0, right);
+  if (out_rows < kLscTableSide) {
+    std::memset(table + out_rows * kLscTableSide, 0,
+                static_cast<std::size_t>(kLscTableSide - out_rows) * kLscTableSide * sizeof(int));
+  }
+}
 
 }  // namespace
 
@@ -126,8 +205,7 @@ void compute_lsc(const jeb_isp_vmo_run_kernels* entry, cfa_type_t cfa_type, cons
     for (int y = 0; y < 4 && have_grid; ++y) {
       for (int x = 0; x < 4; ++x) {
         if (src[y][x] == nullptr || dst[y][x] == nullptr) continue;
-        clear_table(dst[y][x]);
-        bilinear_resize(src[y][x], grid_height, grid_width, frac_bits, dst[y][x], gy.cells + 1, gx.cells + 1);
+        resample_table(PlainGrid{src[y][x]}, grid_height, grid_width, frac_bits, dst[y][x], gy.cells + 1, gx.cells + 1);
       }
     }
   } else {
@@ -137,9 +215,7 @@ void compute_lsc(const jeb_isp_vmo_run_kernels* entry, cfa_type_t cfa_type, cons
         const uint16_t* b = src[y][2 * pair + 1];
         int* table = dst[y][pair];
         if (a == nullptr || b == nullptr || table == nullptr) continue;
-        clear_table(table);
-        resample(PairGrid{a, b}, grid_height, grid_width, frac_bits, table, gy.cells + 1, gx.cells + 1,
-                 kLscTableSide);
+        resample_table(PairGrid{a, b}, grid_height, grid_width, frac_bits, table, gy.cells + 1, gx.cells + 1);
       }
     }
   }
@@ -153,8 +229,7 @@ void compute_lsc(const jeb_isp_vmo_run_kernels* entry, cfa_type_t cfa_type, cons
   log2_cell_height = gy.log2_cell;
 }
 
-jeb_err change_color_order(uint16_t* const src[4][4], vuq_bayer_order from, uint16_t* dst[4][4],
-                           vuq_bayer_order to) {
+jeb_err change_color_order(uint16_t* const src[4][4], vuq_bayer_order from, uint16_t* dst[4][4], vuq_bayer_order to) {
   color_order_positions s{};
   color_order_positions t{};
   jeb_err status = check_color_order(from, &s);

@@ -83,6 +83,19 @@ class RealisticFrame {
   }
 
   void set_timestamp(int32_t timestamp) { std::memcpy(blob_.data() + 8, &timestamp, sizeof timestamp); }
+  // Shading results that change every frame (video with moving exposure and white balance): the
+  // update flag set and, in turn, one of four sets of vignetting grids, different per channel, so
+  // every shading kernel recomputes its tables.
+  void set_changing_shading(int frame) {
+    if (changing_gains_.empty()) make_changing_gains();
+    const std::size_t set = static_cast<std::size_t>(frame & 3);
+    for (int y = 0; y < 2; ++y)
+      for (int x = 0; x < 2; ++x) shading_.lsc_grids[y][x] = changing_gains_[set * 4 + y * 2 + x].data();
+    shading_.update = 1;
+  }
+  // The shading results and sensor data, for frames in other colour orders or grid sizes.
+  jeb_qov_sa_results_v1& shading() { return shading_; }
+  vuq_general_data_t& general_data() { return general_; }
   jeb_isp_vmo_program_group* group() { return &group_; }
   std::size_t kernel_count() const { return entries_.size(); }
   jeb_binary_data* tunings() { return &tunings_; }
@@ -91,6 +104,22 @@ class RealisticFrame {
   uint32_t output_size() { return jeb_rux_get_output_size(&group_); }
 
  private:
+  void make_changing_gains() {
+    changing_gains_.resize(16);
+    for (int set = 0; set < 4; ++set) {
+      for (int channel = 0; channel < 4; ++channel) {
+        std::vector<uint16_t>& g = changing_gains_[set * 4 + channel];
+        g.resize(16 * 12);
+        for (int y = 0; y < 12; ++y) {
+          for (int x = 0; x < 16; ++x) {
+            const int r2 = (2 * x - 15) * (2 * x - 15) + (2 * y - 11) * (2 * y - 11);  // 2..346
+            g[y * 16 + x] = static_cast<uint16_t>(1024 + r2 * (4 + set + channel) + 7 * channel + set);
+          }
+        }
+      }
+    }
+  }
+
   void attach_block(jeb_isp_vmo_run_kernels& entry, uint16_t identifier, uint32_t size, uint8_t first_byte = 0) {
     blocks_.emplace_back(size, 0);
     std::memcpy(blocks_.back().data(), &identifier, sizeof identifier);
@@ -195,6 +224,7 @@ class RealisticFrame {
   jeb_isp_vmo_program_group group_{};
   vuq_general_data_t general_{};
   std::vector<uint16_t> flat_gains_;
+  std::vector<std::vector<uint16_t>> changing_gains_;
   jeb_qov_sa_results_v1 shading_{};
   jeb_rux_direct_results results_{};
   std::vector<uint8_t> blob_;

@@ -1,10 +1,11 @@
 // Burst capture set-up: the exposure and white-balance gains of the frame and four channel
 // shading planes packed into one table for the burst-capture block.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
-#include "rux/kernels/raw_kernels.h"
 #include "platform/platform.h"
+#include "rux/kernels/raw_kernels.h"
 #include "rux/utils/cfa_pattern.h"
 #include "utils/lens_shading_grid.h"
 #include "utils/round_and_wrap.h"
@@ -13,10 +14,29 @@ namespace {
 
 namespace bu = jeb_rux_block_utils;
 
-// Shading grid of at most 63 cells per axis; the four planes follow each other in `lut`, each
-// cleared over a full table of 4096 entries first.
+// Shading grid of at most 63 cells per axis; the four planes follow each other in `lut`, and
+// each present plane is followed by zeros up to a full table of 4096 entries from its start.
 constexpr float kMaxCells = 63.0f;
 constexpr int kPlanes = 4;
+
+// Resamples every present plane into its place and zeroes the rest of its 4096 entries, short
+// of the next present plane: every entry is written once. A missing plane leaves its entries to
+// the planes before it (or as they were).
+void write_planes(const jeb_qov_sa_results_v1& sa, const uint16_t* const (&planes)[kPlanes], int rows, int columns,
+                  int* lut) {
+  const int points = rows * columns;  // at most 64 x 64
+  for (int k = 0; k < kPlanes; ++k) {
+    if (planes[k] == nullptr) continue;
+    int* plane = lut + k * points;
+    bu::bilinear_resize_burst(planes[k], sa.grid_height, sa.grid_width, sa.fraction_bits, plane, rows, columns);
+    int next = k + 1;
+    while (next < kPlanes && planes[next] == nullptr) ++next;
+    const int end = next < kPlanes && next * points < k * points + bu::kLscTableEntries
+                        ? next * points
+                        : k * points + bu::kLscTableEntries;
+    std::fill(lut + (k + 1) * points, lut + end, 0);
+  }
+}
 
 // White-balance gain in Q13, held to 16 bits.
 uint32_t wb_gain_q13(float gain) {
@@ -83,13 +103,8 @@ int32_t jeb_rux_compute_burst_isp(const jeb_isp_vmo_run_kernels* entry, const je
     }
 
     const uint16_t* const planes[kPlanes] = {grids[0][0], grids[0][1], grids[1][0], grids[1][1]};
-    for (int k = 0; k < kPlanes; ++k) {
-      if (planes[k] == nullptr || sa_results->grid_width == 0 || sa_results->grid_height == 0) continue;
-      int* plane = record->lut + k * columns * rows;
-      std::memset(plane, 0, bu::kLscTableEntries * sizeof(int));
-      bu::bilinear_resize_burst(planes[k], sa_results->grid_height, sa_results->grid_width, sa_results->fraction_bits,
-                                plane, rows, columns);
-    }
+    if (sa_results->grid_width != 0 && sa_results->grid_height != 0)
+      write_planes(*sa_results, planes, rows, columns, record->lut);
     record->lut_width = columns;
     record->lut_height = rows;
   }
