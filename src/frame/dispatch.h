@@ -18,8 +18,8 @@ namespace rux {
 namespace dispatch {
 
 template <typename Args, typename Fn, std::size_t... I>
-int32_t invoke_with(Fn fn, const jeb_rux_structure* structure, const jeb_isp_vmo_run_kernels* entry, void* record,
-                    std::index_sequence<I...>) {
+int32_t invoke_with(Fn fn, [[maybe_unused]] const jeb_rux_structure* structure, const jeb_isp_vmo_run_kernels* entry,
+                    void* record, std::index_sequence<I...>) {
   using RecordPtr = std::tuple_element_t<sizeof...(I), Args>;
   return fn(entry,
             fetch_input<std::remove_const_t<std::remove_pointer_t<std::tuple_element_t<I, Args>>>>(

@@ -11,6 +11,8 @@
 #include "frame/kernel_ids.h"
 #include "frame/kernel_slots.h"
 #include "platform/platform.h"
+#include "rux/records/algo_records.h"
+#include "rux/records/algo_registry.h"
 #include "rux/rux.h"
 
 namespace rux_test {
@@ -62,6 +64,7 @@ class RealisticFrame {
     blob_.assign(16, 0);
     const uint32_t header[2] = {28030, 16};
     std::memcpy(blob_.data(), header, sizeof header);
+    add_color_tunings();
     tunings_.data = blob_.data();
     tunings_.size = static_cast<uint32_t>(blob_.size());
     statuses_.resize(entries_.size() + 1);
@@ -76,6 +79,68 @@ class RealisticFrame {
   uint32_t output_size() { return jeb_rux_get_output_size(&group_); }
 
  private:
+  // A tuning record {identifier, size, payload padded to 8} appended to the blob.
+  template <typename Record>
+  void add_tuning(const Record& record) {
+    const uint32_t payload = (sizeof(Record) + 7u) & ~7u;
+    const uint32_t header[2] = {static_cast<uint32_t>(rux::algo_record_info<Record>::id), 8u + payload};
+    const std::size_t start = blob_.size();
+    blob_.resize(start + 8 + payload, 0);
+    std::memcpy(blob_.data() + start, header, sizeof header);
+    std::memcpy(blob_.data() + start + 8, &record, sizeof(Record));
+  }
+  template <typename Record, typename Edit>
+  void add_tuning(Edit edit) {
+    Record record;
+    rux::init(&record);
+    edit(record);
+    add_tuning(record);
+  }
+
+  // Colour-space conversion and enhancement tuning away from the defaults: every step of the
+  // enhancement block on, a BT.709 video format with a manual colour tweak, and the video
+  // converters' filters.
+  void add_color_tunings() {
+    add_tuning<rux::jeb_rux_algo_b2i_sie_t>([](auto& r) {
+      r.gamma_lut_enable = 1;
+      r.gamma_tm_enable = 1;
+      r.ccm_enable = 1;
+      r.cnr_enable = 1;
+      r.cnr_iir_power = 8;
+      r.cnr_fir_power = 40;
+      r.cnr_local_coring_th = 300;
+      r.cnr_global_coring_th = 6;
+    });
+    add_tuning<rux::jeb_rux_algo_sharpening_t>([](auto& r) {
+      r.enable = 1;
+      r.threshold = 900;
+      r.amount = 400;
+      r.osc_limit = 2000;
+      r.osc_texture_edge_sensitivity = 12000;
+    });
+    add_tuning<rux::jeb_rux_algo_color_effect_t>([](auto& r) {
+      r.manual_contrast = 12;
+      r.manual_hue = -6;
+      r.manual_saturation = 20;
+      r.saturation_factor = 1.1f;
+    });
+    add_tuning<rux::jeb_rux_algo_media_format_t>([](auto& r) {
+      r.oetf = 32;
+      r.csc = 48;
+      r.sampling_lattice = 48;
+      r.co_siting = 48;
+    });
+    add_tuning<rux::jeb_rux_algo_vmo_vcsc_t>([](auto& r) { r.alpha = 120; });
+    add_tuning<rux::jeb_rux_algo_vmo_vcr2_t>([](auto& r) { r.mode = 1; });
+    add_tuning<rux::jeb_rux_algo_vmo_csc2_t>([](auto& r) { r.use_fir_flag = 0; });
+    add_tuning<rux::jeb_rux_algo_sie_vcsc_t>([](auto& r) { r.mpeg_type = 1; });
+    add_tuning<rux::jeb_rux_algo_sharpening_overshoot_undershoot_t>([](auto& r) {
+      r.is_valid = 1;
+      r.osc_limit_overshoot = 1500;
+      r.osc_limit_undershoot = 1800;
+    });
+  }
+
   void attach_block(jeb_isp_vmo_run_kernels& entry, uint16_t identifier, uint32_t size) {
     blocks_.emplace_back(size, 0);
     std::memcpy(blocks_.back().data(), &identifier, sizeof identifier);
