@@ -15,6 +15,7 @@
 #include "kernels/color/b2i_sie_1_1.h"
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
+#include "support/realistic_frame.h"
 
 namespace {
 
@@ -604,6 +605,35 @@ TEST(B2iSie, StagesThroughTheClass) {
   EXPECT_EQ(kernel.validate_params(&entry, inputs, nullptr), -1);
   b2i_sie_1_0_default(&output);
   expect_defaults(*record, "b2i_sie_1_0_default");
+}
+
+// The realistic frame's tuning reaches the kernel through a run: one b2i_sie_1_0 entry, whose record
+// follows the 32-byte call-information record and its own 24-byte header.
+TEST(B2iSie, RealisticTuningReachesTheRecord) {
+  rux_test::RealisticFrame frame;
+  rux_test::ProgramGroup group;
+  group.add(rux::kernel_id::b2i_sie_1_0);
+  std::vector<char> buffer(jeb_rux_get_output_size(group.get()), 0);
+  jeb_rux_handle* handle = jeb_rux_init();
+  ASSERT_NE(handle, nullptr);
+  jeb_binary_data output{buffer.data(), static_cast<uint32_t>(buffer.size()), {}};
+  std::vector<jeb_rux_kernel_status> statuses(1);
+  uint32_t count = 0;
+  EXPECT_EQ(jeb_rux_run(handle, frame.tunings(), &output, group.get(), frame.results(), statuses.data(), &count),
+            JEB_ERR_NONE);
+  EXPECT_EQ(count, 0u);
+  jeb_rux_isp_b2i_sie_1_0_t r;
+  std::memcpy(&r, buffer.data() + 32 + 24, sizeof r);
+  // Every step on; IIR power 8; the edge limit 2000; BT.709 gamma (bin 1: 72).
+  EXPECT_EQ(r.sharp_enable, 1);
+  EXPECT_EQ(r.gamma_lut_enable, 1);
+  EXPECT_EQ(r.tm_lut_enable, 1);
+  EXPECT_EQ(r.ccm_enable, 1);
+  EXPECT_EQ(r.cnr_enable, 1);
+  EXPECT_EQ(r.cnr_iir_weight, 8);
+  EXPECT_EQ(r.sharp_edge_overshoot, 2000);
+  EXPECT_EQ(r.glut_gen_lut[1], 72);
+  jeb_rux_deinit(handle);
 }
 
 }  // namespace
