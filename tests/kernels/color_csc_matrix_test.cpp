@@ -313,6 +313,19 @@ TEST(SharpeningCurves, InterpolateLut) {
   }
 }
 
+TEST(SharpeningCurves, InterpolateLutHoldsToTheClampMaximum) {
+  // curve[k] = k / 2048: position 16 i reads i / 2048 * 32768 = 16 i. A clamp maximum of 100 holds
+  // 112 and 32752 to 100; a negative one counts as 0.
+  std::vector<float> curve(2048);
+  for (int k = 0; k < 2048; ++k) curve[k] = static_cast<float>(k) / 2048.0f;
+  const int32_t x[4] = {16 * 2047, 16, 16 * 7, 16 * 2047};
+  std::array<int32_t, 4> out{};
+  EXPECT_TRUE(rux::interpolate_lut(x, curve.data(), 2048, out.data(), 4, 1.0f, 100, 32768, false));
+  EXPECT_EQ(out, (std::array<int32_t, 4>{0, 16, 100, 100}));
+  EXPECT_TRUE(rux::interpolate_lut(x, curve.data(), 2048, out.data(), 4, 1.0f, -5, 32768, true));
+  EXPECT_EQ(out, (std::array<int32_t, 4>{0, 0, 0, 0}));
+}
+
 TEST(SharpeningCurves, InitializeTmLut) {
   int32_t table[4] = {1, 2, 3, 4};
   rux::initialize_tm_lut(table, 3, 9);

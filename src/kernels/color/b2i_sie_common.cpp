@@ -72,19 +72,27 @@ void fill(int32_t (&to)[N], int32_t value) {
 }
 
 // The built-in transfer curves over 2048 points of [0, 1], each value cut (not rounded) to five
-// decimals. Built once, on first use.
+// decimals, and the gamma table each gives on the fixed bin layout. Built once, on first use:
+// the tables depend on nothing else.
+struct oetf_curve {
+  float curve[kCurveSize];
+  int32_t table[kGammaBins];
+};
 struct oetf_curves {
-  float srgb[kCurveSize];
-  float bt709[kCurveSize];
-  float linear[kCurveSize];
+  oetf_curve srgb;
+  oetf_curve bt709;
+  oetf_curve linear;
   oetf_curves() {
     for (int i = 0; i < kCurveSize; ++i) {
       const double l = static_cast<double>(i) / 2047.0;
       const double s = l < 0.0031308 ? 12.92 * l : 1.055 * std::pow(l, 1.0 / 2.4) - 0.055;
       const double b = l < 0.018 ? 4.5 * l : 1.099 * std::pow(l, 0.45) - 0.099;
-      srgb[i] = cut(s);
-      bt709[i] = cut(b);
-      linear[i] = cut(l);
+      srgb.curve[i] = cut(s);
+      bt709.curve[i] = cut(b);
+      linear.curve[i] = cut(l);
+    }
+    for (oetf_curve* c : {&srgb, &bt709, &linear}) {
+      interpolate_lut(kGammaAxis.data(), c->curve, kCurveSize, c->table, kGammaBins, 1.0f, 32767, 32768, false);
     }
   }
   static float cut(double v) { return static_cast<float>(std::trunc(v * 1e5) / 1e5); }
@@ -158,20 +166,19 @@ template <typename Record>
 void write_gamma(const b2i_sie_inputs& in, Record* record, bool* flag) {
   // Without a media format the transfer function is the record's default (0, sRGB).
   const uint32_t oetf = in.media_format != nullptr ? in.media_format->oetf : 0u;
-  const float* curve = builtin_curves().linear;
-  int32_t size = kCurveSize;
-  if (oetf == 32) {
-    curve = builtin_curves().bt709;
-  } else if (oetf == 240) {
-    curve = in.gamma_tone_map->gamma;
-    size = static_cast<int32_t>(std::min<uint32_t>(in.gamma_tone_map->gamma_lut_size, 4096u));
-  } else if (oetf == 0) {
-    curve = builtin_curves().srgb;
-  }
   *flag = true;
-  if (!interpolate_lut(kGammaAxis.data(), curve, size, record->glut_gen_lut, kGammaBins, 1.0f, 32767, 32768, false)) {
-    std::copy(kGammaAxis.begin(), kGammaAxis.end(), record->glut_gen_lut);
+  if (oetf == 240) {
+    const float* curve = in.gamma_tone_map->gamma;
+    const int32_t size = static_cast<int32_t>(std::min<uint32_t>(in.gamma_tone_map->gamma_lut_size, 4096u));
+    if (!interpolate_lut(kGammaAxis.data(), curve, size, record->glut_gen_lut, kGammaBins, 1.0f, 32767, 32768,
+                         false)) {
+      std::copy(kGammaAxis.begin(), kGammaAxis.end(), record->glut_gen_lut);
+    }
+    return;
   }
+  const oetf_curves& curves = builtin_curves();
+  const oetf_curve& builtin = oetf == 32 ? curves.bt709 : (oetf == 0 ? curves.srgb : curves.linear);
+  std::copy(builtin.table, builtin.table + kGammaBins, record->glut_gen_lut);
 }
 
 template <typename Record>

@@ -9,7 +9,6 @@ namespace rux {
 
 namespace {
 
-using rux_numeric::round_half_away;
 using rux_numeric::round_half_away_f;
 using rux_numeric::wrap_shl;
 using rux_numeric::wrap_sub;
@@ -142,31 +141,39 @@ void calc_coring_function(int32_t threshold, int32_t x[6], int32_t a[5], int32_t
 bool interpolate_lut(const int32_t* x, const float* curve, int32_t curve_size, int32_t* out, int32_t count,
                      float maximum, int32_t clamp_max, int32_t scale, bool product) {
   if (curve == nullptr || curve_size < 1 || curve_size > 2048) return false;
+  const int32_t limit = std::max(clamp_max, 0);
   // Curve values clipped to [0, maximum] (not-a-number as 0); a non-positive maximum is the value.
   const auto clip = [maximum](float v) -> float {
     if (!(maximum > 0.0f)) return maximum;
     if (std::isnan(v)) return 0.0f;
     return std::clamp(v, 0.0f, maximum);
   };
+  // r rounded half away from zero and held to [0, limit]: only positive values round up from 0.
+  const auto store = [limit](double r) -> int32_t {
+    if (!(r > 0.0)) return 0;
+    const double up = r + 0.5;
+    return up >= static_cast<double>(limit) + 1.0 ? limit : static_cast<int32_t>(up);
+  };
   const double n = static_cast<double>(curve_size);
   const double s = static_cast<double>(scale);
   for (int32_t i = 1; i < count; ++i) {
     const double u = static_cast<double>(x[i]) * n * (1.0 / 32768.0);
-    // Grid positions lie in 0..32767, so j stays inside the curve; held there all the same.
-    const int32_t j = std::clamp(static_cast<int32_t>(std::floor(std::max(u, 0.0))), 0, curve_size - 1);
+    // Grid positions lie in 0..32767, so j stays inside the curve; held there all the same. For
+    // u >= 0 (below 2^27 for any 32-bit position) the conversion is the floor.
+    const int32_t j = std::min(static_cast<int32_t>(std::max(u, 0.0)), curve_size - 1);
     const double f = u - static_cast<double>(j);
     const double left = static_cast<double>(clip(curve[j]));
-    const double right = static_cast<double>(clip(curve[std::clamp(j + 1, 0, curve_size - 1)]));
+    const double right = static_cast<double>(clip(curve[std::min(j + 1, curve_size - 1)]));
     double r;
     if (product) {
       r = (static_cast<double>(j + 1) * f * right + static_cast<double>(j) * (1.0 - f) * left) / u * s;
     } else {
       r = (left * (1.0 - f) + right * f) * s;
     }
-    out[i] = std::clamp(round_half_away(r), 0, clamp_max);
+    out[i] = store(r);
   }
   if (count > 0) {
-    out[0] = std::clamp(round_half_away_f(static_cast<float>(scale) * clip(curve[0])), 0, clamp_max);
+    out[0] = std::clamp(round_half_away_f(static_cast<float>(scale) * clip(curve[0])), 0, limit);
   }
   return true;
 }
