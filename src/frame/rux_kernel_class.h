@@ -8,11 +8,14 @@
 // The class lists its stages in a static `mCallPairs` (pair 0: the stream-constant stage with no
 // change test). The base supplies getNumCompute, the stage drivers wugIsChanged / wugCompute
 // (inputs fetched from the central structure) and run_stages, the body of the compute function.
+// A class whose stages and change tests are const members passes ConstStages = true; its call
+// pairs then hold const member pointers.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <tuple>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
 
@@ -23,11 +26,11 @@
 
 namespace rux {
 
-template <typename Derived, typename Output, typename Signature>
+template <typename Derived, typename Output, typename Signature, bool ConstStages = false>
 class RuxKernelClass;
 
-template <typename Derived, typename Output, typename... Params>
-class RUX_EXPORT RuxKernelClass<Derived, Output, int32_t(const jeb_isp_vmo_run_kernels*, Params...)>
+template <typename Derived, typename Output, bool ConstStages, typename... Params>
+class RUX_EXPORT RuxKernelClass<Derived, Output, int32_t(const jeb_isp_vmo_run_kernels*, Params...), ConstStages>
     : public RuxKernel {
   using signature = kernel_signature<int32_t(const jeb_isp_vmo_run_kernels*, Params...)>;
 
@@ -36,8 +39,12 @@ class RUX_EXPORT RuxKernelClass<Derived, Output, int32_t(const jeb_isp_vmo_run_k
   using Record = typename Output::record_type;
   // The compute function's declared inputs, in order.
   using Inputs = typename signature::inputs;
-  using Stage = int32_t (Derived::*)(const jeb_isp_vmo_run_kernels*, const Inputs&, Output*);
-  using ChangeTest = bool (Derived::*)(const jeb_isp_vmo_run_kernels*, const Inputs&);
+  using Stage = std::conditional_t<ConstStages,
+                                   int32_t (Derived::*)(const jeb_isp_vmo_run_kernels*, const Inputs&, Output*) const,
+                                   int32_t (Derived::*)(const jeb_isp_vmo_run_kernels*, const Inputs&, Output*)>;
+  using ChangeTest = std::conditional_t<ConstStages,
+                                        bool (Derived::*)(const jeb_isp_vmo_run_kernels*, const Inputs&) const,
+                                        bool (Derived::*)(const jeb_isp_vmo_run_kernels*, const Inputs&)>;
   struct callPair {
     Stage compute;
     ChangeTest isChanged;  // null in pair 0
@@ -88,6 +95,7 @@ class RUX_EXPORT RuxKernelClass<Derived, Output, int32_t(const jeb_isp_vmo_run_k
  private:
   // The system-API messages come before the identifier test, as the inputs are fetched first.
   template <std::size_t... I>
+  // (A kernel without inputs uses neither argument.)
   static Inputs fetch_inputs([[maybe_unused]] const jeb_isp_vmo_run_kernels* entry,
                              [[maybe_unused]] const jeb_rux_structure* structure, std::index_sequence<I...>) {
     return Inputs{fetch_input<std::remove_const_t<std::remove_pointer_t<std::tuple_element_t<I, Inputs>>>>(

@@ -12,7 +12,12 @@ struct jeb_view_t {
 };
 RUX_PLATFORM_FIELD_AT(jeb_view_t, view_set, 0);
 
-struct jeb_ltm_drc_params { uint8_t reserved_0[8]; };
+// Local tone-mapping DRC parameters (direct result 2).
+struct jeb_ltm_drc_params {
+  uint8_t reserved_0[535340];
+  int32_t saturation_gain;  // chroma gain that goes with the tone mapping, in thousandths above 1
+};
+RUX_PLATFORM_FIELD_AT(jeb_ltm_drc_params, saturation_gain, 535340);
 struct jeb_ltm_results { uint8_t reserved_0[8]; };
 
 // Results of the dlexa library (direct result 12): a sixteen-point companding curve, the linear

@@ -77,6 +77,7 @@ class RealisticFrame {
     add_buffer_format_tunings();
     add_linearization_tunings();
     add_statistics_tuning();
+    add_color_tunings();
     tunings_.data = blob_.data();
     tunings_.size = static_cast<uint32_t>(blob_.size());
     statuses_.resize(entries_.size() + 1);
@@ -148,9 +149,6 @@ class RealisticFrame {
 
   // Format and data-movement tunings that differ from the built-in defaults.
   void add_buffer_format_tunings() {
-    auto media_format = std::make_unique<rux::jeb_rux_algo_media_format_t>();
-    media_format->quantization_range = 48;
-    add_record(*media_format);
     add_record(rux::jeb_rux_algo_pixel_formatter_t{0, 1});
     add_record(rux::jeb_rux_algo_padding_support_t{0, 2});
     add_record(rux::jeb_rux_algo_dma_cropper_dp_t{1});
@@ -217,6 +215,53 @@ class RealisticFrame {
       paf.paf_blacklevel = 64;
     });
   }
+  // Colour-space conversion and enhancement tuning away from the defaults: every step of the
+  // enhancement block on, a BT.709 video format with a manual colour tweak, and the video
+  // converters' filters.
+  void add_color_tunings() {
+    add_tuning<rux::jeb_rux_algo_b2i_sie_t>([](auto& r) {
+      r.gamma_lut_enable = 1;
+      r.gamma_tm_enable = 1;
+      r.ccm_enable = 1;
+      r.cnr_enable = 1;
+      r.cnr_iir_power = 8;
+      r.cnr_fir_power = 40;
+      r.cnr_local_coring_th = 300;
+      r.cnr_global_coring_th = 6;
+    });
+    add_tuning<rux::jeb_rux_algo_sharpening_t>([](auto& r) {
+      r.enable = 1;
+      r.threshold = 900;
+      r.amount = 400;
+      r.osc_limit = 2000;
+      r.osc_texture_edge_sensitivity = 12000;
+    });
+    add_tuning<rux::jeb_rux_algo_color_effect_t>([](auto& r) {
+      r.manual_contrast = 12;
+      r.manual_hue = -6;
+      r.manual_saturation = 20;
+      r.saturation_factor = 1.1f;
+    });
+    add_tuning<rux::jeb_rux_algo_media_format_t>([](auto& r) {
+      r.oetf = 32;
+      r.csc = 48;
+      r.sampling_lattice = 48;
+      r.co_siting = 48;
+      r.quantization_range = 48;
+    });
+    add_tuning<rux::jeb_rux_algo_vmo_vcsc_t>([](auto& r) { r.alpha = 120; });
+    add_tuning<rux::jeb_rux_algo_vmo_vcr2_t>([](auto& r) { r.mode = 1; });
+    add_tuning<rux::jeb_rux_algo_vmo_csc2_t>([](auto& r) { r.use_fir_flag = 0; });
+    add_tuning<rux::jeb_rux_algo_sie_vcsc_t>([](auto& r) { r.mpeg_type = 1; });
+    add_tuning<rux::jeb_rux_algo_sharpening_overshoot_undershoot_t>([](auto& r) {
+      r.is_valid = 1;
+      r.osc_limit_overshoot = 1500;
+      r.osc_limit_undershoot = 1800;
+    });
+  }
+
+  void attach_block(jeb_isp_vmo_run_kernels& entry, uint16_t identifier, uint32_t size) {
+
 
   jeb_isp_vmo_resolution_info resolution_{};
   std::vector<std::vector<uint8_t>> blocks_;

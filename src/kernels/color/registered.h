@@ -3,4 +3,18 @@
 #pragma once
 
 #define RUX_COLOR_KERNELS(X) \
+  X(b2i_sie_1_0)             \
+  X(b2i_sie_1_1)             \
+  X(sie_vcsc1_1)             \
+  X(vcr3)                    \
+  X(vcr_3_1)                 \
+  X(vcsc_2_0)                \
+  X(vmo_csc)                 \
+  X(vmo_csc2)                \
+  X(vmo_csc_yuv2rgb)         \
+  X(vmo_vcr)                 \
+  X(vmo_vcr2)                \
+  X(vmo_vcsc)                \
+  X(vmo_vcsc_stills)         \
+  X(vmo_vcsc_video)          \
   /* end of list */

@@ -1,0 +1,141 @@
+// The RGB enhancement block of the Bayer-to-image pipe (b2i_sie_1_0 and b2i_sie_1_1): 5x5
+// sharpening with its threshold units, the 385-bin gamma table, the 513-bin tone-map gain table,
+// the colour correction matrix, chroma noise reduction (coring units, IIR and FIR weights) and
+// the final RGB-to-YCbCr conversion with colour effects and chroma down-sampling. One body serves
+// both generations; they differ in the precision of the conversion offsets, the chroma rows of
+// the matrix built from luma weights, and the tuning of the edge overshoot limits.
+#pragma once
+
+#include <cstdint>
+#include <tuple>
+#include <type_traits>
+
+#include "frame/rux_kernel_class.h"
+#include "rux/kernels/color_kernels.h"
+
+namespace rux {
+
+// What sets the two generations apart.
+struct b2i_sie_version {
+  int32_t offset_bits;            // precision of the conversion offsets
+  bool halved_differences;        // chroma rows (B - Y) / 2, (R - Y) / 2 instead of normalised ones
+  bool disabled_norm_first;       // a disabled kernel writes the matrix norm and bias before the luma test
+};
+
+// The block's tuning and results, by name; `overshoot_undershoot` only in the second generation.
+struct b2i_sie_inputs {
+  const jeb_rux_algo_b2i_sie_t* b2i_sie;
+  const jeb_rux_algo_gamma_tone_map_t* gamma_tone_map;
+  const jeb_rux_algo_color_correction_matrix_t* color_correction_matrix;
+  const jeb_rux_algo_color_effect_t* color_effect;
+  const jeb_rux_algo_manual_sharpness_control_t* manual_sharpness_control;
+  const jeb_rux_algo_wb_gains_accurate_t* wb_gains_accurate;
+  const jeb_rux_algo_linear_rgb2luma_t* linear_rgb2luma;
+  const jeb_rux_algo_sharpening_t* sharpening;
+  const jeb_rux_algo_dol_1_0_t* dol_1_0;
+  const jeb_rux_algo_media_format_t* media_format;
+  const jeb_rux_algo_vmo_csc_t* vmo_csc;
+  const jeb_rux_algo_sharpening_overshoot_undershoot_t* overshoot_undershoot;
+};
+
+// The colour-space conversion step's registers.
+struct b2i_sie_conversion {
+  bool disable_csc = false;   // csc_enable becomes 0 and nothing else is written
+  bool write_bias = false;    // csc_bias_vec is written
+  int32_t matrix[9] = {};
+  int32_t bias[3] = {};
+  int32_t cds[8] = {};
+  int32_t cds_norm = 0;
+};
+
+// The last step of an enabled kernel's frame: the RGB-to-YCbCr matrix by media format, the manual
+// colour controls and the colour effect, and the chroma down-sampling filter.
+void b2i_sie_convert(const b2i_sie_inputs& in, const b2i_sie_version& version, b2i_sie_conversion* out);
+
+// The kernel's own default register set (every field).
+template <typename Record>
+void b2i_sie_write_defaults(Record* record);
+
+// The per-frame computation for an entry that is present; sets *flag when the gamma table or the
+// colour matrix is written.
+template <typename Record>
+void b2i_sie_compute_frame(const jeb_isp_vmo_run_kernels* run_kernel, const b2i_sie_inputs& in,
+                           const b2i_sie_version& version, Record* record, bool* flag);
+
+// Kernel-class body of both generations. Derived gives kClassName, kLogName, kVersion and the
+// stage names of its generation, each a one-line call of the stages here.
+template <typename Derived, typename Output, typename Signature>
+class B2iSieKernel : public RuxKernelClass<Derived, Output, Signature> {
+  using Base = RuxKernelClass<Derived, Output, Signature>;
+
+ public:
+  using typename Base::Inputs;
+  using OutputType = Output;
+
+  // -1 without an output object; the defaults and 1 when the b2i_sie, gamma_tone_map,
+  // color_correction_matrix, color_effect, wb_gains_accurate, linear_rgb2luma or sharpening
+  // record is missing; else 0.
+  int32_t validate_params(const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& in, OutputType* output) {
+    if (output == nullptr || output->record() == nullptr) {
+      jeb_log(0, "JEBRUX: ERROR: %s: no valid output pointer.", Derived::kLogName);
+      return -1;
+    }
+    const b2i_sie_inputs r = gather(in);
+    if (r.b2i_sie == nullptr || r.gamma_tone_map == nullptr || r.color_correction_matrix == nullptr ||
+        r.color_effect == nullptr || r.wb_gains_accurate == nullptr || r.linear_rgb2luma == nullptr ||
+        r.sharpening == nullptr) {
+      b2i_sie_write_defaults(output->record());
+      return 1;
+    }
+    return 0;
+  }
+
+ protected:
+  // The defaults for an enabled entry, and also without an entry (the compute-everything road),
+  // where the per-frame stage writes nothing.
+  int32_t stream_constant_stage(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output) {
+    const int32_t result = validate_params(run_kernel, in, output);
+    if (result != 0) return result < 0 ? result : 0;
+    if (run_kernel == nullptr || run_kernel->enable != 0) b2i_sie_write_defaults(output->record());
+    return 0;
+  }
+
+  int32_t frame_stage(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output) {
+    const int32_t result = validate_params(run_kernel, in, output);
+    if (result != 0) return result < 0 ? result : 0;
+    if (run_kernel == nullptr) return 0;
+    b2i_sie_compute_frame(run_kernel, gather(in), Derived::kVersion, output->record(), &output->mOutputFlag);
+    return 0;
+  }
+
+ private:
+  template <typename T>
+  static const T* optional_input(const Inputs& in) {
+    if constexpr (has_input<T>(std::make_index_sequence<std::tuple_size<Inputs>::value>{})) {
+      return input<T>(in);
+    } else {
+      return nullptr;
+    }
+  }
+  template <typename T, std::size_t... I>
+  static constexpr bool has_input(std::index_sequence<I...>) {
+    return (std::is_same<std::tuple_element_t<I, Inputs>, const T*>::value || ...);
+  }
+
+  static b2i_sie_inputs gather(const Inputs& in) {
+    return b2i_sie_inputs{input<jeb_rux_algo_b2i_sie_t>(in),
+                          input<jeb_rux_algo_gamma_tone_map_t>(in),
+                          input<jeb_rux_algo_color_correction_matrix_t>(in),
+                          input<jeb_rux_algo_color_effect_t>(in),
+                          input<jeb_rux_algo_manual_sharpness_control_t>(in),
+                          input<jeb_rux_algo_wb_gains_accurate_t>(in),
+                          input<jeb_rux_algo_linear_rgb2luma_t>(in),
+                          input<jeb_rux_algo_sharpening_t>(in),
+                          input<jeb_rux_algo_dol_1_0_t>(in),
+                          input<jeb_rux_algo_media_format_t>(in),
+                          input<jeb_rux_algo_vmo_csc_t>(in),
+                          optional_input<jeb_rux_algo_sharpening_overshoot_undershoot_t>(in)};
+  }
+};
+
+}  // namespace rux

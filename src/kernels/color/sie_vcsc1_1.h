@@ -1,0 +1,36 @@
+// RGB-to-YUV conversion with chroma down-sampling at the end of the enhancement block
+// (sie_vcsc1_1): a fixed Q10 matrix with BT.709 luma weights and halved colour differences. The
+// class is driven by its compute function only; its stage drivers do nothing.
+#pragma once
+
+#include <vector>
+
+#include "frame/dispatch.h"
+#include "frame/rux_kernel_class.h"
+#include "rux/kernels/color_kernels.h"
+
+namespace rux {
+class RUX_EXPORT jeb_rux_sie_vcsc1_1_output : public RuxTypedOutput<jeb_rux_isp_sie_vcsc1_1_t> {};
+}  // namespace rux
+
+class RUX_EXPORT RuxKernel_sie_vcsc1_1 : public rux::RuxKernelClass<RuxKernel_sie_vcsc1_1, rux::jeb_rux_sie_vcsc1_1_output,
+                                                         decltype(jeb_rux_compute_sie_vcsc1_1)> {
+ public:
+  static constexpr const char* kClassName = "RuxKernel_sie_vcsc1_1";
+  static const std::vector<callPair> mCallPairs;
+
+  // -1 without an output object; the conversion and 1 without an entry or sie_vcsc record; the
+  // identity and 2 for a disabled kernel; else 0.
+  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
+  int32_t jeb_wug_compute_sie_vcsc1_1_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
+                                                      OutputType* output);
+  int32_t jeb_wug_compute_sie_vcsc1_1(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
+  bool isChanged_sie_vcsc1_1(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in);
+
+  // Stage-by-stage driving is not offered for this kernel.
+  bool wugIsChanged(const jeb_isp_vmo_run_kernels*, const jeb_rux_structure*, unsigned int) override { return false; }
+  int32_t wugCompute(const jeb_isp_vmo_run_kernels*, const jeb_rux_structure*, unsigned int,
+                     rux::RuxOutputObject*) override {
+    return -1;
+  }
+};

@@ -1,0 +1,31 @@
+// RGB-to-YUV conversion of the older pipeline generation (vmo_csc): a Q14 matrix chosen by the
+// media format, a chroma gain from the local tone-mapping DRC results, the manual colour controls
+// and colour effects, UV binning by the sampling lattice and the chroma down-sampling filter by
+// the co-siting.
+#pragma once
+
+#include "frame/dispatch.h"
+#include "frame/quz_vector.h"
+#include "frame/rux_kernel_class.h"
+#include "rux/kernels/color_kernels.h"
+
+namespace rux {
+
+class RUX_EXPORT jeb_rux_vmo_csc_output : public RuxTypedOutput<jeb_rux_isp_vmo_csc_t> {};
+
+class RUX_EXPORT RuxKernel_vmo_csc
+    : public RuxKernelClass<RuxKernel_vmo_csc, jeb_rux_vmo_csc_output, decltype(jeb_rux_compute_vmo_csc)> {
+ public:
+  static constexpr const char* kClassName = "RuxKernel_vmo_csc";
+  static const quz::vector<callPair, 2> mCallPairs;
+
+  // -1 without an output object; m_bypass 1 and 2 for a disabled kernel, 1 without an entry or
+  // without the vmo_csc, media_format or color_effect record; else 0.
+  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
+  int32_t jeb_wug_compute_vmo_csc_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
+                                                  OutputType* output);
+  int32_t jeb_wug_compute_vmo_csc(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
+  bool isChanged_vmo_csc(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in);
+};
+
+}  // namespace rux
