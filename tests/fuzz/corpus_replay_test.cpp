@@ -42,4 +42,13 @@ TEST(FuzzCorpus, WholeRunReplays) {
   }
 }
 
+TEST(FuzzCorpus, KernelsReplays) {
+  const auto files = corpus("kernels");
+  ASSERT_FALSE(files.empty());
+  for (const auto& file : files) {
+    const auto bytes = read(file);
+    EXPECT_EQ(rux_fuzz::kernels(bytes.data(), bytes.size()), 0) << file;
+  }
+}
+
 }  // namespace
