@@ -1,9 +1,18 @@
 #include "fuzz/fuzz_session.h"
 
 #include "frame/rux_handle.h"
+#include "platform/jeb_log.h"
 #include "rux/rux_structure.h"
 
 namespace rux_fuzz {
+
+namespace {
+
+// Messages are still formatted (a bad format argument is a fault too), but not written: printing
+// them would cost more than the runs.
+void discard(int /*level*/, const char* /*text*/, void* /*context*/) {}
+
+}  // namespace
 
 Session& Session::get() {
   static Session session;
@@ -11,6 +20,7 @@ Session& Session::get() {
 }
 
 Session::Session() : handle_(jeb_rux_init()) {
+  rux_platform::set_log_sink(discard, nullptr);
   if (handle_ == nullptr) return;
   const auto& defaults = handle_->structure->algo_record_defaults;
   defaults_.resize(sizeof defaults);
