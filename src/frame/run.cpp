@@ -310,9 +310,10 @@ extern "C" jeb_err jeb_rux_run(jeb_rux_handle* handle, const jeb_binary_data* tu
     // buffer may hold a partly written frame: without its call-information header the next run
     // treats it as fresh and reuses none of its records.
     *status_count = 0;
-    jeb_rux_structure* s = handle->structure;
-    char* const base = output->data != nullptr ? static_cast<char*>(output->data) : reinterpret_cast<char*>(s->work_buffer);
-    const uint32_t capacity = output->data != nullptr ? output->size : static_cast<uint32_t>(s->work_buffer_size);
+    const jeb_rux_structure* s = handle->structure;
+    const bool work_buffer = output->data == nullptr;
+    void* const base = work_buffer ? static_cast<void*>(s->work_buffer) : output->data;
+    const uint32_t capacity = work_buffer ? static_cast<uint32_t>(s->work_buffer_size) : output->size;
     if (capacity >= sizeof(jeb_rux_record_header)) std::memset(base, 0, sizeof(jeb_rux_record_header));
     return JEB_ERR_DATA;
   }
