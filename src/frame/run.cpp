@@ -258,11 +258,9 @@ void FrameRun::after_loop() {
   }
 }
 
-}  // namespace
-
-extern "C" jeb_err jeb_rux_run(jeb_rux_handle* handle, const jeb_binary_data* tunings, jeb_binary_data* output,
-                               const jeb_isp_vmo_program_group* group, const jeb_rux_direct_results* direct_results,
-                               jeb_rux_kernel_status* statuses, uint32_t* status_count) {
+jeb_err run_frame(jeb_rux_handle* handle, const jeb_binary_data* tunings, jeb_binary_data* output,
+                  const jeb_isp_vmo_program_group* group, const jeb_rux_direct_results* direct_results,
+                  jeb_rux_kernel_status* statuses, uint32_t* status_count) {
   if (handle == nullptr || output == nullptr || statuses == nullptr || status_count == nullptr) {
     return JEB_ERR_ARGUMENT;
   }
@@ -298,4 +296,31 @@ extern "C" jeb_err jeb_rux_run(jeb_rux_handle* handle, const jeb_binary_data* tu
   output->data = base;
   output->size = static_cast<uint32_t>(end - base);
   return result;
+}
+
+bool aligned_to_8(const void* pointer) { return (reinterpret_cast<uintptr_t>(pointer) & 7u) == 0; }
+
+}  // namespace
+
+extern "C" jeb_err jeb_rux_run(jeb_rux_handle* handle, const jeb_binary_data* tunings, jeb_binary_data* output,
+                               const jeb_isp_vmo_program_group* group, const jeb_rux_direct_results* direct_results,
+                               jeb_rux_kernel_status* statuses, uint32_t* status_count) {
+  // Records are read and written in place at multiples of 8 from the start of both buffers.
+  if ((output != nullptr && !aligned_to_8(output->data)) || (tunings != nullptr && !aligned_to_8(tunings->data))) {
+    return JEB_ERR_ARGUMENT;
+  }
+  try {
+    return run_frame(handle, tunings, output, group, direct_results, statuses, status_count);
+  } catch (...) {
+    // Nothing crosses the C boundary; the frame counts as failed and reports no status. The
+    // buffer may hold a partly written frame: without its call-information header the next run
+    // treats it as fresh and reuses none of its records.
+    *status_count = 0;
+    const jeb_rux_structure* s = handle->structure;
+    const bool work_buffer = output->data == nullptr;
+    void* const base = work_buffer ? static_cast<void*>(s->work_buffer) : output->data;
+    const uint32_t capacity = work_buffer ? static_cast<uint32_t>(s->work_buffer_size) : output->size;
+    if (capacity >= sizeof(jeb_rux_record_header)) std::memset(base, 0, sizeof(jeb_rux_record_header));
+    return JEB_ERR_DATA;
+  }
 }

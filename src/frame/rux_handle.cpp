@@ -9,12 +9,14 @@
 
 namespace {
 
-int g_fail_allocation_at = 0;
-int g_allocation_count = 0;
+// The failure hook is per thread: handles made on other threads at the same time neither see nor
+// disturb it.
+thread_local int t_fail_allocation_at = 0;
+thread_local int t_allocation_count = 0;
 
 bool allocation_allowed() {
-  ++g_allocation_count;
-  return g_fail_allocation_at == 0 || g_allocation_count != g_fail_allocation_at;
+  ++t_allocation_count;
+  return t_fail_allocation_at == 0 || t_allocation_count != t_fail_allocation_at;
 }
 
 template <typename T, typename... Args>
@@ -42,12 +44,12 @@ constexpr jeb_rux_uuid kLcaUuid = Lca_1_0::kKernelUuid;
 
 namespace rux {
 namespace testing {
-void fail_handle_allocation(int nth) { g_fail_allocation_at = nth; }
+void fail_handle_allocation(int nth) { t_fail_allocation_at = nth; }
 }  // namespace testing
 }  // namespace rux
 
 extern "C" jeb_rux_handle* jeb_rux_init(void) {
-  g_allocation_count = 0;
+  t_allocation_count = 0;
   jeb_rux_handle* handle = make<jeb_rux_handle>();
   if (handle == nullptr) return nullptr;
   *handle = jeb_rux_handle{nullptr, nullptr, nullptr, nullptr};

@@ -15,7 +15,8 @@ struct jeb_rux_handle {
 
 namespace rux {
 namespace testing {
-// Makes the n-th allocation of the next jeb_rux_init fail (1 = the handle itself); 0 disables.
+// Makes the n-th allocation of the next jeb_rux_init on the calling thread fail (1 = the handle
+// itself); 0 disables. Other threads are not affected.
 void fail_handle_allocation(int nth);
 }  // namespace testing
 }  // namespace rux

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "fuzz/fuzz_targets.h"
@@ -24,22 +25,27 @@ std::vector<uint8_t> read(const std::filesystem::path& path) {
   return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
 
-TEST(FuzzCorpus, FrameInputReplays) {
-  const auto files = corpus("frame");
+struct Target {
+  const char* corpus;
+  int (*run)(const uint8_t*, std::size_t);
+};
+
+void PrintTo(const Target& target, std::ostream* out) { *out << target.corpus; }
+
+class FuzzCorpus : public ::testing::TestWithParam<Target> {};
+
+TEST_P(FuzzCorpus, Replays) {
+  const auto files = corpus(GetParam().corpus);
   ASSERT_FALSE(files.empty());
   for (const auto& file : files) {
     const auto bytes = read(file);
-    EXPECT_EQ(rux_fuzz::frame_input(bytes.data(), bytes.size()), 0) << file;
+    EXPECT_EQ(GetParam().run(bytes.data(), bytes.size()), 0) << file;
   }
 }
 
-TEST(FuzzCorpus, WholeRunReplays) {
-  const auto files = corpus("run");
-  ASSERT_FALSE(files.empty());
-  for (const auto& file : files) {
-    const auto bytes = read(file);
-    EXPECT_EQ(rux_fuzz::whole_run(bytes.data(), bytes.size()), 0) << file;
-  }
-}
+INSTANTIATE_TEST_SUITE_P(Targets, FuzzCorpus,
+                         ::testing::Values(Target{"frame", rux_fuzz::frame_input}, Target{"run", rux_fuzz::whole_run},
+                                           Target{"kernels", rux_fuzz::kernels}),
+                         [](const ::testing::TestParamInfo<Target>& info) { return std::string(info.param.corpus); });
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "frame/kernel_slots.h"
 #include "frame/record_mapping.h"
 #include "frame/rux_holders.h"
+#include "fuzz/fuzz_session.h"
 #include "rux/rux.h"
 #include "rux/rux_structure.h"
 
@@ -51,27 +52,6 @@ int frame_input(const uint8_t* data, std::size_t size) {
   return 0;
 }
 
-namespace {
-
-namespace id = rux::kernel_id;
-
-// Reads the fuzz input front to back; past the end every read gives 0.
-class Reader {
- public:
-  Reader(const uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-  uint8_t u8() { return pos_ < size_ ? data_[pos_++] : 0; }
-  uint16_t u16() { return static_cast<uint16_t>(u8() | (u8() << 8)); }
-  const uint8_t* rest() const { return data_ + pos_; }
-  std::size_t left() const { return pos_ < size_ ? size_ - pos_ : 0; }
-
- private:
-  const uint8_t* data_;
-  std::size_t size_;
-  std::size_t pos_ = 0;
-};
-
-}  // namespace
-
 int whole_run(const uint8_t* data, std::size_t size) {
   Reader in(data, size);
   const uint8_t entry_count = in.u8() % 12;
@@ -107,26 +87,29 @@ int whole_run(const uint8_t* data, std::size_t size) {
   group.kernel_count = entry_count;
   group.run_kernels = entries.empty() ? nullptr : entries.data();
   const uint8_t shape = in.u8();
+  Session& session = Session::get();
+  if (session.handle() == nullptr) return 0;
   const uint32_t needed = jeb_rux_get_output_size(&group);
   // Usually room for the whole group; sometimes a buffer cut short.
-  std::vector<char> buffer((shape & 1) != 0 && needed > 0 ? needed / 2 : needed);
-  std::vector<uint8_t> blob(in.rest(), in.rest() + in.left());
-  jeb_binary_data tunings{blob.empty() ? nullptr : blob.data(), static_cast<uint32_t>(blob.size()), {}};
-  jeb_binary_data output{buffer.data(), static_cast<uint32_t>(buffer.size()), {}};
+  const uint32_t bytes = (shape & 1) != 0 && needed > 0 ? needed / 2 : needed;
+  char* const buffer = session.start(bytes);
+  // The blob as an 8-byte aligned copy.
+  const std::size_t blob_bytes = in.left();
+  std::vector<uint64_t> blob((blob_bytes + 7) / 8);
+  in.fill(blob.data(), blob_bytes);
+  jeb_binary_data tunings{blob.empty() ? nullptr : blob.data(), static_cast<uint32_t>(blob_bytes), {}};
+  jeb_binary_data output{};
   std::vector<jeb_rux_kernel_status> statuses(entry_count + 1);
   uint32_t count = 0;
   jeb_rux_direct_results results{};
-  // A handle per input: a handle keeps pointers into the last group and blob it was given, which
-  // the caller keeps alive. Two frames on the same buffer exercise the reuse of earlier records.
-  jeb_rux_handle* handle = jeb_rux_init();
-  if (handle == nullptr) return 0;
+  // Two frames on the same buffer exercise the reuse of earlier records.
   for (int frame = 0; frame < 2; ++frame) {
-    output = jeb_binary_data{buffer.data(), static_cast<uint32_t>(buffer.size()), {}};
-    jeb_rux_run(handle, (shape & 2) != 0 ? &tunings : nullptr, &output, &group,
+    output = jeb_binary_data{buffer, bytes, {}};
+    jeb_rux_run(session.handle(), (shape & 2) != 0 ? &tunings : nullptr, &output, &group,
                 (shape & 4) != 0 ? &results : nullptr, statuses.data(), &count);
     if (count > entry_count) __builtin_trap();  // more statuses than entries: an overflow
   }
-  jeb_rux_deinit(handle);
+  session.finish();
   return 0;
 }
 

@@ -16,4 +16,10 @@ int frame_input(const uint8_t* data, std::size_t size);
 // on one handle frame after frame.
 int whole_run(const uint8_t* data, std::size_t size);
 
+// Runs that reach the kernels: a group of 1 to 4 kernels that have a compute function, each with
+// its own resolutions and system-API block, a blob holding every tuning record those kernels
+// take at its exact size (and a few more records), and all 22 direct results, every content
+// from the input; two frames on one buffer.
+int kernels(const uint8_t* data, std::size_t size);
+
 }  // namespace rux_fuzz

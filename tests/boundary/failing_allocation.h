@@ -1,0 +1,22 @@
+// Makes the n-th allocation through operator new on the calling thread fail. This test executable
+// replaces the global allocation functions, and the library's allocations resolve to them too, so
+// every allocation the library makes through new (throwing or not) can be made to fail in turn.
+#pragma once
+
+#include <cstdint>
+
+namespace rux_test {
+
+class FailingAllocation {
+ public:
+  // Counts the allocations of the calling thread from now on and fails the n-th (1-based); 0
+  // fails none and only counts.
+  explicit FailingAllocation(int64_t nth);
+  ~FailingAllocation();
+  FailingAllocation(const FailingAllocation&) = delete;
+  FailingAllocation& operator=(const FailingAllocation&) = delete;
+
+  int64_t counted() const;
+};
+
+}  // namespace rux_test
