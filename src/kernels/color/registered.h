@@ -3,4 +3,5 @@
 #pragma once
 
 #define RUX_COLOR_KERNELS(X) \
+  X(lca_1_0) \
   /* end of list */
