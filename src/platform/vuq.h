@@ -114,9 +114,23 @@ RUX_PLATFORM_FIELD_AT(vuq_parsed_pipe_decompand_t, x_points, 24);
 RUX_PLATFORM_FIELD_AT(vuq_parsed_pipe_decompand_t, y_points, 32);
 RUX_PLATFORM_FIELD_AT(vuq_parsed_pipe_decompand_t, slopes, 40);
 // Records whose fields no code reads yet; kernels add the fields they need.
-struct vuq_parsed_geometric_distortion2_t { uint8_t reserved_0[8]; };
 struct vuq_optomechanics_t { uint8_t reserved_0[8]; };
 struct vuq_parsed_cbd_t { uint8_t reserved_0[8]; };
+
+// Wide field-of-view lens-distortion table; its first value is the table's normalisation.
+struct vuq_wfov_ldc_lut_t {
+  float normalization;
+};
+
+// Geometric distortion of the lens (direct result 8): the wide field-of-view table and the
+// geometry block of six floats (optical-centre offset from the image centre, 2 x 2 post-affine).
+struct vuq_parsed_geometric_distortion2_t {
+  uint8_t reserved_0[1088];
+  const vuq_wfov_ldc_lut_t* wfov_ldc_lut;
+  const float* geometry;
+};
+RUX_PLATFORM_FIELD_AT(vuq_parsed_geometric_distortion2_t, wfov_ldc_lut, 1088);
+RUX_PLATFORM_FIELD_AT(vuq_parsed_geometric_distortion2_t, geometry, 1096);
 
 // Measured lateral chromatic aberration of the lens (direct result 9): a grid_width x grid_height
 // grid of points, point (i, j) at pixel (i * spacing_x, j * spacing_y), with the displacement of
