@@ -1,17 +1,8 @@
 #include "frame/lca_object.h"
 
 #include "platform/jeb_log.h"
-
-namespace {
-
-// The lateral chromatic aberration kernel is not part of the library yet: its computation
-// reports failure, so the object logs it and the record keeps what the buffer held.
-int32_t compute_lca_1_0(const jeb_isp_vmo_run_kernels*, const void* /*tuning*/, const void* /*vuq_lca*/,
-                        void* /*record*/) {
-  return -1;
-}
-
-}  // namespace
+#include "platform/vuq.h"
+#include "rux/kernels/color_kernels.h"
 
 void Lca_1_0::initialize(RuxKernelRegistry& registry) {
   registry.registerCallback([this](const jeb_isp_vmo_run_kernels* entry) { return isVuqLcaChanged(entry); },
@@ -40,7 +31,9 @@ jeb_err Lca_1_0::vuqLcaChanged(const jeb_isp_vmo_run_kernels* entry) {
   void* record = nullptr;
   const jeb_err found = output_->getKernelPublicOutput(kKernelUuid, record);
   if (found != JEB_ERR_NONE) return found;
-  if (compute_lca_1_0(entry, tuning, vuq_lca, record) != 0) {
+  if (jeb_rux_compute_lca_1_0(entry, static_cast<const rux::jeb_rux_algo_lca_tuning_t*>(tuning),
+                              static_cast<const vuq_lateral_chromatic_aberration_correction*>(vuq_lca),
+                              static_cast<jeb_rux_isp_lca_1_0_t*>(record)) != 0) {
     jeb_log(0, "JEBRUX: ERROR: LCA execution error!");
     return JEB_ERR_GENERAL;
   }

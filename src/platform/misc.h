@@ -5,12 +5,127 @@
 #include "platform/layout.h"
 #include "rux/rux_types.h"
 
-// View and projection parameters (direct result 11).
-struct jeb_view_t {
-  int32_t view_set;  // nonzero: a view is set
-  uint8_t reserved_4[4];
+// View of the distortion correction (direct result 11): the requested view (projection, zoom,
+// angles, fine adjustments, resolutions along the pipe) and, written by the view model, the
+// computed geometry.
+struct jeb_view_rotation_t {
+  float pitch;  // about x, degrees
+  float yaw;    // about y
+  float roll;   // about z
 };
+
+struct jeb_view_fine_adjustments_t {
+  float horizontal_shift;
+  float vertical_shift;
+  float window_rotation;  // degrees
+  float vertical_stretch;
+};
+
+// Four blocks along the pipe, each {width, height, x offset, y offset, scale factor}.
+struct jeb_view_resolution_t {
+  int32_t sensor_width, sensor_height, sensor_x_offset, sensor_y_offset;
+  float sensor_sf;
+  int32_t gdc_in_width, gdc_in_height, gdc_in_x_offset, gdc_in_y_offset;
+  float gdc_in_sf;
+  int32_t gdc_out_width, gdc_out_height, gdc_out_x_offset, gdc_out_y_offset;
+  float gdc_out_sf;
+  int32_t pipe_output_width, pipe_output_height, pipe_output_x_offset, pipe_output_y_offset;
+  float pipe_output_sf;
+};
+static_assert(sizeof(jeb_view_resolution_t) == 80, "jeb_view_resolution_t size");
+RUX_PLATFORM_FIELD_AT(jeb_view_resolution_t, gdc_in_width, 20);
+RUX_PLATFORM_FIELD_AT(jeb_view_resolution_t, gdc_in_sf, 36);
+RUX_PLATFORM_FIELD_AT(jeb_view_resolution_t, gdc_out_width, 40);
+RUX_PLATFORM_FIELD_AT(jeb_view_resolution_t, gdc_out_sf, 56);
+RUX_PLATFORM_FIELD_AT(jeb_view_resolution_t, pipe_output_width, 60);
+RUX_PLATFORM_FIELD_AT(jeb_view_resolution_t, pipe_output_sf, 76);
+
+struct jeb_view_projection_t {
+  uint32_t type;  // 0 rectilinear, 1 conical, 2 equirectangular, 3 bowl, 4 cylindrical
+  uint8_t reserved_4[4];
+  double scale_factor_1[2];
+  double scale_factor_2[2];
+  double inverse_focal;  // 1 / (pi f)
+  double bowl_radius_sqr;
+  double bowl_scale;
+};
+static_assert(sizeof(jeb_view_projection_t) == 64, "jeb_view_projection_t size");
+RUX_PLATFORM_FIELD_AT(jeb_view_projection_t, scale_factor_1, 8);
+RUX_PLATFORM_FIELD_AT(jeb_view_projection_t, scale_factor_2, 24);
+RUX_PLATFORM_FIELD_AT(jeb_view_projection_t, inverse_focal, 40);
+RUX_PLATFORM_FIELD_AT(jeb_view_projection_t, bowl_radius_sqr, 48);
+RUX_PLATFORM_FIELD_AT(jeb_view_projection_t, bowl_scale, 56);
+
+// Flags of jeb_view_params_t.
+enum : uint32_t {
+  kViewPreaffineValid = 1u << 0,
+  kViewRotationValid = 1u << 1,
+  kViewPostaffineValid = 1u << 2,
+};
+
+struct jeb_view_params_t {
+  uint32_t flags;
+  uint8_t reserved_4[4];
+  jeb_view_projection_t projection;
+  float preaffine_matrix[4];  // row-major 2 x 2
+  double preaffine_translation[2];
+  float rotation_matrix[9];  // row-major 3 x 3
+  float translation3d[3];
+  float postaffine_matrix[4];
+  double postaffine_translation[2];
+  int32_t invalid_coord_mask[4];
+};
+static_assert(sizeof(jeb_view_params_t) == 200, "jeb_view_params_t size");
+RUX_PLATFORM_FIELD_AT(jeb_view_params_t, projection, 8);
+RUX_PLATFORM_FIELD_AT(jeb_view_params_t, preaffine_matrix, 72);
+RUX_PLATFORM_FIELD_AT(jeb_view_params_t, preaffine_translation, 88);
+RUX_PLATFORM_FIELD_AT(jeb_view_params_t, rotation_matrix, 104);
+RUX_PLATFORM_FIELD_AT(jeb_view_params_t, translation3d, 140);
+RUX_PLATFORM_FIELD_AT(jeb_view_params_t, postaffine_matrix, 152);
+RUX_PLATFORM_FIELD_AT(jeb_view_params_t, postaffine_translation, 168);
+RUX_PLATFORM_FIELD_AT(jeb_view_params_t, invalid_coord_mask, 184);
+
+struct jeb_view_t {
+  uint32_t view_set;  // nonzero: a view is set (active)
+  uint8_t reserved_4[4];
+  uint32_t projection_type;
+  float zoom;
+  float cone_angle;  // degrees, conical projection
+  uint8_t reserved_20[4];
+  double bowl_radius_sqr;
+  double bowl_scale;
+  uint32_t full_circle;  // 1: 2 pi in the focal length, else pi
+  int32_t invalid_coord_mask[4];
+  jeb_view_rotation_t reference_rotation;
+  jeb_view_rotation_t rotation;
+  float translation3d[3];
+  jeb_view_fine_adjustments_t fine_adjustments;
+  jeb_view_resolution_t resolution;
+  // Written by the view model.
+  float postaffine_source[4];
+  double optical_center[2];
+  float ldc_normalization;
+  uint8_t reserved_228[4];
+  jeb_view_params_t params;
+};
+static_assert(sizeof(jeb_view_t) == 432, "jeb_view_t size");
 RUX_PLATFORM_FIELD_AT(jeb_view_t, view_set, 0);
+RUX_PLATFORM_FIELD_AT(jeb_view_t, projection_type, 8);
+RUX_PLATFORM_FIELD_AT(jeb_view_t, zoom, 12);
+RUX_PLATFORM_FIELD_AT(jeb_view_t, cone_angle, 16);
+RUX_PLATFORM_FIELD_AT(jeb_view_t, bowl_radius_sqr, 24);
+RUX_PLATFORM_FIELD_AT(jeb_view_t, bowl_scale, 32);
+RUX_PLATFORM_FIELD_AT(jeb_view_t, full_circle, 40);
+RUX_PLATFORM_FIELD_AT(jeb_view_t, invalid_coord_mask, 44);
+RUX_PLATFORM_FIELD_AT(jeb_view_t, reference_rotation, 60);
+RUX_PLATFORM_FIELD_AT(jeb_view_t, rotation, 72);
+RUX_PLATFORM_FIELD_AT(jeb_view_t, translation3d, 84);
+RUX_PLATFORM_FIELD_AT(jeb_view_t, fine_adjustments, 96);
+RUX_PLATFORM_FIELD_AT(jeb_view_t, resolution, 112);
+RUX_PLATFORM_FIELD_AT(jeb_view_t, postaffine_source, 192);
+RUX_PLATFORM_FIELD_AT(jeb_view_t, optical_center, 208);
+RUX_PLATFORM_FIELD_AT(jeb_view_t, ldc_normalization, 224);
+RUX_PLATFORM_FIELD_AT(jeb_view_t, params, 232);
 
 // Local tone-mapping DRC parameters (direct result 2).
 struct jeb_ltm_drc_params {

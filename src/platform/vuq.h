@@ -118,8 +118,6 @@ RUX_PLATFORM_FIELD_AT(vuq_parsed_pipe_decompand_t, x_points, 24);
 RUX_PLATFORM_FIELD_AT(vuq_parsed_pipe_decompand_t, y_points, 32);
 RUX_PLATFORM_FIELD_AT(vuq_parsed_pipe_decompand_t, slopes, 40);
 // Records whose fields no code reads yet; kernels add the fields they need.
-struct vuq_parsed_geometric_distortion2_t { uint8_t reserved_0[8]; };
-struct vuq_lateral_chromatic_aberration_correction { uint8_t reserved_0[8]; };
 struct vuq_optomechanics_t { uint8_t reserved_0[8]; };
 
 // Parsed CBD curve (direct result 19): num_points points, x and y 32-bit.
@@ -134,6 +132,49 @@ RUX_PLATFORM_FIELD_AT(vuq_parsed_cbd_t, enable, 0);
 RUX_PLATFORM_FIELD_AT(vuq_parsed_cbd_t, num_points, 1);
 RUX_PLATFORM_FIELD_AT(vuq_parsed_cbd_t, x_points, 8);
 RUX_PLATFORM_FIELD_AT(vuq_parsed_cbd_t, y_points, 16);
+
+// Wide field-of-view lens-distortion table; its first value is the table's normalisation.
+struct vuq_wfov_ldc_lut_t {
+  float normalization;
+};
+
+// Geometric distortion of the lens (direct result 8): the wide field-of-view table and the
+// geometry block of six floats (optical-centre offset from the image centre, 2 x 2 post-affine).
+struct vuq_parsed_geometric_distortion2_t {
+  uint8_t reserved_0[1088];
+  const vuq_wfov_ldc_lut_t* wfov_ldc_lut;
+  const float* geometry;
+};
+RUX_PLATFORM_FIELD_AT(vuq_parsed_geometric_distortion2_t, wfov_ldc_lut, 1088);
+RUX_PLATFORM_FIELD_AT(vuq_parsed_geometric_distortion2_t, geometry, 1096);
+
+// Measured lateral chromatic aberration of the lens (direct result 9): a grid_width x grid_height
+// grid of points, point (i, j) at pixel (i * spacing_x, j * spacing_y), with the displacement of
+// the blue and the red plane against green at each point, in pixels (row-major float arrays).
+struct vuq_lateral_chromatic_aberration_correction {
+  uint8_t reserved_0[8];
+  uint16_t optical_center_x;  // in pixels of the full sensor frame
+  uint16_t optical_center_y;
+  uint16_t grid_width;
+  uint16_t grid_height;
+  uint16_t spacing_x;
+  uint16_t spacing_y;
+  uint8_t reserved_20[4];
+  const float* blue_x;
+  const float* blue_y;
+  const float* red_x;
+  const float* red_y;
+};
+RUX_PLATFORM_FIELD_AT(vuq_lateral_chromatic_aberration_correction, optical_center_x, 8);
+RUX_PLATFORM_FIELD_AT(vuq_lateral_chromatic_aberration_correction, optical_center_y, 10);
+RUX_PLATFORM_FIELD_AT(vuq_lateral_chromatic_aberration_correction, grid_width, 12);
+RUX_PLATFORM_FIELD_AT(vuq_lateral_chromatic_aberration_correction, grid_height, 14);
+RUX_PLATFORM_FIELD_AT(vuq_lateral_chromatic_aberration_correction, spacing_x, 16);
+RUX_PLATFORM_FIELD_AT(vuq_lateral_chromatic_aberration_correction, spacing_y, 18);
+RUX_PLATFORM_FIELD_AT(vuq_lateral_chromatic_aberration_correction, blue_x, 24);
+RUX_PLATFORM_FIELD_AT(vuq_lateral_chromatic_aberration_correction, blue_y, 32);
+RUX_PLATFORM_FIELD_AT(vuq_lateral_chromatic_aberration_correction, red_x, 40);
+RUX_PLATFORM_FIELD_AT(vuq_lateral_chromatic_aberration_correction, red_y, 48);
 
 // Colour-order codes of the sensor characterization library (values of `color_order` above).
 // 0 to 3: 2x2 Bayer tiles; 4 to 11: 2x2 RGB-IR tiles (I is the IR pixel); 128 to 131: the Bayer

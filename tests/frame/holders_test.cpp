@@ -4,7 +4,6 @@
 
 #include "frame/kernel_ids.h"
 #include "frame/kernel_records.h"
-#include "frame/lca_object.h"
 #include "frame/rux_holders.h"
 #include "support/blob_builder.h"
 #include "support/frame_builders.h"
@@ -181,30 +180,6 @@ TEST(KernelRegistry, CallbacksRunForKernelsOfTheGroup) {
   EXPECT_EQ(executed, 2);
   EXPECT_EQ(registry.setKernels(nullptr), JEB_ERR_ARGUMENT);
   EXPECT_NE(registry.getRunKernelData(id::lca_1_0), nullptr);  // kept
-}
-
-TEST(LcaObject, ComputesOnChangeAndReportsTheMissingKernel) {
-  rux_test::ProgramGroup group;
-  group.add(id::lca_1_0, 1);
-  RuxInputData input(group.get());
-  RuxOutputData output(group.get());
-  RuxKernelRegistry registry;
-  registry.registerObject(new Lca_1_0(&input, &output));
-  registry.setKernels(group.get());
-  std::vector<uint8_t> buffer(5656);
-  jeb_binary_data d{buffer.data(), 5656, {}};
-
-  rux_test::LogCapture log;
-  // No public output yet: the record cannot be found, nothing is logged.
-  EXPECT_EQ(registry.executeKernel(id::lca_1_0, true), JEB_ERR_ARGUMENT);
-  EXPECT_TRUE(log.lines().empty());
-  output.setPublicOutput(&d);
-  // The kernel's computation is not available: logged as an execution error, status 2, and the
-  // change test keeps reporting a change since nothing was remembered.
-  EXPECT_EQ(registry.executeKernel(id::lca_1_0, false), JEB_ERR_GENERAL);
-  ASSERT_EQ(log.texts().size(), 1u);
-  EXPECT_EQ(log.texts()[0], "JEBRUX: ERROR: LCA execution error!");
-  EXPECT_EQ(registry.executeKernel(id::lca_1_0, false), JEB_ERR_GENERAL);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // A realistic frame for whole-run tests and the frame benchmark: every kernel that has a compute
 // function, enabled, on a 4096 x 3072 10-bit RGGB sensor, with well-formed system-API blocks, flat
-// shading grids, the call-information tuning record (its timestamp settable per frame) and tuning
+// shading grids, a measured lateral chromatic aberration grid, the call-information tuning record (its timestamp settable per frame) and tuning
 // records that move the kernels off their built-in defaults.
 #pragma once
 
@@ -68,6 +68,8 @@ class RealisticFrame {
     shading_.color_order = 1;
     results_.vuq_general_data = &general_;
     results_.sa_results = &shading_;
+    measure_lateral_chromatic_aberration();
+    results_.vuq_lateral_chromatic_aberration = &lca_;
 
     // Tuning blob: the call-information record {28030, 16, timestamp pair} first, then the
     // tuning records.
@@ -78,6 +80,9 @@ class RealisticFrame {
     add_linearization_tunings();
     add_statistics_tuning();
     add_color_tunings();
+    // lca: weaker blue and stronger red sensitivity, measured out to 2500 pixels, resample type 0
+    // and a reduced correction power.
+    add_record(rux::jeb_rux_algo_lca_tuning_t{0, 1, 1, 0, 48, 56, 80, 40000});
     tunings_.data = blob_.data();
     tunings_.size = static_cast<uint32_t>(blob_.size());
     statuses_.resize(entries_.size() + 1);
@@ -97,6 +102,7 @@ class RealisticFrame {
   // The shading results and sensor data, for frames in other colour orders or grid sizes.
   jeb_qov_sa_results_v1& shading() { return shading_; }
   vuq_general_data_t& general_data() { return general_; }
+  const vuq_lateral_chromatic_aberration_correction* lateral_chromatic_aberration() const { return &lca_; }
   jeb_isp_vmo_program_group* group() { return &group_; }
   std::size_t kernel_count() const { return entries_.size(); }
   jeb_binary_data* tunings() { return &tunings_; }
@@ -105,6 +111,34 @@ class RealisticFrame {
   uint32_t output_size() { return jeb_rux_get_output_size(&group_); }
 
  private:
+  // A 17 x 13 grid every 256 pixels around the centre (2048, 1536): blue pushed out and red
+  // pulled in along the radius, red also off by a tenth of a pixel to the right.
+  void measure_lateral_chromatic_aberration() {
+    const int gw = 17, gh = 13;
+    for (auto* plane : {&lca_blue_x_, &lca_blue_y_, &lca_red_x_, &lca_red_y_}) plane->resize(gw * gh);
+    for (int j = 0; j < gh; ++j) {
+      for (int i = 0; i < gw; ++i) {
+        const float dx = static_cast<float>(i * 256 - 2048);
+        const float dy = static_cast<float>(j * 256 - 1536);
+        const std::size_t at = static_cast<std::size_t>(j * gw + i);
+        lca_blue_x_[at] = 2e-4f * dx;
+        lca_blue_y_[at] = 2e-4f * dy;
+        lca_red_x_[at] = -3e-4f * dx + 0.1f;
+        lca_red_y_[at] = -3e-4f * dy;
+      }
+    }
+    lca_.optical_center_x = 2048;
+    lca_.optical_center_y = 1536;
+    lca_.grid_width = gw;
+    lca_.grid_height = gh;
+    lca_.spacing_x = 256;
+    lca_.spacing_y = 256;
+    lca_.blue_x = lca_blue_x_.data();
+    lca_.blue_y = lca_blue_y_.data();
+    lca_.red_x = lca_red_x_.data();
+    lca_.red_y = lca_red_y_.data();
+  }
+
   void make_changing_gains() {
     changing_gains_.resize(16);
     for (int set = 0; set < 4; ++set) {
@@ -271,6 +305,8 @@ class RealisticFrame {
   std::vector<uint16_t> flat_gains_;
   std::vector<std::vector<uint16_t>> changing_gains_;
   jeb_qov_sa_results_v1 shading_{};
+  std::vector<float> lca_blue_x_, lca_blue_y_, lca_red_x_, lca_red_y_;
+  vuq_lateral_chromatic_aberration_correction lca_{};
   jeb_rux_direct_results results_{};
   std::vector<uint8_t> blob_;
   jeb_binary_data tunings_{};

@@ -5,6 +5,7 @@
 #define RUX_COLOR_KERNELS(X) \
   X(b2i_sie_1_0)             \
   X(b2i_sie_1_1)             \
+  X(lca_1_0)                 \
   X(sie_vcsc1_1)             \
   X(vcr3)                    \
   X(vcr_3_1)                 \

@@ -1,0 +1,76 @@
+// Lateral chromatic aberration correction (lca_1_0): the block moves the red and the blue plane
+// against green, by a radial shift that follows the squared distance from the optical centre
+// (one 16-knot curve per colour) plus a residual shift per colour and axis from an 18 x 18 grid.
+// Both come from the lens's measured displacement grid (direct result 9) and the lca tuning.
+#pragma once
+
+#include <cstdint>
+
+#include "frame/quz_vector.h"
+#include "frame/rux_kernel_class.h"
+#include "rux/kernels/color_kernels.h"
+
+namespace rux {
+
+class RUX_EXPORT jeb_rux_lca_1_0_output : public RuxTypedOutput<jeb_rux_isp_lca_1_0_t> {};
+
+class RUX_EXPORT RuxKernel_lca_1_0
+    : public RuxKernelClass<RuxKernel_lca_1_0, jeb_rux_lca_1_0_output, decltype(jeb_rux_compute_lca_1_0)> {
+ public:
+  static constexpr const char* kClassName = "RuxKernel_lca_1_0";
+  static const quz::vector<callPair, 2> mCallPairs;
+
+  // -1 without a record (nothing written), without a run-kernel entry, tuning record or resolution
+  // history (bypass written); 2 for a disabled kernel and 1 without usable measurements (bypass
+  // written); else 0.
+  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
+
+  // The pixel format matrix of the block.
+  int32_t jeb_wug_compute_lca_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
+                                                  OutputType* output);
+
+  // Per frame: the radial curves and the residual grids from the measurements.
+  int32_t jeb_wug_compute_lca_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
+
+  bool isChanged_lca_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in);
+};
+
+// Building blocks of the radial shift estimate, exposed for their tests.
+namespace lca {
+
+// Knots of a radial shift curve in the record: 16 positions, 15 values, 15 slopes.
+constexpr int kCurveKnots = 16;
+// Entries of the tabulated shift curve over the squared radius.
+constexpr int kTableSize = 1024;
+
+// Sorts keys[first .. last] ascending in place (quicksort, last element as pivot, keys not above
+// the pivot to the left). When both companions are given, they follow every move of the keys.
+void quicksort_with_companions(double* keys, double* companion_1, double* companion_2, int first, int last);
+
+// Least-squares cubic c0 + c1 x + c2 x^2 + c3 x^3 through the n points (x, y).
+void lca_fit_polynomial(double out[4], const double* x, const double* y, int n);
+
+// Prepares the radial samples (r, blue shift, red shift) for the fit, in place: the shifts of the
+// samples within one pixel of the centre are repaired, the samples sorted by r, those at r = 0
+// dropped, the others turned into (r^2, shift / r * enable), and runs of equal r^2 merged into
+// their mean. The scratch arrays hold n values each. Returns the number of fit points left at
+// the front of the three arrays.
+int lca_prepare_fit_points(double* r, double* blue, double* red, double* scratch_r, double* scratch_blue,
+                           double* scratch_red, int n, double enable);
+
+// Tabulates the relative shift curve of `poly` (a cubic in the squared radius) at
+// kTableSize points q_k = k * range / 1023; beyond rmax^2 the absolute shift is held at its
+// value at rmax.
+void lca_tabulate_shift(const double poly[4], float range, double rmax, double* table);
+
+// Fixed-point alignment of the two tables (0..4).
+int lca_precision_alignment(const double* blue, const double* red);
+
+// Value of a quantised config unit at q, as a relative shift: the knot value, less the curve's
+// zero (max_value + 1) / 2, divided by `divisor`.
+double lca_pwl_lookup(const int32_t* x, const int32_t* y, const int32_t* slope, int input_offset,
+                      int slope_frac_bits, int max_value, int divisor, double q);
+
+}  // namespace lca
+
+}  // namespace rux
