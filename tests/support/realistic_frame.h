@@ -294,9 +294,6 @@ class RealisticFrame {
     });
   }
 
-  void attach_block(jeb_isp_vmo_run_kernels& entry, uint16_t identifier, uint32_t size) {
-
-
   jeb_isp_vmo_resolution_info resolution_{};
   std::vector<std::vector<uint8_t>> blocks_;
   std::vector<jeb_isp_vmo_run_kernels> entries_;
