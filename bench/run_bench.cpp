@@ -16,6 +16,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/jeb_log.h"
 #include "support/counting_operator_new.h"
 #include "support/realistic_frame.h"
 
@@ -47,6 +48,10 @@ double memcpy_median_us(std::size_t bytes) {
 enum class Mode { kSteady, kShadingUpdating, kEveryKernelComputed };
 
 void run_frames(benchmark::State& state, Mode mode) {
+  // The kernels' diagnostics are not part of the frame's cost: they go nowhere while it is timed.
+  void* previous_context = nullptr;
+  const rux_platform::LogSink previous_sink =
+      rux_platform::set_log_sink([](int, const char*, void*) {}, nullptr, &previous_context);
   jeb_rux_handle* handle = jeb_rux_init();
   rux_test::RealisticFrame frame;
   std::vector<char> buffer(frame.output_size(), 0);
@@ -85,6 +90,7 @@ void run_frames(benchmark::State& state, Mode mode) {
   state.counters["frame_per_memcpy"] = copy_us > 0.0 ? frame_us / copy_us : 0.0;
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * written);
   jeb_rux_deinit(handle);
+  rux_platform::set_log_sink(previous_sink, previous_context);
 }
 
 void BM_RunFrame(benchmark::State& state) { run_frames(state, Mode::kSteady); }
