@@ -183,7 +183,7 @@ struct RadialCurves {
   }
 };
 
-// Part 9.114 as a whole: the two radial curves from the samples, written into the record.
+// The whole radial fit: the two radial shift curves from the samples, written into the record.
 // `work` holds kArraysPerPoint arrays of gw x gh doubles and the two tables.
 RadialCurves estimate_radial_curves(const jeb_isp_vmo_resolution_info& res, const Tuning& tuning,
                                     const Measured& m, double* work, std::size_t points, Record* record) {
