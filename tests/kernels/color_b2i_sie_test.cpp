@@ -16,13 +16,14 @@
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
 #include "support/realistic_frame.h"
+#include "support/untouched.h"
 
 namespace {
 
 using Matrix = std::array<int32_t, 9>;
 
 // Every byte 0x55: the value of a field that a kernel left alone.
-constexpr int32_t kUnset = 0x55555555;
+constexpr int32_t kUnset = rux_test::kUntouched;
 
 struct Inputs {
   rux::jeb_rux_algo_b2i_sie_t b2i;
@@ -78,7 +79,7 @@ struct Inputs {
 template <typename Record>
 std::unique_ptr<Record> unset_record() {
   auto record = std::make_unique<Record>();
-  std::memset(static_cast<void*>(record.get()), 0x55, sizeof(Record));
+  rux_test::poison_bytes(static_cast<void*>(record.get()), sizeof(Record));
   return record;
 }
 

@@ -19,18 +19,19 @@
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
 #include "support/structure_fixture.h"
+#include "support/untouched.h"
 
 namespace {
 
 namespace id = rux::kernel_id;
 using Matrix = std::array<int32_t, 9>;
 
-constexpr int32_t kUnset = 0x55555555;
+constexpr int32_t kUnset = rux_test::kUntouched;
 
 template <typename Record>
 Record unset_record() {
   Record record;
-  std::memset(static_cast<void*>(&record), 0x55, sizeof(Record));
+  rux_test::poison_bytes(static_cast<void*>(&record), sizeof(Record));
   return record;
 }
 

@@ -10,10 +10,11 @@
 #include <vector>
 
 #include "rux/rux_types.h"
+#include "support/untouched.h"
 
 namespace io_test {
 
-constexpr int32_t kUntouched = static_cast<int32_t>(0xA5A5A5A5u);
+constexpr int32_t kUntouched = rux_test::kUntouched;
 
 template <typename Record>
 std::vector<int32_t> words(const Record& record) {
@@ -25,7 +26,7 @@ std::vector<int32_t> words(const Record& record) {
 template <typename Record>
 Record sentinel_record() {
   Record record;
-  std::memset(&record, 0xA5, sizeof record);
+  rux_test::poison_bytes(&record, sizeof record);
   return record;
 }
 

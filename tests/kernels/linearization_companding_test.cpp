@@ -15,6 +15,7 @@
 #include "rux/kernels/raw_kernels.h"
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
+#include "support/untouched.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ namespace id = rux::kernel_id;
 
 template <typename Record>
 void fill_unset(Record* record) {
-  std::memset(static_cast<void*>(record), 0x55, sizeof(Record));
+  rux_test::poison_bytes(static_cast<void*>(record), sizeof(Record));
 }
 
 enum class Entry { kNone, kEnabled, kDisabled };
@@ -241,7 +242,7 @@ TEST(HdrSqrtComp3, BypassAndMissingInputs) {
                                              missing == 2 ? nullptr : record.get()),
               32);
     EXPECT_EQ(log.texts(), std::vector<std::string>{message});
-    EXPECT_EQ(record->bypass, 0x55555555);
+    EXPECT_EQ(record->bypass, rux_test::kUntouched);
   }
 }
 
@@ -389,7 +390,7 @@ TEST(HdrPwlDecomp1, TenBitPackedDataAndMissingInputs) {
                                               without_entry ? record.get() : nullptr),
               -1);
     EXPECT_EQ(log.texts(), std::vector<std::string>{message});
-    EXPECT_EQ(record->idx_shift, 0x55555555);
+    EXPECT_EQ(record->idx_shift, rux_test::kUntouched);
   }
 }
 

@@ -15,13 +15,14 @@
 #include "rux/kernels/raw_kernels.h"
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
+#include "support/untouched.h"
 
 namespace {
 
 namespace id = rux::kernel_id;
 using Record = jeb_rux_isp_linearization2_0_t;
 
-constexpr int32_t kUnset = 0x55555555;
+constexpr int32_t kUnset = rux_test::kUntouched;
 
 // The inputs of one call, with every tuning record present and neutral: no sve, RGB-IR bypassed,
 // one exposure without digital gain, black 0, unit gains, no exposure merge.
@@ -52,7 +53,7 @@ struct GluInputs {
     std::memset(static_cast<void*>(dol.get()), 0, sizeof *dol);
     dol->linearization_clip_factor = 1008;
     general.bit_depth_packed = 10;
-    std::memset(static_cast<void*>(record.get()), 0x55, sizeof(Record));
+    rux_test::poison_bytes(static_cast<void*>(record.get()), sizeof(Record));
   }
   void set_black(float level) { levels = {level, level, level, level}; }
   rux::RuxKernel_linearization2_0::Inputs inputs() const {
@@ -497,7 +498,7 @@ TEST(Linearization2_0, DecompandWithoutDepthsSelectedByMetadataIsLinear15Bits) {
 template <typename Instance>
 std::unique_ptr<Instance> unset_record() {
   auto record = std::make_unique<Instance>();
-  std::memset(static_cast<void*>(record.get()), 0x55, sizeof(Instance));
+  rux_test::poison_bytes(static_cast<void*>(record.get()), sizeof(Instance));
   return record;
 }
 

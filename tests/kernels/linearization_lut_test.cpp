@@ -15,15 +15,16 @@
 #include "rux/kernels/raw_kernels.h"
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
+#include "support/untouched.h"
 
 namespace {
 
 namespace id = rux::kernel_id;
 
-constexpr int32_t kUnset = 0x55555555;  // every byte 0x55: a field the kernel left alone
+constexpr int32_t kUnset = rux_test::kUntouched;  // every byte 0x55: a field the kernel left alone
 template <typename Record>
 void fill_unset(Record* record) {
-  std::memset(static_cast<void*>(record), 0x55, sizeof(Record));
+  rux_test::poison_bytes(static_cast<void*>(record), sizeof(Record));
 }
 
 // A few entries of a curve: {index, value}; an index of -1 ends the list.

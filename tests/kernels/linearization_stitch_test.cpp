@@ -13,12 +13,13 @@
 #include "rux/kernels/raw_kernels.h"
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
+#include "support/untouched.h"
 
 namespace {
 
 namespace id = rux::kernel_id;
 
-constexpr int32_t kUnset = 0x55555555;
+constexpr int32_t kUnset = rux_test::kUntouched;
 
 // The tuning record's defaults, in record order.
 constexpr rux::jeb_rux_algo_hdr_stitch_1w_t kDefaultTuning{1,   1,   1,    1,     10, 990, 3, 0, 1, 120, 35,
@@ -39,7 +40,7 @@ struct StitchInputs {
   StitchInputs() {
     std::memset(static_cast<void*>(exposure.get()), 0, sizeof *exposure);
     exposure->exposure_ratios[0] = 16.0f;
-    std::memset(static_cast<void*>(&record), 0x55, sizeof record);
+    rux_test::poison_bytes(static_cast<void*>(&record), sizeof record);
   }
   int32_t run() {
     return jeb_rux_compute_hdr_stitch_1w(&entry, &general, &levels, &ob_levels, &gains, exposure.get(),
@@ -290,7 +291,7 @@ TEST(Mas, ThresholdsScaledByWhiteBalance) {
     jeb_isp_vmo_run_kernels entry = rux_test::make_run_kernel(id::mas);
     entry.metadata[0] = c.metadata;
     jeb_rux_isp_mas_t record;
-    std::memset(&record, 0x55, sizeof record);
+    rux_test::poison_bytes(&record, sizeof record);
     EXPECT_EQ(jeb_rux_compute_mas(&entry, &c.gains, &c.tuning, &record), 0) << c.name;
     int32_t got[13];
     std::memcpy(got, &record, sizeof got);
@@ -320,7 +321,7 @@ TEST(Mas, DisabledAndMissingInputs) {
   };
   for (const Case& c : cases) {
     jeb_rux_isp_mas_t record;
-    std::memset(&record, 0x55, sizeof record);
+    rux_test::poison_bytes(&record, sizeof record);
     EXPECT_EQ(jeb_rux_compute_mas(c.entry, c.gains, c.tuning, &record), 0) << c.name;
     EXPECT_EQ(record.enable, c.enable) << c.name;
     EXPECT_EQ(record.gain_motion, kUnset) << c.name;

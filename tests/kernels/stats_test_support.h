@@ -10,16 +10,17 @@
 #include <vector>
 
 #include "support/frame_builders.h"
+#include "support/untouched.h"
 
 namespace stats_test {
 
 using Strings = std::vector<std::string>;
 
-// What a record holds before the call: every 32-bit field 0x11111111.
-constexpr int32_t kUntouched = 0x11111111;
+// What a record holds before the call: the shared "left alone" sentinel in every field.
+constexpr int32_t kUntouched = rux_test::kUntouched;
 template <typename Record>
 void prefill(Record* record) {
-  std::memset(record, 0x11, sizeof(Record));
+  rux_test::poison_bytes(record, sizeof(Record));
 }
 
 // An entry whose resolution history has the given output (and input) size and crop.

@@ -2,6 +2,7 @@
 // smallest blocks is no failure: the statistics are turned off.
 #include "kernels/stats/gmv_statistics_1_0.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "kernels/stats/stats_validate.h"
@@ -23,8 +24,6 @@ constexpr int32_t kRows = 16;
 constexpr int32_t kMinBlock = 8;
 constexpr int32_t kMaxBlock = 128;
 constexpr int32_t kMaxCoordinate = 8191;
-
-int32_t clamp(int32_t v, int32_t lo, int32_t hi) { return v < lo ? lo : v > hi ? hi : v; }
 
 // Start of the grid on one axis: half the uncovered pixels, at least one block and the margin,
 // rounded up to the binning factor.
@@ -118,10 +117,10 @@ int32_t RuxKernel_gmv_statistics_1_0::jeb_wug_compute_gmv_statistics_1_0(const j
   jeb_rux_isp_gmv_statistics_1_0_t& r = *output->record();
   r.is_first_frame = mFirstFrame ? 1 : 0;
   mFirstFrame = false;
-  r.kappa = clamp(gmv_statistics->kappa, 0, 15);
-  r.counter_shifter = clamp(gmv_statistics->counter_shifter, 0, 6);
-  r.good_corner_threshold = clamp(gmv_statistics->good_corner_threshold, 0, 65535);
-  r.good_match_threshold = clamp(gmv_statistics->good_match_threshold, 0, 65535);
+  r.kappa = std::clamp(gmv_statistics->kappa, 0, 15);
+  r.counter_shifter = std::clamp(gmv_statistics->counter_shifter, 0, 6);
+  r.good_corner_threshold = std::clamp(gmv_statistics->good_corner_threshold, 0, 65535);
+  r.good_match_threshold = std::clamp(gmv_statistics->good_match_threshold, 0, 65535);
   return 0;
 }
 
