@@ -8,10 +8,14 @@
 
 #include "platform/jeb_log.h"
 #include "rux/utils/cfa_pattern.h"
+#include "utils/content_memo.h"
 #include "utils/round_and_wrap.h"
 
 namespace jeb_rux_block_utils {
 namespace {
+
+using rux::ContentMemo;
+using rux::KeyPart;
 
 // Most cells per axis: the tables hold 64 points per row and per column.
 constexpr int kMaxCells = kLscTableSide - 1;
@@ -143,12 +147,59 @@ bool resample(const Grid& grid, int rows, int cols, uint16_t frac_bits, int* out
   return true;
 }
 
+// Resampled shading grids of this thread, by grid content and sizes: the shading kernels of a
+// frame resample the same grids to the same sizes, and in steady state the grids do not change.
+// Eight ways hold the four colour planes of two grid sets (or their averaged pairs).
+struct ResampleKey {
+  int32_t rows;
+  int32_t cols;
+  int32_t out_rows;
+  int32_t out_cols;
+  int32_t frac_bits;
+  int32_t paired;
+};
+constexpr std::size_t kMaxKeptGridPoints = kLscTableEntries;
+using ResampledPoints = int[kLscTableEntries];
+thread_local ContentMemo<ResampledPoints, sizeof(ResampleKey) + 2 * kMaxKeptGridPoints * sizeof(uint16_t), 8>
+    t_resampled;
+
+KeyPart grid_bytes(const uint16_t* g, int points) {
+  return KeyPart{g, g == nullptr ? 0 : static_cast<std::size_t>(points) * sizeof(uint16_t)};
+}
+
+// The out_rows x out_cols resampled points, packed at a stride of out_cols: from this thread's
+// memo when the same grid was resampled to the same size before, else computed into it. Null when
+// the grid or output is empty, or too large to keep (the caller then resamples in place).
+template <typename Grid>
+const int* resampled_points(const Grid& grid, const uint16_t* a, const uint16_t* b, int rows, int cols,
+                            uint16_t frac_bits, int out_rows, int out_cols) {
+  if (rows < 1 || cols < 1 || out_rows < 1 || out_cols < 1) return nullptr;
+  if (static_cast<long long>(rows) * cols > static_cast<long long>(kMaxKeptGridPoints) ||
+      static_cast<long long>(out_rows) * out_cols > static_cast<long long>(kLscTableEntries)) {
+    return nullptr;
+  }
+  const ResampleKey key{rows, cols, out_rows, out_cols, frac_bits, b != nullptr ? 1 : 0};
+  const int points = rows * cols;
+  const std::initializer_list<KeyPart> parts = {KeyPart{&key, sizeof key}, grid_bytes(a, points),
+                                                grid_bytes(b, points)};
+  if (const ResampledPoints* kept = t_resampled.find(parts)) return *kept;
+  ResampledPoints* fresh = t_resampled.insert(parts);
+  if (fresh == nullptr) return nullptr;
+  resample(grid, rows, cols, frac_bits, *fresh, out_rows, out_cols, out_cols);
+  return *fresh;
+}
+
 // Fills a whole 64 x 64 table, every entry written once: the resampled points, and 0 right of
 // and below them (all 0 when nothing is resampled).
 template <typename Grid>
-void resample_table(const Grid& grid, int rows, int cols, uint16_t frac_bits, int* table, int out_rows, int out_cols) {
+void resample_table(const Grid& grid, const uint16_t* a, const uint16_t* b, int rows, int cols, uint16_t frac_bits,
+                    int* table, int out_rows, int out_cols) {
   const bool fits = out_rows <= kLscTableSide && out_cols <= kLscTableSide;
-  if (!fits || !resample(grid, rows, cols, frac_bits, table, out_rows, out_cols, kLscTableSide)) {
+  const int* points = fits ? resampled_points(grid, a, b, rows, cols, frac_bits, out_rows, out_cols) : nullptr;
+  if (points != nullptr) {
+    const std::size_t row_bytes = static_cast<std::size_t>(out_cols) * sizeof(int);
+    for (int i = 0; i < out_rows; ++i) std::memcpy(table + i * kLscTableSide, points + i * out_cols, row_bytes);
+  } else if (!fits || !resample(grid, rows, cols, frac_bits, table, out_rows, out_cols, kLscTableSide)) {
     std::memset(table, 0, kLscTableEntries * sizeof(int));
     return;
   }
@@ -181,7 +232,12 @@ void bilinear_resize(const uint16_t* grid, int rows, int cols, uint16_t frac_bit
 
 void bilinear_resize_burst(const uint16_t* grid, int rows, int cols, uint16_t frac_bits, int* out, int out_rows,
                            int out_cols) {
-  resample(PlainGrid{grid}, rows, cols, frac_bits, out, out_rows, out_cols, out_cols);
+  const int* points = resampled_points(PlainGrid{grid}, grid, nullptr, rows, cols, frac_bits, out_rows, out_cols);
+  if (points == nullptr) {
+    resample(PlainGrid{grid}, rows, cols, frac_bits, out, out_rows, out_cols, out_cols);
+    return;
+  }
+  std::memcpy(out, points, static_cast<std::size_t>(out_rows) * static_cast<std::size_t>(out_cols) * sizeof(int));
 }
 
 void compute_lsc(const jeb_isp_vmo_run_kernels* entry, cfa_type_t cfa_type, const uint16_t* const src[4][4],
@@ -205,7 +261,8 @@ void compute_lsc(const jeb_isp_vmo_run_kernels* entry, cfa_type_t cfa_type, cons
     for (int y = 0; y < 4 && have_grid; ++y) {
       for (int x = 0; x < 4; ++x) {
         if (src[y][x] == nullptr || dst[y][x] == nullptr) continue;
-        resample_table(PlainGrid{src[y][x]}, grid_height, grid_width, frac_bits, dst[y][x], gy.cells + 1, gx.cells + 1);
+        resample_table(PlainGrid{src[y][x]}, src[y][x], nullptr, grid_height, grid_width, frac_bits, dst[y][x],
+                       gy.cells + 1, gx.cells + 1);
       }
     }
   } else {
@@ -215,7 +272,7 @@ void compute_lsc(const jeb_isp_vmo_run_kernels* entry, cfa_type_t cfa_type, cons
         const uint16_t* b = src[y][2 * pair + 1];
         int* table = dst[y][pair];
         if (a == nullptr || b == nullptr || table == nullptr) continue;
-        resample_table(PairGrid{a, b}, grid_height, grid_width, frac_bits, table, gy.cells + 1, gx.cells + 1);
+        resample_table(PairGrid{a, b}, a, b, grid_height, grid_width, frac_bits, table, gy.cells + 1, gx.cells + 1);
       }
     }
   }

@@ -51,16 +51,25 @@ inline int32_t saturate_to_int(int64_t v) {
   return static_cast<int32_t>(v);
 }
 
-// Truncation toward zero, saturated to the int range; NaN gives 0.
-inline int32_t trunc_to_int(double v) { return saturate_to_int(std::trunc(v)); }
+// Truncation toward zero, saturated to the int range; NaN gives 0. The conversion of an in-range
+// value truncates by itself, and a value reaches a bound exactly when its truncation does (the
+// bounds are integers), so no call to trunc is needed.
+inline int32_t trunc_to_int(double v) { return saturate_to_int(v); }
+
+// trunc(x) in single precision without a libm call: below 2^23 in magnitude the conversion through
+// int truncates exactly, from there on every float is an integer already (NaN stays NaN). A zero
+// keeps no sign: callers compare or convert the result.
+inline float trunc_f(float x) { return std::fabs(x) < 8388608.0f ? static_cast<float>(static_cast<int32_t>(x)) : x; }
 
 // Round half away from zero in double: add 0.5 and truncate for values of 0 or more, subtract 0.5
 // and truncate below 0. Saturated to the int range; NaN gives 0.
 inline int32_t round_half_away(double v) { return v >= 0.0 ? trunc_to_int(v + 0.5) : trunc_to_int(v - 0.5); }
 
-// The same rule in single precision: trunc(x + 0.5f) above 0, else ceil(x - 0.5f).
+// The same rule in single precision: trunc(x + 0.5f) above 0, else ceil(x - 0.5f). The sum is
+// rounded to float first, as written; below 0.5 the difference is negative, where ceil and
+// truncation agree.
 inline int32_t round_half_away_f(float x) {
-  return x > 0.0f ? trunc_to_int(std::trunc(x + 0.5f)) : trunc_to_int(std::ceil(x - 0.5f));
+  return x > 0.0f ? trunc_to_int(static_cast<double>(x + 0.5f)) : trunc_to_int(static_cast<double>(x - 0.5f));
 }
 
 }  // namespace rux_numeric

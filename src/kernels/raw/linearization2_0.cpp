@@ -5,6 +5,7 @@
 
 #include "kernels/raw/linearization_common.h"
 #include "platform/jeb_log.h"
+#include "utils/content_memo.h"
 #include "utils/round_and_wrap.h"
 
 namespace rux {
@@ -385,21 +386,23 @@ void Kernel::set_masks(const jeb_rux_algo_sve_t* sve, const jeb_rux_algo_rgb_ir_
   }
 }
 
-void Kernel::jeb_wug_compute_linearization2_0_part1_internal(OutputType* output, unsigned bit_depth, float black,
-                                                             float gain) {
-  Record* record = output->record();
-  // Black levels below 0 count as 0; a bit depth the 15-bit scale cannot take counts as 10 bits.
-  if (!(black > 0.0f)) black = 0.0f;
-  const int bits = lin::usable_bit_depth(bit_depth) ? static_cast<int>(bit_depth) : lin::kDefaultBitDepth;
-  if (black < 1.0f && static_cast<double>(gain) < 1.00000001) {
-    glu_off(record);
-    return;
-  }
+namespace {
+
+// The normalisation curve of a bit depth, black level and gain: the five segments and the table
+// every unit carries, or why there is none.
+struct NormalisationCurve {
+  enum Outcome : int32_t { kOff, kImpossible, kBuilt } outcome;
+  int32_t size;
+  int32_t start_bins[kSegments];
+  int32_t steps[kSegments];
+  int32_t base_levels[kSegments];
+  int32_t lut[kLutEntries];
+};
+
+void build_normalisation_curve(int bits, float black, float gain, NormalisationCurve* curve) {
+  curve->outcome = NormalisationCurve::kOff;
   const float d = black * lin::scale_to_15_bits(bits);
-  if (!(d < 32767.0f)) {
-    glu_off(record);
-    return;
-  }
+  if (!(d < 32767.0f)) return;
   const float scale = gain * 32767.0f / (32767.0f - d);
 
   Knots knots;
@@ -497,22 +500,64 @@ void Kernel::jeb_wug_compute_linearization2_0_part1_internal(OutputType* output,
     fits = false;
   }
   if (!fits || !knots.ok()) {
-    jeb_log(0, "JEBRUX: ERROR: Linearization2_0: cannot configure a valid GLU");
-    glu_off(record);
+    curve->outcome = NormalisationCurve::kImpossible;
     return;
   }
   knots.fill_from(Y, 32767);
 
-  const int base_levels[kSegments] = {-32767, std::clamp(l, -32767, 32767), std::clamp(o, -32767, 32767),
-                                      std::clamp(J, -32767, 32767), std::clamp(P, -32767, 32767)};
-  const int steps[kSegments] = {kMaxStep, kMaxStep, std::clamp(step2, 0, kMaxStep), std::clamp(step3, 0, kMaxStep),
-                                std::clamp(step4, 0, kMaxStep)};
-  const int start_bins[kSegments] = {0, std::min(g, kMaxStartBin), std::min(i1, kMaxStartBin),
-                                     std::min(w, kMaxStartBin), std::min(Q, kMaxStartBin)};
-  int lut[kLutEntries];
+  const int32_t base_levels[kSegments] = {-32767, std::clamp(l, -32767, 32767), std::clamp(o, -32767, 32767),
+                                          std::clamp(J, -32767, 32767), std::clamp(P, -32767, 32767)};
+  const int32_t steps[kSegments] = {kMaxStep, kMaxStep, std::clamp(step2, 0, kMaxStep),
+                                    std::clamp(step3, 0, kMaxStep), std::clamp(step4, 0, kMaxStep)};
+  const int32_t start_bins[kSegments] = {0, std::min(g, kMaxStartBin), std::min(i1, kMaxStartBin),
+                                         std::min(w, kMaxStartBin), std::min(Q, kMaxStartBin)};
+  std::copy(base_levels, base_levels + kSegments, curve->base_levels);
+  std::copy(steps, steps + kSegments, curve->steps);
+  std::copy(start_bins, start_bins + kSegments, curve->start_bins);
   const float low = -std::round(d * scale);
-  for (int i = 0; i < kLutEntries; ++i) lut[i] = lut_entry(std::round(static_cast<float>(knots[i]) * scale), low);
-  write_units(std::min(Y + 1, kLutEntries), start_bins, steps, base_levels, lut, record);
+  for (int i = 0; i < kLutEntries; ++i) {
+    curve->lut[i] = lut_entry(std::round(static_cast<float>(knots[i]) * scale), low);
+  }
+  curve->size = std::min(Y + 1, kLutEntries);
+  curve->outcome = NormalisationCurve::kBuilt;
+}
+
+// The three instances of a frame, and every frame while black level and gain stay, build the same
+// curve.
+struct CurveKey {
+  int32_t bits;
+  float black;
+  float gain;
+};
+thread_local ContentMemo<NormalisationCurve, sizeof(CurveKey), 4> t_curves;
+
+}  // namespace
+
+void Kernel::jeb_wug_compute_linearization2_0_part1_internal(OutputType* output, unsigned bit_depth, float black,
+                                                             float gain) {
+  Record* record = output->record();
+  // Black levels below 0 count as 0; a bit depth the 15-bit scale cannot take counts as 10 bits.
+  if (!(black > 0.0f)) black = 0.0f;
+  const int bits = lin::usable_bit_depth(bit_depth) ? static_cast<int>(bit_depth) : lin::kDefaultBitDepth;
+  if (black < 1.0f && static_cast<double>(gain) < 1.00000001) {
+    glu_off(record);
+    return;
+  }
+  const CurveKey key{bits, black, gain};
+  const NormalisationCurve* curve = t_curves.find({KeyPart{&key, sizeof key}});
+  if (curve == nullptr) {
+    NormalisationCurve* fresh = t_curves.insert({KeyPart{&key, sizeof key}});  // the key always fits
+    build_normalisation_curve(bits, black, gain, fresh);
+    curve = fresh;
+  }
+  if (curve->outcome == NormalisationCurve::kImpossible) {
+    jeb_log(0, "JEBRUX: ERROR: Linearization2_0: cannot configure a valid GLU");
+  }
+  if (curve->outcome != NormalisationCurve::kBuilt) {
+    glu_off(record);
+    return;
+  }
+  write_units(curve->size, curve->start_bins, curve->steps, curve->base_levels, curve->lut, record);
   mChanged = false;
 }
 

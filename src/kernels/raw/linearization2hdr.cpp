@@ -9,6 +9,7 @@
 #include "kernels/raw/linearization_common.h"
 #include "platform/jeb_log.h"
 #include "rux/kernels/raw_kernels.h"
+#include "utils/content_memo.h"
 #include "utils/round_and_wrap.h"
 
 namespace {
@@ -89,7 +90,8 @@ constexpr Mode kMode2 = {32768.0f, 63488.0f, 65536.0f, &kT1Knees, &kT1Slopes, &k
 // table's top (truncated). A top at or below -2^30 takes every entry.
 int32_t limited(float value, float top) {
   if (top <= -kLimit) return rux_numeric::trunc_to_int(top);
-  const float rounded = value > 0.0f ? std::trunc(value + 0.5f) : std::ceil(value - 0.5f);
+  // Below 0.5 the difference is negative, where ceil and truncation agree.
+  const float rounded = rux_numeric::trunc_f(value > 0.0f ? value + 0.5f : value - 0.5f);
   if (rounded <= -kLimit) return -1073741824;
   if (rounded > top) return rux_numeric::trunc_to_int(top);
   return rux_numeric::trunc_to_int(rounded);
@@ -99,6 +101,41 @@ void write_bypass(jeb_rux_isp_linearization2hdr_t* record) {
   set_default_values(record);
   record->bypass = 1;
 }
+
+// The knee and slope tables of the four positions (the fourth slope table is the first's).
+struct HdrTables {
+  Table lut[4];
+  Table slope[3];
+};
+
+void build_tables(const Mode& mode, const lin::GrbgLevels& levels, float smallest, float norm, float ratio,
+                  float r_gain, float b_gain, HdrTables* out) {
+  const float vmax = std::min((mode.b - smallest) * norm * ratio, kLimit);
+  for (std::size_t k = 0; k < kKnees; ++k) {
+    const float x = static_cast<float>((*mode.knees)[k]);
+    out->lut[0][k] = limited((x - levels.gr) * norm, vmax);
+    out->lut[1][k] = limited((x - levels.r) * r_gain * norm, vmax);
+    out->lut[2][k] = limited((x - levels.b) * b_gain * norm, vmax);
+    out->lut[3][k] = limited((x - levels.gb) * norm, vmax);
+  }
+  const float smax = std::min(static_cast<float>((*mode.slopes)[kKnees - 1]) * norm * ratio, kLimit);
+  for (std::size_t k = 0; k < kKnees; ++k) {
+    const float s = static_cast<float>((*mode.slopes)[k]);
+    out->slope[0][k] = limited(s * norm, smax);
+    out->slope[1][k] = limited(s * r_gain * norm, smax);
+    out->slope[2][k] = limited(s * b_gain * norm, smax);
+  }
+}
+
+// Every input the tables depend on; while they stay, the tables are copied, not rebuilt.
+struct HdrTablesKey {
+  int32_t pwl_type;
+  float gr, r, b, gb;
+  float ratio;
+  float r_gain;
+  float b_gain;
+};
+thread_local rux::ContentMemo<HdrTables, sizeof(HdrTablesKey), 2> t_hdr_tables;
 
 }  // namespace
 
@@ -141,24 +178,22 @@ int32_t jeb_rux_compute_linearization2hdr(const jeb_isp_vmo_run_kernels* run_ker
     write_bypass(record);
     return 0;
   }
-  const float vmax = std::min((mode.b - smallest) * norm * ratio, kLimit);
-  const float r_gain = wb_gains_accurate->r;
-  const float b_gain = wb_gains_accurate->b;
-  for (int k = 0; k < kKnees; ++k) {
-    const float x = static_cast<float>((*mode.knees)[static_cast<std::size_t>(k)]);
-    record->lut_vec_00[k] = limited((x - levels.gr) * norm, vmax);
-    record->lut_vec_01[k] = limited((x - levels.r) * r_gain * norm, vmax);
-    record->lut_vec_10[k] = limited((x - levels.b) * b_gain * norm, vmax);
-    record->lut_vec_11[k] = limited((x - levels.gb) * norm, vmax);
+  const HdrTablesKey key{pwl_type, levels.gr, levels.r, levels.b, levels.gb, ratio, wb_gains_accurate->r,
+                         wb_gains_accurate->b};
+  const HdrTables* tables = t_hdr_tables.find({rux::KeyPart{&key, sizeof key}});
+  if (tables == nullptr) {
+    HdrTables* fresh = t_hdr_tables.insert({rux::KeyPart{&key, sizeof key}});  // the key always fits
+    build_tables(mode, levels, smallest, norm, ratio, key.r_gain, key.b_gain, fresh);
+    tables = fresh;
   }
-  const float smax = std::min(static_cast<float>((*mode.slopes)[kKnees - 1]) * norm * ratio, kLimit);
-  for (int k = 0; k < kKnees; ++k) {
-    const float s = static_cast<float>((*mode.slopes)[static_cast<std::size_t>(k)]);
-    record->slope_vec_00[k] = limited(s * norm, smax);
-    record->slope_vec_01[k] = limited(s * r_gain * norm, smax);
-    record->slope_vec_10[k] = limited(s * b_gain * norm, smax);
-    record->slope_vec_11[k] = record->slope_vec_00[k];
-  }
+  std::copy(tables->lut[0].begin(), tables->lut[0].end(), record->lut_vec_00);
+  std::copy(tables->lut[1].begin(), tables->lut[1].end(), record->lut_vec_01);
+  std::copy(tables->lut[2].begin(), tables->lut[2].end(), record->lut_vec_10);
+  std::copy(tables->lut[3].begin(), tables->lut[3].end(), record->lut_vec_11);
+  std::copy(tables->slope[0].begin(), tables->slope[0].end(), record->slope_vec_00);
+  std::copy(tables->slope[1].begin(), tables->slope[1].end(), record->slope_vec_01);
+  std::copy(tables->slope[2].begin(), tables->slope[2].end(), record->slope_vec_10);
+  std::copy(tables->slope[0].begin(), tables->slope[0].end(), record->slope_vec_11);
   for (int i = 0; i < kSegments; ++i) {
     const bool listed = i < 7;
     record->base_level[i] = listed ? mode.grid->base_level[i] : 32767;

@@ -1,6 +1,7 @@
 #include "kernels/raw/linearization_common.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace rux {
 namespace linearization {
@@ -34,9 +35,19 @@ int32_t* linc(jeb_rux_isp_vmo_linearization_t& record, int row, int col) { retur
 
 int32_t identity_ramp_at(int k) { return k < kRampPoints - 1 ? 512 * k : kFullScale; }
 
-void fill_identity_ramp(int32_t* lut) {
-  for (int k = 0; k < kRampPoints; ++k) lut[k] = identity_ramp_at(k);
+namespace {
+struct Ramp {
+  int32_t values[kRampPoints];
+};
+constexpr Ramp identity_ramp() {
+  Ramp ramp{};
+  for (int k = 0; k < kRampPoints; ++k) ramp.values[k] = k < kRampPoints - 1 ? 512 * k : kFullScale;
+  return ramp;
 }
+constexpr Ramp kIdentityRamp = identity_ramp();
+}  // namespace
+
+void fill_identity_ramp(int32_t* lut) { std::memcpy(lut, kIdentityRamp.values, sizeof kIdentityRamp.values); }
 
 void fill_identity_norm_lut(int32_t* lut) {
   for (int i = 0; i < kNormLutEntries - 1; ++i) lut[i] = 128 * i;

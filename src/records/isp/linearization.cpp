@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "records/isp/companding_curves.h"
 #include "records/isp/record_rules.h"
@@ -27,20 +28,33 @@ constexpr int32_t kGluStartBin[5] = {0, 59, 123, 127, 128};
 
 // linearization2_0: entry i of each table stands for the input level 512 i - 32767. Below the
 // knee at entry 60 the table holds the black level -2185, then the 16/15 gain of the level up to
-// entry 123 (entries 97 and 112 as tuned), then saturation.
-void fill_glu_gen_lut(int32_t* lut, std::size_t count) {
-  for (std::size_t i = 0; i < count; ++i) {
+// entry 123 (entries 97 and 112 as tuned), then saturation. Built at compile time: the record's
+// eight tables are filled from it every frame.
+constexpr int kGluLutEntries = 512;
+struct GluLut {
+  int32_t values[kGluLutEntries];
+};
+constexpr GluLut default_glu_gen_lut() {
+  GluLut lut{};
+  for (int i = 0; i < kGluLutEntries; ++i) {
     const int64_t level = 512 * static_cast<int64_t>(i) - 32767;
     if (i < 60) {
-      lut[i] = -2185;
+      lut.values[i] = -2185;
     } else if (i <= 123) {
-      lut[i] = static_cast<int32_t>(nearest_quotient(level * 16, 15));
+      lut.values[i] = static_cast<int32_t>(nearest_quotient(level * 16, 15));
     } else {
-      lut[i] = 32767;
+      lut.values[i] = 32767;
     }
   }
-  lut[97] = 18024;
-  lut[112] = 26216;
+  lut.values[97] = 18024;
+  lut.values[112] = 26216;
+  return lut;
+}
+constexpr GluLut kDefaultGluGenLut = default_glu_gen_lut();
+
+void fill_glu_gen_lut(int32_t* lut, std::size_t count) {
+  const std::size_t n = count < kGluLutEntries ? count : kGluLutEntries;
+  std::memcpy(lut, kDefaultGluGenLut.values, n * sizeof(int32_t));
 }
 
 // The lut tables of the norm_lin records are copied through the bounded copy, so they are kept as

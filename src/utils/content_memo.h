@@ -1,0 +1,100 @@
+// Results of pure per-frame computations kept with a copy of the inputs they came from, so that a
+// table derived from tuning or 3A data is rebuilt only when those bytes change (once per frame
+// when several kernels derive the same table, not at all while the inputs stay as they are).
+//
+// A lookup compares the input bytes themselves, never a pointer or a hash: a caller that rewrites
+// a buffer in place gets a fresh result. Each memo is meant to be a `thread_local` object of the
+// file that computes the table: nothing is shared between threads, and since the key is the whole
+// input, handles on one thread share results safely. Capacity is fixed; inputs larger than a way's
+// key space are simply not kept (the caller computes them directly).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <initializer_list>
+
+namespace rux {
+
+// One piece of a memo key: `size` bytes at `data`.
+struct KeyPart {
+  const void* data;
+  std::size_t size;
+};
+
+// Up to `Ways` results of type Value, each keyed by at most KeyBytes input bytes; the least
+// recently used way is replaced. Value must be trivially copyable.
+template <typename Value, std::size_t KeyBytes, int Ways>
+class ContentMemo {
+ public:
+  // The result stored for exactly these key bytes, or null.
+  const Value* find(std::initializer_list<KeyPart> key) {
+    const std::size_t size = key_size(key);
+    if (size > KeyBytes) return nullptr;
+    for (Way& way : ways_) {
+      if (!way.valid || way.key_size != size || !same_key(way, key)) continue;
+      way.used = ++clock_;
+      return &way.value;
+    }
+    return nullptr;
+  }
+
+  // A way to hold the result for these key bytes (the key is stored now; the caller fills the
+  // value before its next lookup), or null when the key does not fit.
+  Value* insert(std::initializer_list<KeyPart> key) {
+    const std::size_t size = key_size(key);
+    if (size > KeyBytes) return nullptr;
+    Way* target = &ways_[0];
+    for (Way& way : ways_) {
+      if (!way.valid) {
+        target = &way;
+        break;
+      }
+      if (way.used < target->used) target = &way;
+    }
+    unsigned char* at = target->key;
+    for (const KeyPart& part : key) {
+      if (part.size != 0) std::memcpy(at, part.data, part.size);
+      at += part.size;
+    }
+    target->key_size = size;
+    target->valid = true;
+    target->used = ++clock_;
+    return &target->value;
+  }
+
+  // Forgets a way handed out by insert whose value could not be computed.
+  void discard(const Value* value) {
+    for (Way& way : ways_) {
+      if (&way.value == value) way.valid = false;
+    }
+  }
+
+ private:
+  struct Way {
+    unsigned char key[KeyBytes];
+    std::size_t key_size;
+    uint64_t used;
+    bool valid;
+    Value value;
+  };
+
+  static std::size_t key_size(std::initializer_list<KeyPart> key) {
+    std::size_t size = 0;
+    for (const KeyPart& part : key) size += part.size;
+    return size;
+  }
+  static bool same_key(const Way& way, std::initializer_list<KeyPart> key) {
+    const unsigned char* at = way.key;
+    for (const KeyPart& part : key) {
+      if (part.size != 0 && std::memcmp(at, part.data, part.size) != 0) return false;
+      at += part.size;
+    }
+    return true;
+  }
+
+  Way ways_[Ways] = {};
+  uint64_t clock_ = 0;
+};
+
+}  // namespace rux
