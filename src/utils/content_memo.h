@@ -3,16 +3,19 @@
 // when several kernels derive the same table, not at all while the inputs stay as they are).
 //
 // A lookup compares the input bytes themselves, never a pointer or a hash: a caller that rewrites
-// a buffer in place gets a fresh result. Each memo is meant to be a `thread_local` object of the
-// file that computes the table: nothing is shared between threads, and since the key is the whole
-// input, handles on one thread share results safely. Capacity is fixed; inputs larger than a way's
-// key space are simply not kept (the caller computes them directly).
+// a buffer in place gets a fresh result. Each thread has its own memo of each kind, made on the
+// thread's first use (kept_or_built): nothing is shared between threads, and since the key is the
+// whole input, handles on one thread share results safely. The memos live on the heap, not in
+// thread-local storage, so that threads that never run a frame do not carry them. Capacity is
+// fixed; inputs larger than a way's key space are simply not kept (the caller computes them).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <memory>
+#include <new>
 
 namespace rux {
 
@@ -27,6 +30,8 @@ struct KeyPart {
 template <typename Value, std::size_t KeyBytes, int Ways>
 class ContentMemo {
  public:
+  using value_type = Value;
+
   // The result stored for exactly these key bytes, or null.
   const Value* find(std::initializer_list<KeyPart> key) {
     const std::size_t size = key_size(key);
@@ -96,5 +101,23 @@ class ContentMemo {
   Way ways_[Ways] = {};
   uint64_t clock_ = 0;
 };
+
+// The value this thread's memo of kind Memo keeps for `key`, built first by build(Value*) (which
+// returns false when it cannot build one) if the memo has none. Null when the key does not fit,
+// the build fails or the memo cannot be allocated: the caller then builds into its own storage.
+template <typename Memo, typename Build>
+const typename Memo::value_type* kept_or_built(std::initializer_list<KeyPart> key, Build build) {
+  thread_local std::unique_ptr<Memo> memo;
+  if (memo == nullptr) memo.reset(new (std::nothrow) Memo());
+  if (memo == nullptr) return nullptr;
+  if (const auto* kept = memo->find(key)) return kept;
+  typename Memo::value_type* fresh = memo->insert(key);
+  if (fresh == nullptr) return nullptr;
+  if (!build(fresh)) {
+    memo->discard(fresh);
+    return nullptr;
+  }
+  return fresh;
+}
 
 }  // namespace rux

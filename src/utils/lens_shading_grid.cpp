@@ -15,6 +15,7 @@ namespace jeb_rux_block_utils {
 namespace {
 
 using rux::ContentMemo;
+using rux::kept_or_built;
 using rux::KeyPart;
 
 // Most cells per axis: the tables hold 64 points per row and per column.
@@ -160,8 +161,7 @@ struct ResampleKey {
 };
 constexpr std::size_t kMaxKeptGridPoints = kLscTableEntries;
 using ResampledPoints = int[kLscTableEntries];
-thread_local ContentMemo<ResampledPoints, sizeof(ResampleKey) + 2 * kMaxKeptGridPoints * sizeof(uint16_t), 8>
-    t_resampled;
+using ResampleMemo = ContentMemo<ResampledPoints, sizeof(ResampleKey) + 2 * kMaxKeptGridPoints * sizeof(uint16_t), 8>;
 
 KeyPart grid_bytes(const uint16_t* g, int points) {
   return KeyPart{g, g == nullptr ? 0 : static_cast<std::size_t>(points) * sizeof(uint16_t)};
@@ -182,11 +182,10 @@ const int* resampled_points(const Grid& grid, const uint16_t* a, const uint16_t*
   const int points = rows * cols;
   const std::initializer_list<KeyPart> parts = {KeyPart{&key, sizeof key}, grid_bytes(a, points),
                                                 grid_bytes(b, points)};
-  if (const ResampledPoints* kept = t_resampled.find(parts)) return *kept;
-  ResampledPoints* fresh = t_resampled.insert(parts);
-  if (fresh == nullptr) return nullptr;
-  resample(grid, rows, cols, frac_bits, *fresh, out_rows, out_cols, out_cols);
-  return *fresh;
+  const ResampledPoints* kept = kept_or_built<ResampleMemo>(parts, [&](ResampledPoints* fresh) {
+    return resample(grid, rows, cols, frac_bits, *fresh, out_rows, out_cols, out_cols);
+  });
+  return kept != nullptr ? *kept : nullptr;
 }
 
 // Fills a whole 64 x 64 table, every entry written once: the resampled points, and 0 right of
@@ -197,13 +196,23 @@ void resample_table(const Grid& grid, const uint16_t* a, const uint16_t* b, int 
   const bool fits = out_rows <= kLscTableSide && out_cols <= kLscTableSide;
   const int* points = fits ? resampled_points(grid, a, b, rows, cols, frac_bits, out_rows, out_cols) : nullptr;
   if (points != nullptr) {
-    const std::size_t row_bytes = static_cast<std::size_t>(out_cols) * sizeof(int);
-    for (int i = 0; i < out_rows; ++i) std::memcpy(table + i * kLscTableSide, points + i * out_cols, row_bytes);
+    // Each table row: the row's points, then zeros. Every row reads 64 packed entries, which stay
+    // inside the memo's 4096 (at most 63 x 63 + 64 when a row has fewer than 64 points); the
+    // entries past the row's points are read and dropped, so the loop has no branch and no call.
+    for (int i = 0; i < out_rows; ++i) {
+      const int* from = points + i * out_cols;
+      int* row = table + i * kLscTableSide;
+      for (int j = 0; j < kLscTableSide; ++j) {
+        const int v = from[j];
+        row[j] = j < out_cols ? v : 0;
+      }
+    }
   } else if (!fits || !resample(grid, rows, cols, frac_bits, table, out_rows, out_cols, kLscTableSide)) {
     std::memset(table, 0, kLscTableEntries * sizeof(int));
     return;
   }
-  const std::size_t right = static_cast<std::size_t>(kLscTableSide - out_cols) * sizeof(int);
+  const std::size_t right =
+      points != nullptr ? 0 : static_cast<std::size_t>(kLscTableSide - out_cols) * sizeof(int);
   for (int i = 0; i < out_rows && right != 0; ++i) std::memset(table + i * kLscTableSide + out_cols, 0, right);
   if (out_rows < kLscTableSide) {
     std::memset(table + out_rows * kLscTableSide, 0,

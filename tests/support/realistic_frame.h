@@ -99,6 +99,20 @@ class RealisticFrame {
       for (int x = 0; x < 2; ++x) shading_.lsc_grids[y][x] = changing_gains_[set * 4 + y * 2 + x].data();
     shading_.update = 1;
   }
+  // A tuning record of the blob, to change in place between frames (null when the blob has none).
+  template <typename Record>
+  Record* tuning() {
+    for (std::size_t at = 16; at + 8 <= blob_.size();) {
+      uint32_t header[2];
+      std::memcpy(header, blob_.data() + at, sizeof header);
+      if (header[1] < 8) break;
+      if (header[0] == static_cast<uint32_t>(rux::algo_record_info<Record>::id)) {
+        return reinterpret_cast<Record*>(blob_.data() + at + 8);
+      }
+      at += header[1];
+    }
+    return nullptr;
+  }
   // The shading results and sensor data, for frames in other colour orders or grid sizes.
   jeb_qov_sa_results_v1& shading() { return shading_; }
   vuq_general_data_t& general_data() { return general_; }
@@ -212,6 +226,11 @@ class RealisticFrame {
       r.apply_dg_in_kru = 1;
     });
     add_tuning<jeb_rux_algo_manual_digital_gain_t>([](auto& r) { r.gain = 2.0f; });
+    add_tuning<jeb_rux_algo_wb_gains_accurate_t>([](auto& r) {
+      r.gr = r.gb = 1.0f;
+      r.r = 1.9f;
+      r.b = 1.6f;
+    });
     add_tuning<jeb_rux_algo_linearization_t>([](auto& r) { r.bypass = 0; });
     add_tuning<jeb_rux_algo_linearization_wb_t>([](auto& r) { r.bayer_type = 1; });
     add_tuning<jeb_rux_algo_vmo_norm_lin_b_t>([](auto& r) { r.lin_en = 0; });
@@ -282,6 +301,11 @@ class RealisticFrame {
       r.sampling_lattice = 48;
       r.co_siting = 48;
       r.quantization_range = 48;
+    });
+    // A tone map that lifts the shadows: gain 2 at black falling to 1 at white, over 1024 points.
+    add_tuning<rux::jeb_rux_algo_gamma_tone_map_t>([](auto& r) {
+      r.tone_map_lut_size = 1024;
+      for (int i = 0; i < 1024; ++i) r.tone_map[i] = 2.0f - static_cast<float>(i) / 1023.0f;
     });
     add_tuning<rux::jeb_rux_algo_vmo_vcsc_t>([](auto& r) { r.alpha = 120; });
     add_tuning<rux::jeb_rux_algo_vmo_vcr2_t>([](auto& r) { r.mode = 1; });

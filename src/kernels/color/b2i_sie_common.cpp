@@ -215,7 +215,7 @@ void derive_tone_map(const jeb_rux_algo_gamma_tone_map_t* tm, tone_map_table* ou
 }
 
 // Both generations of a frame, and every frame while the tuning stays, derive the same table.
-thread_local ContentMemo<tone_map_table, sizeof(uint32_t) + kCurveSize * sizeof(float), 2> t_tone_maps;
+using ToneMapMemo = ContentMemo<tone_map_table, sizeof(uint32_t) + kCurveSize * sizeof(float), 2>;
 
 template <typename Record>
 void write_tone_map(const b2i_sie_inputs& in, Record* record) {
@@ -224,11 +224,14 @@ void write_tone_map(const b2i_sie_inputs& in, Record* record) {
   const std::size_t used = std::clamp<uint32_t>(tm->tone_map_lut_size, 1u, kCurveSize);
   const std::initializer_list<KeyPart> key = {KeyPart{&tm->tone_map_lut_size, sizeof tm->tone_map_lut_size},
                                               KeyPart{tm->tone_map, used * sizeof(float)}};
-  const tone_map_table* table = t_tone_maps.find(key);
-  if (table == nullptr) {
-    tone_map_table* fresh = t_tone_maps.insert(key);  // the key always fits
+  const tone_map_table* table = kept_or_built<ToneMapMemo>(key, [tm](tone_map_table* fresh) {
     derive_tone_map(tm, fresh);
-    table = fresh;
+    return true;
+  });
+  tone_map_table own;
+  if (table == nullptr) {
+    derive_tone_map(tm, &own);
+    table = &own;
   }
   record->gamma_prog_shift = table->shift;
   std::copy(table->lut, table->lut + kToneMapBins, record->tmlut_gen_lut);

@@ -529,7 +529,7 @@ struct CurveKey {
   float black;
   float gain;
 };
-thread_local ContentMemo<NormalisationCurve, sizeof(CurveKey), 4> t_curves;
+using CurveMemo = ContentMemo<NormalisationCurve, sizeof(CurveKey), 4>;
 
 }  // namespace
 
@@ -544,11 +544,15 @@ void Kernel::jeb_wug_compute_linearization2_0_part1_internal(OutputType* output,
     return;
   }
   const CurveKey key{bits, black, gain};
-  const NormalisationCurve* curve = t_curves.find({KeyPart{&key, sizeof key}});
+  const NormalisationCurve* curve =
+      kept_or_built<CurveMemo>({KeyPart{&key, sizeof key}}, [&](NormalisationCurve* fresh) {
+        build_normalisation_curve(bits, black, gain, fresh);
+        return true;
+      });
+  NormalisationCurve own;
   if (curve == nullptr) {
-    NormalisationCurve* fresh = t_curves.insert({KeyPart{&key, sizeof key}});  // the key always fits
-    build_normalisation_curve(bits, black, gain, fresh);
-    curve = fresh;
+    build_normalisation_curve(bits, black, gain, &own);
+    curve = &own;
   }
   if (curve->outcome == NormalisationCurve::kImpossible) {
     jeb_log(0, "JEBRUX: ERROR: Linearization2_0: cannot configure a valid GLU");

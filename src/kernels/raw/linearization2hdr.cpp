@@ -135,7 +135,7 @@ struct HdrTablesKey {
   float r_gain;
   float b_gain;
 };
-thread_local rux::ContentMemo<HdrTables, sizeof(HdrTablesKey), 2> t_hdr_tables;
+using HdrTablesMemo = rux::ContentMemo<HdrTables, sizeof(HdrTablesKey), 2>;
 
 }  // namespace
 
@@ -180,11 +180,15 @@ int32_t jeb_rux_compute_linearization2hdr(const jeb_isp_vmo_run_kernels* run_ker
   }
   const HdrTablesKey key{pwl_type, levels.gr, levels.r, levels.b, levels.gb, ratio, wb_gains_accurate->r,
                          wb_gains_accurate->b};
-  const HdrTables* tables = t_hdr_tables.find({rux::KeyPart{&key, sizeof key}});
-  if (tables == nullptr) {
-    HdrTables* fresh = t_hdr_tables.insert({rux::KeyPart{&key, sizeof key}});  // the key always fits
+  const auto build = [&](HdrTables* fresh) {
     build_tables(mode, levels, smallest, norm, ratio, key.r_gain, key.b_gain, fresh);
-    tables = fresh;
+    return true;
+  };
+  const HdrTables* tables = rux::kept_or_built<HdrTablesMemo>({rux::KeyPart{&key, sizeof key}}, build);
+  HdrTables own;
+  if (tables == nullptr) {
+    build(&own);
+    tables = &own;
   }
   std::copy(tables->lut[0].begin(), tables->lut[0].end(), record->lut_vec_00);
   std::copy(tables->lut[1].begin(), tables->lut[1].end(), record->lut_vec_01);

@@ -27,13 +27,14 @@ int32_t jeb_rux_compute_linearizationdg_dss(const jeb_isp_vmo_run_kernels* run_k
   const bool disabled = run_kernel != nullptr && run_kernel->enable == 0;
   record->bypass = (disabled || linearization_dg == nullptr) ? 1 : linearization_dg->bypass;
   record->cfa_type = 1;
-  int32_t* const curves[4] = {record->linc00, record->linc01, record->linc10, record->linc11};
-  for (int32_t* lut : curves) {
-    if (manual_digital_gain != nullptr && manual_digital_gain->gain > 1.0f) {
-      fill_gain_curve(lut, manual_digital_gain->gain);
-    } else {
-      lin::fill_identity_ramp(lut);
-    }
+  // The four positions carry the same curve: built once, copied to the other three.
+  if (manual_digital_gain != nullptr && manual_digital_gain->gain > 1.0f) {
+    fill_gain_curve(record->linc00, manual_digital_gain->gain);
+  } else {
+    lin::fill_identity_ramp(record->linc00);
+  }
+  for (int32_t* lut : {record->linc01, record->linc10, record->linc11}) {
+    std::copy(record->linc00, record->linc00 + lin::kRampPoints, lut);
   }
   return 0;
 }

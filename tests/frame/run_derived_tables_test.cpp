@@ -1,0 +1,108 @@
+// Tables derived from tuning and 3A data are kept per thread and reused while their inputs stay.
+// A kept table must never outlive its inputs: after each change made in place (same buffers, same
+// pointers), a frame on a thread that has run many frames gives the same bytes as the same frame
+// on a fresh thread, whose first run keeps nothing yet.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <thread>
+#include <vector>
+
+#include "support/realistic_frame.h"
+
+namespace {
+
+using rux_test::RealisticFrame;
+
+// The whole output of one run of `frame` on `handle` into a zeroed buffer (no previous output, so
+// every kernel computes).
+std::vector<char> run_fresh_buffer(jeb_rux_handle* handle, RealisticFrame& frame) {
+  std::vector<char> buffer(frame.output_size(), 0);
+  jeb_binary_data output{buffer.data(), static_cast<uint32_t>(buffer.size()), {}};
+  uint32_t count = 0;
+  const jeb_err status =
+      jeb_rux_run(handle, frame.tunings(), &output, frame.group(), frame.results(), frame.statuses(), &count);
+  EXPECT_EQ(status, JEB_ERR_NONE);
+  EXPECT_EQ(count, 0u);
+  buffer.resize(output.size);
+  return buffer;
+}
+
+// The same frame on a new thread with a new handle.
+std::vector<char> run_on_fresh_thread(RealisticFrame& frame) {
+  std::vector<char> result;
+  std::thread([&] {
+    jeb_rux_handle* handle = jeb_rux_init();
+    result = run_fresh_buffer(handle, frame);
+    jeb_rux_deinit(handle);
+  }).join();
+  return result;
+}
+
+struct Change {
+  const char* what;
+  std::function<void(RealisticFrame&, std::vector<uint16_t>&)> apply;
+};
+
+TEST(RunDerivedTables, EveryChangeInPlaceReachesTheOutput) {
+  RealisticFrame frame;
+  // Shading grids the test owns, so that it can rewrite them behind the same pointers.
+  std::vector<uint16_t> gains(16 * 12, 1 << 10);
+  for (int y = 0; y < 2; ++y) {
+    for (int x = 0; x < 2; ++x) frame.shading().lsc_grids[y][x] = gains.data();
+  }
+  frame.shading().update = 1;
+  ASSERT_NE(frame.tuning<rux::jeb_rux_algo_gamma_tone_map_t>(), nullptr);
+  ASSERT_NE(frame.tuning<rux::jeb_rux_algo_global_black_level_t>(), nullptr);
+  ASSERT_NE(frame.tuning<rux::jeb_rux_algo_wb_gains_accurate_t>(), nullptr);
+  ASSERT_NE(frame.tuning<rux::jeb_rux_algo_exposure_parameters_t>(), nullptr);
+
+  const std::vector<Change> changes = {
+      {"nothing", [](RealisticFrame&, std::vector<uint16_t>&) {}},
+      {"one shading gain", [](RealisticFrame&, std::vector<uint16_t>& g) { g[37] = 1400; }},
+      {"every shading gain", [](RealisticFrame&, std::vector<uint16_t>& g) { g.assign(g.size(), 1300); }},
+      {"the last tone-map point in use",
+       [](RealisticFrame& f, std::vector<uint16_t>&) {
+         f.tuning<rux::jeb_rux_algo_gamma_tone_map_t>()->tone_map[1023] = 0.5f;
+       }},
+      {"the tone-map size",
+       [](RealisticFrame& f, std::vector<uint16_t>&) {
+         f.tuning<rux::jeb_rux_algo_gamma_tone_map_t>()->tone_map_lut_size = 512;
+       }},
+      {"one black level",
+       [](RealisticFrame& f, std::vector<uint16_t>&) {
+         f.tuning<rux::jeb_rux_algo_global_black_level_t>()->cc2 = 80.0f;
+       }},
+      {"every black level",
+       [](RealisticFrame& f, std::vector<uint16_t>&) {
+         auto* levels = f.tuning<rux::jeb_rux_algo_global_black_level_t>();
+         levels->cc1 = levels->cc2 = levels->cc3 = levels->cc4 = 48.0f;
+       }},
+      {"the red gain",
+       [](RealisticFrame& f, std::vector<uint16_t>&) { f.tuning<rux::jeb_rux_algo_wb_gains_accurate_t>()->r = 2.2f; }},
+      {"the exposure ratio and digital gain",
+       [](RealisticFrame& f, std::vector<uint16_t>&) {
+         auto* exposure = f.tuning<rux::jeb_rux_algo_exposure_parameters_t>();
+         exposure->exposure_ratios[0] = 4.0f;
+         exposure->digital_gain[0] = 1.25f;
+       }},
+      {"back to the first shading gains", [](RealisticFrame&, std::vector<uint16_t>& g) { g.assign(g.size(), 1024); }},
+  };
+
+  jeb_rux_handle* handle = jeb_rux_init();
+  ASSERT_NE(handle, nullptr);
+  for (const Change& change : changes) {
+    // The long-lived thread has seen the inputs before the change, twice.
+    run_fresh_buffer(handle, frame);
+    run_fresh_buffer(handle, frame);
+    change.apply(frame, gains);
+    const std::vector<char> kept = run_fresh_buffer(handle, frame);
+    const std::vector<char> fresh = run_on_fresh_thread(frame);
+    ASSERT_EQ(kept.size(), fresh.size()) << change.what;
+    EXPECT_TRUE(kept == fresh) << "after changing " << change.what;
+  }
+  jeb_rux_deinit(handle);
+}
+
+}  // namespace
