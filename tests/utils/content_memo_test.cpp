@@ -1,0 +1,82 @@
+// The content-keyed memo behind the derived tables: a result is found only for exactly the bytes
+// it was stored under, the least recently used way makes room, and keys too large to keep or
+// results that could not be built are never found.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <thread>
+
+#include "utils/content_memo.h"
+
+namespace {
+
+using rux::ContentMemo;
+using rux::KeyPart;
+using Memo = ContentMemo<int, 8, 2>;
+
+TEST(ContentMemo, FindsOnlyTheExactBytes) {
+  Memo memo;
+  const uint32_t a[2] = {1, 2};
+  *memo.insert({KeyPart{a, sizeof a}}) = 10;
+  const uint32_t same[2] = {1, 2};
+  const uint32_t other[2] = {1, 3};
+  ASSERT_NE(memo.find({KeyPart{same, sizeof same}}), nullptr);
+  EXPECT_EQ(*memo.find({KeyPart{same, sizeof same}}), 10);
+  EXPECT_EQ(memo.find({KeyPart{other, sizeof other}}), nullptr);
+  // A key that is a prefix of a stored one is another key.
+  EXPECT_EQ(memo.find({KeyPart{a, sizeof a[0]}}), nullptr);
+}
+
+TEST(ContentMemo, TheLeastRecentlyUsedWayMakesRoom) {
+  Memo memo;
+  const uint32_t k1 = 1, k2 = 2, k3 = 3;
+  *memo.insert({KeyPart{&k1, 4}}) = 1;
+  *memo.insert({KeyPart{&k2, 4}}) = 2;
+  ASSERT_NE(memo.find({KeyPart{&k1, 4}}), nullptr);  // k2 is now the older
+  *memo.insert({KeyPart{&k3, 4}}) = 3;
+  EXPECT_NE(memo.find({KeyPart{&k1, 4}}), nullptr);
+  EXPECT_EQ(memo.find({KeyPart{&k2, 4}}), nullptr);
+  ASSERT_NE(memo.find({KeyPart{&k3, 4}}), nullptr);
+  EXPECT_EQ(*memo.find({KeyPart{&k3, 4}}), 3);
+}
+
+TEST(ContentMemo, KeysTooLargeAreNotKept) {
+  Memo memo;
+  const uint32_t big[3] = {1, 2, 3};
+  EXPECT_EQ(memo.insert({KeyPart{big, sizeof big}}), nullptr);
+  EXPECT_EQ(memo.find({KeyPart{big, sizeof big}}), nullptr);
+  int builds = 0;
+  EXPECT_EQ((rux::kept_or_built<Memo>({KeyPart{big, sizeof big}}, [&](int*) { return ++builds, true; })), nullptr);
+  EXPECT_EQ(builds, 0);
+}
+
+// A distinct memo kind for the per-thread tests, so that other tests cannot have filled it.
+using ThreadMemo = ContentMemo<int, 4, 2>;
+
+TEST(ContentMemo, KeptOrBuiltBuildsOncePerThreadAndForgetsFailedBuilds) {
+  const uint32_t key = 7;
+  int builds = 0;
+  const auto build_value = [&](int* v) {
+    ++builds;
+    *v = 70;
+    return true;
+  };
+  const int* first = rux::kept_or_built<ThreadMemo>({KeyPart{&key, 4}}, build_value);
+  const int* again = rux::kept_or_built<ThreadMemo>({KeyPart{&key, 4}}, build_value);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first, again);
+  EXPECT_EQ(*again, 70);
+  EXPECT_EQ(builds, 1);
+
+  // Another thread keeps its own results.
+  std::thread([&] { EXPECT_NE(rux::kept_or_built<ThreadMemo>({KeyPart{&key, 4}}, build_value), nullptr); }).join();
+  EXPECT_EQ(builds, 2);
+
+  const uint32_t failing = 8;
+  const auto fail = [&](int*) { return ++builds, false; };
+  EXPECT_EQ(rux::kept_or_built<ThreadMemo>({KeyPart{&failing, 4}}, fail), nullptr);
+  EXPECT_EQ(rux::kept_or_built<ThreadMemo>({KeyPart{&failing, 4}}, fail), nullptr);
+  EXPECT_EQ(builds, 4);  // a failed build is never found later
+}
+
+}  // namespace
