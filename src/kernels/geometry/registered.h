@@ -3,4 +3,6 @@
 #pragma once
 
 #define RUX_GEOMETRY_KERNELS(X) \
+  X(b2i_ds_1_0_0) \
+  X(b2i_ds_1_0_1) \
   /* end of list */
