@@ -5,4 +5,6 @@
 #define RUX_GEOMETRY_KERNELS(X) \
   X(b2i_ds_1_0_0) \
   X(b2i_ds_1_0_1) \
+  X(outputscaler_2_0) \
+  X(upscaler_1_0) \
   /* end of list */
