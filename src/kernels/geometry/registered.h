@@ -7,4 +7,9 @@
   X(b2i_ds_1_0_1) \
   X(outputscaler_2_0) \
   X(upscaler_1_0) \
+  X(sc_outputscaler_dp) \
+  X(sc_outputscaler_dp_1_1) \
+  X(sc_outputscaler_ppp) \
+  X(sc_outputscaler_ppp_1_1) \
+  X(sc_ylpf) \
   /* end of list */
