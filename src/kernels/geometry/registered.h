@@ -12,4 +12,6 @@
   X(sc_outputscaler_ppp) \
   X(sc_outputscaler_ppp_1_1) \
   X(sc_ylpf) \
+  X(vmo_inputscaler) \
+  X(vmo_inputscalerv2) \
   /* end of list */
