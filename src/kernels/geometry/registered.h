@@ -14,4 +14,8 @@
   X(sc_ylpf) \
   X(vmo_inputscaler) \
   X(vmo_inputscalerv2) \
+  X(sis_1) \
+  X(sis_1_0_a) \
+  X(sis_1_0_b) \
+  X(ds_dynamic) \
   /* end of list */
