@@ -18,4 +18,6 @@
   X(sis_1_0_a) \
   X(sis_1_0_b) \
   X(ds_dynamic) \
+  X(tvs_1_0) \
+  X(irs_1_0) \
   /* end of list */
