@@ -297,7 +297,8 @@ int32_t compute_outputscaler(const jeb_isp_vmo_run_kernels* entry, const Tuning*
 }  // namespace
 
 void jeb_rux_compute_sc_outputscaler_lut_scaling(float factor, int count, int* coefficients) {
-  if (!(factor > 0.5f && factor < 1.5f)) return;
+  // Outside (0.5, 1.5) nothing changes; a factor of exactly 1 leaves every coefficient as it is.
+  if (!(factor > 0.5f && factor < 1.5f) || factor == 1.0f) return;
   for (int i = 0; i < count; ++i) {
     const float scaled = static_cast<float>(coefficients[i]) * factor;
     coefficients[i] = std::clamp(rux_numeric::round_half_away(static_cast<double>(scaled)), -127, 127);
@@ -314,29 +315,17 @@ int32_t jeb_rux_compute_sc_outputscaler(const jeb_isp_vmo_run_kernels* entry,
   return compute_outputscaler(entry, params, record);
 }
 
-int32_t jeb_rux_compute_sc_outputscaler_dp(const jeb_isp_vmo_run_kernels* entry,
-                                           const rux::jeb_rux_algo_sc_outputscaler_dp_t* params,
-                                           jeb_rux_isp_sc_outputscaler_dp_t* record) {
-  return compute_outputscaler(entry, params, record);
-}
-
-int32_t jeb_rux_compute_sc_outputscaler_dp_1_1(const jeb_isp_vmo_run_kernels* entry,
-                                               const rux::jeb_rux_algo_sc_outputscaler_dp_1_1_t* params,
-                                               jeb_rux_isp_sc_outputscaler_dp_1_1_t* record) {
-  return compute_outputscaler(entry, params, record);
-}
-
-int32_t jeb_rux_compute_sc_outputscaler_ppp(const jeb_isp_vmo_run_kernels* entry,
-                                            const rux::jeb_rux_algo_sc_outputscaler_ppp_t* params,
-                                            jeb_rux_isp_sc_outputscaler_ppp_t* record) {
-  return compute_outputscaler(entry, params, record);
-}
-
-int32_t jeb_rux_compute_sc_outputscaler_ppp_1_1(const jeb_isp_vmo_run_kernels* entry,
-                                                const rux::jeb_rux_algo_sc_outputscaler_ppp_1_1_t* params,
-                                                jeb_rux_isp_sc_outputscaler_ppp_1_1_t* record) {
-  return compute_outputscaler(entry, params, record);
-}
+// The four kernels: one line each.
+#define RUX_SC_OUTPUTSCALER_INSTANCE(kernel)                                                                       \
+  int32_t jeb_rux_compute_##kernel(const jeb_isp_vmo_run_kernels* entry, const rux::jeb_rux_algo_##kernel##_t* params, \
+                                   jeb_rux_isp_##kernel##_t* record) {                                             \
+    return compute_outputscaler(entry, params, record);                                                            \
+  }
+RUX_SC_OUTPUTSCALER_INSTANCE(sc_outputscaler_dp)
+RUX_SC_OUTPUTSCALER_INSTANCE(sc_outputscaler_dp_1_1)
+RUX_SC_OUTPUTSCALER_INSTANCE(sc_outputscaler_ppp)
+RUX_SC_OUTPUTSCALER_INSTANCE(sc_outputscaler_ppp_1_1)
+#undef RUX_SC_OUTPUTSCALER_INSTANCE
 
 int32_t jeb_rux_compute_sc_ylpf(const jeb_isp_vmo_run_kernels* entry, jeb_rux_isp_sc_ylpf_t* record) {
   if (record == nullptr) {

@@ -12,7 +12,8 @@ int32_t jeb_rux_compute_sc_outputscaler(const jeb_isp_vmo_run_kernels* entry,
                                         jeb_rux_isp_sc_outputscaler_dp_t* record);
 
 // Scales `count` Q7 coefficients by `factor` (rounded half away from zero, kept within +-127)
-// when the factor lies strictly between 0.5 and 1.5; otherwise leaves them.
+// when the factor lies strictly between 0.5 and 1.5 and is not 1; otherwise leaves them (the
+// banks it serves hold values within +-127 already).
 void jeb_rux_compute_sc_outputscaler_lut_scaling(float factor, int count, int* coefficients);
 
 // The fixed default set of the record (everything but `bypass` and `updown_sel`).
