@@ -133,7 +133,17 @@ struct jeb_ltm_drc_params {
   int32_t saturation_gain;  // chroma gain that goes with the tone mapping, in thousandths above 1
 };
 RUX_PLATFORM_FIELD_AT(jeb_ltm_drc_params, saturation_gain, 535340);
-struct jeb_ltm_results { uint8_t reserved_0[8]; };
+// Results of the local tone-mapping library (direct result 4): a grid of per-block tone curves,
+// 22 values a cell, and its size.
+struct jeb_ltm_results {
+  uint16_t grid[11000];
+  int32_t grid_columns;
+  int32_t grid_rows;
+  int32_t block_size;  // in pixels
+};
+RUX_PLATFORM_FIELD_AT(jeb_ltm_results, grid_columns, 22000);
+RUX_PLATFORM_FIELD_AT(jeb_ltm_results, grid_rows, 22004);
+RUX_PLATFORM_FIELD_AT(jeb_ltm_results, block_size, 22008);
 
 // Results of the dlexa library (direct result 12): a sixteen-point companding curve, the linear
 // levels (full scale 1048575) then the companded levels.

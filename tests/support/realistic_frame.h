@@ -44,6 +44,7 @@ class RealisticFrame {
       if (uuid == rux::kernel_id::compression) attach_codec_block(entry, 41714, 160);
       if (uuid == rux::kernel_id::decompression) attach_codec_block(entry, 41285, 56);
       if (uuid == rux::kernel_id::rgbs_grid_1_0) attach_block(entry, 35673, 5, 1);  // minimum output bytes asked
+      if (uuid == rux::kernel_id::tvs_1_0) attach_block(entry, 29571, 5, 1);  // 4:2:0 output
       if (uuid == rux::kernel_id::vmo_pafstatistics) {
         entry.metadata[0] = 2048;  // the PDAF frame
         entry.metadata[1] = 768;
@@ -80,6 +81,7 @@ class RealisticFrame {
     add_linearization_tunings();
     add_statistics_tuning();
     add_color_tunings();
+    add_scaler_tunings();
     // lca: weaker blue and stronger red sensitivity, measured out to 2500 pixels, resample type 0
     // and a reduced correction power.
     add_record(rux::jeb_rux_algo_lca_tuning_t{0, 1, 1, 0, 48, 56, 80, 40000});
@@ -316,6 +318,22 @@ class RealisticFrame {
       r.osc_limit_overshoot = 1500;
       r.osc_limit_undershoot = 1800;
     });
+  }
+
+  // Scaler tunings away from the defaults: cubic and sinc filter shapes, another luma bank,
+  // anti-aliasing curves and network weights.
+  void add_scaler_tunings() {
+    using namespace rux;
+    add_tuning<jeb_rux_algo_b2i_ds_0_t>([](auto& r) { r.kernel_type = 1; });
+    add_tuning<jeb_rux_algo_b2i_ds_1_t>([](auto& r) { r.kernel_type = 3; });
+    add_tuning<jeb_rux_algo_outputscaler_2_0_t>([](auto& r) { r.kernel_type = 1; r.yuv_format_chroma_pos = 1; });
+    add_tuning<jeb_rux_algo_upscaler_1_0_t>([](auto& r) { r.kernel_type = 1; });
+    add_tuning<jeb_rux_algo_sc_outputscaler_dp_t>([](auto& r) { r.luma_filter_type = 2; });
+    add_tuning<jeb_rux_algo_sc_outputscaler_dp_1_1_t>([](auto& r) { r.luma_filter_type = 0; });
+    add_tuning<jeb_rux_algo_sc_outputscaler_ppp_t>([](auto& r) { r.luma_filter_type = 2; });
+    add_tuning<jeb_rux_algo_sc_outputscaler_ppp_1_1_t>([](auto& r) { r.luma_filter_type = 0; });
+    add_tuning<jeb_rux_algo_vmo_inputscaler_t>([](auto& r) { r.resolution_aliasing = 1; });
+    add_tuning<jeb_rux_algo_tvs_1_0_t>([](auto& r) { r.metadata_avg_factor = 100; r.conv_biases[0] = 8; });
   }
 
   jeb_isp_vmo_resolution_info resolution_{};

@@ -5,12 +5,14 @@
 #include <cstdint>
 
 #include "records/isp/record_rules.h"
+#include "records/tables/scaling_tables.h"
 #include "records/record_ops.h"
 
 namespace {
 
 using rux::isp::nearest_quotient;
 using rux::isp::repeat;
+using namespace rux::scaling_tables;
 
 // Polyphase kernel of outputscaler_2_0 and upscaler_1_0, as tuned.
 constexpr int32_t kScalerKernelLut[129] = {
@@ -21,22 +23,8 @@ constexpr int32_t kScalerKernelLut[129] = {
     -74, -74, -73, -73, -72, -70, -69, -67, -65, -63, -61, -58, -56, -53, -50, -47, -44, -41, -38, -35, -32, -29,
     -26, -23, -20, -17, -15, -12, -10, -7,  -5,  -4,  -2,  -1,  0,   1,   2,   2,   1,   1,   0};
 
-// sc_ylpf kernel selection, as tuned.
-constexpr int32_t kYlpfKernels[8] = {0, 1, 1, 0, 0, 1, 1, 0};
-
-// Input scaler colour layout, noise look-up tables, Gaussian kernel and divider config unit, as tuned.
-constexpr int32_t kOutputFormatMatrix[16] = {1, 0, 1, 0, 2, 1, 2, 1, 1, 0, 1, 0, 2, 1, 2, 1};
-constexpr int32_t kLutValues[16] = {1,    513,   1281,  1537,  2305,  3073,  4353,  6017,
-                                    7809, 10083, 14564, 26215, 26215, 26215, 26215, 26215};
-constexpr int32_t kLutShifts1[16] = {1, 0, 2, 3, 3, 4, 4, 5, 4, 5, 5, 6, 6, 6, 6, 6};
-constexpr int32_t kLutShifts2[16] = {1, 1, 4, 5, 6, 6, 8, 7, 5, 7, 6, 7, 7, 7, 7, 7};
-constexpr int32_t kLutSubtractionFlags[16] = {0, 1, 1, 0, 1, 0, 1, 0, 1, 1, 1, 1, 1, 1, 1, 1};
-constexpr int32_t kLutOutputValues[16] = {255, 128, 48, 40, 28, 20, 15, 10, 8, 6, 4, 2, 2, 2, 2, 2};
+// Input scaler Gaussian kernel, as tuned (the other input scaler tables are shared with the kernel).
 constexpr int32_t kKernelGCoef[6] = {288, 151, 77, -12, -23, 2};
-constexpr int32_t kCbfDivX[12] = {0, 3635, 7582, 11876, 16559, 21680, 27296, 33471, 40283, 47823, 56198, 65535};
-constexpr int32_t kCbfDivY[11] = {1023, 969, 917, 866, 817, 769, 722, 677, 633, 591, 551};
-constexpr int32_t kCbfDivSlope[11] = {-970, -870, -777, -692, -614, -543, -479, -420, -367, -319, -276};
-constexpr int32_t kWbMatrix[16] = {0, 1, 0, 1, 2, 0, 2, 0, 0, 1, 0, 1, 2, 0, 2, 0};
 
 // b2i_ds kernels: a triangle falling from 1023 at entry 0 to 0 at entry 63, 0 beyond.
 void fill_downscale_triangle(int32_t* lut, std::size_t count) {
@@ -58,16 +46,6 @@ constexpr int32_t kCoeffLutUv[64] = {10, 107, 12,  107, 15,  106, 18,  105, 21, 
                                      36, 95,  40,  92,  44,  88,  48,  85,  52,  81,  56,  77,  61,  73,  65,  69,
                                      69, 65,  73,  61,  77,  56,  81,  52,  85,  48,  88,  44,  92,  40,  95,  36,
                                      97, 32,  100, 28,  102, 24,  104, 21,  105, 18,  106, 15,  107, 12,  107, 10};
-
-// Colour interpolation blocks of the input scalers, each repeated four times, as tuned.
-constexpr int32_t kCbiRPosBlock[24] = {0, 1, 6, 7, 12, 13, 7, 1, 6, 8, 13, 0, 6, 7, 12, 13, 6, 7, 6, 7, 8, 12, 13, 14};
-
-constexpr int32_t kCbiRWgtBlock[24] = {1, 1, 2, 2, 1, 1, 2, 1, 1, 1, 1, 7, 1, 1, 1, 1, 7, 7, 1, 2, 1, 1, 2, 1};
-
-constexpr int32_t kCbiBPosBlock[24] = {3,  4, 5, 9,  10, 11, 4, 5,  10, 11, 1,  1,
-                                       10, 4, 9, 11, 16, 10, 4, 10, 16, 5,  11, 17};
-
-constexpr int32_t kCbiBWgtBlock[24] = {1, 2, 1, 1, 2, 1, 1, 1, 1, 1, 7, 7, 2, 1, 1, 1, 1, 7, 1, 2, 1, 1, 2, 1};
 
 }  // namespace
 

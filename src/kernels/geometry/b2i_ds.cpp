@@ -1,0 +1,198 @@
+// Bayer-to-image downscalers (b2i_ds_1_0_0, b2i_ds_1_0_1): one Q16 ratio and start offsets from
+// the entry's resolution information, and the same filter table for both directions in one of
+// four shapes (triangle, cubic, unity, windowed sinc) chosen by tuning.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "frame/dispatch.h"
+#include "frame/quz_vector.h"
+#include "frame/rux_kernel_class.h"
+#include "kernels/geometry/scaler_filters.h"
+#include "rux/kernels/geometry_kernels.h"
+
+namespace rux {
+
+namespace {
+
+constexpr int kLutSize = 129;
+constexpr int32_t kTapLimit = 1023;
+constexpr int64_t kUnitRatio = 65536;     // Q16 1.0
+constexpr int64_t kMaxRatio = 2097151;    // just under 32.0
+constexpr double kPi = 3.14159265358979323846;
+
+// Writes the filter taps of `kernel_type` into both tables (a type outside 0..3 writes nothing).
+template <typename Record>
+void write_taps(Record* record, int32_t kernel_width, int32_t kernel_type, int32_t vertical_ratio) {
+  const int32_t a_int = std::max(2, vertical_ratio / 65536);
+  const int32_t w = std::min(std::max(kernel_width, 1), a_int);
+  auto put = [record](int i, float v) {
+    const int32_t tap = scaler_tap(v, kTapLimit);
+    record->vkernel_LUT[i] = tap;
+    record->hkernel_LUT[i] = tap;
+  };
+  int count = 0;  // taps computed; the rest of the table is 0
+  switch (kernel_type) {
+    case 0: {  // triangle over w output pixels
+      count = 128 * w / a_int;
+      const float peak = static_cast<float>(1024 / w);
+      for (int i = 0; i < count; ++i) put(i, (1.0f - static_cast<float>(i) / static_cast<float>(count)) * peak);
+      break;
+    }
+    case 1: {  // cubic convolution, a in hundredths of the tuning width
+      count = 256 / a_int;
+      const float a = static_cast<float>(kernel_width) / 100.0f;
+      for (int i = 0; i < count; ++i) {
+        put(i, bicubic_kernel(static_cast<float>(2 * i) / static_cast<float>(count), a) * 1024.0f);
+      }
+      break;
+    }
+    case 2:  // unity: no filtering
+      count = 1;
+      put(0, 1023.0f);
+      break;
+    case 3: {  // windowed sinc
+      count = 128 * w / a_int;
+      put(0, 1023.0f);
+      const float step = static_cast<float>(kPi) * (2.0f / static_cast<float>(count));
+      float x = 0.0f;
+      for (int i = 1; i < count; ++i) {
+        x += step;
+        put(i, std::sin(x) * (2.0f / (x * x)) * std::sin(x / 2.0f) * 1024.0f);
+      }
+      break;
+    }
+    default:
+      return;
+  }
+  for (int i = count; i < kLutSize; ++i) put(i, 0.0f);
+}
+
+// The computation shared by both downscalers, for an enabled entry with its tuning record.
+template <typename Tuning, typename Record>
+int32_t compute_downscale(const jeb_isp_vmo_run_kernels* entry, const Tuning* tuning, Record* record) {
+  const jeb_isp_vmo_resolution_info* res = entry->resolution_info;
+  if (res == nullptr) {
+    set_ineffective_values(record);
+    return 0;
+  }
+  if (res->output_width < 1 || res->output_height < 1) {
+    record->enable = 0;
+    return 0;
+  }
+  record->input_height = res->input_height;
+  if (res->output_width == res->input_width && res->output_height == res->input_height) {
+    set_ineffective_values(record);
+    return 0;
+  }
+  record->enable = 1;
+  record->output_height = res->output_height;
+  record->output_width = res->output_width;
+
+  // Ratios of the cropped input over the output; the products are taken in 64 bits.
+  const jeb_rectangle& crop = res->input_crop;
+  const int64_t cropped_h = int64_t{res->input_height} - crop.top - crop.bottom;
+  const int64_t cropped_w = int64_t{res->input_width} - crop.left - crop.right;
+  const int32_t rv = clamp_to_field(cropped_h * 65536 / res->output_height, kUnitRatio, kMaxRatio);
+  const int32_t rh = clamp_to_field(cropped_w * 65536 / res->output_width, kUnitRatio, kMaxRatio);
+  const int32_t ratio = std::min(rv, rh);
+  record->scaling_ratio = ratio;
+  const int64_t half_excess = (ratio - kUnitRatio) / 2;
+  record->horizontal_offset = clamp_to_field(int64_t{crop.left} * 65536 + half_excess, INT32_MIN, INT32_MAX);
+  record->vertical_offset = clamp_to_field(int64_t{crop.top} * 65536 + half_excess, INT32_MIN, INT32_MAX);
+
+  write_taps(record, tuning->kernel_width, tuning->kernel_type, rv);
+  return 0;
+}
+
+}  // namespace
+
+// validate_params and the stage of both kernels.
+template <typename Derived, typename Output, typename Signature>
+class B2iDsKernel : public RuxKernelClass<Derived, Output, Signature> {
+  using Base = RuxKernelClass<Derived, Output, Signature>;
+
+ public:
+  using typename Base::Inputs;
+
+  // -1 without an output object; 1 (default values) without the entry or the tuning record;
+  // 2 (ineffective values) for a disabled entry; else 0.
+  int32_t validate_params(const jeb_isp_vmo_run_kernels* entry, const Inputs& in, Output* output) {
+    const auto [tuning] = in;
+    if (output == nullptr || output->record() == nullptr) {
+      jeb_log(0, "JEBRUX: ERROR: %s: no valid output pointer.", Derived::kKernelName);
+      return -1;
+    }
+    if (entry == nullptr || tuning == nullptr) {
+      set_default_values(output->record());
+      return 1;
+    }
+    if (entry->enable == 0) {
+      set_ineffective_values(output->record());
+      return 2;
+    }
+    return 0;
+  }
+
+ protected:
+  int32_t stream_constant(const jeb_isp_vmo_run_kernels* entry, const Inputs& in, Output* output) {
+    const int32_t result = validate_params(entry, in, output);
+    if (result != 0) return result < 0 ? -1 : 0;
+    return compute_downscale(entry, std::get<0>(in), output->record());
+  }
+};
+
+class RUX_EXPORT jeb_rux_b2i_ds_1_0_0_output : public RuxTypedOutput<jeb_rux_isp_b2i_ds_1_0_0_t> {};
+class RUX_EXPORT jeb_rux_b2i_ds_1_0_1_output : public RuxTypedOutput<jeb_rux_isp_b2i_ds_1_0_1_t> {};
+
+}  // namespace rux
+
+class RUX_EXPORT RuxKernel_b2i_ds_1_0_0
+    : public rux::B2iDsKernel<RuxKernel_b2i_ds_1_0_0, rux::jeb_rux_b2i_ds_1_0_0_output,
+                              decltype(jeb_rux_compute_b2i_ds_1_0_0)> {
+ public:
+  static constexpr const char* kClassName = "RuxKernel_b2i_ds_1_0_0";
+  static constexpr const char* kKernelName = "b2i_ds_1_0_0";
+  static const std::vector<callPair> mCallPairs;
+
+  int32_t jeb_wug_compute_b2i_ds_1_0_0_stream_constant(const jeb_isp_vmo_run_kernels* entry, const Inputs& in,
+                                                       OutputType* output) {
+    return stream_constant(entry, in, output);
+  }
+};
+
+const std::vector<RuxKernel_b2i_ds_1_0_0::callPair> RuxKernel_b2i_ds_1_0_0::mCallPairs = {
+    {&RuxKernel_b2i_ds_1_0_0::jeb_wug_compute_b2i_ds_1_0_0_stream_constant, nullptr},
+};
+
+namespace rux {
+
+class RUX_EXPORT RuxKernel_b2i_ds_1_0_1
+    : public B2iDsKernel<RuxKernel_b2i_ds_1_0_1, jeb_rux_b2i_ds_1_0_1_output, decltype(jeb_rux_compute_b2i_ds_1_0_1)> {
+ public:
+  static constexpr const char* kClassName = "RuxKernel_b2i_ds_1_0_1";
+  static constexpr const char* kKernelName = "b2i_ds_1_0_1";
+  static const quz::vector<callPair, 1> mCallPairs;
+
+  int32_t jeb_wug_compute_b2i_ds_1_0_1_stream_constant(const jeb_isp_vmo_run_kernels* entry, const Inputs& in,
+                                                       OutputType* output) {
+    return stream_constant(entry, in, output);
+  }
+};
+
+const quz::vector<RuxKernel_b2i_ds_1_0_1::callPair, 1> RuxKernel_b2i_ds_1_0_1::mCallPairs{
+    {&RuxKernel_b2i_ds_1_0_1::jeb_wug_compute_b2i_ds_1_0_1_stream_constant, nullptr},
+};
+
+}  // namespace rux
+
+int32_t jeb_rux_compute_b2i_ds_1_0_0(const jeb_isp_vmo_run_kernels* entry, const rux::jeb_rux_algo_b2i_ds_0_t* ds,
+                                     jeb_rux_isp_b2i_ds_1_0_0_t* record) {
+  return RuxKernel_b2i_ds_1_0_0::run_stages("b2i_ds_1_0_0", entry, {ds}, record);
+}
+
+int32_t jeb_rux_compute_b2i_ds_1_0_1(const jeb_isp_vmo_run_kernels* entry, const rux::jeb_rux_algo_b2i_ds_1_t* ds,
+                                     jeb_rux_isp_b2i_ds_1_0_1_t* record) {
+  return rux::RuxKernel_b2i_ds_1_0_1::run_stages("b2i_ds_1_0_1", entry, {ds}, record);
+}

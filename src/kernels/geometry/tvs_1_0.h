@@ -1,0 +1,40 @@
+// Network downscaler (tvs_1_0): a downscaler whose output runs through a small convolutional
+// network (colour conversion, depthwise and pointwise convolutions, a piecewise-linear activation
+// and an averaging layer with metadata). The kernel writes the per-axis downscale factor and the
+// network's weights, biases and shifts from tuning, kept within their hardware ranges.
+#pragma once
+
+#include <cstdint>
+
+#include "frame/dispatch.h"
+#include "frame/quz_vector.h"
+#include "frame/rux_kernel_class.h"
+#include "frame/system_api.h"
+#include "rux/kernels/geometry_kernels.h"
+
+// System-API record of tvs_1_0.
+struct jeb_rux_system_api_tvs_1_0_t {
+  uint8_t output_format_420;  // 1: the network's output is 4:2:0
+};
+static_assert(sizeof(jeb_rux_system_api_tvs_1_0_t) == rux::system_api_info<jeb_rux_system_api_tvs_1_0_t>::size - 4,
+              "jeb_rux_system_api_tvs_1_0_t fills its block after the header");
+
+namespace rux {
+
+class RUX_EXPORT jeb_rux_tvs_1_0_output : public RuxTypedOutput<jeb_rux_isp_tvs_1_0_t> {};
+
+class RUX_EXPORT RuxKernel_tvs_1_0
+    : public RuxKernelClass<RuxKernel_tvs_1_0, jeb_rux_tvs_1_0_output, decltype(jeb_rux_compute_tvs_1_0)> {
+ public:
+  static constexpr const char* kClassName = "RuxKernel_tvs_1_0";
+  static const quz::vector<callPair, 1> mCallPairs;
+
+  // -1 without an output object; 1 after the ineffective values without the tuning record, the
+  // system-API record, the entry or its resolution information, for a disabled entry, an output
+  // size of 0 or an output larger than the input; else 0.
+  int32_t validate_params(const jeb_isp_vmo_run_kernels* entry, const Inputs& in, OutputType* output);
+  int32_t jeb_wug_compute_tvs_1_0_stream_constant(const jeb_isp_vmo_run_kernels* entry, const Inputs& in,
+                                                  OutputType* output);
+};
+
+}  // namespace rux

@@ -1,0 +1,125 @@
+// Upscaler 1.0 of the YUV pipe: a cropper (the input crop of the resolution information)
+// followed by an upscaler of up to 8x with one Q16 ratio and luma and chroma filter tables
+// (triangle or cubic convolution).
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "frame/dispatch.h"
+#include "frame/rux_kernel_class.h"
+#include "kernels/geometry/scaler_filters.h"
+#include "rux/kernels/geometry_kernels.h"
+
+namespace rux {
+class RUX_EXPORT jeb_rux_upscaler_1_0_output : public RuxTypedOutput<jeb_rux_isp_upscaler_1_0_t> {};
+}  // namespace rux
+
+class RUX_EXPORT RuxKernel_upscaler_1_0
+    : public rux::RuxKernelClass<RuxKernel_upscaler_1_0, rux::jeb_rux_upscaler_1_0_output,
+                                 decltype(jeb_rux_compute_upscaler_1_0)> {
+ public:
+  static constexpr const char* kClassName = "RuxKernel_upscaler_1_0";
+  static const std::vector<callPair> mCallPairs;
+
+  // -1 without an output object; the ineffective values and 1 without the entry or the tuning
+  // record, 3 without resolution information or with an output size below 1 (the ratio divides
+  // by it); 2 for a disabled entry, with the sizes, cropper fields and ratio added; else 0.
+  int32_t validate_params(const jeb_isp_vmo_run_kernels* entry, const Inputs& in, OutputType* output);
+  int32_t jeb_wug_compute_upscaler_1_0_stream_constant(const jeb_isp_vmo_run_kernels* entry, const Inputs& in,
+                                                       OutputType* output);
+  // Sizes, cropper and ratio from the entry's resolution information (present, output size >= 1).
+  void SetResolutions(const jeb_isp_vmo_run_kernels* entry, OutputType* output);
+  float bicubic(float x, float a) { return rux::bicubic_kernel(x, a); }
+};
+
+const std::vector<RuxKernel_upscaler_1_0::callPair> RuxKernel_upscaler_1_0::mCallPairs = {
+    {&RuxKernel_upscaler_1_0::jeb_wug_compute_upscaler_1_0_stream_constant, nullptr},
+};
+
+int32_t RuxKernel_upscaler_1_0::validate_params(const jeb_isp_vmo_run_kernels* entry, const Inputs& in,
+                                                OutputType* output) {
+  const auto [params] = in;
+  if (output == nullptr || output->record() == nullptr) {
+    jeb_log(0, "JEBRUX: ERROR: upscaler_1_0: no valid output pointer.");
+    return -1;
+  }
+  jeb_rux_isp_upscaler_1_0_t* record = output->record();
+  if (entry == nullptr || params == nullptr) {
+    set_ineffective_values(record);
+    return 1;
+  }
+  const jeb_isp_vmo_resolution_info* res = entry->resolution_info;
+  if (res == nullptr || res->output_width < 1 || res->output_height < 1) {
+    set_ineffective_values(record);
+    return 3;
+  }
+  if (entry->enable == 0) {
+    set_ineffective_values(record);
+    SetResolutions(entry, output);
+    record->upscale_enable = 0;
+    return 2;
+  }
+  return 0;
+}
+
+void RuxKernel_upscaler_1_0::SetResolutions(const jeb_isp_vmo_run_kernels* entry, OutputType* output) {
+  const jeb_isp_vmo_resolution_info& res = *entry->resolution_info;
+  jeb_rux_isp_upscaler_1_0_t* record = output->record();
+  record->upscale_enable = 1;
+  record->output_height = res.output_height;
+  record->output_width = res.output_width;
+  record->cropper_input_width = res.input_width;
+  record->cropper_input_height = res.input_height;
+  record->cropper_x_output_offset = res.input_crop.left;
+  record->cropper_y_output_offset = res.input_crop.top;
+  const int64_t cw = int64_t{res.input_width} - res.input_crop.left - res.input_crop.right;
+  const int64_t ch = int64_t{res.input_height} - res.input_crop.top - res.input_crop.bottom;
+  const int32_t cw32 = rux::clamp_to_field(cw, INT32_MIN, INT32_MAX);
+  const int32_t ch32 = rux::clamp_to_field(ch, INT32_MIN, INT32_MAX);
+  record->cropper_output_width = cw32;
+  record->cropper_output_height = ch32;
+  record->upscale_input_height = ch32;
+  record->upscale_input_width = cw32;
+  // The smaller ratio as an unsigned value: a negative cropped size counts as the largest.
+  auto ratio = [](int64_t size, int32_t out) {
+    return size < 0 ? INT64_MAX : size * 65536 / out;
+  };
+  record->scaling_ratio =
+      rux::clamp_to_field(std::min(ratio(cw, res.output_width), ratio(ch, res.output_height)), 8192, 65536);
+}
+
+int32_t RuxKernel_upscaler_1_0::jeb_wug_compute_upscaler_1_0_stream_constant(const jeb_isp_vmo_run_kernels* entry,
+                                                                             const Inputs& in, OutputType* output) {
+  const int32_t result = validate_params(entry, in, output);
+  if (result != 0) return result < 0 ? -1 : 0;
+  const auto [params] = in;
+  SetResolutions(entry, output);
+  jeb_rux_isp_upscaler_1_0_t* record = output->record();
+  if (params->kernel_type != 0) {
+    const float a = static_cast<float>(params->kernel_width) / 100.0f;
+    float x = 0.0f;
+    for (int i = 0; i < 128; ++i) {
+      const int32_t tap = rux::scaler_tap(bicubic(x, a) * 1024.0f, 1024);
+      record->kernel_LUT[i] = tap;
+      record->chroma_kernel_LUT[i] = tap;
+      x += 1.0f / 64.0f;
+    }
+  } else {
+    for (int i = 0; i < 128; ++i) {
+      if (params->kernel_width < 2) {
+        record->kernel_LUT[i] = i < 64 ? 1024 - 16 * i : 0;
+      } else {
+        record->kernel_LUT[i] = 512 - 4 * i;
+      }
+      record->chroma_kernel_LUT[i] = 1024 - 8 * i;
+    }
+  }
+  record->kernel_LUT[128] = 0;
+  record->chroma_kernel_LUT[128] = 0;
+  return 0;
+}
+
+int32_t jeb_rux_compute_upscaler_1_0(const jeb_isp_vmo_run_kernels* entry, const rux::jeb_rux_algo_upscaler_1_0_t* params,
+                                     jeb_rux_isp_upscaler_1_0_t* record) {
+  return RuxKernel_upscaler_1_0::run_stages("upscaler_1_0", entry, {params}, record);
+}
