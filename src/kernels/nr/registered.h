@@ -3,4 +3,6 @@
 #pragma once
 
 #define RUX_NR_KERNELS(X) \
+  X(vmo_xnr4_m) \
+  X(vmo_xnr4_mh) \
   /* end of list */
