@@ -5,4 +5,6 @@
 #define RUX_NR_KERNELS(X) \
   X(vmo_xnr4_m) \
   X(vmo_xnr4_mh) \
+  X(vmo_tnr5v1) \
+  X(mrc_1_0) \
   /* end of list */
