@@ -7,4 +7,6 @@
   X(vmo_xnr4_mh) \
   X(vmo_tnr5v1) \
   X(mrc_1_0) \
+  X(exy) \
+  X(vmo_vcud) \
   /* end of list */
