@@ -4,6 +4,7 @@
 // noise control turned into band powers.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "rux/records/algo_records.h"
@@ -25,6 +26,10 @@ struct xnr4_mf_calc_outputs {
   float rad_comp_y_sq;
   int32_t rad_lut[128];  // radial noise table, 0..32767
 };
+// Natural alignment: the doubles start on an 8-byte boundary after the two kernels.
+static_assert(offsetof(xnr4_mf_calc_outputs, rad_poly) == 400, "xnr4 outputs layout");
+static_assert(offsetof(xnr4_mf_calc_outputs, nm_max) == 484, "xnr4 outputs layout");
+static_assert(offsetof(xnr4_mf_calc_outputs, rad_lut) == 532, "xnr4 outputs layout");
 
 // Fills `out` (which the caller zeroes first). Errors (an empty resolution, missing lens-shading
 // results on the radial path) are logged and end the computation with the rest of `out` as it was.
