@@ -240,6 +240,25 @@ TEST(VcudKernel, Cases) {
   }
 }
 
+TEST(VcudKernel, TinyFrameHasAFlatRadialCurve) {
+  // 20 x 20: P = Q = 10, D = 200, log2(127 x 200 / 128) = 7.6: nf 0, inv_r2 = 2^23 / 200 = 41943.04
+  // -> 41943; Z = 200 / 256 = 0.78: floor 0, step 0, every knot at 0: zero-width segments, slope 0.
+  VcudInputs in;
+  in.history = rux_test::make_resolution(20, 20, 20, 20);
+  jeb_rux_isp_vmo_vcud_t r;
+  rux_test::poison(r);
+  EXPECT_EQ(in.run(&r), 0);
+  EXPECT_EQ(r.rad_en, 1);
+  EXPECT_EQ(r.rad_nf, 0);
+  EXPECT_EQ(r.rad_inv_r2, 41943);
+  EXPECT_EQ(r.rad_x_reset, -10);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(r.cu_radial_x_points[i], 0) << i;
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(r.cu_radial_y_points[i], 0) << i;
+    EXPECT_EQ(r.cu_radial_slopes[i], 0) << i;
+  }
+}
+
 TEST(VcudKernel, MissingInputsFail) {
   VcudInputs in;
   rux_test::LogCapture log;
