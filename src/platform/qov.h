@@ -39,4 +39,10 @@ RUX_PLATFORM_FIELD_AT(jeb_qov_hist_weight_grid, weights, 8);
 
 struct jeb_qov_rgbir_t { uint8_t reserved_0[8]; };
 struct jeb_qov_gbce_results { uint8_t reserved_0[8]; };
-struct jeb_qov_scd_results { uint8_t reserved_0[8]; };
+// Scene-change detection results: two confidences (the first in 0..1).
+struct jeb_qov_scd_results {
+  float confidence;
+  float confidence_2;
+};
+RUX_PLATFORM_FIELD_AT(jeb_qov_scd_results, confidence, 0);
+RUX_PLATFORM_FIELD_AT(jeb_qov_scd_results, confidence_2, 4);

@@ -30,6 +30,15 @@ void norm_filt_fp(const float* taps, int count, int total, int* out);
 // (coef[0] is left alone). A degenerate point set yields the unscaled adjugate's product.
 void fit_ls_polynom(double* coef, const double* x, const float* y, int n);
 
+// The same fit fed one point at a time, for callers that form their points on the fly instead of
+// holding them in arrays; add() in index order then solve() gives exactly fit_ls_polynom's result.
+struct ls_polynom_sums {
+  double s[9] = {};  // s[k] = sum of x^k, k = 2 .. 8
+  double t[5] = {};  // t[a] = sum of x^a y, a = 1 .. 4
+  void add(double x, float y);
+  void solve(double* coef) const;  // writes coef[1..4]
+};
+
 // Output size over cropped input size of the entry's resolution history, per axis, and their
 // mean; single precision. Without an entry or resolution history `out` is left alone.
 void calc_scaling_ratio(const jeb_isp_vmo_run_kernels* entry, scaling_ratio_params* out);

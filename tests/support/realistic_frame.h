@@ -82,6 +82,7 @@ class RealisticFrame {
     add_statistics_tuning();
     add_color_tunings();
     add_scaler_tunings();
+    add_noise_reduction_tunings();
     // lca: weaker blue and stronger red sensitivity, measured out to 2500 pixels, resample type 0
     // and a reduced correction power.
     add_record(rux::jeb_rux_algo_lca_tuning_t{0, 1, 1, 0, 48, 56, 80, 40000});
@@ -334,6 +335,44 @@ class RealisticFrame {
     add_tuning<jeb_rux_algo_sc_outputscaler_ppp_1_1_t>([](auto& r) { r.luma_filter_type = 0; });
     add_tuning<jeb_rux_algo_vmo_inputscaler_t>([](auto& r) { r.resolution_aliasing = 1; });
     add_tuning<jeb_rux_algo_tvs_1_0_t>([](auto& r) { r.metadata_avg_factor = 100; r.conv_biases[0] = 8; });
+  }
+
+  // YUV, temporal and multi-frame noise reduction away from the defaults: both xnr4 bands and the
+  // chroma denoise on with their radial parts fed by a measured lens-shading fall-off, a temporal
+  // bypass off with steeper motion arguments, a radial multi-frame noise model and a wider exy.
+  void add_noise_reduction_tunings() {
+    using namespace rux;
+    add_tuning<jeb_rux_algo_vmo_xnr4_m_t>([](auto& r) {
+      r.bypass = 0;
+      r.bypass_mf_y = 0;
+      r.bypass_mf_c = 0;
+      r.spatial_sigma_mf_y = 2048;
+    });
+    add_tuning<jeb_rux_algo_vmo_xnr4_h_t>([](auto& r) {
+      r.bypass_hf_y = 0;
+      r.bypass_hf_c = 0;
+    });
+    const auto falloff = [](auto& r) {
+      r._maxRadius = 2560.0f;
+      r._maxGain = 1.5f;
+      r._polynomCoefficients[1] = 1e-5f;
+      r._polynomCoefficients[2] = 8e-8f;
+    };
+    add_tuning<jeb_rux_algo_lsca_results_xnr_t>(falloff);
+    add_tuning<jeb_rux_algo_lsca_results_vcud_t>(falloff);
+    add_tuning<jeb_rux_algo_vmo_vcud_t>([](auto& r) {
+      r.hf_chroma_power = 24576;
+      r.rad_noise_power_hf_chroma = 2;
+    });
+    add_tuning<jeb_rux_algo_vmo_tnr5_algo_t>([](auto& r) {
+      r.mvd_arg_g_static = 6000;
+      r.mvd_arg_g_move = 12000;
+    });
+    add_tuning<jeb_rux_algo_mrc_1_0_t>([](auto& r) {
+      r.radial_gain = 16384;
+      r.center_motion_bias = 128;
+    });
+    add_tuning<jeb_rux_algo_exy_t>([](auto& r) { r.sigma = 80; });
   }
 
   jeb_isp_vmo_resolution_info resolution_{};

@@ -3,4 +3,10 @@
 #pragma once
 
 #define RUX_NR_KERNELS(X) \
+  X(vmo_xnr4_m) \
+  X(vmo_xnr4_mh) \
+  X(vmo_tnr5v1) \
+  X(mrc_1_0) \
+  X(exy) \
+  X(vmo_vcud) \
   /* end of list */

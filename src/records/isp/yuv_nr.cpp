@@ -33,29 +33,9 @@ constexpr int32_t kCuRadialSlopes[5] = {
     713, 278, 295, 286, -1
 };
 
-// Default of cu_psdiv_lcs_x_points.
-constexpr int32_t kCuPsdivLcsXPoints[12] = {
-    0, 13, 27, 42, 58, 76, 95, 116, 139, 164, 192, 222
-};
-
 // Default of cu_psdiv_lcs_slopes.
 constexpr int32_t kCuPsdivLcsSlopes[11] = {
     256, 256, 244, 231, 220, 208, 197, 186, 176, 166, 156
-};
-
-// Default of cu_psdiv_jbl_x_points.
-constexpr int32_t kCuPsdivJblXPoints[12] = {
-    0, 57, 118, 186, 259, 339, 426, 523, 629, 747, 878, 1023
-};
-
-// Default of cu_psdiv_jbl_y_points.
-constexpr int32_t kCuPsdivJblYPoints[11] = {
-    1023, 969, 917, 866, 817, 769, 722, 677, 633, 591, 551
-};
-
-// Default of cu_psdiv_jbl_slopes.
-constexpr int32_t kCuPsdivJblSlopes[11] = {
-    -970, -870, -777, -692, -614, -543, -479, -420, -367, -319, -276
 };
 
 // Default and no-op value of noise_beta.
@@ -73,11 +53,6 @@ constexpr int32_t kLpfKernel7x7[49] = {
     15, 18, 19, 20, 19, 18, 15, 18, 21, 23, 23, 23, 21, 18, 19, 23, 25, 26, 25, 23, 19, 20, 23, 26,
     24, 26, 23, 20, 19, 23, 25, 26, 25, 23, 19, 18, 21, 23, 23, 23, 21, 18, 15, 18, 19, 20, 19, 18,
     15
-};
-
-// Default of range_weight_lut.
-constexpr int32_t kRangeWeightLut[7] = {
-    895, 2940, 4209, 5729, 15691, 3342, 257
 };
 
 // one_div_64_lut: 256 / sqrt(i) to the nearest integer, capped at 255; element 0 is 255.

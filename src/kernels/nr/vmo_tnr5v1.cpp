@@ -1,0 +1,117 @@
+// Temporal noise reduction tnr5v1 (see vmo_tnr5v1.h).
+#include "kernels/nr/vmo_tnr5v1.h"
+
+#include <algorithm>
+#include <iterator>
+#include <cstdint>
+
+#include "kernels/stats/stats_validate.h"
+#include "platform/jeb_log.h"
+#include "utils/round_and_wrap.h"
+
+namespace rux {
+
+namespace {
+
+using Record = jeb_rux_isp_vmo_tnr5v1_t;
+
+// Centre of the radial grid in cells: half the number of whole or partial cells across `size`.
+int32_t grid_centre(int32_t size, int32_t block) {
+  const int64_t cells = (static_cast<int64_t>(size) + block - 1) / block;
+  return static_cast<int32_t>(std::clamp<int64_t>(cells / 2, 5, 300));
+}
+
+// A global motion argument scaled for the local one, rounded, at most 32767.
+int32_t local_argument(int32_t global, float factor) {
+  return std::min(rux_numeric::round_half_away_f(static_cast<float>(global) * factor), 32767);
+}
+
+}  // namespace
+
+const quz::vector<RuxKernel_vmo_tnr5v1::callPair, 2> RuxKernel_vmo_tnr5v1::mCallPairs = {
+    {&RuxKernel_vmo_tnr5v1::jeb_wug_compute_vmo_tnr5v1_stream_constant, nullptr},
+    {&RuxKernel_vmo_tnr5v1::jeb_wug_compute_vmo_tnr5v1, &RuxKernel_vmo_tnr5v1::isChanged_vmo_tnr5v1},
+};
+
+int32_t RuxKernel_vmo_tnr5v1::validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
+                                              OutputType* output) {
+  const auto [tuning, shading] = in;
+  if (output != nullptr && output->record() == nullptr) {
+    jeb_log(0, "JEBRUX: ERROR: vmo_tnr5v1: no valid output buffer.");
+    return -1;
+  }
+  const bool inputs_present = tuning != nullptr && shading != nullptr && run_kernel != nullptr &&
+                              run_kernel->resolution_history != nullptr;
+  return stats_kernels::validate_with_fallbacks("vmo_tnr5v1", run_kernel, inputs_present, output);
+}
+
+int32_t RuxKernel_vmo_tnr5v1::jeb_wug_compute_vmo_tnr5v1_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
+                                                                         const Inputs& in, OutputType* output) {
+  const int32_t valid = validate_params(run_kernel, in, output);
+  if (valid != 0) return valid < 0 ? valid : 0;
+  set_default_values(output->record());
+  return 0;
+}
+
+int32_t RuxKernel_vmo_tnr5v1::jeb_wug_compute_vmo_tnr5v1(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
+                                                         OutputType* output) {
+  const auto [tuning, shading] = in;
+  (void)shading;
+  const int32_t valid = validate_params(run_kernel, in, output);
+  // A disabled kernel or a bypass in tuning shows in every record written, defaults included. An
+  // absent entry (the pass over all kernels) is neither enabled nor disabled: only the tuning counts.
+  if (valid >= 0 && ((run_kernel != nullptr && run_kernel->enable == 0) || (tuning != nullptr && tuning->bypass != 0))) {
+    output->record()->bypass = 1;
+  }
+  if (valid != 0) return valid < 0 ? valid : 0;
+
+  // Every field is written below, so the defaults need not be laid down first.
+  Record* record = output->record();
+  const auto copy = [](const auto& from, auto& to) { std::copy(std::begin(from), std::end(from), std::begin(to)); };
+  copy(tuning->nm_luma_lut, record->nm_luma_lut);
+  copy(tuning->nm_chroma_lut, record->nm_chroma_lut);
+  copy(tuning->nm_spnr_lut, record->nm_spnr_lut);
+  copy(tuning->spnr_lut_h, record->spnr_lut_h);
+  copy(tuning->spnr_lut_v, record->spnr_lut_v);
+  copy(tuning->fm_sim_lut, record->fm_sim_lut);
+  copy(tuning->mvd_sim_lut, record->mvd_sim_lut);
+  copy(tuning->nm_radial_lut, record->nm_radial_lut);
+  copy(tuning->fm_dist_weights, record->fm_dist_weights);
+
+  const jeb_isp_vmo_resolution_info& history = *run_kernel->resolution_history;
+  record->nm_radial_x_center = grid_centre(history.output_width, mBlockSize);
+  record->nm_radial_y_center = grid_centre(history.output_height, mBlockSize);
+  record->nm_radial_r2_shift = tuning->nm_radial_r2_shift;
+  record->co_max_content = tuning->co_max_content;
+
+  record->co_content_shift = tuning->co_content_shift;
+  record->fm_sad_shift = tuning->fm_sad_shift;
+  record->fm_sim_arg_shift = tuning->fm_sim_arg_shift;
+  record->mvd_sad_shift = tuning->mvd_sad_shift;
+  record->mvd_arg_g_static = tuning->mvd_arg_g_static;
+  record->mvd_arg_g_move = tuning->mvd_arg_g_move;
+  record->mvd_arg_g_static_local = local_argument(tuning->mvd_arg_g_static, 1.2f);
+  record->mvd_arg_g_move_local = local_argument(tuning->mvd_arg_g_move, 2.5f);
+
+  record->pb_weight_pre_max = tuning->pb_weight_pre_max;
+  record->pb_weight_in_min = tuning->pb_weight_in_min;
+  record->no_fmve = tuning->no_fmve;
+  record->bypass = tuning->bypass;
+  record->framenumber = tuning->framenumber;
+  record->g_mv_x = tuning->g_mv_x;
+  record->g_mv_y = tuning->g_mv_y;
+  return 0;
+}
+
+bool RuxKernel_vmo_tnr5v1::isChanged_vmo_tnr5v1(const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& /*in*/) {
+  return true;
+}
+
+}  // namespace rux
+
+int32_t jeb_rux_compute_vmo_tnr5v1(const jeb_isp_vmo_run_kernels* run_kernel,
+                                   const rux::jeb_rux_algo_vmo_tnr5_algo_t* vmo_tnr5_algo,
+                                   const rux::jeb_rux_algo_shading_table_t* shading_table,
+                                   jeb_rux_isp_vmo_tnr5v1_t* record) {
+  return rux::RuxKernel_vmo_tnr5v1::run_stages("vmo_tnr5v1", run_kernel, {vmo_tnr5_algo, shading_table}, record);
+}

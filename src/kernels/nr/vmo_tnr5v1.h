@@ -1,0 +1,36 @@
+// Temporal noise reduction tnr5v1: noise-model, radial, similarity and blending tables taken from
+// tuning, with the radial table's centre from the output size and the two local motion arguments
+// derived from the global ones.
+#pragma once
+
+#include <cstdint>
+
+#include "frame/dispatch.h"
+#include "frame/quz_vector.h"
+#include "frame/rux_kernel_class.h"
+#include "rux/kernels/nr_kernels.h"
+
+namespace rux {
+
+class RUX_EXPORT jeb_rux_vmo_tnr5v1_output : public RuxTypedOutput<jeb_rux_isp_vmo_tnr5v1_t> {};
+
+class RUX_EXPORT RuxKernel_vmo_tnr5v1
+    : public RuxKernelClass<RuxKernel_vmo_tnr5v1, jeb_rux_vmo_tnr5v1_output, decltype(jeb_rux_compute_vmo_tnr5v1)> {
+ public:
+  static constexpr const char* kClassName = "RuxKernel_vmo_tnr5v1";
+  static const quz::vector<callPair, 2> mCallPairs;
+
+  // -1 without an output object or record; 1 after the defaults when the tuning, the shading
+  // table, the entry or its resolution history is missing; 2 after the no-op values when
+  // disabled; else 0.
+  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
+  int32_t jeb_wug_compute_vmo_tnr5v1_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
+                                                     OutputType* output);
+  int32_t jeb_wug_compute_vmo_tnr5v1(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
+  bool isChanged_vmo_tnr5v1(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in);
+
+ private:
+  int32_t mBlockSize = 16;  // pixels per cell of the radial grid
+};
+
+}  // namespace rux
