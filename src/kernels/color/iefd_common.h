@@ -29,8 +29,8 @@ namespace iefd {
 void fit_end_points(const int32_t* x, const int32_t* t, int segments, int scale, int32_t y_max, int32_t slope_min,
                     int32_t slope_max, int32_t* y, int32_t* slope);
 
-// The record of the legacy configuration was written by the kernel itself when the resolution
-// history gives no usable geometry: the lens centre of a default sensor.
+// Radial reset values of the table-driven configuration when the resolution history gives no
+// usable geometry: the lens centre of a default sensor.
 struct RadialDefaults {
   static constexpr int32_t xreset = -2104;
   static constexpr int32_t yreset = -1561;
@@ -39,6 +39,17 @@ struct RadialDefaults {
   static constexpr int32_t nf = 6;
   static constexpr int32_t inv_r2 = 78;
 };
+
+// The default sensor's reset values, written when the radial term is off.
+template <typename Record>
+void write_default_radial(Record& out) {
+  out.rad_xreset = RadialDefaults::xreset;
+  out.rad_yreset = RadialDefaults::yreset;
+  out.rad_x2reset = RadialDefaults::x2reset;
+  out.rad_y2reset = RadialDefaults::y2reset;
+  out.rad_nf = RadialDefaults::nf;
+  out.rad_inv_r2 = RadialDefaults::inv_r2;
+}
 
 // The geometry shared by both normalisations: half sizes, the scale from input to output and the
 // reset values. False when the crop leaves no image or the scale is not a positive number.

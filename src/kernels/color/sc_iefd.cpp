@@ -11,7 +11,6 @@
 namespace {
 
 using rux_numeric::round_half_away_f;
-using Defaults = rux::iefd::RadialDefaults;
 
 // The radial reset of this generation: the reset values and a normalisation of the squared image
 // radius in output pixels. Without usable geometry the default sensor's values, radial term off.
@@ -39,12 +38,7 @@ void write_radial(const rux::jeb_rux_algo_sc_iefd_t& tuning, const jeb_isp_vmo_r
     }
   }
   out.rad_enable = 0;
-  out.rad_xreset = Defaults::xreset;
-  out.rad_yreset = Defaults::yreset;
-  out.rad_x2reset = Defaults::x2reset;
-  out.rad_y2reset = Defaults::y2reset;
-  out.rad_nf = Defaults::nf;
-  out.rad_inv_r2 = Defaults::inv_r2;
+  rux::iefd::write_default_radial(out);
 }
 
 }  // namespace

@@ -13,7 +13,6 @@
 namespace {
 
 using rux_numeric::round_half_away_f;
-using Defaults = rux::iefd::RadialDefaults;
 
 // The factor the RGB-IR content puts on the sharpening powers: 1 + (weight + 1) * IR excess, the
 // weight growing with the exposure gain. A gain that is not positive has no logarithm and counts
@@ -30,15 +29,6 @@ float rgbir_factor(const jeb_qov_rgbir_t& ir, const rux::jeb_rux_algo_exposure_p
   const float l = gain > 0.0f && std::isfinite(gain) ? std::log(gain) / 0.6931472f * 0.25f : 0.0f;
   const float weight = l > 1.0f ? ir.gain_weight : ir.gain_weight * l;
   return (weight + 1.0f) * excess + 1.0f;
-}
-
-void write_default_radial(jeb_rux_isp_sc_iefd_v2_t& out) {
-  out.rad_xreset = Defaults::xreset;
-  out.rad_yreset = Defaults::yreset;
-  out.rad_x2reset = Defaults::x2reset;
-  out.rad_y2reset = Defaults::y2reset;
-  out.rad_nf = Defaults::nf;
-  out.rad_inv_r2 = Defaults::inv_r2;
 }
 
 }  // namespace
@@ -72,7 +62,7 @@ int32_t jeb_rux_compute_sc_iefd_v2_legacy_mode(const jeb_isp_vmo_run_kernels* ru
     record->rad_enable = 1;
   } else {
     record->rad_enable = 0;
-    write_default_radial(*record);
+    rux::iefd::write_default_radial(*record);
   }
   return 0;
 }
