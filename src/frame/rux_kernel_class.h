@@ -9,7 +9,8 @@
 // change test). The base supplies getNumCompute, the stage drivers wugIsChanged / wugCompute
 // (inputs fetched from the central structure) and run_stages, the body of the compute function.
 // A class whose stages and change tests are const members passes ConstStages = true; its call
-// pairs then hold const member pointers.
+// pairs then hold const member pointers. A class whose stages carry values in the object but whose
+// change tests read nothing of it passes ConstChangeTests = true alone.
 #pragma once
 
 #include <cstddef>
@@ -26,11 +27,13 @@
 
 namespace rux {
 
-template <typename Derived, typename Output, typename Signature, bool ConstStages = false>
+template <typename Derived, typename Output, typename Signature, bool ConstStages = false,
+          bool ConstChangeTests = ConstStages>
 class RuxKernelClass;
 
-template <typename Derived, typename Output, bool ConstStages, typename... Params>
-class RUX_EXPORT RuxKernelClass<Derived, Output, int32_t(const jeb_isp_vmo_run_kernels*, Params...), ConstStages>
+template <typename Derived, typename Output, bool ConstStages, bool ConstChangeTests, typename... Params>
+class RUX_EXPORT
+    RuxKernelClass<Derived, Output, int32_t(const jeb_isp_vmo_run_kernels*, Params...), ConstStages, ConstChangeTests>
     : public RuxKernel {
   using signature = kernel_signature<int32_t(const jeb_isp_vmo_run_kernels*, Params...)>;
 
@@ -42,9 +45,9 @@ class RUX_EXPORT RuxKernelClass<Derived, Output, int32_t(const jeb_isp_vmo_run_k
   using Stage = std::conditional_t<ConstStages,
                                    int32_t (Derived::*)(const jeb_isp_vmo_run_kernels*, const Inputs&, Output*) const,
                                    int32_t (Derived::*)(const jeb_isp_vmo_run_kernels*, const Inputs&, Output*)>;
-  using ChangeTest = std::conditional_t<ConstStages,
-                                        bool (Derived::*)(const jeb_isp_vmo_run_kernels*, const Inputs&) const,
-                                        bool (Derived::*)(const jeb_isp_vmo_run_kernels*, const Inputs&)>;
+  using ChangeTest =
+      std::conditional_t<ConstChangeTests, bool (Derived::*)(const jeb_isp_vmo_run_kernels*, const Inputs&) const,
+                         bool (Derived::*)(const jeb_isp_vmo_run_kernels*, const Inputs&)>;
   struct callPair {
     Stage compute;
     ChangeTest isChanged;  // null in pair 0

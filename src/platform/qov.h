@@ -37,8 +37,26 @@ RUX_PLATFORM_FIELD_AT(jeb_qov_hist_weight_grid, grid_width, 0);
 RUX_PLATFORM_FIELD_AT(jeb_qov_hist_weight_grid, grid_height, 2);
 RUX_PLATFORM_FIELD_AT(jeb_qov_hist_weight_grid, weights, 8);
 
-struct jeb_qov_rgbir_t { uint8_t reserved_0[8]; };
-struct jeb_qov_gbce_results { uint8_t reserved_0[8]; };
+// RGB-IR results (direct result 18): IR statistics and the per-family thresholds that decide how
+// strongly the IR content adapts a kernel. Only the fields read so far are named.
+struct jeb_qov_rgbir_t {
+  uint8_t reserved_0[24];
+  const uint16_t* ir_levels;  // IR statistics; entries 5, 13 and 21 are the IR levels read
+  float ir_offset;            // level subtracted from the largest IR level
+  uint8_t reserved_36[8];
+  float iefd_threshold;  // the edge-enhancement family's threshold and divisor
+  uint8_t reserved_48[12];
+  float gain_weight;  // weight of the exposure gain
+  float limit;        // compared with a family's threshold
+};
+RUX_PLATFORM_FIELD_AT(jeb_qov_rgbir_t, ir_levels, 24);
+RUX_PLATFORM_FIELD_AT(jeb_qov_rgbir_t, ir_offset, 32);
+RUX_PLATFORM_FIELD_AT(jeb_qov_rgbir_t, iefd_threshold, 44);
+RUX_PLATFORM_FIELD_AT(jeb_qov_rgbir_t, gain_weight, 60);
+RUX_PLATFORM_FIELD_AT(jeb_qov_rgbir_t, limit, 64);
+struct jeb_qov_gbce_results {
+  uint8_t reserved_0[8];
+};
 // Scene-change detection results: two confidences (the first in 0..1).
 struct jeb_qov_scd_results {
   float confidence;

@@ -27,9 +27,19 @@ namespace {
 
 namespace id = rux::kernel_id;
 
+// The first kernel of the layout order that has no compute function yet.
+jeb_rux_uuid first_unbuilt_kernel() {
+  for (int slot = 0; slot < RUX_KERNEL_COUNT; ++slot) {
+    if (!rux::kernel_has_compute(rux::kernel_uuid_at(slot))) return rux::kernel_uuid_at(slot);
+  }
+  return 0;
+}
+
 TEST(Dispatch, UnknownOrUnbuiltKernelsGiveMinusOne) {
   auto s = rux_test::make_structure();
-  for (jeb_rux_uuid uuid : {0u, 1u, 65535u, 6209u, id::acm_1_1}) {
+  const jeb_rux_uuid unbuilt = first_unbuilt_kernel();
+  ASSERT_NE(unbuilt, 0u);
+  for (jeb_rux_uuid uuid : {0u, 1u, 65535u, 6209u, unbuilt}) {
     auto entry = rux_test::make_run_kernel(uuid);
     EXPECT_EQ(jeb_rux_run_compute_kernels_autogen(s.get(), &entry), -1) << uuid;
   }
@@ -96,8 +106,9 @@ TEST(Dispatch, SystemApiBlockMustMatchSizeAndIdentifier) {
   entry.system_api.size = 4;  // the stage drivers do
   EXPECT_EQ(rux::system_api_record<Io>(&entry, rux::SystemApiCheck::kStageDriver), nullptr);
   ASSERT_EQ(log.texts().size(), 1u);
-  EXPECT_EQ(log.texts()[0], "io_buffer (uuid:16026): run_kernels->system_api.size(4) != "
-                            "sizeof(jeb_rux_system_api_io_buffer_t) (140)\n");
+  EXPECT_EQ(log.texts()[0],
+            "io_buffer (uuid:16026): run_kernels->system_api.size(4) != "
+            "sizeof(jeb_rux_system_api_io_buffer_t) (140)\n");
 
   log.clear();
   entry.system_api.size = 144;
@@ -190,10 +201,16 @@ TEST(ComputeEverything, StopsAtTheFirstFailureWithOne) {
   std::vector<char> buffer(10300720);
   char* cursor = buffer.data();
   jeb_rux_init_reserve_memory_autogen(s.get(), cursor);
-  // The first kernel of the layout order has no compute function yet: it fails at once.
+  // Without run-kernel entries the first kernel of the layout order (acm_1_1) bypasses itself and
+  // succeeds (each of its two stages logs the missing entry); the second needs an entry and fails.
   EXPECT_EQ(jeb_rux_run_compute_autogen(s.get()), 1);
-  ASSERT_FALSE(log.texts().empty());
-  EXPECT_EQ(log.texts().back(), "JEBRUX: ERROR: jeb_rux_compute_acm_1_1 returned an error: 1");
+  const std::string missing = "JEBRUX: ERROR: acm_1_1: mandatory parameters missing. run_kernels uses defaults";
+  EXPECT_EQ(log.texts(),
+            (std::vector<std::string>{
+                missing, missing, "JEBRUX: ERROR: jeb_rux_compute_aestatistics_2_0: ERROR, Inputs are not available!",
+                "JEBRUX: ERROR: jeb_rux_compute_aestatistics_2_0 returned an error: 1"}));
+  const auto* acm = reinterpret_cast<const jeb_rux_isp_acm_1_1_t*>(buffer.data() + sizeof(jeb_rux_record_header));
+  EXPECT_EQ(acm->bypass, 1);
 }
 
 }  // namespace

@@ -66,12 +66,12 @@ TEST_F(Run, LaysOutInGroupOrderAndComputesDeferredKernelsLast) {
   EXPECT_EQ(header(buffer, 3728).kernel_uuid, id::vmo_applycorrection);   // 2264 + 1464
   EXPECT_EQ(output.size, 3768u);
   EXPECT_EQ(output.data, buffer.data());
-  // acm_1_1 in the loop, then the apply correction, then the deferred bnlm_3_1.
-  ASSERT_EQ(count, 3u);
-  EXPECT_EQ(statuses[0].kernel_uuid, id::acm_1_1);
-  EXPECT_EQ(statuses[1].kernel_uuid, id::vmo_applycorrection);
-  EXPECT_EQ(statuses[2].kernel_uuid, id::bnlm_3_1);
-  EXPECT_EQ(statuses[0].status, -1);
+  // acm_1_1 in the loop (computed, no status), then the apply correction, then the deferred
+  // bnlm_3_1: the two failures in that order.
+  ASSERT_EQ(count, 2u);
+  EXPECT_EQ(statuses[0].kernel_uuid, id::vmo_applycorrection);
+  EXPECT_EQ(statuses[1].kernel_uuid, id::bnlm_3_1);
+  EXPECT_EQ(header(buffer, 32).updated, 1);
   // No defect pixel or disparity kernel ran: both bypasses are set in the records the slots use.
   EXPECT_EQ(structure().algo_record_defaults.vmo_dpc.bypass, 1);
   EXPECT_EQ(structure().algo_record_defaults.disparity.bypass, 1);
@@ -86,8 +86,7 @@ TEST_F(Run, ARecordThatDoesNotFitEndsTheRunWithEight) {
   EXPECT_EQ(run(buffer, group.get()), JEB_ERR_DATA);
   EXPECT_EQ(output.size, 3000u);  // descriptor unchanged
   EXPECT_EQ(header(buffer, 32).kernel_uuid, id::acm_1_1);
-  ASSERT_EQ(count, 1u);  // the deferred kernels never ran
-  EXPECT_EQ(statuses[0].kernel_uuid, id::acm_1_1);
+  EXPECT_EQ(count, 0u);  // acm_1_1 computed without a failure; the deferred kernels never ran
 
   std::vector<char> tiny(31, 0);
   EXPECT_EQ(run(tiny, group.get()), JEB_ERR_DATA);
@@ -157,21 +156,27 @@ TEST_F(Run, CallRateThrottleKeepsRecordsOnAReusedBuffer) {
     int32_t timestamp;
     uint8_t updated;
     uint32_t elapsed;
-    uint32_t statuses;
+    bool computed;
   };
   // First frame: no previous output, computed. Then kept while the elapsed time stays below 3.
-  // A timestamp that stands still or goes back counts 0.
-  const Frame frames[] = {{100, 1, 0, 1}, {101, 0, 1, 0}, {102, 0, 2, 0}, {103, 1, 0, 1},
-                          {103, 0, 0, 0}, {90, 0, 0, 0},  {91, 0, 1, 0}};
+  // A timestamp that stands still or goes back counts 0. A computed acm_1_1 rewrites its bypass
+  // word (0 from the tuning), a kept record still holds the mark put there before the frame.
+  const Frame frames[] = {{100, 1, 0, true},  {101, 0, 1, false}, {102, 0, 2, false}, {103, 1, 0, true},
+                          {103, 0, 0, false}, {90, 0, 0, false},  {91, 0, 1, false}};
   for (const auto& f : frames) {
     rux::jeb_rux_algo_call_info_t info{};
     info.timestamp[0] = f.timestamp;
     rux_test::BlobBuilder blob;
     blob.add_record(28030, info).add_record(7495, rate);
+    const int32_t mark = 7;
+    std::memcpy(buffer.data() + 32 + 24, &mark, sizeof mark);
     EXPECT_EQ(run(buffer, group.get(), blob.descriptor()), JEB_ERR_NONE);
     EXPECT_EQ(header(buffer, 32).updated, f.updated) << f.timestamp;
     EXPECT_EQ(header(buffer, 32).elapsed, f.elapsed) << f.timestamp;
-    EXPECT_EQ(count, f.statuses) << f.timestamp;
+    int32_t bypass = 0;
+    std::memcpy(&bypass, buffer.data() + 32 + 24, sizeof bypass);
+    EXPECT_EQ(bypass, f.computed ? 0 : mark) << f.timestamp;
+    EXPECT_EQ(count, 0u) << f.timestamp;
   }
 }
 
@@ -189,7 +194,7 @@ TEST_F(Run, AnotherBufferThrottlesNothing) {
   EXPECT_EQ(header(first, 32).updated, 0);
   run(second, group.get(), blob.descriptor());
   EXPECT_EQ(header(second, 32).updated, 1);
-  EXPECT_EQ(count, 1u);
+  EXPECT_EQ(count, 0u);  // computed, without a failure
 }
 
 TEST_F(Run, MalformedBlobStillComputesAndReportsEight) {

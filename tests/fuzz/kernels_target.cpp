@@ -169,7 +169,11 @@ class Frame {
     }
     plain(given(jeb_rux_direct_results_dlexa_results), dlexa_, results_.dlexa_results);
     plain(given(jeb_rux_direct_results_tnr7), tnr7_, results_.tnr7);
-    plain(given(jeb_rux_direct_results_rgbir), rgbir_, results_.rgbir);
+    if (given(jeb_rux_direct_results_rgbir)) {
+      in_.fill(&rgbir_, sizeof rgbir_);
+      rgbir_.ir_levels = in_.u8() & 1u ? curve16(curve16_e_) : nullptr;
+      results_.rgbir = &rgbir_;
+    }
     plain(given(jeb_rux_direct_results_vuq_cbd), cbd_, results_.vuq_cbd);
     plain(given(jeb_rux_direct_results_gbce_results), gbce_, results_.gbce_results);
     plain(given(jeb_rux_direct_results_scd_results), scd_, results_.scd_results);
@@ -227,7 +231,7 @@ class Frame {
   vuq_parsed_sensor_decompand_t sensor_decompand_{};
   vuq_parsed_pipe_compand_t pipe_compand_{};
   vuq_parsed_pipe_decompand_t pipe_decompand_{};
-  std::vector<uint16_t> curve16_a_, curve16_b_, curve16_c_, curve16_d_;
+  std::vector<uint16_t> curve16_a_, curve16_b_, curve16_c_, curve16_d_, curve16_e_;
   std::vector<uint32_t> curve32_a_, curve32_b_, curve32_c_;
   std::vector<int32_t> curve32s_;
   jeb_ltm_drc_params ltm_drc_{};

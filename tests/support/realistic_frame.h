@@ -83,6 +83,7 @@ class RealisticFrame {
     add_color_tunings();
     add_scaler_tunings();
     add_noise_reduction_tunings();
+    add_sharpening_and_correction_tunings();
     // lca: weaker blue and stronger red sensitivity, measured out to 2500 pixels, resample type 0
     // and a reduced correction power.
     add_record(rux::jeb_rux_algo_lca_tuning_t{0, 1, 1, 0, 48, 56, 80, 40000});
@@ -373,6 +374,55 @@ class RealisticFrame {
       r.center_motion_bias = 128;
     });
     add_tuning<jeb_rux_algo_exy_t>([](auto& r) { r.sigma = 80; });
+  }
+
+  // Sharpening, demosaic and colour correction away from the defaults: radial sharpening, the
+  // perceptual tool configuration of the second edge enhancement, other unsharp presets, a 24-sector
+  // colour correction with one stronger sector and a white-balanced matrix.
+  void add_sharpening_and_correction_tunings() {
+    using namespace rux;
+    add_tuning<jeb_rux_algo_sc_iefd_t>([](auto& r) {
+      r.rad_enable = 1;
+      r.sharpening_power[0] = 40;
+      r.sharpening_power[1] = 20;
+      r.sharp_power_detail = 24;
+      r.sharp_power_edge = 32;
+      r.cu_nr_power[0] = 16;
+      r.cu_nr_power[1] = 32;
+    });
+    add_tuning<jeb_rux_algo_sc_iefd_v2_toolv3_t>([](auto& r) {
+      r.tool_mode = 1;
+      r.unsharpm_amount = 24;
+      r.unsharpm_threshold_flats = 3000;
+      r.unsharpm_threshold_edges = 20000;
+      r.additionalfunc_edge_directional_sharpening_power = 60;
+      r.additionalfunc_denoise_power_flats = 30;
+      r.radial_enable = 1;
+      r.radial_sharpening_power = 20;
+    });
+    add_tuning<jeb_rux_algo_cas_1_0_t>([](auto& r) { r.unsharpm_radius = 9; });
+    add_tuning<jeb_rux_algo_cas_lite_1_0_t>([](auto& r) { r.unsharpm_radius = 14; });
+    add_tuning<jeb_rux_algo_see_t>([](auto& r) { r.alpha = 180; });
+    add_tuning<jeb_rux_algo_b2i_dm_t>([](auto& r) {
+      r.cas_enable = 1;
+      r.local_median_enable = 1;
+    });
+    add_tuning<jeb_rux_algo_vmo_demosaic_t>([](auto& r) { r.high_frequency_denoise_power = 32768; });
+    add_tuning<jeb_rux_algo_advanced_color_correction_matrix_t>([](auto& r) {
+      r.number_of_sectors = 24;
+      r.ccm_matrices_media_format = 48;
+      r.ccm_matrices[9 * 5] = 1.25f;
+      r.ccm_matrices[9 * 5 + 4] = 1.25f;
+    });
+    add_tuning<jeb_rux_algo_color_correction_matrix_t>([](auto& r) {
+      const float m[9] = {1.6f, -0.4f, -0.2f, -0.3f, 1.5f, -0.2f, 0.0f, -0.6f, 1.6f};
+      std::memcpy(r.ccm_gains, m, sizeof m);
+      r.ccm_gains_media_format = 48;
+    });
+    add_tuning<jeb_rux_algo_wb_gains_t>([](auto& r) {
+      r.r = 1.8f;
+      r.b = 1.5f;
+    });
   }
 
   jeb_isp_vmo_resolution_info resolution_{};

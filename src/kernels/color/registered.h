@@ -18,4 +18,18 @@
   X(vmo_vcsc)                \
   X(vmo_vcsc_stills)         \
   X(vmo_vcsc_video)          \
+  X(sc_iefd)                 \
+  X(sc_iefd_v2)              \
+  X(cas_1_0)                 \
+  X(cas_lite_1_0)            \
+  X(see)                     \
+  X(see2)                    \
+  X(sharpening_1_0)          \
+  X(b2i_dm_1_0)              \
+  X(vmo_demosaic)            \
+  X(acm_1_1)                 \
+  X(vmo_acm)                 \
+  X(vmo_ccm)                 \
+  X(vmo_3a_ccm)              \
+  X(ccm_3a_2_0)              \
   /* end of list */

@@ -1,0 +1,38 @@
+// Advanced colour correction by hue sectors (acm_1_1 and the earlier single-function vmo_acm): up
+// to 24 colour matrices chosen by the pixel's hue through a table of hue boundaries, with chroma
+// and luma adaptation tables; a tuning without per-sector correction programs one plain matrix.
+// acm_1_1 also writes the compression and decompression curves around the block.
+#pragma once
+
+#include "frame/quz_vector.h"
+#include "frame/rux_kernel_class.h"
+#include "rux/kernels/color_kernels.h"
+
+namespace rux {
+
+class RUX_EXPORT jeb_rux_acm_1_1_output : public RuxTypedOutput<jeb_rux_isp_acm_1_1_t> {};
+
+class RUX_EXPORT RuxKernel_acm_1_1
+    : public RuxKernelClass<RuxKernel_acm_1_1, jeb_rux_acm_1_1_output, decltype(jeb_rux_compute_acm_1_1), true> {
+ public:
+  static constexpr const char* kClassName = "RuxKernel_acm_1_1";
+  static const quz::vector<callPair, 2> mCallPairs;
+
+  // -1 without a record; bypass 1 and 1 without the entry (logged) or any of the four tuning
+  // records, 2 when disabled; else 0. The compand records are not required.
+  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output) const;
+  // Fixed fields and the companding curves (the sensor's own when both records agree).
+  int32_t jeb_wug_compute_acm_1_1_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
+                                                  OutputType* output) const;
+  int32_t jeb_wug_compute_acm_1_1(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
+                                  OutputType* output) const;
+  bool isChanged_acm_1_1(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in) const;
+};
+
+// The per-frame body of acm_1_1: matrices, hue boundaries and adaptation tables. Returns 0.
+int32_t calculate_acm_1_1(const jeb_rux_algo_advanced_color_correction_matrix_t* acc,
+                          const jeb_rux_algo_color_correction_matrix_t* ccm,
+                          const jeb_rux_algo_advanced_color_correction_adaptation_lut_t* lut,
+                          const jeb_rux_algo_media_format_t* media, jeb_rux_acm_1_1_output* output);
+
+}  // namespace rux

@@ -1,0 +1,62 @@
+// Content-adaptive sharpening (cas_1_0 and the reduced cas_lite_1_0): the unsharp-mask kernel
+// (from the tuning or a preset chosen by radius), the noise-model table, the signal and texture
+// thresholds, the sharpening powers and a self-calibration power that scales with the frame area;
+// cas_1_0 adds a radial power control around the image centre, a luma power curve, skin-tone and
+// confidence settings and a cleared histogram.
+#pragma once
+
+#include <cstdint>
+
+#include "frame/quz_vector.h"
+#include "frame/rux_kernel_class.h"
+#include "rux/kernels/color_kernels.h"
+
+namespace rux {
+
+class RUX_EXPORT jeb_rux_cas_1_0_output : public RuxTypedOutput<jeb_rux_isp_cas_1_0_t> {};
+class RUX_EXPORT jeb_rux_cas_lite_1_0_output : public RuxTypedOutput<jeb_rux_isp_cas_lite_1_0_t> {};
+
+// The stream-constant stage keeps the frame size, the image radius and the two radial thresholds
+// for the per-frame stage; the change test reads nothing of them.
+class RUX_EXPORT RuxKernel_cas_1_0
+    : public RuxKernelClass<RuxKernel_cas_1_0, jeb_rux_cas_1_0_output, decltype(jeb_rux_compute_cas_1_0), false, true> {
+ public:
+  static constexpr const char* kClassName = "RuxKernel_cas_1_0";
+  static const quz::vector<callPair, 2> mCallPairs;
+
+  // -1 without a record; 1 (enable 0) without the entry, the tuning or a usable resolution history
+  // (an output with a side below 1, or of 1 x 1, has no radius); 2 (enable 0) when disabled; else 0.
+  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output) const;
+  int32_t jeb_wug_compute_cas_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
+                                                  OutputType* output);
+  int32_t jeb_wug_compute_cas_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
+  bool isChanged_cas_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in) const;
+
+ private:
+  int32_t mWidth = 0;
+  int32_t mHeight = 0;
+  int32_t mRadius = 0;
+  int32_t mRadialLow = 0;   // T1
+  int32_t mRadialHigh = 0;  // T2
+};
+
+class RUX_EXPORT RuxKernel_cas_lite_1_0 : public RuxKernelClass<RuxKernel_cas_lite_1_0, jeb_rux_cas_lite_1_0_output,
+                                                                decltype(jeb_rux_compute_cas_lite_1_0), false, true> {
+ public:
+  static constexpr const char* kClassName = "RuxKernel_cas_lite_1_0";
+  static const quz::vector<callPair, 2> mCallPairs;
+
+  // -1 without a record; 1 (the fixed set with the three enable words 0) without the entry, the
+  // tuning or a usable resolution history; 2 (the three enable words 0) when disabled; else 0.
+  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output) const;
+  int32_t jeb_wug_compute_cas_lite_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
+                                                       OutputType* output);
+  int32_t jeb_wug_compute_cas_lite_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
+  bool isChanged_cas_lite_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in) const;
+
+ private:
+  int32_t mWidth = 0;
+  int32_t mHeight = 0;
+};
+
+}  // namespace rux
