@@ -45,6 +45,10 @@ class RealisticFrame {
       if (uuid == rux::kernel_id::decompression) attach_codec_block(entry, 41285, 56);
       if (uuid == rux::kernel_id::rgbs_grid_1_0) attach_block(entry, 35673, 5, 1);  // minimum output bytes asked
       if (uuid == rux::kernel_id::tvs_1_0) attach_block(entry, 29571, 5, 1);  // 4:2:0 output
+      // The power-of-two downscalers take the frame down by 4 on both axes.
+      if (uuid == rux::kernel_id::sis_1 || uuid == rux::kernel_id::sis_1_0_a || uuid == rux::kernel_id::sis_1_0_b) {
+        entry.resolution_info = &quarter_;
+      }
       if (uuid == rux::kernel_id::vmo_pafstatistics) {
         entry.metadata[0] = 2048;  // the PDAF frame
         entry.metadata[1] = 768;
@@ -426,6 +430,7 @@ class RealisticFrame {
   }
 
   jeb_isp_vmo_resolution_info resolution_{};
+  jeb_isp_vmo_resolution_info quarter_{4096, 3072, {0, 0, 0, 0}, 1024, 768};
   std::vector<std::vector<uint8_t>> blocks_;
   std::vector<jeb_isp_vmo_run_kernels> entries_;
   jeb_isp_vmo_program_group group_{};
