@@ -37,6 +37,23 @@ RUX_PLATFORM_FIELD_AT(jeb_qov_hist_weight_grid, grid_width, 0);
 RUX_PLATFORM_FIELD_AT(jeb_qov_hist_weight_grid, grid_height, 2);
 RUX_PLATFORM_FIELD_AT(jeb_qov_hist_weight_grid, weights, 8);
 
-struct jeb_qov_rgbir_t { uint8_t reserved_0[8]; };
+// RGB-IR statistics (direct result 18): the IR levels (16-byte entries, the unsigned 16-bit level at
+// byte 10 of each) and the terms that turn them into a tone-map attenuation.
+struct jeb_qov_rgbir_t {
+  uint8_t reserved_0[24];
+  const uint8_t* ir_levels;  // null: no attenuation
+  float ir_offset;           // subtracted from the IR level
+  uint8_t reserved_36[16];
+  float exposure_divisor;    // divisor of the exposure-side term
+  float level_divisor;       // divisor of the level-side term
+  float gain_weight;
+  float limit;               // a term is used only when this exceeds its divisor
+};
+RUX_PLATFORM_FIELD_AT(jeb_qov_rgbir_t, ir_levels, 24);
+RUX_PLATFORM_FIELD_AT(jeb_qov_rgbir_t, ir_offset, 32);
+RUX_PLATFORM_FIELD_AT(jeb_qov_rgbir_t, exposure_divisor, 52);
+RUX_PLATFORM_FIELD_AT(jeb_qov_rgbir_t, level_divisor, 56);
+RUX_PLATFORM_FIELD_AT(jeb_qov_rgbir_t, gain_weight, 60);
+RUX_PLATFORM_FIELD_AT(jeb_qov_rgbir_t, limit, 64);
 struct jeb_qov_gbce_results { uint8_t reserved_0[8]; };
 struct jeb_qov_scd_results { uint8_t reserved_0[8]; };

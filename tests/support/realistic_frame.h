@@ -4,6 +4,7 @@
 // records that move the kernels off their built-in defaults.
 #pragma once
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -80,6 +81,7 @@ class RealisticFrame {
     add_linearization_tunings();
     add_statistics_tuning();
     add_color_tunings();
+    add_tone_tunings();
     // lca: weaker blue and stronger red sensitivity, measured out to 2500 pixels, resample type 0
     // and a reduced correction power.
     add_record(rux::jeb_rux_algo_lca_tuning_t{0, 1, 1, 0, 48, 56, 80, 40000});
@@ -292,6 +294,20 @@ class RealisticFrame {
       r.osc_limit_overshoot = 1500;
       r.osc_limit_undershoot = 1800;
     });
+  }
+
+  // Tone tuning away from the defaults: a tone map lifting the shadows by up to half, a 1/2.2 power
+  // gamma curve, gamma ahead of the tone map.
+  void add_tone_tunings() {
+    add_tuning<rux::jeb_rux_algo_gamma_tone_map_t>([](auto& r) {
+      for (int i = 0; i < 2048; ++i) {
+        const float t = static_cast<float>(i) / 2047.0f;
+        r.tone_map[i] = 1.5f - 0.5f * t;
+        r.gamma[i] = std::pow(t, 1.0f / 2.2f);
+      }
+    });
+    add_tuning<rux::jeb_rux_algo_gammatm_control_t>([](auto& r) { r.gammaBeforeTM = 1; });
+    add_tuning<rux::jeb_rux_algo_gammatm_v3_control_t>([](auto& r) { r.gammaBeforeTM = 1; });
   }
 
   jeb_isp_vmo_resolution_info resolution_{};

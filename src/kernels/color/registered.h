@@ -18,4 +18,8 @@
   X(vmo_vcsc)                \
   X(vmo_vcsc_stills)         \
   X(vmo_vcsc_video)          \
+  X(gammatm_v3)              \
+  X(vmo_gammatm)             \
+  X(ltm_de_gamma_1_0)        \
+  X(tm_app)                  \
   /* end of list */
