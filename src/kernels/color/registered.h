@@ -22,4 +22,8 @@
   X(vmo_gammatm)             \
   X(ltm_de_gamma_1_0)        \
   X(tm_app)                  \
+  X(ltm_cd_1_0)              \
+  X(ltm_fd_1_0)              \
+  X(ltm_vrt_ctrl)            \
+  X(vltm_1_0)                \
   /* end of list */

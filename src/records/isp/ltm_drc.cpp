@@ -51,21 +51,6 @@ constexpr int32_t kCuSimilarityWeightMappingA[10] = {
     -930, -744, -583, -441, -319, -217, -134, -71, -28, -1
 };
 
-// Default and no-op value of cu_sqrt_x (ltm_cd_1_0, ltm_fd_1_0).
-constexpr int32_t kCuSqrtX[15] = {
-    0, 5, 21, 85, 191, 340, 764, 1358, 2174, 3180, 4377, 5765, 9113, 13225, 16383
-};
-
-// Default and no-op value of cu_sqrt_y (ltm_cd_1_0, ltm_fd_1_0).
-constexpr int32_t kCuSqrtY[14] = {
-    0, 4, 9, 18, 28, 37, 56, 74, 94, 114, 133, 151, 191, 225
-};
-
-// Default and no-op value of cu_sqrt_slopes (ltm_cd_1_0, ltm_fd_1_0).
-constexpr int32_t kCuSqrtSlopes[14] = {
-    204, 80, 36, 24, 15, 11, 7, 6, 5, 4, 3, 3, 2, 0
-};
-
 // Default and no-op value of cu_gtm_x (ltm_cd_1_0, ltm_fd_1_0).
 constexpr int32_t kCuGtmX[15] = {
     1, 2, 5, 11, 25, 55, 121, 270, 601, 1337, 2975, 6619, 14727, 32767, 65535
