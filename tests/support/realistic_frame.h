@@ -308,6 +308,24 @@ class RealisticFrame {
     });
     add_tuning<rux::jeb_rux_algo_gammatm_control_t>([](auto& r) { r.gammaBeforeTM = 1; });
     add_tuning<rux::jeb_rux_algo_gammatm_v3_control_t>([](auto& r) { r.gammaBeforeTM = 1; });
+    add_tuning<rux::jeb_rux_algo_ltm_de_1_0_t>([](auto& r) { r.enable_ltm_de = 0; });
+    add_tuning<rux::jeb_rux_algo_tm_app_control_t>([](auto& r) {
+      r.gtm4_b = 700;
+      r.Bit_Precision = 10;
+    });
+    add_tuning<rux::jeb_rux_algo_ltm_cd_1_0_t>([](auto& r) { r.LTM_Power_8 = 96; });
+    add_tuning<rux::jeb_rux_algo_ltm_fd_1_0_t>([](auto& r) { r.LTM_Power_1 = 70; });
+    add_tuning<rux::jeb_rux_algo_vltm_1_0_t>([](auto& r) { r.alpha = 3; });
+    add_tuning<rux::jeb_rux_algo_drc_t>([](auto& r) { r.blus_sp_distribution = 1; });
+    add_tuning<rux::jeb_rux_algo_drc_2_t>([](auto& r) { r.sharp_amountL = 150; });
+    add_tuning<rux::jeb_rux_algo_gammastar_t>([](auto& r) { r.gammastar_enable = 1; });
+    add_tuning<rux::jeb_rux_algo_dehaze_1_0_t>([](auto& r) { r.dehaze_power = 200; });
+    // A local tone-mapping result with a rising gain map and a unit-gain tone curve.
+    ltm_drc_ = std::make_unique<jeb_ltm_drc_params>();
+    for (int k = 0; k < 133584; ++k) ltm_drc_->gain_map[k] = static_cast<uint16_t>(4096 + (k & 1023));
+    ltm_drc_->gtm_bypass = 1;
+    ltm_drc_->gtm_gain_frac_bits = 12;
+    results_.ltm_drc_params = ltm_drc_.get();
   }
 
   jeb_isp_vmo_resolution_info resolution_{};
@@ -320,6 +338,7 @@ class RealisticFrame {
   jeb_qov_sa_results_v1 shading_{};
   std::vector<float> lca_blue_x_, lca_blue_y_, lca_red_x_, lca_red_y_;
   vuq_lateral_chromatic_aberration_correction lca_{};
+  std::unique_ptr<jeb_ltm_drc_params> ltm_drc_;
   jeb_rux_direct_results results_{};
   std::vector<uint8_t> blob_;
   jeb_binary_data tunings_{};

@@ -26,4 +26,8 @@
   X(ltm_fd_1_0)              \
   X(ltm_vrt_ctrl)            \
   X(vltm_1_0)                \
+  X(drc_1)                   \
+  X(drc_2)                   \
+  X(gammastar_1)             \
+  X(dehaze_1_0)              \
   /* end of list */

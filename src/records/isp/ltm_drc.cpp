@@ -19,11 +19,6 @@ constexpr int32_t kAirlightColor[3] = {
     32767, 0, 0
 };
 
-// Default and no-op value of CCM_yuv2rgb_matrix.
-constexpr int32_t kCCMYuv2rgbMatrix[9] = {
-    16384, 0, 32768, 16384, 0, -2478, 16384, 32768, 0
-};
-
 // Default of xcu_gtm_slope_vec and gtm_slope_vec (drc_1, drc_2).
 constexpr int32_t kGtmSlopeVec[32] = {
     -20424, -16136, -13064, -10776, -9056, -7704, -6640, -5776, -5080, -4504, -4008, -3600, -3240,

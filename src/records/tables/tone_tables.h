@@ -102,5 +102,11 @@ inline constexpr int32_t kCuSqrtSlopes[14] = {
     204, 80, 36, 24, 15, 11, 7, 6, 5, 4, 3, 3, 2, 0
 };
 
+// The dehaze block's YUV-to-RGB matrix (Q14, row-major): default, no-op and the value dehaze_1_0
+// writes.
+inline constexpr int32_t kCCMYuv2rgbMatrix[9] = {
+    16384, 0, 32768, 16384, 0, -2478, 16384, 32768, 0
+};
+
 }  // namespace tone_tables
 }  // namespace rux
