@@ -79,10 +79,13 @@ TEST(GammatmV3, EachTransferCodeLoadsItsCurveOnItsLayout) {
     GammaInputs in;
     in.media.oetf = c.code;
     auto record = std::make_unique<V3>();
+    std::memset(record.get(), 0x5A, sizeof(V3));
     rux_test::LogCapture log;
     EXPECT_EQ(in.run_v3(record.get()), 0);
     EXPECT_TRUE(log.texts().empty());
     EXPECT_EQ(record->enable, 1);
+    EXPECT_EQ(record->a2, 0);
+    EXPECT_EQ(record->a3, 2);
     EXPECT_EQ(record->gamma_lut_enable, 1);
     EXPECT_EQ(record->tm_lut_enable, 1);
     EXPECT_EQ(record->gamma_lut_size, c.size);

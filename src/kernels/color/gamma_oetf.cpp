@@ -38,12 +38,6 @@ int32_t q15(float v) {
   return std::min(32767, round_half_away_f(v * 32768.0f));
 }
 
-int32_t q13(float v) {
-  if (!(v > 0.0f)) return 0;
-  if (v >= 4.0f) return 32767;
-  return std::min(32767, round_half_away_f(v * 8192.0f));
-}
-
 double transfer(curve_kind kind, double t) {
   switch (kind) {
     case curve_kind::identity: return t;

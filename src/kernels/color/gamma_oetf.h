@@ -23,9 +23,8 @@ constexpr int kGm2kPoints = 1345;
 // i) starts at base[k], its entries 2^step[k] levels apart.
 int64_t segment_level(int i, const int32_t* base, const int32_t* start, const int32_t* step, int segments);
 
-// Levels in [0, 1] to 15 bits and gains in [0, 4] to Q13, rounded half away from zero.
+// A level in [0, 1] to 15 bits, rounded half away from zero.
 int32_t q15(float v);
-int32_t q13(float v);
 
 // The x_points_gm2k layout: 1345 levels, 0..127 one apart, then 2, 4, 8 and 16 apart, then 32
 // apart from 2048 up to the end point 32768.

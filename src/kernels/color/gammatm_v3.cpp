@@ -74,15 +74,20 @@ int32_t jeb_rux_compute_gammatm_v3(const jeb_isp_vmo_run_kernels* run_kernel,
     jeb_log(0, "JEBRUX: ERROR: gammatm_v3: no valid output pointer.");
     return -1;
   }
-  set_default_values(record);
   if (run_kernel == nullptr || control == nullptr || gamma_tone_map == nullptr || media_format == nullptr ||
       color_effect == nullptr) {
+    set_default_values(record);
     return 0;
   }
   if (run_kernel->enable == 0) {
     set_ineffective_values(record);
     return 0;
   }
+  // Every other field is written below; these keep their default values.
+  record->enable = 1;
+  record->a1 = 0;
+  record->a2 = 0;
+  record->a3 = 2;
   record->gamma_lut_enable = 0;
   record->tm_lut_enable = 0;
   record->gammaBeforeTM = control->gammaBeforeTM;

@@ -6,7 +6,6 @@
 #include "frame/quz_vector.h"
 #include "frame/rux_kernel_class.h"
 #include "kernels/color/ltm_common.h"
-#include "records/tables/tone_tables.h"
 #include "rux/kernels/color_kernels.h"
 
 namespace rux {
@@ -54,17 +53,7 @@ class RUX_EXPORT RuxKernel_ltm_cd_1_0
     if (result != 0) return result < 0 ? result : 0;
     const auto* tuning = std::get<0>(in);
     jeb_rux_isp_ltm_cd_1_0_t* record = output->record();
-    record->enable = tuning->enable;
-    record->gradual_saturation_on = tuning->gs_enable;
-    record->luma_correction_on = tuning->luma_correction_on;
-    std::copy(tone_tables::kCuSqrtX, tone_tables::kCuSqrtX + 15, record->cu_sqrt_x);
-    std::copy(tone_tables::kCuSqrtY, tone_tables::kCuSqrtY + 14, record->cu_sqrt_y);
-    std::copy(tone_tables::kCuSqrtSlopes, tone_tables::kCuSqrtSlopes + 14, record->cu_sqrt_slopes);
-    std::copy(ltm_common::kGtmKnots, ltm_common::kGtmKnots + 15, record->cu_gtm_x);
-    // An enabled entry comes with its resolution history; without one the frame size is 0.
-    const jeb_isp_vmo_resolution_info* history = run_kernel->resolution_history;
-    record->frame_width = history != nullptr ? history->output_width : 0;
-    record->frame_height = history != nullptr ? history->output_height : 0;
+    ltm_common::write_stream_constant(*run_kernel, *tuning, record);
     return 0;
   }
 
@@ -76,12 +65,10 @@ class RUX_EXPORT RuxKernel_ltm_cd_1_0
     jeb_rux_isp_ltm_cd_1_0_t* record = output->record();
     record->LTM_Power_8 = tuning->LTM_Power_8;
     record->LTM_Power_16 = tuning->LTM_Power_16;
-    std::copy(tuning->cu_thr8_x, tuning->cu_thr8_x + 15, record->cu_thr8_x);
-    std::copy(tuning->cu_thr8_y, tuning->cu_thr8_y + 14, record->cu_thr8_y);
-    std::copy(tuning->cu_thr8_slopes, tuning->cu_thr8_slopes + 14, record->cu_thr8_slopes);
-    std::copy(tuning->cu_thr16_x, tuning->cu_thr16_x + 15, record->cu_thr16_x);
-    std::copy(tuning->cu_thr16_y, tuning->cu_thr16_y + 14, record->cu_thr16_y);
-    std::copy(tuning->cu_thr16_slopes, tuning->cu_thr16_slopes + 14, record->cu_thr16_slopes);
+    ltm_common::copy_unit(tuning->cu_thr8_x, tuning->cu_thr8_y, tuning->cu_thr8_slopes, record->cu_thr8_x,
+                          record->cu_thr8_y, record->cu_thr8_slopes);
+    ltm_common::copy_unit(tuning->cu_thr16_x, tuning->cu_thr16_y, tuning->cu_thr16_slopes, record->cu_thr16_x,
+                          record->cu_thr16_y, record->cu_thr16_slopes);
     ltm_common::write_gtm_curve(gtm, tuning->cu_norm_x, tuning->cu_norm_y, tuning->cu_norm_slopes, record->cu_gtm_y,
                                 record->cu_gtm_slopes);
     return 0;

@@ -2,9 +2,11 @@
 // from one of seven built-in curves (or with the tone map's gains above 4 folded in) and a 513-entry
 // tone-map gain table in Q13.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "kernels/color/gamma_oetf.h"
+#include "kernels/color/sharpening_curves.h"
 #include "platform/jeb_log.h"
 #include "records/tables/tone_tables.h"
 #include "rux/kernels/color_kernels.h"
@@ -13,7 +15,6 @@
 namespace {
 
 using rux::gamma_oetf::curve_kind;
-using rux_numeric::round_half_away;
 
 constexpr int kCurvePoints = rux::gamma_oetf::kVmoCurvePoints;
 constexpr int kGammaEntries = 385;
@@ -23,13 +24,26 @@ constexpr const int32_t* kGammaBase = rux::tone_tables::kGammaBaseLevel;
 constexpr const int32_t* kGammaStep = rux::tone_tables::kGammaStep;
 constexpr const int32_t* kGammaStart = rux::tone_tables::kGammaStartBin;
 
-// Input level of gamma entry j: the grid above, its last entry at 32767.
-int32_t gamma_level(int j) {
-  if (j == kGammaEntries - 1) return 32767;
-  return static_cast<int32_t>(rux::gamma_oetf::segment_level(j, kGammaBase, kGammaStart, kGammaStep, 5));
+// Input levels of the gamma entries (the grid above, the last at 32767) and of the tone-map
+// entries (64 apart, the last at 32767).
+constexpr std::array<int32_t, kGammaEntries> make_gamma_levels() {
+  std::array<int32_t, kGammaEntries> levels{};
+  for (int j = 0; j < kGammaEntries; ++j) {
+    int k = 0;
+    for (int s = 0; s < 5; ++s) {
+      if (kGammaStart[s] <= j) k = s;
+    }
+    levels[static_cast<std::size_t>(j)] = std::min(kGammaBase[k] + ((j - kGammaStart[k]) << kGammaStep[k]), 32767);
+  }
+  return levels;
 }
-// Input level of tone-map entry j: 64 apart, its last entry at 32767.
-int32_t tone_level(int j) { return j == kToneEntries - 1 ? 32767 : 64 * j; }
+constexpr std::array<int32_t, kGammaEntries> kGammaLevels = make_gamma_levels();
+constexpr std::array<int32_t, kToneEntries> make_tone_levels() {
+  std::array<int32_t, kToneEntries> levels{};
+  for (int j = 0; j < kToneEntries; ++j) levels[static_cast<std::size_t>(j)] = std::min(64 * j, 32767);
+  return levels;
+}
+constexpr std::array<int32_t, kToneEntries> kToneLevels = make_tone_levels();
 
 bool curve_of_code(uint32_t oetf, curve_kind& kind) {
   switch (oetf) {
@@ -45,21 +59,15 @@ bool curve_of_code(uint32_t oetf, curve_kind& kind) {
   }
 }
 
-float clamp_unit(float v) { return std::clamp(v, 0.0f, 1.0f); }
-
-// Gamma entries 1..384 from the working curve read as `points` samples over the input range.
+// Gamma entries sampled from the working curve read as `points` samples over the input range,
+// each curve value held to 0..1.
 void sample_gamma(const float* curve, int points, jeb_rux_isp_vmo_gammatm_t* record) {
-  for (int j = 1; j < kGammaEntries; ++j) {
-    const double c = static_cast<double>(gamma_level(j)) * points / 32768.0;
-    const int i = static_cast<int>(c);
-    const double f = c - i;
-    const double v = (1.0 - f) * clamp_unit(curve[i]) + f * clamp_unit(curve[std::min(i + 1, points - 1)]);
-    record->gamma_lut_gen_lut[j] = std::clamp(round_half_away(v * 32768.0), 0, 32767);
-  }
+  rux::interpolate_lut(kGammaLevels.data(), curve, points, record->gamma_lut_gen_lut, kGammaEntries, 1.0f, 32767, 32768,
+                       false);
 }
 
 void identity_gamma(jeb_rux_isp_vmo_gammatm_t* record) {
-  for (int j = 0; j < kGammaEntries; ++j) record->gamma_lut_gen_lut[j] = gamma_level(j);
+  std::copy(kGammaLevels.begin(), kGammaLevels.end(), record->gamma_lut_gen_lut);
 }
 
 }  // namespace
@@ -105,23 +113,13 @@ int32_t jeb_rux_compute_vmo_gammatm(const jeb_isp_vmo_run_kernels* run_kernel,
   }
   record->enable = 1;
 
-  // Tone map: the interpolated output level over the input level, as a Q13 gain.
   const uint32_t n = gamma_tone_map->tone_map_lut_size;
   if (n < 1 || n > 2048) {
     std::fill(record->tm_lut_gen_lut, record->tm_lut_gen_lut + kToneEntries, 8192);
   } else {
-    const float* tone_map = gamma_tone_map->tone_map;
-    const int last = static_cast<int>(n) - 1;
-    for (int j = 1; j < kToneEntries; ++j) {
-      const double c = static_cast<double>(tone_level(j)) * n / 32768.0;
-      const int i = static_cast<int>(c);
-      const double f = c - i;
-      const double g0 = std::clamp(tone_map[i], 0.0f, 4.0f);
-      const double g1 = std::clamp(tone_map[std::min(i + 1, last)], 0.0f, 4.0f);
-      const double v = (f * g1 * (i + 1) + (1.0 - f) * g0 * i) / c * 8192.0;
-      record->tm_lut_gen_lut[j] = std::clamp(round_half_away(v), 0, 32767);
-    }
-    record->tm_lut_gen_lut[0] = rux::gamma_oetf::q13(tone_map[0]);
+    // The interpolated output level over the input level, gains held to 0..4, in Q13.
+    rux::interpolate_lut(kToneLevels.data(), gamma_tone_map->tone_map, static_cast<int32_t>(n), record->tm_lut_gen_lut,
+                         kToneEntries, 4.0f, 32767, 8192, true);
     record->tm_lut_enable = 1;
   }
 
@@ -143,7 +141,6 @@ int32_t jeb_rux_compute_vmo_gammatm(const jeb_isp_vmo_run_kernels* run_kernel,
     }
     sample_gamma(curve, static_cast<int>(m), record);
   }
-  record->gamma_lut_gen_lut[0] = rux::gamma_oetf::q15(curve[0]);
   record->gamma_lut_enable = 1;
   return 0;
 }
