@@ -128,18 +128,58 @@ RUX_PLATFORM_FIELD_AT(jeb_view_t, ldc_normalization, 224);
 RUX_PLATFORM_FIELD_AT(jeb_view_t, params, 232);
 
 // Local tone-mapping DRC parameters (direct result 2).
+// The gain and weight maps hold one value per node of a grid of 16-pixel blocks, row by row; the
+// global tone curve (GTM) and the defog curve are config units (offsets, slopes, knee x values).
 struct jeb_ltm_drc_params {
-  uint8_t reserved_0[535340];
+  uint16_t gain_map[133584];
+  uint16_t weight_map[133584];
+  uint16_t gtm_bypass;
+  uint16_t gtm_offsets[32];
+  int16_t gtm_slopes[32];
+  uint16_t gtm_x_cords[32];
+  uint16_t gtm_x_cord_max;
+  uint16_t gtm_exponent;
+  uint16_t gtm_slope_resolution;
+  uint16_t gtm_gain_frac_bits;
+  uint8_t reserved_534538[2];
+  int32_t defog_offsets[64];
+  int32_t defog_slopes[64];
+  int32_t defog_x_cords[64];
+  int32_t defog_x_cord_max;
+  int32_t defog_exponent;
+  int32_t defog_resolution;
+  uint8_t reserved_535320[8];
+  int32_t ltm_off;  // non-zero: local tone mapping off
+  int32_t ltm_weight;
+  uint8_t reserved_535336[4];
   int32_t saturation_gain;  // chroma gain that goes with the tone mapping, in thousandths above 1
 };
+RUX_PLATFORM_FIELD_AT(jeb_ltm_drc_params, weight_map, 267168);
+RUX_PLATFORM_FIELD_AT(jeb_ltm_drc_params, gtm_bypass, 534336);
+RUX_PLATFORM_FIELD_AT(jeb_ltm_drc_params, gtm_offsets, 534338);
+RUX_PLATFORM_FIELD_AT(jeb_ltm_drc_params, gtm_slopes, 534402);
+RUX_PLATFORM_FIELD_AT(jeb_ltm_drc_params, gtm_x_cords, 534466);
+RUX_PLATFORM_FIELD_AT(jeb_ltm_drc_params, gtm_x_cord_max, 534530);
+RUX_PLATFORM_FIELD_AT(jeb_ltm_drc_params, gtm_exponent, 534532);
+RUX_PLATFORM_FIELD_AT(jeb_ltm_drc_params, gtm_slope_resolution, 534534);
+RUX_PLATFORM_FIELD_AT(jeb_ltm_drc_params, gtm_gain_frac_bits, 534536);
+RUX_PLATFORM_FIELD_AT(jeb_ltm_drc_params, defog_offsets, 534540);
+RUX_PLATFORM_FIELD_AT(jeb_ltm_drc_params, defog_slopes, 534796);
+RUX_PLATFORM_FIELD_AT(jeb_ltm_drc_params, defog_x_cords, 535052);
+RUX_PLATFORM_FIELD_AT(jeb_ltm_drc_params, defog_x_cord_max, 535308);
+RUX_PLATFORM_FIELD_AT(jeb_ltm_drc_params, defog_exponent, 535312);
+RUX_PLATFORM_FIELD_AT(jeb_ltm_drc_params, defog_resolution, 535316);
+RUX_PLATFORM_FIELD_AT(jeb_ltm_drc_params, ltm_off, 535328);
+RUX_PLATFORM_FIELD_AT(jeb_ltm_drc_params, ltm_weight, 535332);
 RUX_PLATFORM_FIELD_AT(jeb_ltm_drc_params, saturation_gain, 535340);
-// Results of the local tone-mapping library (direct result 4): a grid of per-block tone curves,
-// 22 values a cell, and its size.
+
+// Local tone-mapping results (direct result 4): a grid of per-block tone curves, 22 unsigned 16-bit
+// values per cell, cell after cell.
 struct jeb_ltm_results {
   uint16_t grid[11000];
   int32_t grid_columns;
   int32_t grid_rows;
-  int32_t block_size;  // in pixels
+  int32_t block_size;  // pixels
 };
 RUX_PLATFORM_FIELD_AT(jeb_ltm_results, grid_columns, 22000);
 RUX_PLATFORM_FIELD_AT(jeb_ltm_results, grid_rows, 22004);

@@ -41,17 +41,23 @@ RUX_PLATFORM_FIELD_AT(jeb_qov_hist_weight_grid, weights, 8);
 // strongly the IR content adapts a kernel. Only the fields read so far are named.
 struct jeb_qov_rgbir_t {
   uint8_t reserved_0[24];
-  const uint16_t* ir_levels;  // IR statistics; entries 5, 13 and 21 are the IR levels read
-  float ir_offset;            // level subtracted from the largest IR level
+  // IR statistics in 16-byte entries, the unsigned 16-bit IR level at byte 10 of each (16-bit
+  // values 5, 13 and 21 for the first three entries); null: no IR adaptation.
+  const uint16_t* ir_levels;
+  float ir_offset;  // level subtracted from the largest IR level
   uint8_t reserved_36[8];
   float iefd_threshold;  // the edge-enhancement family's threshold and divisor
-  uint8_t reserved_48[12];
-  float gain_weight;  // weight of the exposure gain
-  float limit;        // compared with a family's threshold
+  uint8_t reserved_48[4];
+  float exposure_divisor;  // the tone map's divisor of the exposure-side term
+  float level_divisor;     // the tone map's divisor of the level-side term
+  float gain_weight;       // weight of the exposure gain
+  float limit;             // compared with a family's threshold
 };
 RUX_PLATFORM_FIELD_AT(jeb_qov_rgbir_t, ir_levels, 24);
 RUX_PLATFORM_FIELD_AT(jeb_qov_rgbir_t, ir_offset, 32);
 RUX_PLATFORM_FIELD_AT(jeb_qov_rgbir_t, iefd_threshold, 44);
+RUX_PLATFORM_FIELD_AT(jeb_qov_rgbir_t, exposure_divisor, 52);
+RUX_PLATFORM_FIELD_AT(jeb_qov_rgbir_t, level_divisor, 56);
 RUX_PLATFORM_FIELD_AT(jeb_qov_rgbir_t, gain_weight, 60);
 RUX_PLATFORM_FIELD_AT(jeb_qov_rgbir_t, limit, 64);
 struct jeb_qov_gbce_results {

@@ -64,11 +64,11 @@ TEST(RunDerivedTables, EveryChangeInPlaceReachesTheOutput) {
       {"every shading gain", [](RealisticFrame&, std::vector<uint16_t>& g) { g.assign(g.size(), 1300); }},
       {"the last tone-map point in use",
        [](RealisticFrame& f, std::vector<uint16_t>&) {
-         f.tuning<rux::jeb_rux_algo_gamma_tone_map_t>()->tone_map[1023] = 0.5f;
+         f.tuning<rux::jeb_rux_algo_gamma_tone_map_t>()->tone_map[1023] = 0.75f;
        }},
       {"the tone-map size",
        [](RealisticFrame& f, std::vector<uint16_t>&) {
-         f.tuning<rux::jeb_rux_algo_gamma_tone_map_t>()->tone_map_lut_size = 512;
+         f.tuning<rux::jeb_rux_algo_gamma_tone_map_t>()->tone_map_lut_size = 1500;
        }},
       {"one black level",
        [](RealisticFrame& f, std::vector<uint16_t>&) {

@@ -4,6 +4,7 @@
 // records that move the kernels off their built-in defaults.
 #pragma once
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -88,6 +89,7 @@ class RealisticFrame {
     add_scaler_tunings();
     add_noise_reduction_tunings();
     add_sharpening_and_correction_tunings();
+    add_tone_tunings();
     // lca: weaker blue and stronger red sensitivity, measured out to 2500 pixels, resample type 0
     // and a reduced correction power.
     add_record(rux::jeb_rux_algo_lca_tuning_t{0, 1, 1, 0, 48, 56, 80, 40000});
@@ -107,19 +109,21 @@ class RealisticFrame {
       for (int x = 0; x < 2; ++x) shading_.lsc_grids[y][x] = changing_gains_[set * 4 + y * 2 + x].data();
     shading_.update = 1;
   }
-  // A tuning record of the blob, to change in place between frames (null when the blob has none).
+  // The tuning record of the blob that a run uses (the last of its identifier), to change in place
+  // between frames; null when the blob has none.
   template <typename Record>
   Record* tuning() {
+    Record* found = nullptr;
     for (std::size_t at = 16; at + 8 <= blob_.size();) {
       uint32_t header[2];
       std::memcpy(header, blob_.data() + at, sizeof header);
       if (header[1] < 8) break;
       if (header[0] == static_cast<uint32_t>(rux::algo_record_info<Record>::id)) {
-        return reinterpret_cast<Record*>(blob_.data() + at + 8);
+        found = reinterpret_cast<Record*>(blob_.data() + at + 8);
       }
       at += header[1];
     }
-    return nullptr;
+    return found;
   }
   // The shading results and sensor data, for frames in other colour orders or grid sizes.
   jeb_qov_sa_results_v1& shading() { return shading_; }
@@ -310,11 +314,6 @@ class RealisticFrame {
       r.co_siting = 48;
       r.quantization_range = 48;
     });
-    // A tone map that lifts the shadows: gain 2 at black falling to 1 at white, over 1024 points.
-    add_tuning<rux::jeb_rux_algo_gamma_tone_map_t>([](auto& r) {
-      r.tone_map_lut_size = 1024;
-      for (int i = 0; i < 1024; ++i) r.tone_map[i] = 2.0f - static_cast<float>(i) / 1023.0f;
-    });
     add_tuning<rux::jeb_rux_algo_vmo_vcsc_t>([](auto& r) { r.alpha = 120; });
     add_tuning<rux::jeb_rux_algo_vmo_vcr2_t>([](auto& r) { r.mode = 1; });
     add_tuning<rux::jeb_rux_algo_vmo_csc2_t>([](auto& r) { r.use_fir_flag = 0; });
@@ -429,6 +428,38 @@ class RealisticFrame {
     });
   }
 
+  // Tone tuning away from the defaults: a tone map lifting the shadows by up to half, a 1/2.2 power
+  // gamma curve, gamma ahead of the tone map.
+  void add_tone_tunings() {
+    add_tuning<rux::jeb_rux_algo_gamma_tone_map_t>([](auto& r) {
+      for (int i = 0; i < 2048; ++i) {
+        const float t = static_cast<float>(i) / 2047.0f;
+        r.tone_map[i] = 1.5f - 0.5f * t;
+        r.gamma[i] = std::pow(t, 1.0f / 2.2f);
+      }
+    });
+    add_tuning<rux::jeb_rux_algo_gammatm_control_t>([](auto& r) { r.gammaBeforeTM = 1; });
+    add_tuning<rux::jeb_rux_algo_gammatm_v3_control_t>([](auto& r) { r.gammaBeforeTM = 1; });
+    add_tuning<rux::jeb_rux_algo_ltm_de_1_0_t>([](auto& r) { r.enable_ltm_de = 0; });
+    add_tuning<rux::jeb_rux_algo_tm_app_control_t>([](auto& r) {
+      r.gtm4_b = 700;
+      r.Bit_Precision = 10;
+    });
+    add_tuning<rux::jeb_rux_algo_ltm_cd_1_0_t>([](auto& r) { r.LTM_Power_8 = 96; });
+    add_tuning<rux::jeb_rux_algo_ltm_fd_1_0_t>([](auto& r) { r.LTM_Power_1 = 70; });
+    add_tuning<rux::jeb_rux_algo_vltm_1_0_t>([](auto& r) { r.alpha = 3; });
+    add_tuning<rux::jeb_rux_algo_drc_t>([](auto& r) { r.blus_sp_distribution = 1; });
+    add_tuning<rux::jeb_rux_algo_drc_2_t>([](auto& r) { r.sharp_amountL = 150; });
+    add_tuning<rux::jeb_rux_algo_gammastar_t>([](auto& r) { r.gammastar_enable = 1; });
+    add_tuning<rux::jeb_rux_algo_dehaze_1_0_t>([](auto& r) { r.dehaze_power = 200; });
+    // A local tone-mapping result with a rising gain map and a unit-gain tone curve.
+    ltm_drc_ = std::make_unique<jeb_ltm_drc_params>();
+    for (int k = 0; k < 133584; ++k) ltm_drc_->gain_map[k] = static_cast<uint16_t>(4096 + (k & 1023));
+    ltm_drc_->gtm_bypass = 1;
+    ltm_drc_->gtm_gain_frac_bits = 12;
+    results_.ltm_drc_params = ltm_drc_.get();
+  }
+
   jeb_isp_vmo_resolution_info resolution_{};
   jeb_isp_vmo_resolution_info quarter_{4096, 3072, {0, 0, 0, 0}, 1024, 768};
   std::vector<std::vector<uint8_t>> blocks_;
@@ -440,6 +471,7 @@ class RealisticFrame {
   jeb_qov_sa_results_v1 shading_{};
   std::vector<float> lca_blue_x_, lca_blue_y_, lca_red_x_, lca_red_y_;
   vuq_lateral_chromatic_aberration_correction lca_{};
+  std::unique_ptr<jeb_ltm_drc_params> ltm_drc_;
   jeb_rux_direct_results results_{};
   std::vector<uint8_t> blob_;
   jeb_binary_data tunings_{};

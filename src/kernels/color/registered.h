@@ -32,4 +32,16 @@
   X(vmo_ccm)                 \
   X(vmo_3a_ccm)              \
   X(ccm_3a_2_0)              \
+  X(gammatm_v3)              \
+  X(vmo_gammatm)             \
+  X(ltm_de_gamma_1_0)        \
+  X(tm_app)                  \
+  X(ltm_cd_1_0)              \
+  X(ltm_fd_1_0)              \
+  X(ltm_vrt_ctrl)            \
+  X(vltm_1_0)                \
+  X(drc_1)                   \
+  X(drc_2)                   \
+  X(gammastar_1)             \
+  X(dehaze_1_0)              \
   /* end of list */

@@ -19,11 +19,6 @@ constexpr int32_t kAirlightColor[3] = {
     32767, 0, 0
 };
 
-// Default and no-op value of CCM_yuv2rgb_matrix.
-constexpr int32_t kCCMYuv2rgbMatrix[9] = {
-    16384, 0, 32768, 16384, 0, -2478, 16384, 32768, 0
-};
-
 // Default of xcu_gtm_slope_vec and gtm_slope_vec (drc_1, drc_2).
 constexpr int32_t kGtmSlopeVec[32] = {
     -20424, -16136, -13064, -10776, -9056, -7704, -6640, -5776, -5080, -4504, -4008, -3600, -3240,
@@ -49,21 +44,6 @@ constexpr int32_t kCuSimilarityWeightMappingB[10] = {
 // Default of cu_similarity_weight_mapping_a.
 constexpr int32_t kCuSimilarityWeightMappingA[10] = {
     -930, -744, -583, -441, -319, -217, -134, -71, -28, -1
-};
-
-// Default and no-op value of cu_sqrt_x (ltm_cd_1_0, ltm_fd_1_0).
-constexpr int32_t kCuSqrtX[15] = {
-    0, 5, 21, 85, 191, 340, 764, 1358, 2174, 3180, 4377, 5765, 9113, 13225, 16383
-};
-
-// Default and no-op value of cu_sqrt_y (ltm_cd_1_0, ltm_fd_1_0).
-constexpr int32_t kCuSqrtY[14] = {
-    0, 4, 9, 18, 28, 37, 56, 74, 94, 114, 133, 151, 191, 225
-};
-
-// Default and no-op value of cu_sqrt_slopes (ltm_cd_1_0, ltm_fd_1_0).
-constexpr int32_t kCuSqrtSlopes[14] = {
-    204, 80, 36, 24, 15, 11, 7, 6, 5, 4, 3, 3, 2, 0
 };
 
 // Default and no-op value of cu_gtm_x (ltm_cd_1_0, ltm_fd_1_0).

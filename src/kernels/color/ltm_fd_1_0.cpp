@@ -1,0 +1,91 @@
+// Fine path of the local tone mapper (ltm_fd_1_0): the LTM powers and threshold curves of the 1-,
+// 2- and 4-pixel scales and the norm curve from the tuning, the fixed square-root curve, and the
+// global tone curve from the tuning's tone map.
+#include <algorithm>
+
+#include "frame/quz_vector.h"
+#include "frame/rux_kernel_class.h"
+#include "kernels/color/ltm_common.h"
+#include "rux/kernels/color_kernels.h"
+
+namespace rux {
+
+class RUX_EXPORT jeb_rux_ltm_fd_1_0_output : public RuxTypedOutput<jeb_rux_isp_ltm_fd_1_0_t> {};
+
+class RUX_EXPORT RuxKernel_ltm_fd_1_0
+    : public RuxKernelClass<RuxKernel_ltm_fd_1_0, jeb_rux_ltm_fd_1_0_output, decltype(jeb_rux_compute_ltm_fd_1_0)> {
+ public:
+  static constexpr const char* kClassName = "RuxKernel_ltm_fd_1_0";
+  static const quz::vector<callPair, 2> mCallPairs;
+
+  // -1 without an output object; enable 0 and 1 without an entry or tuning record; enable 0 (frame
+  // size from the history when there is one) and 2 for a disabled kernel; else 0.
+  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output) {
+    if (output == nullptr || output->record() == nullptr) {
+      jeb_log(0, "JEBRUX: ERROR: ltm_fd_1_0: no valid output pointer.");
+      return -1;
+    }
+    jeb_rux_isp_ltm_fd_1_0_t* record = output->record();
+    if (run_kernel == nullptr || std::get<0>(in) == nullptr) {
+      record->enable = 0;
+      return 1;
+    }
+    if (run_kernel->enable == 0) {
+      if (const jeb_isp_vmo_resolution_info* history = run_kernel->resolution_history) {
+        record->frame_height = history->output_height;
+        record->frame_width = history->output_width;
+      }
+      record->enable = 0;
+      return 2;
+    }
+    return 0;
+  }
+
+  int32_t jeb_wug_compute_ltm_fd_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
+                                                     OutputType* output) {
+    const int32_t result = validate_params(run_kernel, in, output);
+    if (result != 0) return result < 0 ? result : 0;
+    const auto* tuning = std::get<0>(in);
+    jeb_rux_isp_ltm_fd_1_0_t* record = output->record();
+    ltm_common::write_stream_constant(*run_kernel, *tuning, record);
+    return 0;
+  }
+
+  int32_t jeb_wug_compute_ltm_fd_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
+                                     OutputType* output) {
+    const int32_t result = validate_params(run_kernel, in, output);
+    if (result != 0) return result < 0 ? result : 0;
+    const auto [tuning, gtm] = in;
+    jeb_rux_isp_ltm_fd_1_0_t* record = output->record();
+    record->LTM_Power_4 = tuning->LTM_Power_4;
+    record->LTM_Power_2 = tuning->LTM_Power_2;
+    record->LTM_Power_1 = tuning->LTM_Power_1;
+    ltm_common::copy_unit(tuning->cu_thr1_x, tuning->cu_thr1_y, tuning->cu_thr1_slopes, record->cu_thr1_x,
+                          record->cu_thr1_y, record->cu_thr1_slopes);
+    ltm_common::copy_unit(tuning->cu_thr2_x, tuning->cu_thr2_y, tuning->cu_thr2_slopes, record->cu_thr2_x,
+                          record->cu_thr2_y, record->cu_thr2_slopes);
+    ltm_common::copy_unit(tuning->cu_thr4_x, tuning->cu_thr4_y, tuning->cu_thr4_slopes, record->cu_thr4_x,
+                          record->cu_thr4_y, record->cu_thr4_slopes);
+    ltm_common::copy_unit(tuning->cu_norm_x, tuning->cu_norm_y, tuning->cu_norm_slopes, record->cu_norm_x,
+                          record->cu_norm_y, record->cu_norm_slopes);
+    ltm_common::write_gtm_curve(gtm, tuning->cu_norm_x, tuning->cu_norm_y, tuning->cu_norm_slopes, record->cu_gtm_y,
+                                record->cu_gtm_slopes);
+    return 0;
+  }
+
+  bool isChanged_ltm_fd_1_0(const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& /*in*/) { return true; }
+};
+
+const quz::vector<RuxKernel_ltm_fd_1_0::callPair, 2> RuxKernel_ltm_fd_1_0::mCallPairs = {
+    {&RuxKernel_ltm_fd_1_0::jeb_wug_compute_ltm_fd_1_0_stream_constant, nullptr},
+    {&RuxKernel_ltm_fd_1_0::jeb_wug_compute_ltm_fd_1_0, &RuxKernel_ltm_fd_1_0::isChanged_ltm_fd_1_0},
+};
+
+}  // namespace rux
+
+int32_t jeb_rux_compute_ltm_fd_1_0(const jeb_isp_vmo_run_kernels* run_kernel,
+                                   const rux::jeb_rux_algo_ltm_fd_1_0_t* ltm_fd_1_0,
+                                   const rux::jeb_rux_algo_gamma_tone_map_t* gamma_tone_map,
+                                   jeb_rux_isp_ltm_fd_1_0_t* record) {
+  return rux::RuxKernel_ltm_fd_1_0::run_stages("ltm_fd_1_0", run_kernel, {ltm_fd_1_0, gamma_tone_map}, record);
+}

@@ -1,0 +1,144 @@
+// Tone-map application (tm_app): the tuning's tone map normalised to its largest gain as a
+// 2049-entry table, and the colour matrices and ranges of the block that applies it.
+#include <algorithm>
+#include <cmath>
+
+#include "frame/quz_vector.h"
+#include "frame/rux_kernel_class.h"
+#include "platform/jeb_log.h"
+#include "records/tables/tone_tables.h"
+#include "rux/kernels/color_kernels.h"
+#include "utils/round_and_wrap.h"
+
+namespace rux {
+
+namespace {
+
+constexpr int kTableEntries = 2049;
+constexpr int kToneMapPoints = 2048;
+using tone_tables::kOffsetRgb2Yuv;
+using tone_tables::kOffsetYuv2Rgb;
+using tone_tables::kRgb2Yuv;
+using tone_tables::kYuv2Rgb;
+
+void write_built_in(jeb_rux_isp_tm_app_t* record) {
+  record->Bypass = 0;
+  std::fill(record->tm_lut, record->tm_lut + kTableEntries, 8192);
+  record->gtm4_a = 2;
+  record->gtm4_b = 1000;
+  record->gtm4_c = 0;
+  record->gammaType = 0;
+  std::copy(kOffsetYuv2Rgb, kOffsetYuv2Rgb + 3, record->gtm4_offset_yuv2rgb);
+  std::copy(kYuv2Rgb, kYuv2Rgb + 9, record->gtm4_yuv2rgb);
+  std::copy(kOffsetRgb2Yuv, kOffsetRgb2Yuv + 3, record->gtm4_offset_rgb2yuv);
+  std::copy(kRgb2Yuv, kRgb2Yuv + 9, record->gtm4_rgb2yuv);
+  record->Bit_Precision = 8;
+  record->compression_gamma = 450;
+  record->input_range_restricted = 0;
+  record->output_range_restricted = 0;
+}
+
+}  // namespace
+
+class RUX_EXPORT jeb_rux_tm_app_output : public RuxTypedOutput<jeb_rux_isp_tm_app_t> {};
+
+class RUX_EXPORT RuxKernel_tm_app
+    : public RuxKernelClass<RuxKernel_tm_app, jeb_rux_tm_app_output, decltype(jeb_rux_compute_tm_app)> {
+ public:
+  static constexpr const char* kClassName = "RuxKernel_tm_app";
+  static const quz::vector<callPair, 2> mCallPairs;
+
+  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output) {
+    if (output == nullptr || output->record() == nullptr) {
+      jeb_log(0, "JEBRUX: ERROR: tm_app: no valid output pointer.");
+      return -1;
+    }
+    const auto [control, media_format, gtm, v3_control] = in;
+    jeb_rux_isp_tm_app_t* record = output->record();
+    if (run_kernel == nullptr || control == nullptr || media_format == nullptr || gtm == nullptr ||
+        v3_control == nullptr || gtm->base_gamma == 0.0f) {
+      write_built_in(record);
+      return 1;
+    }
+    if (run_kernel->enable == 0) {
+      record->Bypass = 0;
+      std::fill(record->tm_lut, record->tm_lut + kTableEntries, 0);
+      record->gtm4_a = 0;
+      record->gtm4_b = 0;
+      record->gtm4_c = 0;
+      record->compression_gamma = 1000;
+      record->input_range_restricted = 0;
+      record->output_range_restricted = 0;
+      return 2;
+    }
+    return 0;
+  }
+
+  int32_t jeb_wug_compute_tm_app_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
+                                                 OutputType* output) {
+    const int32_t result = validate_params(run_kernel, in, output);
+    if (result != 0) return result < 0 ? result : 0;
+    const auto* control = std::get<0>(in);
+    jeb_rux_isp_tm_app_t* record = output->record();
+    record->Bypass = run_kernel->enable == 1 ? 0 : 1;
+    record->gtm4_a = control->gtm4_a;
+    record->gtm4_b = control->gtm4_b;
+    record->gtm4_c = control->gtm4_c;
+    record->gammaType = control->gammaType;
+    std::copy(control->gtm4_offset_yuv2rgb, control->gtm4_offset_yuv2rgb + 3, record->gtm4_offset_yuv2rgb);
+    std::copy(control->gtm4_yuv2rgb, control->gtm4_yuv2rgb + 9, record->gtm4_yuv2rgb);
+    std::copy(control->gtm4_offset_rgb2yuv, control->gtm4_offset_rgb2yuv + 3, record->gtm4_offset_rgb2yuv);
+    std::copy(control->gtm4_rgb2yuv, control->gtm4_rgb2yuv + 9, record->gtm4_rgb2yuv);
+    record->Bit_Precision = control->Bit_Precision;
+    record->compression_gamma = 450;
+    return 0;
+  }
+
+  int32_t jeb_wug_compute_tm_app(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output) {
+    const int32_t result = validate_params(run_kernel, in, output);
+    if (result != 0) return result < 0 ? result : 0;
+    const auto [control, media_format, gtm, v3_control] = in;
+    (void)control;
+    (void)v3_control;
+    jeb_rux_isp_tm_app_t* record = output->record();
+    // The gains relative to the largest one, in 15 bits. Without a full tone map, or with no
+    // positive gain to normalise by, every entry is the largest gain.
+    float m = 0.0f;
+    if (gtm->tone_map_lut_size == kToneMapPoints) {
+      for (int k = 0; k < kToneMapPoints; ++k) m = std::max(m, gtm->tone_map[k]);
+    }
+    if (m > 0.0f && std::isfinite(m)) {
+      for (int k = 0; k < kToneMapPoints; ++k) {
+        const float v = gtm->tone_map[k] * 32767.0f / m;
+        record->tm_lut[k] = std::clamp(rux_numeric::trunc_to_int(static_cast<double>(v)), 0, 32767);
+      }
+      record->tm_lut[kToneMapPoints] = record->tm_lut[kToneMapPoints - 1];
+    } else {
+      std::fill(record->tm_lut, record->tm_lut + kTableEntries, 32767);
+    }
+    const uint32_t range = media_format->quantization_range;
+    const int32_t restricted = range == 32 || range == 48 ? 1 : 0;
+    record->input_range_restricted = restricted;
+    record->output_range_restricted = restricted;
+    return 0;
+  }
+
+  bool isChanged_tm_app(const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& /*in*/) { return true; }
+};
+
+const quz::vector<RuxKernel_tm_app::callPair, 2> RuxKernel_tm_app::mCallPairs = {
+    {&RuxKernel_tm_app::jeb_wug_compute_tm_app_stream_constant, nullptr},
+    {&RuxKernel_tm_app::jeb_wug_compute_tm_app, &RuxKernel_tm_app::isChanged_tm_app},
+};
+
+}  // namespace rux
+
+int32_t jeb_rux_compute_tm_app(const jeb_isp_vmo_run_kernels* run_kernel,
+                               const rux::jeb_rux_algo_tm_app_control_t* tm_app_control,
+                               const rux::jeb_rux_algo_media_format_t* media_format,
+                               const rux::jeb_rux_algo_gamma_tone_map_t* gamma_tone_map,
+                               const rux::jeb_rux_algo_gammatm_v3_control_t* gammatm_v3_control,
+                               jeb_rux_isp_tm_app_t* record) {
+  return rux::RuxKernel_tm_app::run_stages("tm_app", run_kernel,
+                                           {tm_app_control, media_format, gamma_tone_map, gammatm_v3_control}, record);
+}
