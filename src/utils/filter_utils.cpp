@@ -62,25 +62,39 @@ void norm_filt_fp(const float* taps, int count, int total, int* out) {
   out[largest_at] = rux_numeric::wrap_add(out[largest_at], rux_numeric::wrap_sub(total, sum));
 }
 
-void fit_ls_polynom(double* coef, const double* x, const float* y, int n) {
+void ls_polynom_inverse_normal(const double* x, int n, double (&inv)[16]) {
   double s[9] = {};  // s[k] = sum of x^k, k = 2 .. 8
-  double t[5] = {};  // t[a] = sum of x^a y, a = 1 .. 4
   for (int i = 0; i < n; ++i) {
-    const double yi = y[i];
     double p = x[i];
     for (int a = 1; a <= 8; ++a) {
       if (a >= 2) s[a] += p;
-      if (a <= 4) t[a] += p * yi;
       p *= x[i];
     }
   }
   const double normal[16] = {s[2], s[3], s[4], s[5], s[3], s[4], s[5], s[6],
                              s[4], s[5], s[6], s[7], s[5], s[6], s[7], s[8]};
-  double inv[16];
   inverse4x4(inv, normal);
+}
+
+void fit_ls_polynom_with(double* coef, const double (&inv)[16], const double* x, const float* y, int n) {
+  double t[5] = {};  // t[a] = sum of x^a y, a = 1 .. 4
+  for (int i = 0; i < n; ++i) {
+    const double yi = y[i];
+    double p = x[i];
+    for (int a = 1; a <= 4; ++a) {
+      t[a] += p * yi;
+      p *= x[i];
+    }
+  }
   for (int a = 0; a < 4; ++a) {
     coef[a + 1] = inv[4 * a] * t[1] + inv[4 * a + 1] * t[2] + inv[4 * a + 2] * t[3] + inv[4 * a + 3] * t[4];
   }
+}
+
+void fit_ls_polynom(double* coef, const double* x, const float* y, int n) {
+  double inv[16];
+  ls_polynom_inverse_normal(x, n, inv);
+  fit_ls_polynom_with(coef, inv, x, y, n);
 }
 
 void calc_scaling_ratio(const jeb_isp_vmo_run_kernels* entry, scaling_ratio_params* out) {

@@ -3,4 +3,7 @@
 #pragma once
 
 #define RUX_NR_KERNELS(X) \
+  X(vmo_bnlm)               \
+  X(bnlm_3_1)               \
+  X(b2i_bnr_1_0)            \
   /* end of list */
