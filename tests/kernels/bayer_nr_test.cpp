@@ -334,6 +334,9 @@ TEST(B2iBnr, NoiseModel) {
       {"scaled", 102400, 819200, 512, 1.0f, 2.0f, 1.5f, 100.0f, 100, 100, {256, 512, 384, 16383}},
       // The largest coefficients reach the caps 511 and 131071 ((2^31 - 1 + 6) >> 13 = 262144).
       {"caps", 2147483647, 2147483647, 256, 1.0f, 1.0f, 1.0f, 1.0f, 511, 131071, {128, 128, 128, 128}},
+      // (2042 + 5) >> 10 = 2047 >> 10 = 1 and (16376 + 6) >> 13 = 16382 >> 13 = 1: the small addends
+      // round down where half-unit addends (512, 4096) would give 2.
+      {"addends", 2042, 16376, 256, 1.0f, 1.0f, 1.0f, 1.0f, 1, 1, {128, 128, 128, 128}},
       // Total gain 1: 1 / 256 * 128 = 0.5 -> 1 (half away from zero); (1023 + 5) >> 10 = 1.
       {"small gain", 1023, 8191, 1, 1.0f, 1.0f, 1.0f, 1.0f, 1, 1, {1, 1, 1, 1}},
   };

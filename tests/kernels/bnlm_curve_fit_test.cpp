@@ -617,6 +617,10 @@ TEST(VmoBnlm, RepeatedCallsFollowEveryInput) {
   // 0.5 of the detail noise curve to 0 above nm_th (32767 by default: no sample above it).
   in.bnlm.nm_offset = 16384;
   in.bnlm.nm_th = 100;
+  ASSERT_EQ(in.run(&entry, &r), 0);  // ratio 1: no offset, 0.5 = 1 - 1 + 2^-1
+  EXPECT_EQ((std::vector<int32_t>{r.m_mu_root_lut_f1[11], r.m_mu_root_lut_f2[11], r.m_mu_root_lut_s1[11],
+                                  r.m_mu_root_lut_s2[11], r.m_mu_root_lut_s3[11]}),
+            (std::vector<int32_t>{1, 0, 0, 0, 1}));
   in.exposure.exposure_ratios[0] = 4.0f;
   ASSERT_EQ(in.run(&entry, &r), 0);
   EXPECT_EQ((std::vector<int32_t>{r.m_mu_root_lut_f1[11], r.m_mu_root_lut_f2[11], r.m_mu_root_lut_s1[11],
