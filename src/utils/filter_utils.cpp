@@ -62,6 +62,24 @@ void norm_filt_fp(const float* taps, int count, int total, int* out) {
   out[largest_at] = rux_numeric::wrap_add(out[largest_at], rux_numeric::wrap_sub(total, sum));
 }
 
+namespace {
+
+// The inverse of the normal matrix of the sums of powers s[2..8].
+void normal_inverse(const double (&s)[9], double (&inv)[16]) {
+  const double normal[16] = {s[2], s[3], s[4], s[5], s[3], s[4], s[5], s[6],
+                             s[4], s[5], s[6], s[7], s[5], s[6], s[7], s[8]};
+  inverse4x4(inv, normal);
+}
+
+// coef[1..4] from the inverse and the sums t[1..4] of x^a y.
+void apply_inverse(const double (&inv)[16], const double (&t)[5], double* coef) {
+  for (int a = 0; a < 4; ++a) {
+    coef[a + 1] = inv[4 * a] * t[1] + inv[4 * a + 1] * t[2] + inv[4 * a + 2] * t[3] + inv[4 * a + 3] * t[4];
+  }
+}
+
+}  // namespace
+
 void ls_polynom_sums::add(double x, float y) {
   const double yi = y;
   double p = x;
@@ -73,13 +91,34 @@ void ls_polynom_sums::add(double x, float y) {
 }
 
 void ls_polynom_sums::solve(double* coef) const {
-  const double normal[16] = {s[2], s[3], s[4], s[5], s[3], s[4], s[5], s[6],
-                             s[4], s[5], s[6], s[7], s[5], s[6], s[7], s[8]};
   double inv[16];
-  inverse4x4(inv, normal);
-  for (int a = 0; a < 4; ++a) {
-    coef[a + 1] = inv[4 * a] * t[1] + inv[4 * a + 1] * t[2] + inv[4 * a + 2] * t[3] + inv[4 * a + 3] * t[4];
+  normal_inverse(s, inv);
+  apply_inverse(inv, t, coef);
+}
+
+void ls_polynom_inverse_normal(const double* x, int n, double (&inv)[16]) {
+  double s[9] = {};  // s[k] = sum of x^k, k = 2 .. 8
+  for (int i = 0; i < n; ++i) {
+    double p = x[i];
+    for (int a = 1; a <= 8; ++a) {
+      if (a >= 2) s[a] += p;
+      p *= x[i];
+    }
   }
+  normal_inverse(s, inv);
+}
+
+void fit_ls_polynom_with(double* coef, const double (&inv)[16], const double* x, const float* y, int n) {
+  double t[5] = {};  // t[a] = sum of x^a y, a = 1 .. 4
+  for (int i = 0; i < n; ++i) {
+    const double yi = y[i];
+    double p = x[i];
+    for (int a = 1; a <= 4; ++a) {
+      t[a] += p * yi;
+      p *= x[i];
+    }
+  }
+  apply_inverse(inv, t, coef);
 }
 
 void fit_ls_polynom(double* coef, const double* x, const float* y, int n) {

@@ -29,6 +29,10 @@ void norm_filt_fp(const float* taps, int count, int total, int* out);
 // Least-squares fit of y = c1 x + c2 x^2 + c3 x^3 + c4 x^4 over n points into coef[1..4]
 // (coef[0] is left alone). A degenerate point set yields the unscaled adjugate's product.
 void fit_ls_polynom(double* coef, const double* x, const float* y, int n);
+// The same fit in two parts, for x values fitted to several y sets: the inverse of the normal
+// matrix of the x values, then the coefficients of one y set with it.
+void ls_polynom_inverse_normal(const double* x, int n, double (&inv)[16]);
+void fit_ls_polynom_with(double* coef, const double (&inv)[16], const double* x, const float* y, int n);
 
 // The same fit fed one point at a time, for callers that form their points on the fly instead of
 // holding them in arrays; add() in index order then solve() gives exactly fit_ls_polynom's result.

@@ -57,20 +57,20 @@ TEST_F(Run, LaysOutInGroupOrderAndComputesDeferredKernelsLast) {
   std::vector<char> buffer(4096, 0);
   rux_test::ProgramGroup group;
   group.add(id::acm_1_1);
-  group.add(id::bnlm_3_1);
+  group.add(id::bnlm_3_0);
   group.add(id::vmo_applycorrection);
   EXPECT_EQ(run(buffer, group.get()), JEB_ERR_NONE);
   EXPECT_EQ(header(buffer, 0).kernel_uuid, id::call_info);
   EXPECT_EQ(header(buffer, 32).kernel_uuid, id::acm_1_1);
-  EXPECT_EQ(header(buffer, 2264).kernel_uuid, id::bnlm_3_1);  // 32 + 2232
+  EXPECT_EQ(header(buffer, 2264).kernel_uuid, id::bnlm_3_0);  // 32 + 2232
   EXPECT_EQ(header(buffer, 3728).kernel_uuid, id::vmo_applycorrection);   // 2264 + 1464
   EXPECT_EQ(output.size, 3768u);
   EXPECT_EQ(output.data, buffer.data());
   // acm_1_1 in the loop (computed, no status), then the apply correction, then the deferred
-  // bnlm_3_1: the two failures in that order.
+  // bnlm_3_0: the two failures in that order.
   ASSERT_EQ(count, 2u);
   EXPECT_EQ(statuses[0].kernel_uuid, id::vmo_applycorrection);
-  EXPECT_EQ(statuses[1].kernel_uuid, id::bnlm_3_1);
+  EXPECT_EQ(statuses[1].kernel_uuid, id::bnlm_3_0);
   EXPECT_EQ(header(buffer, 32).updated, 1);
   // No defect pixel or disparity kernel ran: both bypasses are set in the records the slots use.
   EXPECT_EQ(structure().algo_record_defaults.vmo_dpc.bypass, 1);
@@ -81,7 +81,7 @@ TEST_F(Run, ARecordThatDoesNotFitEndsTheRunWithEight) {
   std::vector<char> buffer(3000, 0);
   rux_test::ProgramGroup group;
   group.add(id::acm_1_1);
-  group.add(id::bnlm_3_1);
+  group.add(id::bnlm_3_0);
   group.add(id::vmo_applycorrection);
   EXPECT_EQ(run(buffer, group.get()), JEB_ERR_DATA);
   EXPECT_EQ(output.size, 3000u);  // descriptor unchanged
@@ -137,12 +137,12 @@ TEST_F(Run, EnableTwoIsRecordedAndRewritten) {
 TEST_F(Run, TwoEntriesOfADeferredKernelGetTwoRecordsButOneComputation) {
   std::vector<char> buffer(4096, 0);
   rux_test::ProgramGroup group;
-  group.add(id::bnlm_3_1);
-  group.add(id::bnlm_3_1);
+  group.add(id::bnlm_3_0);
+  group.add(id::bnlm_3_0);
   EXPECT_EQ(run(buffer, group.get()), JEB_ERR_NONE);
   EXPECT_EQ(output.size, 32u + 2 * 1464u);
   ASSERT_EQ(count, 1u);
-  EXPECT_EQ(statuses[0].kernel_uuid, id::bnlm_3_1);
+  EXPECT_EQ(statuses[0].kernel_uuid, id::bnlm_3_0);
 }
 
 TEST_F(Run, CallRateThrottleKeepsRecordsOnAReusedBuffer) {

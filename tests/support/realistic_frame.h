@@ -90,6 +90,7 @@ class RealisticFrame {
     add_noise_reduction_tunings();
     add_sharpening_and_correction_tunings();
     add_tone_tunings();
+    add_bayer_nr_tunings();
     // lca: weaker blue and stronger red sensitivity, measured out to 2500 pixels, resample type 0
     // and a reduced correction power.
     add_record(rux::jeb_rux_algo_lca_tuning_t{0, 1, 1, 0, 48, 56, 80, 40000});
@@ -458,6 +459,34 @@ class RealisticFrame {
     ltm_drc_->gtm_bypass = 1;
     ltm_drc_->gtm_gain_frac_bits = 12;
     results_.ltm_drc_params = ltm_drc_.get();
+  }
+
+  // Bayer noise reduction tuning away from the defaults: stronger blending and measured lens
+  // shading for the non-local means, the b2i noise model switched on with its own gains.
+  void add_bayer_nr_tunings() {
+    add_tuning<rux::jeb_rux_algo_bnlm_t>([](auto& r) {
+      for (int32_t& p : r.blend_power) p = 40000;
+      r.detailix_coeffs[0] = 2048;
+      r.nm_offset = 300;
+      r.wsumminth = 300;
+    });
+    add_tuning<rux::jeb_rux_algo_lsca_results_bnlm_t>([](auto& r) {
+      const float gray[5] = {0.0f, 1e-4f, 2e-7f, 0.0f, 0.0f};
+      const float green[5] = {0.0f, 8e-5f, 1.5e-7f, 0.0f, 0.0f};
+      for (int i = 0; i < 5; ++i) {
+        r._polynomCoefficientsGray[i] = gray[i];
+        r._polynomCoefficientsGreen[i] = green[i];
+      }
+      r._maxRadius = 2560.0f;
+    });
+    add_tuning<rux::jeb_rux_algo_b2i_bnr_t>([](auto& r) {
+      r.enable = 1;
+      r.noise_model_coeffs[0] = 102400;
+      r.noise_model_coeffs[1] = 819200;
+      r.spatial_denoise_power = 20;
+      r.total_gain = 512;
+      r.radial_power = 200;
+    });
   }
 
   jeb_isp_vmo_resolution_info resolution_{};

@@ -9,4 +9,7 @@
   X(mrc_1_0) \
   X(exy) \
   X(vmo_vcud) \
+  X(vmo_bnlm)               \
+  X(bnlm_3_1)               \
+  X(b2i_bnr_1_0)            \
   /* end of list */

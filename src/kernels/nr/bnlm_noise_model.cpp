@@ -1,0 +1,464 @@
+#include "kernels/nr/bnlm_noise_model.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "platform/jeb_log.h"
+#include "rux/kernels/nr_kernels.h"
+#include "utils/filter_utils.h"
+#include "utils/round_and_wrap.h"
+
+namespace rux::bnlm {
+
+namespace {
+
+using rux_numeric::round_half_away;
+using rux_numeric::shift_right_arith;
+using rux_numeric::wrap_add;
+using rux_numeric::wrap_mul;
+using rux_numeric::wrap_sub;
+
+constexpr int kMaxKnots = 100;
+
+// Radii of the shading cells with the inverse normal matrix of their fit, kept for the geometry
+// they were made for (image size and grid size); the gains of one channel; and the last fitted
+// grids with their coefficients, which a call with the same geometry and grids reuses.
+struct LscFitBuffers {
+  double radius[kShadingCells];
+  float gain[kShadingCells];
+  double inverse_normal[16];
+  int32_t width = 0, height = 0, grid_w = -1, grid_h = -1;
+  bool fitted = false;
+  float fitted_gains[4][kShadingCells];
+  double fitted_coefs[4][4];
+};
+
+LscFitBuffers& lsc_fit_buffers() {
+  static thread_local LscFitBuffers buffers;
+  return buffers;
+}
+
+// Cell radii, row-major, x and y accumulated in float from the first cell centre.
+void fill_radii(LscFitBuffers& buf, int32_t width, int32_t height, int gw, int gh) {
+  if (gw * gh == 0) {
+    // An empty grid: the fits see no points.
+    std::fill_n(buf.radius, kShadingCells, 0.0);
+  } else {
+    const float px = static_cast<float>(width) / static_cast<float>(gw);
+    const float py = static_cast<float>(height) / static_cast<float>(gh);
+    const float x0 = static_cast<float>(-(width >> 1)) + 0.5f * px;
+    float y = static_cast<float>(-(height >> 1)) + 0.5f * py;
+    for (int i = 0; i < gh; ++i) {
+      float x = x0;
+      for (int j = 0; j < gw; ++j) {
+        buf.radius[i * gw + j] = std::sqrt(static_cast<double>(x * x + y * y));
+        x += px;
+      }
+      y += py;
+    }
+  }
+  jeb_rux_block_utils::ls_polynom_inverse_normal(buf.radius, gw * gh, buf.inverse_normal);
+  buf.width = width;
+  buf.height = height;
+  buf.grid_w = gw;
+  buf.grid_h = gh;
+}
+
+// Largest deviation of the samples s .. e-1 from the quantised line from v[s] to v[e].
+double line_error(const double* v, int s, int e, int step, int shift) {
+  const int32_t base = round_half_away(v[s]);
+  const int32_t k = round_half_away((v[e] - v[s]) / (static_cast<double>(e - s) * step) * std::ldexp(1.0, shift));
+  double worst = 0.0;
+  for (int i = s; i < e; ++i) {
+    const int32_t rise = shift_right_arith(wrap_mul(wrap_mul(i - s, k), step), shift);
+    worst = std::max(worst, std::fabs(static_cast<double>(wrap_add(rise, base)) - v[i]));
+  }
+  return worst;
+}
+
+// The two-knot unit of a curve that the tolerance cannot tell from a flat line at `level`.
+int flat_unit(int n, int step, double level, int32_t* x, int32_t* y, int32_t* slope) {
+  x[0] = 0;
+  x[1] = wrap_sub(wrap_mul(n, step), 1);
+  y[0] = round_half_away(level);
+  slope[0] = 0;
+  return 2;
+}
+
+// e^-z I_v(z), the exponentially scaled modified Bessel function of the first kind: its power
+// series for small z, the asymptotic expansion (every term of which is then far below double
+// precision before the series turns) for large z.
+double scaled_bessel_i(double v, double z) {
+  if (z < 40.0) {
+    const double half = 0.5 * z;
+    double term = std::exp(v * std::log(half) - z - std::lgamma(v + 1.0));
+    double sum = term;
+    const double q = half * half;
+    for (int k = 0; k < 1000; ++k) {
+      term *= q / ((k + 1.0) * (k + 1.0 + v));
+      sum += term;
+      if (k > half && term < sum * 1e-18) break;
+    }
+    return sum;
+  }
+  const double mu = 4.0 * v * v;
+  double term = 1.0;
+  double sum = 1.0;
+  for (int k = 1; k < 200; ++k) {
+    const double odd = 2.0 * k - 1.0;
+    const double next = -term * (mu - odd * odd) / (k * 8.0 * z);
+    if (std::fabs(next) >= std::fabs(term)) break;
+    term = next;
+    sum += term;
+    if (std::fabs(term) < 1e-18 * std::fabs(sum)) break;
+  }
+  return sum / std::sqrt(2.0 * 3.141592653589793 * z);
+}
+
+// x rounded to 10 significant decimal digits (the nearest double to that decimal).
+double round_10_digits(double x) {
+  if (!(x > 0.0)) return x;
+  int e = static_cast<int>(std::floor(std::log10(x)));
+  double scaled = x * std::pow(10.0, 9 - e);
+  if (scaled >= 1e10) {
+    ++e;
+    scaled = x * std::pow(10.0, 9 - e);
+  } else if (scaled < 1e9) {
+    --e;
+    scaled = x * std::pow(10.0, 9 - e);
+  }
+  const double digits = std::round(scaled);
+  return 9 - e >= 0 ? digits / std::pow(10.0, 9 - e) : digits * std::pow(10.0, e - 9);
+}
+
+constexpr int kNoiseTableSize = 10001;
+constexpr int kErfTableSize = 501;
+
+struct NoiseTableStore {
+  std::vector<double> fine_a, fine_b, coarse_a, coarse_b, erf;
+  NoiseTableStore()
+      : fine_a(kNoiseTableSize), fine_b(kNoiseTableSize), coarse_a(kNoiseTableSize), coarse_b(kNoiseTableSize),
+        erf(kErfTableSize) {
+    const auto fill = [](std::vector<double>& a, std::vector<double>& b, double unit, bool round10) {
+      for (int k = 0; k < kNoiseTableSize; ++k) {
+        const double f = k == 0 ? std::ldexp(1.0, -52) : k / unit;
+        const double z = f * f;
+        const double va = scaled_bessel_i(-0.25, z) + scaled_bessel_i(0.75, z) + scaled_bessel_i(1.25, z);
+        const double vb = scaled_bessel_i(0.25, z);
+        a[static_cast<std::size_t>(k)] = round10 ? round_10_digits(va) : va;
+        b[static_cast<std::size_t>(k)] = round10 ? round_10_digits(vb) : vb;
+      }
+    };
+    fill(fine_a, fine_b, 10000.0, true);
+    fill(coarse_a, coarse_b, 100.0, false);
+    for (int k = 0; k < kErfTableSize; ++k) erf[static_cast<std::size_t>(k)] = std::erf(std::sqrt(2.0) * k / 100.0);
+  }
+};
+
+}  // namespace
+
+double lsc_coeff_func(const double* c, int32_t r2, bool quarter) {
+  const double r = std::sqrt(static_cast<double>(r2));
+  const float rf = static_cast<float>(r);
+  const double r_sq = static_cast<double>(rf * rf);
+  const double g = c[0] + (c[4] * std::pow(r, 4.0) + std::pow(r, 3.0) * c[3] + r_sq * c[2] + r * c[1]) + 1.0;
+  if (quarter) {
+    const float root = std::pow(static_cast<float>(g), 0.25f);
+    return (static_cast<double>(root) - 1.0) * 64.0;
+  }
+  return (std::sqrt(g) - 1.0) * 64.0;
+}
+
+void get_lsc_polynomial(int32_t width, int32_t height, const rux::jeb_rux_algo_shading_table_t& table, double* gr,
+                        double* r, double* b, double* gb) {
+  const int gw = std::clamp(table.width, 0, 128);
+  const int gh = std::clamp(table.height, 0, 128);
+  const int cells = gw * gh;
+  LscFitBuffers& buf = lsc_fit_buffers();
+  // The radii and the normal matrix depend only on the geometry: made again only when it changes.
+  if (buf.width != width || buf.height != height || buf.grid_w != gw || buf.grid_h != gh) {
+    fill_radii(buf, width, height, gw, gh);
+    buf.fitted = false;
+  }
+  const float* gains[4] = {table.channel_gr, table.channel_r, table.channel_b, table.channel_gb};
+  double* coefs[4] = {gr, r, b, gb};
+  const std::size_t bytes = static_cast<std::size_t>(cells) * sizeof(float);
+  for (int ch = 0; ch < 4; ++ch) {
+    // The same grid as last time gives the same coefficients.
+    if (!buf.fitted || std::memcmp(buf.fitted_gains[ch], gains[ch], bytes) != 0) {
+      for (int k = 0; k < cells; ++k) buf.gain[k] = gains[ch][k] - 1.0f;
+      double c[5] = {};
+      jeb_rux_block_utils::fit_ls_polynom_with(c, buf.inverse_normal, buf.radius, buf.gain, cells);
+      std::memcpy(buf.fitted_gains[ch], gains[ch], bytes);
+      std::copy_n(c + 1, 4, buf.fitted_coefs[ch]);
+    }
+    std::copy_n(buf.fitted_coefs[ch], 4, coefs[ch] + 1);
+  }
+  buf.fitted = true;
+}
+
+double get_lut_val_linear_interp(double x, uint32_t n, const double* t) {
+  if (!(x >= 0.0) || x >= static_cast<double>(n)) return t[n];
+  const uint32_t i = static_cast<uint32_t>(x);
+  return t[i] + (x - static_cast<double>(i)) * (t[i + 1] - t[i]);
+}
+
+SqrtNoiseTables sqrt_noise_tables() {
+  static const NoiseTableStore store;
+  return SqrtNoiseTables{store.fine_a.data(), store.fine_b.data(), store.coarse_a.data(), store.coarse_b.data(),
+                         store.erf.data()};
+}
+
+double sqrt_nm_calc(const double (&nm)[4][3], const int32_t (&ranges)[4][2], int32_t scale, double gain,
+                    double* out) {
+  const SqrtNoiseTables t = sqrt_noise_tables();
+  int s = 0;
+  int32_t p = 0;
+  int b = 0;
+  double e_prev = 0.0;
+  double v_prev = 0.0;
+  double largest = 0.0;
+  for (int m = 1; m < 32768; ++m) {
+    if (m > ranges[s][1] && s < 3) ++s;
+    const double md = m;
+    double var = nm[s][0] * md * md + nm[s][1] * md + nm[s][2];
+    double sigma;
+    if (!(var > 1e-8)) {
+      sigma = 1e-4;
+      var = 1e-8;
+    } else {
+      sigma = std::sqrt(var);
+    }
+    const double f = 0.5 * md / sigma;
+    double a;
+    double bb;
+    if (f < 1.0) {
+      a = get_lut_val_linear_interp(10000.0 * f, 10000, t.fine_a);
+      bb = get_lut_val_linear_interp(10000.0 * f, 10000, t.fine_b);
+    } else {
+      a = get_lut_val_linear_interp(100.0 * f, 10000, t.coarse_a);
+      bb = get_lut_val_linear_interp(100.0 * f, 10000, t.coarse_b);
+    }
+    const double c = get_lut_val_linear_interp(100.0 * f, 500, t.erf);
+    const double denominator = std::sqrt(md) * 10.026513098524001 * sigma;
+    const double k = denominator > 1e-8 ? 3.141592653589793 / denominator : 314159265.35897928;
+    const double mean = ((2.0 * var + md * md) * bb + md * md * a) * k;
+    double variance =
+        (2.5066282746310002 * md * (c + 1.0) + 2.0 * std::exp(-(md * md) / (2.0 * var)) * sigma) / 5.0132565492620005 -
+        mean * mean;
+    if (!(variance > 0.0)) variance = 0.0;
+    double e = mean * static_cast<double>(scale);
+    int32_t end;
+    if (!(e > 0.0)) {
+      e = 0.0;
+      end = 0;
+    } else {
+      end = e >= 65535.0 ? 65535 : static_cast<int32_t>(e);
+    }
+    if (p <= end) {
+      for (int32_t q = p; q <= end; q += 64) {
+        const double value =
+            m == 1 ? gain * variance : gain * (v_prev + (q - e_prev) * (variance - v_prev) / (e - e_prev));
+        out[q / 64] = value;
+        largest = std::max(largest, value);
+        b = q / 64;
+      }
+      p = p + ((end - p) & ~63) + 64;
+    }
+    e_prev = e;
+    v_prev = variance;
+    if (b > 1022 || p > 65534) break;
+  }
+  for (int i = b + 1; i < 1024; ++i) out[i] = out[b];
+  return largest;
+}
+
+int PLDecomp(const double* v, int n, int step, double tol, int max_points, int32_t* x, int32_t* y, int32_t* slope,
+             int shift) {
+  if (n < 1 || max_points < 2) return -1;
+  bool flat = true;
+  int j1 = 0;
+  for (int j = 0; j < n; ++j) {
+    if (!(std::fabs(v[j] - v[0]) < tol)) {
+      flat = false;
+      j1 = j;
+      break;
+    }
+  }
+  if (n == 1 || flat) return flat_unit(n, step, v[0], x, y, slope);
+  int i1 = -1;
+  for (int i = n - 2; i >= 0; --i) {
+    if (std::fabs(v[i] - v[n - 1]) >= tol) {
+      i1 = i;
+      break;
+    }
+  }
+  if (i1 < 0 || j1 - 1 >= i1) return flat_unit(n, step, v[n - 1], x, y, slope);
+
+  int idx[kMaxKnots];
+  std::fill_n(idx, kMaxKnots, -1);
+  idx[0] = j1 - 1;
+  const int high = i1 + 1;
+  const int last = std::min(high, n - 2);
+  int count = kMaxKnots - 1;
+  for (int c = 1; c < kMaxKnots; ++c) {
+    const int s = idx[c - 1];
+    int lo = s;
+    int hi = high;
+    int mid = s;
+    double e1 = 2.0 * tol;
+    double e2 = 0.0;
+    int knot;
+    for (;;) {
+      if (e1 <= tol && e2 > tol) {
+        knot = mid + 1;
+        break;
+      }
+      if (hi - lo <= 1) {
+        knot = (e2 > tol || mid == i1) ? mid + 1 : mid + 2;
+        break;
+      }
+      mid = (lo + hi) / 2;
+      e1 = line_error(v, s, mid, step, shift);
+      if (e1 > tol) {
+        hi = mid;
+        e2 = 0.0;
+        continue;
+      }
+      e2 = line_error(v, s, mid + 1, step, shift);
+      if (e2 <= tol) lo = mid;
+    }
+    idx[c] = std::min(knot, n - 1);
+    if (idx[c] >= last) {
+      count = c;
+      break;
+    }
+  }
+  if (count >= max_points) return -1;
+  if (idx[count] == n - 2) idx[count] = n - 1;
+
+  const double unit = std::ldexp(1.0, shift);
+  const auto position = [&](int i) { return i >= n - 1 ? wrap_sub(wrap_mul(n, step), 1) : wrap_mul(step, i); };
+  for (int c = 0; c < count; ++c) {
+    x[c] = position(idx[c]);
+    const int32_t y0 = round_half_away(v[idx[c]]);
+    const int32_t y1 = round_half_away(v[idx[c + 1]]);
+    y[c] = y0;
+    slope[c] = round_half_away(static_cast<double>(y1 - y0) / (static_cast<double>(idx[c + 1] - idx[c]) * step) * unit);
+  }
+  x[count] = position(idx[count]);
+  return count + 1;
+}
+
+void FitFunc2CFU(double* v, int n, int step, int max_points, int32_t* x, int32_t* y, int32_t* slope, int shift,
+                 int value_bits) {
+  const double cap = std::ldexp(1.0, std::clamp(value_bits, 0, 62)) - 1.0;
+  for (int i = 0; i < n; ++i) {
+    if (!(v[i] <= cap)) v[i] = cap;
+  }
+  int points = PLDecomp(v, n, step, 100.0, max_points, x, y, slope, shift);
+  if (points == -1) {
+    for (int i = 0; i < max_points; ++i) x[i] = i;
+    for (int i = 0; i + 1 < max_points; ++i) y[i] = slope[i] = 0;
+    return;
+  }
+  const int fine = PLDecomp(v, n, step, 0.5, max_points, x, y, slope, shift);
+  if (fine != -1) {
+    points = fine;
+  } else {
+    // The finest tolerance that fits, to within 0.001; each success refits the unit.
+    double lo = 0.5;
+    double hi = 100.0;
+    for (int iteration = 0; iteration < 64; ++iteration) {
+      const double t = (hi + lo) * 0.5;
+      const int p = PLDecomp(v, n, step, t, max_points, x, y, slope, shift);
+      if (p < 1) {
+        lo = t;
+        continue;
+      }
+      points = p;
+      if (t - lo < 0.001) break;
+      hi = t;
+    }
+  }
+  const int32_t end = wrap_sub(wrap_mul(n, step), 1);
+  for (int i = points; i < max_points; ++i) {
+    x[i] = std::min(end, wrap_add(x[points - 1], i - points + 1));
+    y[i - 1] = wrap_add(y[i - 2], shift_right_arith(wrap_mul(wrap_sub(x[i - 1], x[i - 2]), slope[i - 2]), shift));
+    slope[i - 1] = 0;
+  }
+}
+
+}  // namespace rux::bnlm
+
+namespace bnlm_utils {
+
+float interpolate(const float* xs, const float* ys, int n, float x) {
+  if (n < 2) {
+    jeb_log(0,
+            "JEBRUX: ERROR: jeb_rux_bnlm_utils_common interpolate() - num=%d too low, must have at least 2 elements",
+            n);
+    return 0.0f;
+  }
+  if (x < xs[0]) return ys[0] + (ys[1] - ys[0]) * (x - xs[0]) / (xs[1] - xs[0]);
+  if (x > xs[n - 1]) return ys[n - 1] + (ys[n - 1] - ys[n - 2]) * (x - xs[n - 1]) / (xs[n - 1] - xs[n - 2]);
+  int seg = 0;
+  for (int i = 0; i + 1 < n; ++i) {
+    if (xs[i] <= x && (x < xs[i + 1] || (i + 2 == n && x == xs[n - 1]))) {
+      seg = i;
+      break;
+    }
+  }
+  if (xs[seg] == xs[seg + 1]) return ys[seg];
+  return ys[seg] + (x - xs[seg]) * (ys[seg + 1] - ys[seg]) / (xs[seg + 1] - xs[seg]);
+}
+
+void calculate_etr(int32_t* count, float* ratios, const rux::jeb_rux_algo_exposure_parameters_t& exposure) {
+  if (ratios == nullptr) return;
+  const int n = exposure.num_of_exposures;
+  if (n < 2 || n > 4) {
+    if (count != nullptr) *count = 0;
+    ratios[0] = 1.0f;
+    return;
+  }
+  if (count != nullptr) *count = n - 1;
+  int32_t t[4];
+  std::copy_n(exposure.exposure_times, n, t);
+  std::sort(t, t + n);
+  for (int i = 0; i + 1 < n; ++i) ratios[i] = static_cast<float>(t[i + 1]) / static_cast<float>(t[0]);
+  ratios[n - 1] = 1.0f;
+}
+
+void measure_thr_2_bnlm_measure_cfu(int32_t t1, int32_t t2, int32_t* x, int32_t* y, int32_t* slope) {
+  using rux_numeric::wrap_add;
+  if (t2 == 0) {
+    const int32_t level = t1 == 0 ? 64 : 0;
+    for (int i = 0; i < 4; ++i) x[i] = i;
+    for (int i = 0; i < 3; ++i) {
+      y[i] = level;
+      slope[i] = 0;
+    }
+    return;
+  }
+  const int32_t q = ((t2 >> 1) + 4096) / t2;
+  if (t1 == 0) {
+    const int32_t xs[4] = {0, t2, wrap_add(t2, 1), wrap_add(t2, 2)};
+    const int32_t ys[3] = {0, 64, 64};
+    const int32_t ss[3] = {q, 0, 0};
+    std::copy_n(xs, 4, x);
+    std::copy_n(ys, 3, y);
+    std::copy_n(ss, 3, slope);
+    return;
+  }
+  const int32_t end = wrap_add(t1, t2);
+  const int32_t xs[4] = {wrap_add(t1, -1), t1, end, wrap_add(end, 1)};
+  const int32_t ys[3] = {0, 0, 64};
+  const int32_t ss[3] = {0, q, 0};
+  std::copy_n(xs, 4, x);
+  std::copy_n(ys, 3, y);
+  std::copy_n(ss, 3, slope);
+}
+
+}  // namespace bnlm_utils
