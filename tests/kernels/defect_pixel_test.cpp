@@ -598,6 +598,19 @@ TEST(GdDpc21, DisabledKeepsTheBufferAndCropTest) {
   EXPECT_EQ(record.sensor_type, kUnset);
   EXPECT_EQ(record.green_pos, kUnset);
 
+  // Without a resolution history the inputs are incomplete: enables off, no frame width.
+  frame.entry.enable = 1;
+  frame.entry.resolution_history = nullptr;
+  rux_test::poison(record);
+  EXPECT_EQ(jeb_rux_compute_gd_dpc_2_1(&frame.entry, &in.tuning, &in.disparity, &in.wb, &in.sensor, &in.exposure,
+                                       nullptr, &in.sve, &record),
+            0);
+  EXPECT_EQ(record.dpc_enable, 0);
+  EXPECT_EQ(record.afxperiod[3], 2);
+  EXPECT_EQ(record.frame_width, kUnset);
+  EXPECT_EQ(record.sensor_type, kUnset);
+  frame.entry.resolution_history = &frame.resolution;
+
   // The crop test: true on the first call, false for the same crop, true after a change.
   rux::RuxKernel_gd_dpc_2_1 kernel;
   const rux::RuxKernel_gd_dpc_2_1::Inputs inputs{&in.tuning, &in.disparity, &in.wb, &in.sensor,

@@ -10,14 +10,7 @@
 
 namespace rux {
 
-namespace {
-
 namespace dpc = rux_dpc_utils;
-
-// Defect types of the IR layouts: the IR positions of the 2 x 2 cells are their own type.
-constexpr int32_t kIrDtype[16] = {0, 0, 0, 0, 0, 2, 0, 2, 0, 0, 0, 0, 0, 2, 0, 2};
-
-}  // namespace
 
 const quz::vector<RuxKernel_dpc_2_0::callPair, 2> RuxKernel_dpc_2_0::mCallPairs = {
     {&RuxKernel_dpc_2_0::jeb_wug_compute_dpc_2_0_stream_constant, nullptr},
@@ -109,7 +102,7 @@ int32_t RuxKernel_dpc_2_0::jeb_wug_compute_dpc_2_0(const jeb_isp_vmo_run_kernels
   } else {
     r->sensor_type = 0;
     status |= dpc::determineIRType(history, sensor, r->pelesttype, r->pmasks);
-    std::memcpy(r->dtype, kIrDtype, sizeof(r->dtype));
+    std::memcpy(r->dtype, dpc::masks::ir_dtype(), sizeof(r->dtype));
     std::fill(std::begin(r->use_nlm), std::end(r->use_nlm), 0);
     std::memcpy(r->dmasks, dpc::masks::ir_detail(), sizeof(r->dmasks));
   }

@@ -75,6 +75,7 @@ constexpr MaskTable kGd = checkerboard(kDpc2B1, kGdC2);
 constexpr MaskTable kMultiExposure = make_multi_exposure();
 constexpr DetailTable kBayerDetail = detail({17, 15, 19, 17, 9, 11}, {31, 37, 39, 31, 29, 33});
 constexpr DetailTable kIrDetail = detail({17, 29, 33, 17, 9, 11}, {31, 37, 39, 0, 0, 0});
+constexpr int32_t kIrDtype[16] = {0, 0, 0, 0, 0, 2, 0, 2, 0, 0, 0, 0, 0, 2, 0, 2};
 
 // The twelve entries of one SVE mask block for a neighbour in direction d.
 constexpr void sve_block(SVENeighbor d, int32_t* out) {
@@ -548,6 +549,7 @@ const int32_t (&gd())[kMaskEntries] { return kGd.entries; }
 const int32_t (&multi_exposure())[kMaskEntries] { return kMultiExposure.entries; }
 const int32_t (&bayer_detail())[48] { return kBayerDetail.entries; }
 const int32_t (&ir_detail())[48] { return kIrDetail.entries; }
+const int32_t (&ir_dtype())[16] { return kIrDtype; }
 }  // namespace masks
 
 }  // namespace rux_dpc_utils

@@ -95,6 +95,8 @@ const int32_t (&bayer_dpc2())[kMaskEntries];
 const int32_t (&default_dpc2())[kMaskEntries];
 const int32_t (&gd())[kMaskEntries];
 const int32_t (&multi_exposure())[kMaskEntries];
+// Defect types of the IR layouts: the IR positions of the 2 x 2 cells are their own type.
+const int32_t (&ir_dtype())[16];
 // Detail masks (48 entries).
 const int32_t (&bayer_detail())[48];
 const int32_t (&ir_detail())[48];

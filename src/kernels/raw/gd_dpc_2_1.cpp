@@ -16,7 +16,6 @@ namespace {
 namespace dpc = rux_dpc_utils;
 
 constexpr int32_t kGLocationsForSve[16] = {1, 0, 1, 0, 0, 1, 0, 1, 1, 0, 1, 0, 0, 1, 0, 1};
-constexpr int32_t kIrDtype[16] = {0, 0, 0, 0, 0, 2, 0, 2, 0, 0, 0, 0, 0, 2, 0, 2};
 constexpr int32_t kRidgeX[4] = {1, 63, 64, 127};
 constexpr int32_t kRidgeY[3] = {0, 0, 256};
 constexpr int32_t kRidgeSlope[3] = {0, 1023, 0};
@@ -174,7 +173,7 @@ int32_t RuxKernel_gd_dpc_2_1::fill_gd_dpc_2_1_config(const jeb_isp_vmo_run_kerne
   } else if (family == 2) {
     r->sensor_type = 0;
     status |= dpc::determineIRType(history, sensor, r->pelesttype, r->pmasks);
-    std::memcpy(r->dtype, kIrDtype, sizeof(kIrDtype));
+    std::memcpy(r->dtype, dpc::masks::ir_dtype(), sizeof(r->dtype));
     std::memcpy(r->dmasks, dpc::masks::ir_detail(), sizeof(r->dmasks));
   } else if (family == 1 || !sve_merge(*sve, *exposure)) {
     r->sensor_type = 0;
