@@ -1,5 +1,5 @@
-// The per-frame run through the public entry points. Kernels without a compute function fail with
-// -1, which makes the order of computation visible in the status array.
+// The per-frame run through the public entry points. Kernels that fail (-1) make the order of
+// computation visible in the status array.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -8,6 +8,8 @@
 #include "frame/kernel_ids.h"
 #include "frame/rux_handle.h"
 #include "platform/platform.h"
+#include "platform/vuq.h"
+#include "rux/records/algo_records.h"
 #include "rux/rux.h"
 #include "support/blob_builder.h"
 #include "support/frame_builders.h"
@@ -31,6 +33,12 @@ class Run : public ::testing::Test {
     return *reinterpret_cast<const jeb_rux_record_header*>(buffer.data() + offset);
   }
   jeb_rux_structure& structure() { return *handle->structure; }
+  // The apply-correction record behind its header: global_enable, gdc_enable, dpc_enable, green_pos.
+  std::vector<int32_t> apply_correction(const std::vector<char>& buffer, std::size_t offset) {
+    std::vector<int32_t> fields(4);
+    std::memcpy(fields.data(), buffer.data() + offset + sizeof(jeb_rux_record_header), 16);
+    return fields;
+  }
 
   jeb_rux_handle* handle = nullptr;
   jeb_binary_data output{};
@@ -66,15 +74,42 @@ TEST_F(Run, LaysOutInGroupOrderAndComputesDeferredKernelsLast) {
   EXPECT_EQ(header(buffer, 3728).kernel_uuid, id::vmo_applycorrection);   // 2264 + 1464
   EXPECT_EQ(output.size, 3768u);
   EXPECT_EQ(output.data, buffer.data());
-  // acm_1_1 in the loop (computed, no status), then the apply correction, then the deferred
-  // bnlm_3_0: the two failures in that order.
-  ASSERT_EQ(count, 2u);
-  EXPECT_EQ(statuses[0].kernel_uuid, id::vmo_applycorrection);
-  EXPECT_EQ(statuses[1].kernel_uuid, id::bnlm_3_0);
+  // acm_1_1 in the loop and the apply correction after it both compute (no status); the deferred
+  // bnlm_3_0, not built, fails last.
+  ASSERT_EQ(count, 1u);
+  EXPECT_EQ(statuses[0].kernel_uuid, id::bnlm_3_0);
+  EXPECT_EQ(statuses[0].status, -1);
   EXPECT_EQ(header(buffer, 32).updated, 1);
-  // No defect pixel or disparity kernel ran: both bypasses are set in the records the slots use.
+  // No defect pixel or disparity kernel ran: both bypasses are set in the records the slots use,
+  // and the apply correction turns both corrections off.
   EXPECT_EQ(structure().algo_record_defaults.vmo_dpc.bypass, 1);
   EXPECT_EQ(structure().algo_record_defaults.disparity.bypass, 1);
+  EXPECT_EQ(apply_correction(buffer, 3728), (std::vector<int32_t>{1, 0, 0, 3}));
+}
+
+TEST_F(Run, DirectDefectPixelAndDisparityKernelsKeepTheirCorrectionsOn) {
+  // dpc_1_3 computed directly copies its bypass (0) into the vmo_dpc record; vmo_disparity computed
+  // directly leaves the disparity bypass as tuned (0): both corrections stay on.
+  std::vector<char> buffer(1 << 16, 0);
+  rux_test::ProgramGroup group;
+  group.add(id::dpc_1_3);
+  group.add(id::vmo_disparity);
+  group.add(id::vmo_applycorrection);
+  jeb_isp_vmo_resolution_info resolution = rux_test::make_resolution(640, 480, 640, 480);
+  for (std::size_t i = 0; i < 3; ++i) group.entry(i).resolution_history = &resolution;
+  vuq_general_data_t general{};
+  jeb_rux_direct_results results{};
+  results.vuq_general_data = &general;
+  rux::jeb_rux_algo_disparity_t disparity;
+  rux::init(&disparity);
+  disparity.bypass = 0;
+  rux_test::BlobBuilder blob;
+  blob.add_record(56116, disparity);  // the disparity tuning record
+  EXPECT_EQ(run(buffer, group.get(), blob.descriptor(), &results), JEB_ERR_NONE);
+  EXPECT_EQ(count, 0u);
+  EXPECT_EQ(structure().algo_record_defaults.vmo_dpc.bypass, 0);
+  ASSERT_EQ(header(buffer, output.size - 40).kernel_uuid, id::vmo_applycorrection);
+  EXPECT_EQ(apply_correction(buffer, output.size - 40), (std::vector<int32_t>{1, 1, 1, 3}));
 }
 
 TEST_F(Run, ARecordThatDoesNotFitEndsTheRunWithEight) {
@@ -110,7 +145,8 @@ TEST_F(Run, UnknownIdentifiersAreSkipped) {
   EXPECT_EQ(run(buffer, group.get()), JEB_ERR_NONE);
   EXPECT_EQ(output.size, 72u);
   EXPECT_EQ(header(buffer, 32).kernel_uuid, id::vmo_applycorrection);
-  ASSERT_EQ(count, 1u);
+  EXPECT_EQ(count, 0u);
+  EXPECT_EQ(apply_correction(buffer, 32), (std::vector<int32_t>{1, 0, 0, 3}));
 }
 
 TEST_F(Run, EnableTwoIsRecordedAndRewritten) {
@@ -205,7 +241,8 @@ TEST_F(Run, MalformedBlobStillComputesAndReportsEight) {
   blob.add(20593, nullptr, 8).raw({1, 2, 3, 4});
   EXPECT_EQ(run(buffer, group.get(), blob.descriptor()), JEB_ERR_DATA);
   EXPECT_EQ(output.size, 72u);  // the descriptor is written
-  EXPECT_EQ(count, 1u);
+  EXPECT_EQ(count, 0u);
+  EXPECT_EQ(apply_correction(buffer, 32), (std::vector<int32_t>{1, 0, 0, 3}));  // computed all the same
 }
 
 TEST_F(Run, WithoutAGroupEveryRecordIsLaidOut) {

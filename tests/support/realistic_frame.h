@@ -91,6 +91,7 @@ class RealisticFrame {
     add_sharpening_and_correction_tunings();
     add_tone_tunings();
     add_bayer_nr_tunings();
+    add_defect_pixel_tunings();
     // lca: weaker blue and stronger red sensitivity, measured out to 2500 pixels, resample type 0
     // and a reduced correction power.
     add_record(rux::jeb_rux_algo_lca_tuning_t{0, 1, 1, 0, 48, 56, 80, 40000});
@@ -486,6 +487,39 @@ class RealisticFrame {
       r.spatial_denoise_power = 20;
       r.total_gain = 512;
       r.radial_power = 200;
+  }
+
+  // Defect pixel, green disparity and SVE tuning away from the defaults: stronger hot-pixel
+  // correction, a wider fix unit, softness, median protection, directional details and median
+  // blend on the DPC generations, the disparity correction on, and the SVE block enabled.
+  void add_defect_pixel_tunings() {
+    using namespace rux;
+    add_tuning<jeb_rux_algo_vmo_dpc_t>([](auto& r) {
+      r.hot_correction_strength = 75;
+      r.fix_x1 = 40;
+      r.fix_x2 = 90;
+    });
+    add_tuning<jeb_rux_algo_dpc_1_1_t>([](auto& r) { r.softness_thr = 24; });
+    const auto dpc_curves = [](auto& r) {
+      r.softness_thr = 20;
+      r.brightness_thr = 300;
+      r.darkness_thr = 100;
+      r.directional_details_thr = 40;
+      r.saturation_thr = 6;
+    };
+    add_tuning<jeb_rux_algo_dpc_1_3_t>(dpc_curves);
+    add_tuning<jeb_rux_algo_dpc_2_0_t>([dpc_curves](auto& r) {
+      dpc_curves(r);
+      r.med_blend_power = 16;
+    });
+    add_tuning<jeb_rux_algo_disparity_t>([](auto& r) {
+      r.bypass = 0;
+      r.std_delta = 2000;
+      r.min_delta = 30;
+    });
+    add_tuning<jeb_rux_algo_sve_t>([](auto& r) {
+      r.enable = 1;
+      r.max_snr_long_only_blend_factor = 256;
     });
   }
 

@@ -40,4 +40,13 @@
   X(vmo_wb_stills) \
   X(wb_1_1) \
   X(wb_sis) \
+  X(dpc_1_1) \
+  X(dpc_1_3) \
+  X(dpc_2_0) \
+  X(gd_dpc_2_1) \
+  X(vmo_applycorrection) \
+  X(vmo_disparity) \
+  X(vmo_dpc) \
+  X(sve_1_0) \
+  X(sve_1_1) \
   /* end of list */

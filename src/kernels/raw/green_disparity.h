@@ -1,0 +1,96 @@
+// Green disparity correction (vmo_disparity, and the disparity half of gd_dpc_2_1): three sampled
+// curves of the tuning (inverse noise, local contrast, delta fall-off) fitted into config units.
+// Also the two kernel classes of the correction-apply block, vmo_disparity and
+// vmo_applycorrection.
+#pragma once
+
+#include <cstdint>
+
+#include "frame/dispatch.h"
+#include "frame/quz_vector.h"
+#include "frame/rux_kernel_class.h"
+#include "rux/kernels/raw_kernels.h"
+
+namespace rux_green_disparity {
+
+// The fitted units and the scale, as both records carry them.
+struct Units {
+  int32_t lc_x[4], lc_y[3], lc_slope[3];
+  int32_t delta_x[4], delta_y[3], delta_slope[3];
+  int32_t inv_x[8], inv_y[7], inv_slope[7];
+  int32_t invscale;
+};
+
+void compute_units(const rux::jeb_rux_algo_disparity_t& tuning, Units* units);
+
+// The green disparity fields of a record (vmo_disparity or gd_dpc_2_1).
+template <typename Record>
+void fill(const rux::jeb_rux_algo_disparity_t& tuning, Record* r) {
+  Units u;
+  compute_units(tuning, &u);
+  r->detail_pres = tuning.detail_pres;
+  for (int i = 0; i < 8; ++i) r->inv_lc_cu_x[i] = r->inv_delta_cu_x[i] = u.inv_x[i];
+  for (int i = 0; i < 7; ++i) {
+    r->inv_lc_cu_y[i] = r->inv_delta_cu_y[i] = u.inv_y[i];
+    r->inv_lc_cu_slope[i] = r->inv_delta_cu_slope[i] = u.inv_slope[i];
+  }
+  for (int i = 0; i < 4; ++i) {
+    r->lc_cu_x[i] = u.lc_x[i];
+    r->delta_cu_x[i] = u.delta_x[i];
+  }
+  for (int i = 0; i < 3; ++i) {
+    r->lc_cu_y[i] = u.lc_y[i];
+    r->lc_cu_slope[i] = u.lc_slope[i];
+    r->delta_cu_y[i] = u.delta_y[i];
+    r->delta_cu_slope[i] = u.delta_slope[i];
+  }
+  r->invscale = u.invscale;
+  r->green_pos = 3;
+}
+
+}  // namespace rux_green_disparity
+
+namespace rux {
+
+class RUX_EXPORT jeb_rux_vmo_disparity_output : public RuxTypedOutput<jeb_rux_isp_vmo_disparity_t> {};
+
+class RUX_EXPORT RuxKernel_vmo_disparity
+    : public RuxKernelClass<RuxKernel_vmo_disparity, jeb_rux_vmo_disparity_output,
+                            decltype(jeb_rux_compute_vmo_disparity)> {
+ public:
+  static constexpr const char* kClassName = "RuxKernel_vmo_disparity";
+  static quz::vector<callPair, 2> mCallPairs;
+
+  // -1 without an output record; 0 with the disparity tuning (the entry's enable is not looked
+  // at); otherwise the empty record and 1.
+  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
+  int32_t jeb_wug_compute_vmo_disparity_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
+                                                        OutputType* output);
+  int32_t jeb_wug_compute_vmo_disparity(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
+                                        OutputType* output);
+  bool isChanged_vmo_disparity(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in);
+
+ private:
+  void calculate_vmo_disparity(const Inputs& in, OutputType* output);
+};
+
+class RUX_EXPORT jeb_rux_vmo_applycorrection_output : public RuxTypedOutput<jeb_rux_isp_vmo_applycorrection_t> {};
+
+class RUX_EXPORT RuxKernel_vmo_applycorrection
+    : public RuxKernelClass<RuxKernel_vmo_applycorrection, jeb_rux_vmo_applycorrection_output,
+                            decltype(jeb_rux_compute_vmo_applycorrection)> {
+ public:
+  static constexpr const char* kClassName = "RuxKernel_vmo_applycorrection";
+  static quz::vector<callPair, 2> mCallPairs;
+
+  // -1 without an output record; {1, 1, 1, 3} and 1 when any of the five records is missing;
+  // {0, 0, 0, 3} and 2 when the entry is disabled; else 0.
+  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
+  int32_t jeb_wug_compute_vmo_applycorrection_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
+                                                              const Inputs& in, OutputType* output);
+  int32_t jeb_wug_compute_vmo_applycorrection(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
+                                              OutputType* output);
+  bool isChanged_vmo_applycorrection(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in);
+};
+
+}  // namespace rux
