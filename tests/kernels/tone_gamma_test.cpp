@@ -273,9 +273,11 @@ TEST(GammatmV3, RgbIrLevelAttenuatesTheToneMap) {
   for (float& g : in.gtm.tone_map) g = 3.0f;
   in.exposure.analog_gain[0] = 2.0f;
   in.exposure.digital_gain[0] = 2.0f;
-  uint8_t levels[48] = {};
-  const uint16_t ir[3] = {100, 300, 200};
-  for (int e = 0; e < 3; ++e) std::memcpy(levels + 16 * e + 10, &ir[e], 2);
+  // 16-byte entries with the level at byte 10: 16-bit values 5, 13 and 21.
+  uint16_t levels[24] = {};
+  levels[5] = 100;
+  levels[13] = 300;
+  levels[21] = 200;
   jeb_qov_rgbir_t rgbir{};
   rgbir.ir_levels = levels;
   rgbir.ir_offset = 100.0f;

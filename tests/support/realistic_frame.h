@@ -487,6 +487,7 @@ class RealisticFrame {
       r.spatial_denoise_power = 20;
       r.total_gain = 512;
       r.radial_power = 200;
+    });
   }
 
   // Defect pixel, green disparity and SVE tuning away from the defaults: stronger hot-pixel
