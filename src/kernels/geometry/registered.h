@@ -3,4 +3,8 @@
 #pragma once
 
 #define RUX_GEOMETRY_KERNELS(X) \
+  X(gdc3) \
+  X(gdc3_1) \
+  X(gdc3_1_1) \
+  X(gdc4_2) \
   /* end of list */
