@@ -7,4 +7,5 @@
   X(gdc3_1) \
   X(gdc3_1_1) \
   X(gdc4_2) \
+  X(pme_1_0) \
   /* end of list */
