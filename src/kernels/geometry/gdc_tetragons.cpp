@@ -129,27 +129,23 @@ void write_absolute_points(int32_t* tetragons, const Tetragon& tg, uint32_t i) {
 template <typename Record>
 struct Layout;
 
-template <>
-struct Layout<jeb_rux_isp_gdc3_t> {
-  static constexpr uint32_t kCapacity = 10584;
+// The origin-and-relative layout (gdc3, gdc3_1) or its absolute form (gdc5) in arrays of `capacity`.
+template <typename Record, uint32_t capacity, bool absolute>
+struct OriginLayout {
+  static constexpr uint32_t kCapacity = capacity;
   static constexpr bool kSizeLimits = false;
-  static void luma(jeb_rux_isp_gdc3_t* r, const Tetragon& tg, uint32_t i) { write_origin_layout(luma_arrays(r), tg, i, false); }
-  static void chroma(jeb_rux_isp_gdc3_t* r, const Tetragon& tg, uint32_t i) {
-    write_origin_layout(chroma_arrays(r), tg, i, false);
+  static void luma(Record* r, const Tetragon& tg, uint32_t i) { write_origin_layout(luma_arrays(r), tg, i, absolute); }
+  static void chroma(Record* r, const Tetragon& tg, uint32_t i) {
+    write_origin_layout(chroma_arrays(r), tg, i, absolute);
   }
 };
 
 template <>
-struct Layout<jeb_rux_isp_gdc3_1_t> {
-  static constexpr uint32_t kCapacity = 5292;
-  static constexpr bool kSizeLimits = false;
-  static void luma(jeb_rux_isp_gdc3_1_t* r, const Tetragon& tg, uint32_t i) {
-    write_origin_layout(luma_arrays(r), tg, i, false);
-  }
-  static void chroma(jeb_rux_isp_gdc3_1_t* r, const Tetragon& tg, uint32_t i) {
-    write_origin_layout(chroma_arrays(r), tg, i, false);
-  }
-};
+struct Layout<jeb_rux_isp_gdc3_t> : OriginLayout<jeb_rux_isp_gdc3_t, 10584, false> {};
+template <>
+struct Layout<jeb_rux_isp_gdc3_1_t> : OriginLayout<jeb_rux_isp_gdc3_1_t, 5292, false> {};
+template <>
+struct Layout<jeb_rux_isp_gdc5_t> : OriginLayout<jeb_rux_isp_gdc5_t, 10584, true> {};
 
 template <>
 struct Layout<jeb_rux_isp_gdc3_1_1_t> {
@@ -168,16 +164,6 @@ struct Layout<jeb_rux_isp_gdc4_2_t> {
   static void luma(jeb_rux_isp_gdc4_2_t* r, const Tetragon& tg, uint32_t i) { write_absolute_points(r->luma_tetragons, tg, i); }
   static void chroma(jeb_rux_isp_gdc4_2_t* r, const Tetragon& tg, uint32_t i) {
     write_absolute_points(r->chroma_tetragons, tg, i);
-  }
-};
-
-template <>
-struct Layout<jeb_rux_isp_gdc5_t> {
-  static constexpr uint32_t kCapacity = 10584;
-  static constexpr bool kSizeLimits = false;
-  static void luma(jeb_rux_isp_gdc5_t* r, const Tetragon& tg, uint32_t i) { write_origin_layout(luma_arrays(r), tg, i, true); }
-  static void chroma(jeb_rux_isp_gdc5_t* r, const Tetragon& tg, uint32_t i) {
-    write_origin_layout(chroma_arrays(r), tg, i, true);
   }
 };
 
