@@ -454,6 +454,7 @@ TEST(Gdc3Kernels, Gdc3_1TakesTheLumaGridFromTheChromaGrid) {
 
 // gdc3 driven under the gdc5 identifier admits 106 x 140 grids, but its record holds 10584
 // tetragons: a 106 x 140 grid (105 x 139 = 14595 cells) is not tabled and the identity grid is.
+// Its rows of 106 points fit the builder's stores.
 TEST(Gdc3Kernels, AGridLargerThanTheRecordIsNotTabled) {
   Frame frame(id::gdc5);
   frame.resolution = rux_test::make_resolution(4096, 3072, 1920, 1080);
@@ -471,6 +472,19 @@ TEST(Gdc3Kernels, AGridLargerThanTheRecordIsNotTabled) {
   EXPECT_EQ(log.texts(), (std::vector<std::string>{"JEBRUX: ERROR: Corner check failed -> fallback to default\n",
                                                    "JEBRUX: ERROR: Grid validation failed\n"}));
   EXPECT_EQ(record->nums_hgrid_luma, 30);  // the 1920-wide identity grid
+
+  // Three rows of the same 106-point grid fit (105 x 2 cells): rows of 106 points are tabled in
+  // full. Without the offset (another identifier), the last luma cell (row 1, cell 104) starts at
+  // chroma (104 x 19, 10) = luma Q8 (1976 x 512, 10 x 512): origin 3952, 20.
+  const Grid rows3(106, 3, 106, 3, std::vector<float>(x.begin(), x.begin() + 318),
+                   std::vector<float>(y.begin(), y.begin() + 318));
+  log.clear();
+  ASSERT_EQ(jeb_rux_compute_gdc3(&frame.entry, nullptr, frame.lut.get(), &rows3.table, record.get()), 0);
+  EXPECT_TRUE(log.texts().empty());
+  EXPECT_EQ(record->nums_hgrid_luma, 105);
+  EXPECT_EQ(record->luma_origin_x[209], 3952);
+  EXPECT_EQ(record->luma_origin_y[209], 20);
+  EXPECT_EQ(record->chroma_origin_x[209], 1976);
 }
 
 TEST(Gdc3Kernels, MissingInputs) {
