@@ -25,6 +25,8 @@ constexpr int32_t kMaxFrame = 16383;
 constexpr int32_t kMaxSearchY = 31;
 constexpr int32_t kMinBlockY = 32, kMaxBlockY = 128;
 constexpr int kSkewSteps = 13;
+constexpr int kMaxGroupRows = (kMaxFrame / 32 + 1 + 3) / 4;       // 128
+constexpr int kMaxGroupColumns = (kMaxFrame / 128 + 1 + 1) / 2;  // 64
 // Largest group value: 2 * 31 + 45 - 32.
 constexpr int kMaxTop = 2 * kMaxSearchY + 45 - kMinBlockY;
 constexpr double kPerspectiveUnit = 2147483646.0;
@@ -59,16 +61,24 @@ void Apply_2D_Homography_Local(const int* point, const double* H, double* result
   result[1] = (H[0] * x + H[1] * y + H[2]) / w;
 }
 
-// First coordinate of the line through p and q at the given second coordinates. A line along the
-// first axis (equal second coordinates) has no slope there: its samples are its first coordinate.
+namespace {
+
+// The line through p and q as a function of the second coordinate: p0 - p1 s + v s. A line along
+// the first axis (equal second coordinates) has no slope there: its samples are its first
+// coordinate.
+struct EdgeLine {
+  double p0, p1, s;
+  bool flat;
+  EdgeLine(const double* p, const double* q)
+      : p0(p[0]), p1(p[1]), s(p[1] != q[1] ? (p[0] - q[0]) / (p[1] - q[1]) : 0.0), flat(p[1] == q[1]) {}
+  double at(int v) const { return flat ? p0 : p0 - p1 * s + v * s; }
+};
+
+}  // namespace
+
 void Sample_Line(const double* p, const double* q, const int* values, int count, double* result) {
-  if (count <= 0) return;
-  if (p[1] == q[1]) {
-    std::fill_n(result, count, p[0]);
-    return;
-  }
-  const double s = (p[0] - q[0]) / (p[1] - q[1]);
-  for (int i = 0; i < count; ++i) result[i] = p[0] - p[1] * s + values[i] * s;
+  const EdgeLine line(p, q);
+  for (int i = 0; i < count; ++i) result[i] = line.at(values[i]);
 }
 
 void ClampToMinMax(Record* out) {
@@ -133,31 +143,36 @@ void Motion_Complexity_Config(Record* out, double* a, double* p, double* t) {
   swapped(image[1], right_p);
   swapped(image[3], right_q);
 
-  // One sample of an edge at a block boundary (x = 128 k along top and bottom, y = 32 k along the
-  // sides).
-  const auto sample = [](const double* from, const double* to, int at) {
-    double result = 0.0;
-    Sample_Line(from, to, &at, 1, &result);
-    return result;
-  };
+  // Samples of the edges at the block boundaries (x = 128 k along top and bottom, y = 32 k along
+  // the sides).
+  const EdgeLine top_edge(image[0], image[1]), bottom_edge(image[2], image[3]);
+  const EdgeLine left_edge(left_p, left_q), right_edge(right_p, right_q);
   const auto top_row = [&](int k) {
-    return std::max<int64_t>(0, float_floor(sample(image[0], image[1], kBlockColumns * k) / kBlockRows));
+    return std::max<int64_t>(0, float_floor(top_edge.at(kBlockColumns * k) / kBlockRows));
   };
   const auto bottom_row = [&](int k) {
-    return std::min<int64_t>(rows_r, float_ceil(sample(image[2], image[3], kBlockColumns * k) / kBlockRows));
+    return std::min<int64_t>(rows_r, float_ceil(bottom_edge.at(kBlockColumns * k) / kBlockRows));
   };
   const auto left_column = [&](int k) {
-    return std::max<int64_t>(0, float_floor(sample(left_p, left_q, kBlockRows * k) / kBlockColumns));
+    return std::max<int64_t>(0, float_floor(left_edge.at(kBlockRows * k) / kBlockColumns));
   };
   const auto right_column = [&](int k) {
-    return std::min<int64_t>(cols_c, float_ceil(sample(right_p, right_q, kBlockRows * k) / kBlockColumns));
+    return std::min<int64_t>(cols_c, float_ceil(right_edge.at(kBlockRows * k) / kBlockColumns));
   };
   int64_t outside = 0;
+  int64_t top_prev = top_row(0), bottom_prev = bottom_row(0);
   for (int k = 1; k <= cols_c; ++k) {
-    outside += std::min(top_row(k - 1), top_row(k)) + rows_r - std::max(bottom_row(k - 1), bottom_row(k));
+    const int64_t top_k = top_row(k), bottom_k = bottom_row(k);
+    outside += std::min(top_prev, top_k) + rows_r - std::max(bottom_prev, bottom_k);
+    top_prev = top_k;
+    bottom_prev = bottom_k;
   }
+  int64_t left_prev = left_column(0), right_prev = right_column(0);
   for (int k = 1; k <= rows_r; ++k) {
-    outside += left_column(k - 1) + cols_c - std::max(right_column(k - 1), right_column(k));
+    const int64_t left_k = left_column(k), right_k = right_column(k);
+    outside += left_prev + cols_c - std::max(right_prev, right_k);
+    left_prev = left_k;
+    right_prev = right_k;
   }
   const double area = static_cast<double>(cols_c) * rows_r;
   const double room = d1 / (1.0 - static_cast<double>(outside) / area) - d0;
@@ -175,9 +190,11 @@ void Motion_Complexity_Config(Record* out, double* a, double* p, double* t) {
     return base + s;
   };
   int counts[kMaxTop + 2] = {};
+  int8_t values[kMaxGroupRows][kMaxGroupColumns];  // base + 0..13 lies within -96..75
   for (int i = 0; i < group_rows; ++i) {
     for (int j = 0; j < group_cols; ++j) {
       const int v = group_value(i, j);
+      values[i][j] = static_cast<int8_t>(v);
       if (v >= 1 && v <= top) ++counts[v];
     }
   }
@@ -230,7 +247,7 @@ void Motion_Complexity_Config(Record* out, double* a, double* p, double* t) {
   const int map_rows = rows_per_group * group_rows, map_cols = 2 * group_cols;
   for (int gi = 0; gi < group_rows; ++gi) {
     for (int gj = 0; gj < group_cols; ++gj) {
-      const int v = group_value(gi, gj);
+      const int v = values[gi][gj];
       const int32_t group_class = v <= 0 ? 1 : classes[v];
       for (int r = gi * rows_per_group; r < (gi + 1) * rows_per_group; ++r) {
         for (int c = 2 * gj; c < 2 * gj + 2; ++c) {
