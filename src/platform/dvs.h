@@ -4,12 +4,28 @@
 #include "platform/layout.h"
 #include "rux/rux_types.h"
 
+// The distortion grid: input-image positions of a regular grid over the output image. Only the
+// chroma grid's points are stored; the luma grid dimensions give its density relative to them.
 struct jeb_dvs_morph_table {
-  uint8_t reserved_0[48];
+  uint32_t luma_grid_width;     // points per row of the luma grid
+  uint32_t luma_grid_height;    // rows of luma grid points
+  uint32_t chroma_grid_width;   // points per row of the chroma grid
+  uint32_t chroma_grid_height;  // rows of chroma grid points
+  uint8_t reserved_16[32];
   uint8_t update;  // nonzero when the morph table changed
   uint8_t reserved_49[7];
+  float* x_coordinates;  // chroma-plane x of every chroma grid point, row-major
+  float* y_coordinates;  // chroma-plane y, same order
+  uint8_t bypass;        // nonzero: bypass filter and identity grid
+  uint8_t reserved_73[7];
 };
+RUX_PLATFORM_FIELD_AT(jeb_dvs_morph_table, luma_grid_width, 0);
+RUX_PLATFORM_FIELD_AT(jeb_dvs_morph_table, chroma_grid_height, 12);
 RUX_PLATFORM_FIELD_AT(jeb_dvs_morph_table, update, 48);
+RUX_PLATFORM_FIELD_AT(jeb_dvs_morph_table, x_coordinates, 56);
+RUX_PLATFORM_FIELD_AT(jeb_dvs_morph_table, y_coordinates, 64);
+RUX_PLATFORM_FIELD_AT(jeb_dvs_morph_table, bypass, 72);
+static_assert(sizeof(jeb_dvs_morph_table) == 80, "jeb_dvs_morph_table size");
 
 struct jeb_dvs_image_transformation {
   uint8_t reserved_0[644];

@@ -100,7 +100,9 @@ TEST(RunDerivedTables, EveryChangeInPlaceReachesTheOutput) {
     const std::vector<char> kept = run_fresh_buffer(handle, frame);
     const std::vector<char> fresh = run_on_fresh_thread(frame);
     ASSERT_EQ(kept.size(), fresh.size()) << change.what;
-    EXPECT_TRUE(kept == fresh) << "after changing " << change.what;
+    std::size_t first = 0;
+    while (first < kept.size() && kept[first] == fresh[first]) ++first;
+    EXPECT_EQ(first, kept.size()) << "after changing " << change.what << ": first differing byte";
   }
   jeb_rux_deinit(handle);
 }

@@ -95,6 +95,7 @@ class RealisticFrame {
     // lca: weaker blue and stronger red sensitivity, measured out to 2500 pixels, resample type 0
     // and a reduced correction power.
     add_record(rux::jeb_rux_algo_lca_tuning_t{0, 1, 1, 0, 48, 56, 80, 40000});
+    add_distortion_grid();
     tunings_.data = blob_.data();
     tunings_.size = static_cast<uint32_t>(blob_.size());
     statuses_.resize(entries_.size() + 1);
@@ -524,8 +525,33 @@ class RealisticFrame {
     });
   }
 
+  // Distortion grid of the block-table correction kernels: 33 x 97 chroma points every 64 x 16
+  // chroma pixels (luma cells of 128 x 32), zoomed by 0.98 about the centre with a slight
+  // rotation, unchanged from frame to frame. Their filters: two table partitions, a mode table.
+  void add_distortion_grid() {
+    const int gw = 33, gh = 97;
+    morph_x_.resize(gw * gh);
+    morph_y_.resize(gw * gh);
+    for (int j = 0; j < gh; ++j) {
+      for (int i = 0; i < gw; ++i) {
+        const float dx = static_cast<float>(i * 64 - 1024), dy = static_cast<float>(j * 16 - 768);
+        morph_x_[static_cast<std::size_t>(j * gw + i)] = 1024.0f + 0.98f * dx + 0.01f * dy;
+        morph_y_[static_cast<std::size_t>(j * gw + i)] = 768.0f + 0.98f * dy - 0.01f * dx;
+      }
+    }
+    morph_.luma_grid_width = morph_.chroma_grid_width = gw;
+    morph_.luma_grid_height = morph_.chroma_grid_height = gh;
+    morph_.x_coordinates = morph_x_.data();
+    morph_.y_coordinates = morph_y_.data();
+    results_.dvs_morph_table = &morph_;
+    add_record(rux::jeb_rux_algo_vmo_gdc_hw_t{2, 2, 1, 6, 1000});
+    add_record(rux::jeb_rux_algo_vmo_gdc4_2_hw_t{6, 3, 1, 0, 0, 1365, 1365});
+  }
+
   jeb_isp_vmo_resolution_info resolution_{};
   jeb_isp_vmo_resolution_info quarter_{4096, 3072, {0, 0, 0, 0}, 1024, 768};
+  jeb_dvs_morph_table morph_{};
+  std::vector<float> morph_x_, morph_y_;
   std::vector<std::vector<uint8_t>> blocks_;
   std::vector<jeb_isp_vmo_run_kernels> entries_;
   jeb_isp_vmo_program_group group_{};

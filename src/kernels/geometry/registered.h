@@ -20,4 +20,9 @@
   X(ds_dynamic) \
   X(tvs_1_0) \
   X(irs_1_0) \
+  X(gdc3) \
+  X(gdc3_1) \
+  X(gdc3_1_1) \
+  X(gdc4_2) \
+  X(pme_1_0) \
   /* end of list */

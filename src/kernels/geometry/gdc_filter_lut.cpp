@@ -1,0 +1,235 @@
+#include "kernels/geometry/gdc_filter_lut.h"
+
+#include <algorithm>
+#include <cstring>
+#include <cmath>
+#include <cstdint>
+
+#include "utils/memcpy_s.h"
+
+namespace gdc_filter {
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+constexpr double kPiSquared = 9.869604401089358;
+constexpr float kPhaseStep = 0.00390625f;  // 1/256
+constexpr int kMinLanczosTaps = 2;         // a = taps / 2 must be at least 1
+constexpr int kLimit = 2047;
+
+struct Params {
+  int filter_size;
+  int nums_luts;
+  int lut_sel;
+  int interpolation_type;
+  int kernel_width;
+};
+
+constexpr Params kDefaultParams{6, 1, 0, 2, 1365};
+
+// The Q10 weights of all 256 phases of one Lanczos window, before the row-sum correction.
+struct PhaseRows {
+  int32_t w[kPhases][kMaxTaps];
+};
+
+// Lanczos window of order a = taps / 2 at x = t - a + p/256, each phase normalised to a sum of 1
+// and truncated to Q10. Single precision except for the two sines.
+void make_phase_rows(int taps, bool clamp_negative, PhaseRows& rows) {
+  const float a = static_cast<float>(taps / 2);
+  const float c1 = static_cast<float>(a / kPiSquared);
+  const float c2 = static_cast<float>(static_cast<double>(1.0f / a) * kPi);
+  float weights[kPhases][kMaxTaps] = {};
+  float x = -a;
+  for (int t = 0; t < taps; ++t) {
+    for (int p = 0; p < kPhases; ++p) {
+      float w = 1.0f;
+      if (x != 0.0f) {
+        w = static_cast<float>(static_cast<double>(c1 / (x * x)) * std::sin(kPi * static_cast<double>(x)) *
+                               std::sin(static_cast<double>(c2 * x)));
+      }
+      if (clamp_negative && w < 0.0f) w = 0.0f;
+      weights[p][t] = w;
+      x += kPhaseStep;
+    }
+  }
+  for (int p = 0; p < kPhases; ++p) {
+    float sum = 0.0f;
+    for (int t = 0; t < taps; ++t) sum += weights[p][t];
+    const float inverse = sum > 0.0f ? 1.0f / sum : 1.0f;
+    for (int t = 0; t < taps; ++t) {
+      const float w = sum > 0.0f ? weights[p][t] * inverse : weights[p][t];
+      rows.w[p][t] = static_cast<int32_t>(w * static_cast<float>(kUnitWeight));
+    }
+  }
+}
+
+// One immutable set of phase rows per tap count and clamping, built on first use.
+const PhaseRows& phase_rows(int taps, bool clamp_negative) {
+  constexpr int kCounts = kMaxTaps - kMinLanczosTaps + 1;
+  static PhaseRows all[2 * kCounts];
+  static const bool built = [] {
+    for (int i = 0; i < kCounts; ++i) {
+      make_phase_rows(kMinLanczosTaps + i, false, all[2 * i]);
+      make_phase_rows(kMinLanczosTaps + i, true, all[2 * i + 1]);
+    }
+    return true;
+  }();
+  static_cast<void>(built);
+  return all[2 * (taps - kMinLanczosTaps) + (clamp_negative ? 1 : 0)];
+}
+
+bool lanczos_taps_supported(int taps) { return taps >= kMinLanczosTaps && taps <= kMaxTaps; }
+
+// The last tap of each row takes up the difference of the row's sum to 1024.
+int32_t corrected_last(const int* row, int taps) {
+  int64_t sum = 0;
+  for (int t = 0; t < taps; ++t) sum += row[t];
+  const int64_t last = row[taps - 1];
+  if (sum <= 0) return static_cast<int32_t>(last);
+  return static_cast<int32_t>(std::clamp<int64_t>(last + kUnitWeight - sum, -kLimit, kLimit));
+}
+
+void correct_row_sums(int* lut, int taps) {
+  for (int r = 0; r < kPhases; ++r) {
+    int* row = lut + r * taps;
+    row[taps - 1] = corrected_last(row, taps);
+  }
+}
+
+enum class Generator { none, lanczos, lanczos_clamped, mode };
+
+Generator generator_of(Variant variant, int interpolation_type) {
+  switch (variant) {
+    case Variant::gdc3:
+      return interpolation_type == 2 ? Generator::lanczos_clamped
+             : interpolation_type == 3 ? Generator::mode
+                                       : Generator::none;
+    case Variant::gdc4_2:
+      return interpolation_type == 2 ? Generator::lanczos
+             : interpolation_type == 3 ? Generator::mode
+                                       : Generator::none;
+    case Variant::gdc5:
+      if ((interpolation_type & 2) != 0) return Generator::lanczos;
+      return (interpolation_type & 1) != 0 ? Generator::mode : Generator::none;
+  }
+  return Generator::none;
+}
+
+// The whole table of a generator, every value written: rows past the generated ones start at 0, so
+// that nothing another generation left in the shared cache travels with the table.
+void generate(int32_t* lut, Generator generator, int taps, int partitions) {
+  std::fill(lut, lut + kLutValues, 0);
+  if (generator == Generator::mode) {
+    create_lut_mode_lut(lut, partitions);
+  } else {
+    jeb_rux_gdc_create_lanczos_mode_lut(lut, taps, partitions, generator == Generator::lanczos_clamped);
+  }
+}
+
+void copy_lut(const rux::jeb_rux_algo_vmo_gdc_mode_lut_t& lut_record, int* lut) {
+  memcpy_s(lut, sizeof lut_record.lut, lut_record.lut, sizeof lut_record.lut);
+}
+
+// Key test, cache update and copy shared by the three parameter functions.
+void set_lut(Variant variant, Params p, rux::jeb_rux_algo_vmo_gdc_mode_lut_t* lut_record, int& filter_size,
+             int& nums_luts, int& lut_sel, int& interpolation_type, int* lut) {
+  filter_size = p.filter_size;
+  nums_luts = p.nums_luts;
+  lut_sel = p.lut_sel;
+  interpolation_type = p.interpolation_type;
+  if (lut_record == nullptr) return;
+  rux::jeb_rux_algo_vmo_gdc_mode_lut_t& cache = *lut_record;
+  const bool key_changed = cache.interpolation_type != p.interpolation_type || cache.filter_size != p.filter_size ||
+                           cache.num_of_lut_partitioning != p.nums_luts || cache.kernel_width != p.kernel_width;
+  if (key_changed) {
+    cache.interpolation_type = p.interpolation_type;
+    cache.filter_size = p.filter_size;
+    cache.num_of_lut_partitioning = p.nums_luts;
+    cache.kernel_width = p.kernel_width;
+  }
+  const Generator generator = generator_of(variant, p.interpolation_type);
+  // A Lanczos row holds filter-size taps; sizes the 1536 values cannot hold generate nothing.
+  const bool usable = p.nums_luts > 0 && generator != Generator::none &&
+                      (generator == Generator::mode || lanczos_taps_supported(p.filter_size));
+  if (usable) {
+    // The table is a function of the parameters alone: the cache is rewritten whenever it holds
+    // anything else (a table of another generation under the same key, values left past the rows).
+    int32_t table[kLutValues];
+    generate(table, generator, p.filter_size, p.nums_luts);
+    if (key_changed || std::memcmp(table, cache.lut, sizeof table) != 0) std::memcpy(cache.lut, table, sizeof table);
+  }
+  copy_lut(cache, lut);
+}
+
+Params params_of(const rux::jeb_rux_algo_vmo_gdc_hw_t* hw) {
+  if (hw == nullptr) return kDefaultParams;
+  return Params{hw->filter_size, hw->num_of_lut_partitioning, hw->lut_partitioning_sel, hw->interpolation_type,
+                hw->kernel_width};
+}
+
+}  // namespace
+}  // namespace gdc_filter
+
+using gdc_filter::kLutValues;
+using gdc_filter::kMaxTaps;
+using gdc_filter::kPhases;
+using gdc_filter::kUnitWeight;
+
+void jeb_rux_gdc_create_lanczos_mode_lut(int* lut, int taps, int partitions, bool clamp_negative) {
+  if (lut == nullptr || !gdc_filter::lanczos_taps_supported(taps) || partitions <= 0) return;
+  const gdc_filter::PhaseRows& phases = gdc_filter::phase_rows(taps, clamp_negative);
+  const int rows = kPhases / partitions;
+  for (int k = 0; k < rows; ++k) std::copy_n(phases.w[k * partitions], taps, lut + k * taps);
+  gdc_filter::correct_row_sums(lut, taps);
+}
+
+void create_lut_mode_lut(int* lut, int partitions) {
+  if (lut == nullptr || partitions <= 0) return;
+  const int rows = kPhases / partitions;
+  for (int k = 0; k < rows; ++k) {
+    for (int j = 0; j < 4; ++j) lut[4 * k + j] = partitions * k + j;
+  }
+}
+
+void compute_gdc3_lut_bypass(rux::jeb_rux_algo_vmo_gdc_mode_lut_t* lut_record, int& filter_size, int& nums_luts,
+                             int& lut_sel, int& interpolation_type, int* lut) {
+  filter_size = kMaxTaps;
+  nums_luts = 1;
+  lut_sel = 0;
+  interpolation_type = gdc_filter::kBypassInterpolationType;
+  if (lut_record == nullptr) return;
+  lut_record->interpolation_type = 2;
+  lut_record->filter_size = kMaxTaps;
+  for (int r = 0; r < kPhases; ++r) {
+    int32_t* row = lut_record->lut + r * kMaxTaps;
+    std::fill_n(row, kMaxTaps - 1, 0);
+    row[kMaxTaps - 1] = kUnitWeight;
+  }
+  static_assert(kPhases * kMaxTaps == kLutValues, "bypass rows fill the table");
+  gdc_filter::copy_lut(*lut_record, lut);
+}
+
+void compute_gdc3__lut_params(const rux::jeb_rux_algo_vmo_gdc_hw_t* hw, rux::jeb_rux_algo_vmo_gdc_mode_lut_t* lut_record,
+                              int& filter_size, int& nums_luts, int& lut_sel, int& interpolation_type, int* lut) {
+  gdc_filter::set_lut(gdc_filter::Variant::gdc3, gdc_filter::params_of(hw), lut_record, filter_size, nums_luts, lut_sel,
+                      interpolation_type, lut);
+}
+
+void compute_gdc4_2_lut_params(const rux::jeb_rux_algo_vmo_gdc_hw_t* hw, rux::jeb_rux_algo_vmo_gdc_mode_lut_t* lut_record,
+                               int& filter_size, int& nums_luts, int& lut_sel, int& interpolation_type, int* lut) {
+  gdc_filter::Params p = gdc_filter::params_of(hw);
+  if (hw != nullptr) {
+    if (p.interpolation_type == 2 && (p.filter_size < 4 || p.filter_size > 6)) {
+      p = gdc_filter::kDefaultParams;
+    } else if (p.interpolation_type == 1) {
+      p.filter_size = 2;
+    }
+  }
+  gdc_filter::set_lut(gdc_filter::Variant::gdc4_2, p, lut_record, filter_size, nums_luts, lut_sel, interpolation_type,
+                      lut);
+}
+
+void compute_gdc5__lut_params(const rux::jeb_rux_algo_vmo_gdc_hw_t* hw, rux::jeb_rux_algo_vmo_gdc_mode_lut_t* lut_record,
+                              int& filter_size, int& nums_luts, int& lut_sel, int& interpolation_type, int* lut) {
+  gdc_filter::set_lut(gdc_filter::Variant::gdc5, gdc_filter::params_of(hw), lut_record, filter_size, nums_luts, lut_sel,
+                      interpolation_type, lut);
+}

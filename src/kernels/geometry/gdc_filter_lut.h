@@ -1,0 +1,49 @@
+// Interpolation filter of the block-table distortion correction kernels (gdc3, gdc3_1, gdc3_1_1,
+// gdc4_2, gdc5): 256 phases of up to 6 taps in Q10, from a Lanczos window, a mode table or the
+// bypass table. The last generated table is cached in the mode-LUT tuning record (its
+// interpolation type, filter size, partitions and kernel width are the key); the cache lives as
+// long as that record, which belongs to one handle.
+#pragma once
+
+#include <cstdint>
+
+#include "rux/records/algo_records.h"
+
+namespace gdc_filter {
+
+constexpr int kLutValues = 1536;  // 256 phase rows of at most 6 taps
+constexpr int kPhases = 256;
+constexpr int kMaxTaps = 6;
+constexpr int kUnitWeight = 1024;  // Q10
+constexpr int32_t kBypassMarker = 1 << 28;
+constexpr int32_t kBypassInterpolationType = kBypassMarker | 2;
+
+// How a kernel generation turns the interpolation type into a table.
+enum class Variant {
+  gdc3,    // type 2: Lanczos with negative weights clamped to 0; type 3: mode table
+  gdc4_2,  // type 2: Lanczos; type 3: mode table
+  gdc5,    // types 2 and 3: Lanczos; type 1: mode table
+};
+
+}  // namespace gdc_filter
+
+// Bypass table: filter size 6, one partition, selection 0, interpolation type 2 marked as bypass
+// (bit 28), every phase 0, 0, 0, 0, 0, 1024; the cache takes the table with type 2 and size 6.
+void compute_gdc3_lut_bypass(rux::jeb_rux_algo_vmo_gdc_mode_lut_t* lut_record, int& filter_size, int& nums_luts,
+                             int& lut_sel, int& interpolation_type, int* lut);
+
+// The LUT parameters from the hardware record (null: the defaults), the table regenerated into the
+// cache when its key or generator changed, and the cached 1536 values copied into `lut`.
+void compute_gdc3__lut_params(const rux::jeb_rux_algo_vmo_gdc_hw_t* hw, rux::jeb_rux_algo_vmo_gdc_mode_lut_t* lut_record,
+                              int& filter_size, int& nums_luts, int& lut_sel, int& interpolation_type, int* lut);
+void compute_gdc4_2_lut_params(const rux::jeb_rux_algo_vmo_gdc_hw_t* hw, rux::jeb_rux_algo_vmo_gdc_mode_lut_t* lut_record,
+                               int& filter_size, int& nums_luts, int& lut_sel, int& interpolation_type, int* lut);
+void compute_gdc5__lut_params(const rux::jeb_rux_algo_vmo_gdc_hw_t* hw, rux::jeb_rux_algo_vmo_gdc_mode_lut_t* lut_record,
+                              int& filter_size, int& nums_luts, int& lut_sel, int& interpolation_type, int* lut);
+
+// Lanczos table of `taps` taps (2 to 6; other counts write nothing): rows 0 .. 256/partitions - 1
+// from phases 0, partitions, 2 partitions, ...; later rows keep their content; then every row's
+// last tap makes the row sum 1024 (limited to +-2047).
+void jeb_rux_gdc_create_lanczos_mode_lut(int* lut, int taps, int partitions, bool clamp_negative);
+// Mode table: lut[4k + j] = partitions * k + j for k below 256/partitions; nothing else written.
+void create_lut_mode_lut(int* lut, int partitions);

@@ -1,0 +1,653 @@
+#include "kernels/geometry/gdc_tetragons.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/jeb_log.h"
+
+namespace {
+
+constexpr int kMaxRowPoints = 106;  // widest luma grid row any kernel admits
+constexpr int kLumaRingRows = 8;
+constexpr int kChromaRingRows = 2;
+constexpr int kQ8 = 256;
+constexpr int32_t kBypassMarker = 1 << 28;
+constexpr int64_t kMaxInputSize = 65536;
+constexpr int kImpossibleSpan = 9999;
+// Input lines the window holds for an input span of that many 64-pixel units.
+constexpr int kWindowHeights[16] = {kImpossibleSpan, 64, 32, 16, 16, 8, 8, 8, 8, 4, 4, 4, 4, 4, 4, 4};
+constexpr int kMaxNudges = 3;
+// Tetragon size limits of gdc3_1_1, in Q8.
+constexpr int64_t kLimitX = 154 * kQ8;
+constexpr int64_t kLimitY = 40 * kQ8;
+constexpr uint32_t kGridValueLimit = 65536;
+
+struct Point {
+  int32_t x, y;
+};
+
+struct Tetragon {
+  Point p0, p1, p2, p3;
+  Point origin;
+};
+
+Tetragon make_tetragon(Point p0, Point p1, Point p2, Point p3) {
+  return Tetragon{p0, p1, p2, p3, Point{std::min(p0.x, p2.x), std::min(p0.y, p1.y)}};
+}
+
+int32_t whole_pixel(int32_t v) { return v & ~(kQ8 - 1); }
+
+// Floor of v / 2^s for either sign.
+int64_t floor_shift(int64_t v, int s) { return v >= 0 ? v >> s : -((-v + (int64_t{1} << s) - 1) >> s); }
+
+// A scaled coordinate truncated, reduced by the offset and clamped to 0 .. max; NaN and negative
+// values give 0, values beyond any plane give max.
+int32_t clamp_coordinate(float scaled, int64_t offset, int64_t max) {
+  if (!(scaled > 0.0f)) return 0;
+  if (scaled >= 1073741824.0f) return static_cast<int32_t>(max);
+  const int64_t v = static_cast<int64_t>(scaled) - offset;
+  return static_cast<int32_t>(std::clamp<int64_t>(v, 0, max));
+}
+
+// Offset and per-plane upper bounds of the coordinates, Q8.
+struct Bounds {
+  int64_t offset;
+  int64_t luma_x, luma_y, chroma_x, chroma_y;
+};
+
+// ---- Writers: one pair per record layout ----
+
+// The twelve per-tetragon arrays of one plane in the origin-and-relative layouts.
+struct OriginArrays {
+  int32_t* origin_x;
+  int32_t* origin_y;
+  int32_t* width;
+  int32_t* height;
+  int32_t* p[8];
+};
+
+template <typename Record>
+OriginArrays luma_arrays(Record* r) {
+  return {r->luma_origin_x, r->luma_origin_y, r->luma_in_block_width, r->luma_in_block_height,
+          {r->luma_p0_x, r->luma_p0_y, r->luma_p1_x, r->luma_p1_y, r->luma_p2_x, r->luma_p2_y, r->luma_p3_x,
+           r->luma_p3_y}};
+}
+
+template <typename Record>
+OriginArrays chroma_arrays(Record* r) {
+  return {r->chroma_origin_x, r->chroma_origin_y, r->chroma_in_block_width, r->chroma_in_block_height,
+          {r->chroma_p0_x, r->chroma_p0_y, r->chroma_p1_x, r->chroma_p1_y, r->chroma_p2_x, r->chroma_p2_y,
+           r->chroma_p3_x, r->chroma_p3_y}};
+}
+
+int32_t block_extent(int32_t far_edge, int32_t floor_origin) { return (far_edge - floor_origin + kQ8 - 1) >> 8; }
+
+// Origin in whole pixels, input block size, points relative to the whole-pixel origin; with
+// `absolute` the origin counts as 0 (gdc5).
+void write_origin_layout(const OriginArrays& a, const Tetragon& tg, uint32_t i, bool absolute) {
+  const Point fo = absolute ? Point{0, 0} : Point{whole_pixel(tg.origin.x), whole_pixel(tg.origin.y)};
+  a.origin_x[i] = absolute ? 0 : static_cast<int32_t>(static_cast<uint32_t>(tg.origin.x) / kQ8);
+  a.origin_y[i] = absolute ? 0 : static_cast<int32_t>(static_cast<uint32_t>(tg.origin.y) / kQ8);
+  a.width[i] = block_extent(std::max(tg.p1.x, tg.p3.x), fo.x);
+  a.height[i] = block_extent(std::max(tg.p2.y, tg.p3.y), fo.y);
+  const Point points[4] = {tg.p0, tg.p1, tg.p2, tg.p3};
+  for (int k = 0; k < 4; ++k) {
+    a.p[2 * k][i] = points[k].x - fo.x;
+    a.p[2 * k + 1][i] = points[k].y - fo.y;
+  }
+}
+
+// 16 values per tetragon: origin, 0, block size, relative points, 0, 0, 0; each limited to 65536.
+void write_warp_grid(int32_t* grid, const Tetragon& tg, uint32_t i) {
+  const Point fo{whole_pixel(tg.origin.x), whole_pixel(tg.origin.y)};
+  const auto limited = [](int32_t v) { return static_cast<int32_t>(std::min(static_cast<uint32_t>(v), kGridValueLimit)); };
+  int32_t* out = grid + 16 * static_cast<std::size_t>(i);
+  out[0] = limited(static_cast<int32_t>(static_cast<uint32_t>(tg.origin.x) / kQ8));
+  out[1] = limited(static_cast<int32_t>(static_cast<uint32_t>(tg.origin.y) / kQ8));
+  out[2] = 0;
+  out[3] = limited(block_extent(std::max(tg.p1.x, tg.p3.x), fo.x));
+  out[4] = limited(block_extent(std::max(tg.p2.y, tg.p3.y), fo.y));
+  const Point points[4] = {tg.p0, tg.p1, tg.p2, tg.p3};
+  for (int k = 0; k < 4; ++k) {
+    out[5 + 2 * k] = limited(points[k].x - fo.x);
+    out[6 + 2 * k] = limited(points[k].y - fo.y);
+  }
+  out[13] = out[14] = out[15] = 0;
+}
+
+// 8 values per tetragon: the four points, absolute.
+void write_absolute_points(int32_t* tetragons, const Tetragon& tg, uint32_t i) {
+  int32_t* out = tetragons + 8 * static_cast<std::size_t>(i);
+  const Point points[4] = {tg.p0, tg.p1, tg.p2, tg.p3};
+  for (int k = 0; k < 4; ++k) {
+    out[2 * k] = points[k].x;
+    out[2 * k + 1] = points[k].y;
+  }
+}
+
+template <typename Record>
+struct Layout;
+
+// The origin-and-relative layout (gdc3, gdc3_1) or its absolute form (gdc5) in arrays of `capacity`.
+template <typename Record, uint32_t capacity, bool absolute>
+struct OriginLayout {
+  static constexpr uint32_t kCapacity = capacity;
+  static constexpr bool kSizeLimits = false;
+  static void luma(Record* r, const Tetragon& tg, uint32_t i) { write_origin_layout(luma_arrays(r), tg, i, absolute); }
+  static void chroma(Record* r, const Tetragon& tg, uint32_t i) {
+    write_origin_layout(chroma_arrays(r), tg, i, absolute);
+  }
+};
+
+template <>
+struct Layout<jeb_rux_isp_gdc3_t> : OriginLayout<jeb_rux_isp_gdc3_t, 10584, false> {};
+template <>
+struct Layout<jeb_rux_isp_gdc3_1_t> : OriginLayout<jeb_rux_isp_gdc3_1_t, 5292, false> {};
+template <>
+struct Layout<jeb_rux_isp_gdc5_t> : OriginLayout<jeb_rux_isp_gdc5_t, 10584, true> {};
+
+template <>
+struct Layout<jeb_rux_isp_gdc3_1_1_t> {
+  static constexpr uint32_t kCapacity = 5292;
+  static constexpr bool kSizeLimits = true;
+  static void luma(jeb_rux_isp_gdc3_1_1_t* r, const Tetragon& tg, uint32_t i) { write_warp_grid(r->gdc_warp_grid_luma, tg, i); }
+  static void chroma(jeb_rux_isp_gdc3_1_1_t* r, const Tetragon& tg, uint32_t i) {
+    write_warp_grid(r->gdc_warp_grid_chroma, tg, i);
+  }
+};
+
+template <>
+struct Layout<jeb_rux_isp_gdc4_2_t> {
+  static constexpr uint32_t kCapacity = 10584;
+  static constexpr bool kSizeLimits = false;
+  static void luma(jeb_rux_isp_gdc4_2_t* r, const Tetragon& tg, uint32_t i) { write_absolute_points(r->luma_tetragons, tg, i); }
+  static void chroma(jeb_rux_isp_gdc4_2_t* r, const Tetragon& tg, uint32_t i) {
+    write_absolute_points(r->chroma_tetragons, tg, i);
+  }
+};
+
+// ---- Grid sources: rows of chroma points, read in order ----
+
+struct TableSource {
+  const float* xs;
+  const float* ys;
+  uint32_t stride;
+  void row(uint32_t s, uint32_t count, float* x, float* y) {
+    const std::size_t start = static_cast<std::size_t>(s) * stride;
+    std::copy_n(xs + start, count, x);
+    std::copy_n(ys + start, count, y);
+  }
+};
+
+// The identity grid computed row by row: the x of each column once, the y of each row by the
+// running sum of the steps.
+class IdentitySource {
+ public:
+  explicit IdentitySource(const IdentityGrid& grid) : grid_(grid), y_(grid.y0) {
+    float x = grid.x0;
+    const uint32_t columns = std::min<uint32_t>(grid.chroma_width, kMaxRowPoints);
+    for (uint32_t i = 0; i < columns; ++i) {
+      xs_[i] = static_cast<int64_t>(i) <= grid.last_stepped_column ? x : grid.xmax;
+      x += grid.step_x;
+    }
+  }
+  void row(uint32_t s, uint32_t count, float* x, float* y) {
+    if (s < row_) {
+      row_ = 0;
+      y_ = grid_.y0;
+    }
+    for (; row_ < s; ++row_) y_ += grid_.step_y;
+    const float value = std::min(y_, grid_.ymax);
+    std::copy_n(xs_, count, x);
+    std::fill_n(y, count, value);
+  }
+
+ private:
+  const IdentityGrid& grid_;
+  float xs_[kMaxRowPoints] = {};
+  uint32_t row_ = 0;
+  float y_;
+};
+
+// ---- The corner check ----
+
+// Whether some output row of the block needs more input lines than the window holds.
+bool tetragon_exceeds_woi_lines(const gdc_corner_check_config& c, const Tetragon& tg, int window_height,
+                                int64_t floor_origin_y) {
+  const int64_t q = std::max(std::llabs(floor_shift(tg.p0.y, 8) - floor_shift(tg.p1.y, 8)),
+                             std::llabs(floor_shift(tg.p2.y, 8) - floor_shift(tg.p3.y, 8)));
+  if (c.extent + q + 1 < window_height) return false;
+
+  const int64_t block = c.block_height;
+  const int s = c.block_height_power + 8;
+  const int64_t low_bits = (int64_t{1} << s) - 1;
+  const int64_t step = std::max(c.row_step_y, 1);
+  struct Need {
+    int64_t full, reduced;
+  };
+  const auto need_at = [&](int64_t v) {
+    const int64_t l = floor_shift(block * (tg.p0.y - floor_origin_y) + int64_t{tg.p2.y - tg.p0.y} * v, s);
+    const int64_t r_unshifted = block * (tg.p1.y - floor_origin_y) + int64_t{tg.p3.y - tg.p1.y} * v;
+    const int64_t r = floor_shift(r_unshifted, s);
+    const int64_t full = std::llabs(l - r) + c.extent + 1;
+    const bool on_whole_line = (r_unshifted & low_bits) == 0 && l < r;
+    return Need{full, on_whole_line ? full - 1 : full};
+  };
+  int64_t v = 0;
+  for (Need n = need_at(v); n.full >= window_height - 1; n = need_at(v)) {
+    if (n.reduced > window_height) return true;
+    v += step;
+    if (v >= block) break;
+  }
+  for (int64_t w = block - step; w > v; w -= step) {
+    const Need n = need_at(w);
+    if (n.full < window_height - 1) break;
+    if (n.reduced > window_height) return true;
+  }
+  return false;
+}
+
+void log_window_failure(uint32_t index) {
+  jeb_log(0, "JEBRUX: ERROR: gdc_check_rel_tetragon_coords failed tg_ind %d!\n", static_cast<int>(index));
+}
+
+// The tetragon against the input window; an overflowing one is narrowed by a pixel at top and
+// bottom, at most three times (the origin stays).
+int gdc_check_rel_tetragon_coords(const gdc_corner_check_config& c, Tetragon& tg, uint32_t index) {
+  const int32_t floor_x = whole_pixel(tg.origin.x);
+  const int64_t span = (int64_t{std::max(tg.p1.x, tg.p3.x)} - floor_x) / kQ8;
+  const int64_t slot = (c.taps + span + 63) / 64;
+  const int window_height = slot >= 0 && slot < 16 ? kWindowHeights[slot] : kImpossibleSpan;
+  if (window_height == kImpossibleSpan) {
+    jeb_log(0, "JEBRUX: ERROR: Specified coordinates does not fit in WOI! \n");
+    log_window_failure(index);
+    return -1;
+  }
+  const int64_t floor_y = whole_pixel(tg.origin.y);
+  for (int nudges = 0;; ++nudges) {
+    if (!tetragon_exceeds_woi_lines(c, tg, window_height, floor_y)) return 0;
+    if (nudges == kMaxNudges) break;
+    Point& bottom = tg.p2.y < tg.p3.y ? tg.p3 : tg.p2;
+    Point& top = tg.p0.y < tg.p1.y ? tg.p0 : tg.p1;
+    bottom.y -= kQ8;
+    top.y += kQ8;
+  }
+  jeb_log(0, "JEBRUX: ERROR: Not enough vectors in WOI to process current tetragon input column! \n");
+  log_window_failure(index);
+  return -1;
+}
+
+// Largest change per output pixel (Q8) of a cell between two luma rows at the performance point.
+uint32_t cell_measure(const gdc_corner_check_config& c, const Point* top, const Point* bottom, int k) {
+  const auto diff = [](int32_t a, int32_t b) { return static_cast<uint32_t>(std::abs(a - b)); };
+  const int hp = c.block_height_power, wp = c.block_width_power;
+  const uint32_t dxv = std::max(diff(top[k].x, bottom[k].x), diff(top[k + 1].x, bottom[k + 1].x)) >> hp;
+  const uint32_t dxh = std::max(diff(top[k].x, top[k + 1].x), diff(bottom[k].x, bottom[k + 1].x)) >> wp;
+  const uint32_t dyv = std::max(diff(top[k].y, bottom[k].y), diff(top[k + 1].y, bottom[k + 1].y)) >> hp;
+  const uint32_t dyh = std::max(diff(top[k].y, top[k + 1].y), diff(bottom[k].y, bottom[k + 1].y)) >> wp;
+  switch (c.performance_point) {
+    case jeb_rux_gdc_performance_point_3:
+      return std::max(dxv + dxh, dyv + dyh);
+    case jeb_rux_gdc_performance_point_2:
+      return std::max(dxv, dyv);
+    case jeb_rux_gdc_performance_point_1:
+      return std::max(dxh, dyh);
+  }
+  return 0;
+}
+
+// ---- The table builder ----
+
+struct GridCounts {
+  uint32_t h, g, n, f;  // luma cells per row, luma cell rows, chroma cells per row, chroma cell rows
+};
+
+template <typename Record, typename Source>
+class TableBuilder {
+ public:
+  TableBuilder(const gdc_corner_check_config* config, const Bounds& bounds, Source& source, bool extra_row,
+               Record* record)
+      : config_(config), bounds_(bounds), source_(source), extra_row_(extra_row), record_(record) {}
+
+  int build(const GridCounts& counts) {
+    h_ = counts.h;
+    n_ = counts.n;
+    hr_ = counts.n != 0 ? counts.h / counts.n : 0;
+    vr_ = counts.f != 0 ? counts.g / counts.f : 0;
+    if ((hr_ != 1 && hr_ != 2) || (vr_ != 1 && vr_ != 2)) {
+      jeb_log(0, "JEBRUX: ERROR: Invalid dimensions %d %d\n", static_cast<int>(hr_), static_cast<int>(vr_));
+      return -1;
+    }
+    if (counts.h != hr_ * counts.n) {
+      jeb_log(0, "JEBRUX: ERROR: Invalid width scale factor %d %d %d\n", static_cast<int>(counts.n),
+              static_cast<int>(hr_), static_cast<int>(counts.h));
+      return -1;
+    }
+    if (counts.g != vr_ * counts.f) {
+      jeb_log(0, "JEBRUX: ERROR: Invalid height scale factor %d %d %d\n", static_cast<int>(counts.f),
+              static_cast<int>(vr_), static_cast<int>(counts.g));
+      return -1;
+    }
+    // Rows wider than the stores, or more tetragons than the record's tables hold, are not tabled.
+    const uint64_t capacity = Layout<Record>::kCapacity;
+    if (counts.h + 1 > kMaxRowPoints || uint64_t{counts.h} * counts.g > capacity) return -1;
+
+    float x[kMaxRowPoints], y[kMaxRowPoints];
+    load_source_row(0, x, y);
+    for (uint32_t i = 1; i <= n_; ++i) {
+      if (x[i] < x[i - 1]) {
+        jeb_log(0, "JEBRUX: ERROR: There was at least one flipped coordinate\n");
+        return -1;
+      }
+    }
+    convert_row(x, y, 0);
+
+    for (uint32_t r = 0; r < counts.f; ++r) {
+      load_source_row(r + 1, x, y);
+      convert_row(x, y, r + 1);
+      write_chroma_row(r);
+      if (flipped(r)) {
+        jeb_log(0, "JEBRUX: ERROR: At least one coordinate pair was flipped\n");
+        return -1;
+      }
+      interpolate_rows(r, r + 1 == counts.f);
+      if (r > 0) {
+        const int result = complete_one_Y_line((r - 1) * vr_);
+        if (result < 0) {
+          jeb_log(0, "JEBRUX: ERROR: complete_one_Y_line failed\n");
+          return result;
+        }
+      }
+    }
+    const int result = complete_one_Y_line((counts.f - 1) * vr_);
+    if (result < 0) jeb_log(0, "JEBRUX: ERROR: complete_one_Y_line for last line failed\n");
+    return result;
+  }
+
+ private:
+  // Source row s: with the extra row, a row above the table's first (its y mirrored at row 0)
+  // and then the table's rows shifted down by one.
+  void load_source_row(uint32_t s, float* x, float* y) {
+    const uint32_t count = n_ + 1;
+    if (!extra_row_) {
+      source_.row(s, count, x, y);
+      return;
+    }
+    if (s > 0) {
+      source_.row(s - 1, count, x, y);
+      return;
+    }
+    float x1[kMaxRowPoints], y1[kMaxRowPoints];
+    source_.row(1, count, x1, y1);
+    source_.row(0, count, x, y);
+    for (uint32_t i = 0; i < count; ++i) y[i] = std::max(0.0f, 2.0f * y[i] - y1[i]);
+  }
+
+  // Chroma points to Q8 of the chroma plane, luma points (twice the position, Q8) to the luma
+  // grid columns of grid row `row`.
+  void convert_row(const float* x, const float* y, uint32_t row) {
+    Point* chroma = chroma_[row % kChromaRingRows];
+    const uint32_t luma_row = (row * vr_) % kLumaRingRows;
+    for (uint32_t i = 0; i <= n_; ++i) {
+      chroma[i] = Point{clamp_coordinate(x[i] * 256.0f, bounds_.offset, bounds_.chroma_x),
+                        clamp_coordinate(y[i] * 256.0f, bounds_.offset, bounds_.chroma_y)};
+      luma_x_[luma_row][i * hr_] = x[i] * 512.0f;
+      luma_y_[luma_row][i * hr_] = y[i] * 512.0f;
+    }
+  }
+
+  void write_chroma_row(uint32_t r) {
+    const Point* top = chroma_[r % kChromaRingRows];
+    const Point* bottom = chroma_[(r + 1) % kChromaRingRows];
+    for (uint32_t i = 0; i < n_; ++i) {
+      Layout<Record>::chroma(record_, make_tetragon(top[i], top[i + 1], bottom[i], bottom[i + 1]), r * n_ + i);
+    }
+  }
+
+  // A new grid row above the previous one in some column, or going left within the row.
+  bool flipped(uint32_t r) const {
+    const uint32_t previous = (r * vr_) % kLumaRingRows;
+    const uint32_t current = ((r + 1) * vr_) % kLumaRingRows;
+    bool flip = false;
+    for (uint32_t i = 0; i <= n_; ++i) {
+      const uint32_t c = i * hr_;
+      if (luma_y_[current][c] < luma_y_[previous][c]) flip = true;
+      if (i > 0 && luma_x_[current][c] < luma_x_[current][c - hr_]) flip = true;
+    }
+    return flip;
+  }
+
+  // Luma points between the grid points: the middle row (vertical ratio 2) and the odd columns of
+  // each row this cell row completes (horizontal ratio 2).
+  void interpolate_rows(uint32_t r, bool last) {
+    const uint32_t top = (r * vr_) % kLumaRingRows;
+    if (vr_ == 2) {
+      const uint32_t middle = (top + 1) % kLumaRingRows;
+      const uint32_t bottom = (top + 2) % kLumaRingRows;
+      for (uint32_t i = 0; i <= n_; ++i) {
+        const uint32_t c = i * hr_;
+        luma_x_[middle][c] = luma_x_[top][c] + (luma_x_[bottom][c] - luma_x_[top][c]) * 0.5f;
+        luma_y_[middle][c] = luma_y_[top][c] + (luma_y_[bottom][c] - luma_y_[top][c]) * 0.5f;
+      }
+    }
+    if (hr_ != 2) return;
+    const uint32_t rows = vr_ + (last ? 1u : 0u);
+    for (uint32_t l = 0; l < rows; ++l) {
+      float* lx = luma_x_[(top + l) % kLumaRingRows];
+      float* ly = luma_y_[(top + l) % kLumaRingRows];
+      for (uint32_t k = 1; k < h_; k += 2) {
+        lx[k] = lx[k - 1] + (lx[k + 1] - lx[k - 1]) * 0.5f;
+        ly[k] = ly[k - 1] + (ly[k + 1] - ly[k - 1]) * 0.5f;
+      }
+    }
+  }
+
+  void integer_row(uint32_t ring_row, Point* out) const {
+    for (uint32_t k = 0; k <= h_; ++k) {
+      out[k] = Point{clamp_coordinate(luma_x_[ring_row][k], bounds_.offset, bounds_.luma_x),
+                     clamp_coordinate(luma_y_[ring_row][k], bounds_.offset, bounds_.luma_y)};
+    }
+  }
+
+  // The luma tetragons of the vr lines starting at luma grid row `first_row`.
+  int complete_one_Y_line(uint32_t first_row) {
+    Point top[kMaxRowPoints], bottom[kMaxRowPoints];
+    for (uint32_t l = 0; l < vr_; ++l) {
+      const uint32_t t = (first_row + l) % kLumaRingRows;
+      integer_row(t, top);
+      integer_row((t + 1) % kLumaRingRows, bottom);
+      if (config_ != nullptr) {
+        for (uint32_t k = 0; k < h_; ++k) {
+          if (cell_measure(*config_, top, bottom, static_cast<int>(k)) > static_cast<uint32_t>(config_->threshold)) {
+            jeb_log(0, "JEBRUX: ERROR: Coordinates not allowed with selected performance point! \n");
+            return -1;
+          }
+        }
+      }
+      const uint32_t first_index = (first_row + l) * h_;
+      for (uint32_t k = 0; k < h_; ++k) {
+        Tetragon tg = make_tetragon(top[k], top[k + 1], bottom[k], bottom[k + 1]);
+        const uint32_t index = first_index + k;
+        if (Layout<Record>::kSizeLimits &&
+            (std::llabs(int64_t{std::max(tg.p1.x, tg.p3.x)} - tg.origin.x) > kLimitX ||
+             std::llabs(int64_t{std::max(tg.p2.y, tg.p3.y)} - tg.origin.y) > kLimitY)) {
+          return -1;
+        }
+        if (config_ != nullptr && gdc_check_rel_tetragon_coords(*config_, tg, index) < 0) return -1;
+        Layout<Record>::luma(record_, tg, index);
+      }
+    }
+    return 0;
+  }
+
+  const gdc_corner_check_config* config_;
+  Bounds bounds_;
+  Source& source_;
+  bool extra_row_;
+  Record* record_;
+  uint32_t h_ = 0, n_ = 0, hr_ = 0, vr_ = 0;
+  Point chroma_[kChromaRingRows][kMaxRowPoints] = {};
+  float luma_x_[kLumaRingRows][kMaxRowPoints] = {};
+  float luma_y_[kLumaRingRows][kMaxRowPoints] = {};
+};
+
+// Offset, bounds and grid counts from the record, then the builder; the bypass marker of the
+// interpolation type is cleared.
+template <typename Record, typename Source>
+bool build_tables(const gdc_corner_check_config* config, int input_width, int input_height, Source& source,
+                  bool offset_enable, bool extra_row, Record* record) {
+  const int64_t f = std::clamp<int64_t>(record->filter_size, 1, kMaxInputSize) - 1;
+  const int64_t offset = record->interpolation_type == 2 && offset_enable ? f * 128 : 0;
+  record->interpolation_type &= ~kBypassMarker;
+  const Bounds bounds{offset, (input_width - f) * kQ8, (input_height - f) * kQ8, (input_width / 2 - f) * kQ8,
+                      (input_height / 2 - f) * kQ8};
+  const bool usable = input_width <= kMaxInputSize && input_height <= kMaxInputSize && bounds.chroma_x >= 0 &&
+                      bounds.chroma_y >= 0 && bounds.luma_x >= 0 && bounds.luma_y >= 0;
+  const GridCounts counts{static_cast<uint32_t>(record->nums_hgrid_luma), static_cast<uint32_t>(record->nums_vgrid_luma),
+                          static_cast<uint32_t>(record->nums_hgrid_chroma),
+                          static_cast<uint32_t>(record->nums_vgrid_chroma)};
+  if (usable) {
+    TableBuilder<Record, Source> builder(config, bounds, source, extra_row, record);
+    if (builder.build(counts) >= 0) return true;
+  }
+  jeb_log(0, "JEBRUX: ERROR: Corner check failed -> fallback to default\n");
+  return false;
+}
+
+}  // namespace
+
+void gdc_get_corner_check_config(gdc_corner_check_config* config, int filter_size, int luma_block_width_power,
+                                 int luma_block_height_power, int grid_width_minus_1, int grid_height_minus_1,
+                                 int interpolation_type, jeb_dvs_gdc_scan_mode scan_mode,
+                                 jeb_rux_gdc_performance_point point, unsigned input_width, unsigned input_height) {
+  if (config == nullptr) return;
+  gdc_corner_check_config& c = *config;
+  c.taps = interpolation_type == 1 ? 2 : interpolation_type == 2 ? filter_size + 1 : 1;
+  c.threshold = 1024;
+  if (interpolation_type == 2) {
+    c.threshold = static_cast<int32_t>(std::min(static_cast<uint32_t>(5 - filter_size), 4u) * 256u);
+  }
+  c.extent = point >= jeb_rux_gdc_performance_point_1 && point <= jeb_rux_gdc_performance_point_3 ? 7 : c.taps - 1;
+  c.scan_mode = scan_mode;
+  // The block powers are the kernels' own constants (4 to 7); kept within a shift's range.
+  c.block_width_power = std::clamp(luma_block_width_power, 0, 15);
+  c.block_height_power = std::clamp(luma_block_height_power, 0, 15);
+  c.block_width = 1 << c.block_width_power;
+  c.block_height = 1 << c.block_height_power;
+  c.grid_width_minus_1 = grid_width_minus_1;
+  c.grid_height_minus_1 = grid_height_minus_1;
+  c.performance_point = point;
+  c.row_step_x = point == jeb_rux_gdc_performance_point_1 || point == jeb_rux_gdc_performance_point_3 ? 2 : 1;
+  c.row_step_y = point == jeb_rux_gdc_performance_point_2 || point == jeb_rux_gdc_performance_point_3 ? 2 : 1;
+  c.input_width = input_width;
+  c.input_height = input_height;
+}
+
+bool make_identity_grid(const jeb_isp_vmo_resolution_info* info, int chroma_block_width, int chroma_block_height,
+                        int luma_block_width, int luma_block_height, int filter_size, unsigned max_points,
+                        IdentityGrid& grid) {
+  if (info == nullptr || chroma_block_width <= 0 || chroma_block_height <= 0 || luma_block_width <= 0 ||
+      luma_block_height <= 0) {
+    return false;
+  }
+  const int64_t wo = info->output_width, ho = info->output_height;
+  if (wo <= 0 || ho <= 0 || wo > kMaxInputSize || ho > kMaxInputSize) return false;
+  // Luma blocks covering the output, in whole chroma blocks.
+  const auto luma_blocks = [](int64_t out, int64_t chroma_block, int64_t luma_block) {
+    const int64_t q = out / 2 / chroma_block;
+    int64_t t = 2 * q * chroma_block / luma_block;
+    if (luma_block * t < out) {
+      const int64_t t2 = (2 * q + 2) * chroma_block / luma_block;
+      t = t >= t2 ? t + 1 : t2;
+    }
+    return t;
+  };
+  int64_t t = luma_blocks(wo, chroma_block_width, luma_block_width);
+  int64_t w = luma_blocks(ho, chroma_block_height, luma_block_height);
+  const int64_t bx = luma_block_width * t / 2 / chroma_block_width;
+  const int64_t by = luma_block_height * w / 2 / chroma_block_height;
+  const float ratio_x = static_cast<float>(chroma_block_width) / static_cast<float>(luma_block_width);
+  const float ratio_y = static_cast<float>(chroma_block_height) / static_cast<float>(luma_block_height);
+  if (ratio_x > 1.0f) t -= static_cast<int64_t>(2.0f * ratio_x);
+  if (ratio_y > 1.0f) w -= static_cast<int64_t>(2.0f * ratio_y);
+  // A grid needs at least one cell each way (the steps divide by the cell counts).
+  if (bx < 1 || by < 1 || t < 1 || w < 1) return false;
+  if ((bx + 1) * (by + 1) > max_points || (t + 1) * (w + 1) > max_points) return false;
+
+  grid.luma_width = static_cast<uint32_t>(t + 1);
+  grid.luma_height = static_cast<uint32_t>(w + 1);
+  grid.chroma_width = static_cast<uint32_t>(bx + 1);
+  grid.chroma_height = static_cast<uint32_t>(by + 1);
+  const jeb_rectangle& crop = info->input_crop;
+  const int64_t wi = info->input_width, hi = info->input_height;
+  grid.step_x = static_cast<float>(wi - crop.left - crop.right) / static_cast<float>(2 * bx);
+  grid.step_y = static_cast<float>(hi - crop.top - crop.bottom) / static_cast<float>(2 * by);
+  grid.x0 = static_cast<float>(crop.left / 2);
+  grid.y0 = static_cast<float>(crop.top / 2);
+  grid.xmax = static_cast<float>(wi / 2 - filter_size);
+  grid.ymax = static_cast<float>(hi / 2 - filter_size);
+  // Columns after the last one that stays inside xmax take xmax; a zero or reversed step keeps
+  // the count within the grid (and NaN counts none).
+  const float stepped = (grid.xmax - grid.x0) / grid.step_x;
+  grid.last_stepped_column =
+      stepped >= -1.0f ? static_cast<int64_t>(std::min(stepped, static_cast<float>(bx + 1))) : -1;
+  return true;
+}
+
+int CreateGDCDefaultMorph(jeb_dvs_morph_table* table, const jeb_isp_vmo_resolution_info* info, int chroma_block_width,
+                          int chroma_block_height, int luma_block_width, int luma_block_height, int filter_size,
+                          unsigned max_points) {
+  IdentityGrid grid{};
+  if (table == nullptr || table->x_coordinates == nullptr || table->y_coordinates == nullptr ||
+      !make_identity_grid(info, chroma_block_width, chroma_block_height, luma_block_width, luma_block_height,
+                          filter_size, max_points, grid)) {
+    return -1;
+  }
+  table->luma_grid_width = grid.luma_width;
+  table->luma_grid_height = grid.luma_height;
+  table->chroma_grid_width = grid.chroma_width;
+  table->chroma_grid_height = grid.chroma_height;
+  float y = grid.y0;
+  for (uint32_t j = 0; j < grid.chroma_height; ++j) {
+    float x = grid.x0;
+    for (uint32_t i = 0; i < grid.chroma_width; ++i) {
+      const std::size_t at = static_cast<std::size_t>(j) * grid.chroma_width + i;
+      table->x_coordinates[at] = static_cast<int64_t>(i) <= grid.last_stepped_column ? x : grid.xmax;
+      table->y_coordinates[at] = std::min(y, grid.ymax);
+      x += grid.step_x;
+    }
+    y += grid.step_y;
+  }
+  return 0;
+}
+
+template <typename Record>
+bool compute_gdc3_table_opt(const gdc_corner_check_config* config, int input_width, int input_height,
+                            const jeb_dvs_morph_table* table, bool offset_enable, bool extra_row, Record* record) {
+  if (record == nullptr || table == nullptr || table->x_coordinates == nullptr || table->y_coordinates == nullptr) {
+    jeb_log(0, "JEBRUX: ERROR: Corner check failed -> fallback to default\n");
+    return false;
+  }
+  TableSource source{table->x_coordinates, table->y_coordinates, static_cast<uint32_t>(record->nums_hgrid_chroma) + 1};
+  return build_tables(config, input_width, input_height, source, offset_enable, extra_row, record);
+}
+
+template <typename Record>
+bool compute_gdc3_table_opt(int input_width, int input_height, const IdentityGrid& identity, bool offset_enable,
+                            bool extra_row, Record* record) {
+  if (record == nullptr) return false;
+  IdentitySource source(identity);
+  return build_tables<Record>(nullptr, input_width, input_height, source, offset_enable, extra_row, record);
+}
+
+#define RUX_GDC_TABLE_OPT(Record)                                                                                  \
+  template bool compute_gdc3_table_opt<Record>(const gdc_corner_check_config*, int, int, const jeb_dvs_morph_table*, \
+                                               bool, bool, Record*);                                             \
+  template bool compute_gdc3_table_opt<Record>(int, int, const IdentityGrid&, bool, bool, Record*);
+RUX_GDC_TABLE_OPT(jeb_rux_isp_gdc3_t)
+RUX_GDC_TABLE_OPT(jeb_rux_isp_gdc3_1_t)
+RUX_GDC_TABLE_OPT(jeb_rux_isp_gdc3_1_1_t)
+RUX_GDC_TABLE_OPT(jeb_rux_isp_gdc4_2_t)
+RUX_GDC_TABLE_OPT(jeb_rux_isp_gdc5_t)
+#undef RUX_GDC_TABLE_OPT
