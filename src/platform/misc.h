@@ -140,8 +140,12 @@ struct jeb_ltm_results { uint8_t reserved_0[8]; };
 struct jeb_dlexa_results {
   uint32_t curve_x[16];
   uint32_t curve_y[16];
+  int32_t mode;  // merge mode: 2, 3 and 4 select the exposure-ratio rules of the merge kernels
+  float gain;    // gain factor of the merge
 };
 RUX_PLATFORM_FIELD_AT(jeb_dlexa_results, curve_x, 0);
 RUX_PLATFORM_FIELD_AT(jeb_dlexa_results, curve_y, 64);
+RUX_PLATFORM_FIELD_AT(jeb_dlexa_results, mode, 128);
+RUX_PLATFORM_FIELD_AT(jeb_dlexa_results, gain, 132);
 
 struct jeb_tnr7_t { uint8_t reserved_0[8]; };
