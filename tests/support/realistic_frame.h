@@ -70,7 +70,6 @@ class RealisticFrame {
     results_.sa_results = &shading_;
     measure_lateral_chromatic_aberration();
     results_.vuq_lateral_chromatic_aberration = &lca_;
-    add_merge_and_depth_results();
 
     // Tuning blob: the call-information record {28030, 16, timestamp pair} first, then the
     // tuning records.
@@ -296,35 +295,9 @@ class RealisticFrame {
     });
   }
 
-  // Exposure merge and depth: a companding curve with its merge gain, the sensor decompanding
-  // pedestal, a 4 x 3 phase-to-VCM calibration grid of 60-pixel cells and a 4 mm lens.
-  void add_merge_and_depth_results() {
-    for (uint32_t i = 0; i < 16; ++i) {
-      dlexa_.curve_x[i] = i * 69905u;
-      dlexa_.curve_y[i] = i * 2184u;
-    }
-    dlexa_.gain = 1.0f;
-    decompand_.enable = 1;
-    decompand_.black_level = 64;
-    phase_grid_.assign(12, 0);
-    for (int i = 0; i < 12; ++i) phase_grid_[static_cast<std::size_t>(i)] = 120 + 10 * i;
-    phase_.period_x = phase_.period_y = 60;
-    phase_.grid_columns = 4;
-    phase_.grid_rows = 3;
-    phase_.grid = phase_grid_.data();
-    optics_.calibration_orientation = 1;
-    optics_.focal_length = 400;
-    optics_.gravity_offset_1 = 6;
-    optics_.gravity_offset_2 = 9;
-    optics_.displacement_1 = 10;
-    optics_.displacement_2 = 250;
-    optics_.vcm_1 = 150;
-    optics_.vcm_2 = 750;
-    // (no dlexa results: kernels of other groups take other paths with them)
-    results_.vuq_sensor_decompand = &decompand_;
-    // (no phase-difference record: the PDAF kernels take other paths with it)
-    results_.vuq_optomechanics = &optics_;
-  }
+  // Exposure merge, RGB-IR and depth tunings away from the defaults. (The direct results these
+  // kernels read, companding results, sensor decompanding, a phase-to-VCM grid, would move kernels
+  // of other groups onto other paths.)
   void add_merge_and_depth_tunings() {
     using namespace rux;
     add_tuning<jeb_rux_algo_dol_1_0_t>([](auto& r) {
@@ -352,11 +325,6 @@ class RealisticFrame {
   std::vector<float> lca_blue_x_, lca_blue_y_, lca_red_x_, lca_red_y_;
   vuq_lateral_chromatic_aberration_correction lca_{};
   jeb_rux_direct_results results_{};
-  jeb_dlexa_results dlexa_{};
-  vuq_parsed_sensor_decompand_t decompand_{};
-  vuq_phase_difference_t phase_{};
-  std::vector<int32_t> phase_grid_;
-  vuq_optomechanics_t optics_{};
   std::vector<uint8_t> blob_;
   jeb_binary_data tunings_{};
   std::vector<jeb_rux_kernel_status> statuses_;
