@@ -63,9 +63,7 @@ struct DolInputs {
       dlexa.curve_y[i] = 100 * i;
     }
   }
-  int32_t run() {
-    return jeb_rux_compute_dol_1_0(&entry, &tuning, &general, &black, &exposures, &wb, &dlexa, &record);
-  }
+  int32_t run() { return jeb_rux_compute_dol_1_0(&entry, &tuning, &general, &black, &exposures, &wb, &dlexa, &record); }
 };
 
 TEST(Dol_1_0, TwoExposuresWithoutSpecialMode) {
@@ -269,7 +267,7 @@ TEST(Dol_1_0, ZeroAndHugeExposureRatiosStayDefined) {
   big.tuning.nm_coeffs[2] = 2147483647;
   big.wb = {100.0f, 100.0f, 100.0f, 100.0f};
   ASSERT_EQ(big.run(), 0);
-  EXPECT_EQ(big.record.lfm_rshift1, 0);   // 15 - 22 held to 0
+  EXPECT_EQ(big.record.lfm_rshift1, 0);  // 15 - 22 held to 0
   EXPECT_EQ(big.record.noise_model_var_min_val_short[0], 1073741823);
   EXPECT_EQ(big.record.noise_model_beta_0_short[0], 1073741823);
 }
@@ -331,9 +329,7 @@ struct Dol2Inputs {
     tuning.motion_exposure_time[1] = 3000;
     tuning.motion_exposure_time[2] = 2000;
   }
-  int32_t run() {
-    return jeb_rux_compute_dol_2_0(&entry, &tuning, &general, &black, &exposures, &wb, &dlexa, &record);
-  }
+  int32_t run() { return jeb_rux_compute_dol_2_0(&entry, &tuning, &general, &black, &exposures, &wb, &dlexa, &record); }
 };
 
 TEST(Dol_2_0, ThreeExposures) {
@@ -381,8 +377,8 @@ TEST(Dol_2_0, ThreeExposures) {
   EXPECT_EQ(values(r.flickerLimit), (std::vector<int32_t>{128, 192}));  // (1024 * 64 >> 10) + 64
   EXPECT_EQ(values(r.blendingLimit), (std::vector<int32_t>{128, 128}));
   EXPECT_EQ(r.decompandX2[4], 4095);
-  EXPECT_EQ(values(r.compandY), (std::vector<int32_t>{0, 2979, 5958, 8936, 11915, 14894, 17873, 20852, 23831,
-                                                       26809, 29788}));
+  EXPECT_EQ(values(r.compandY),
+            (std::vector<int32_t>{0, 2979, 5958, 8936, 11915, 14894, 17873, 20852, 23831, 26809, 29788}));
   EXPECT_EQ(values(r.cfaBayer), (std::vector<int32_t>{1, 0, 3, 2}));
 }
 
@@ -593,8 +589,8 @@ TEST(DolLite, Version11SaturationBins) {
   };
   // 12 bits, mean 64: bin 0 (64) is reached. 10 bits, mean 100: bins 16 + 32 i, first 112 (i = 3).
   // A mean above the last bin (1008) fails without a message.
-  const Case cases[] = {{12, 64.0f, 0, 64, -192, 128, 0}, {10, 100.0f, 0, 112, 48, 512, 3},
-                        {10, 2000.0f, -1, 0, 0, 0, -1}};
+  const Case cases[] = {
+      {12, 64.0f, 0, 64, -192, 128, 0}, {10, 100.0f, 0, 112, 48, 512, 3}, {10, 2000.0f, -1, 0, 0, 0, -1}};
   for (const Case& c : cases) {
     DolLiteInputs<rux::jeb_rux_algo_dol_lite_1_1_t> in;
     in.entry.kernel_uuid = id::dol_lite_1_1;
@@ -622,8 +618,7 @@ TEST(DolLite, FailedChecksEndWithTheErrorValues) {
     std::string message;
   };
   const Case cases[] = {
-      {3, 1,
-       "cannot handle more than 2 exposures or less - setting to ineffective, number of exposures: 3"},
+      {3, 1, "cannot handle more than 2 exposures or less - setting to ineffective, number of exposures: 3"},
       {2, 0, ""},
   };
   for (const Case& c : cases) {
@@ -639,8 +634,9 @@ TEST(DolLite, FailedChecksEndWithTheErrorValues) {
     EXPECT_EQ(r.shrt_smth_bpp, 10);
     EXPECT_EQ(r.max_use_long, rux_test::kUntouched);
     const std::string expected =
-        c.message.empty() ? "JEBRUX: ERROR: direct_vuq_parsed_sensor_decompand is disabled, cannot take pedestal from it"
-                          : "JEBRUX: ERROR: dol_lite_1_0: " + c.message;
+        c.message.empty()
+            ? "JEBRUX: ERROR: direct_vuq_parsed_sensor_decompand is disabled, cannot take pedestal from it"
+            : "JEBRUX: ERROR: dol_lite_1_0: " + c.message;
     // Both stages run the checks, so the message comes twice.
     EXPECT_EQ(log.texts(), (std::vector<std::string>{expected, expected}));
 
@@ -658,9 +654,9 @@ TEST(DolLite, FailedChecksEndWithTheErrorValues) {
   DolLiteInputs<rux::jeb_rux_algo_dol_lite_1_0_t> in;
   jeb_rux_isp_dol_lite_1_0_t r{};
   rux_test::LogCapture log;
-  EXPECT_EQ(jeb_rux_compute_dol_lite_1_0(&in.entry, &in.tuning, &in.general, &in.levels, &in.exposures, &in.wb,
-                                         nullptr, &r),
-            0);
+  EXPECT_EQ(
+      jeb_rux_compute_dol_lite_1_0(&in.entry, &in.tuning, &in.general, &in.levels, &in.exposures, &in.wb, nullptr, &r),
+      0);
   EXPECT_EQ(r.bpp_sensor, 10);
   EXPECT_TRUE(log.texts().empty());
   EXPECT_EQ(run_lite(in, static_cast<jeb_rux_isp_dol_lite_1_0_t*>(nullptr)), -1);

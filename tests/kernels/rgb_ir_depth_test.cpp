@@ -100,10 +100,10 @@ TEST(RgbIr_2_0, TwoByTwoOrderWithDefaultModels) {
 
 TEST(RgbIr_2_0, ModelBasesSelectCurveRows) {
   RgbIrInputs in(4);
-  in.tuning.IRmodelBase[1] = 270;   // R: row (270 - 105) / 5 = 33
-  in.tuning.IRmodelBase[0] = 1000;  // G: row 59
+  in.tuning.IRmodelBase[1] = 270;       // R: row (270 - 105) / 5 = 33
+  in.tuning.IRmodelBase[0] = 1000;      // G: row 59
   in.tuning.IRmodelGridIndices[4] = 2;  // B at pixel 4 now names model 2
-  in.tuning.IRmodelBase[2] = 50;    // B: row 0
+  in.tuning.IRmodelBase[2] = 50;        // B: row 0
   in.tuning.IRmodelSigma[2] = 20000;
   in.tuning.IRmodelHeight[2] = 300;
   ASSERT_EQ(in.run(), 0);
@@ -123,10 +123,10 @@ TEST(RgbIr_2_0, ModelBasesSelectCurveRows) {
 
 TEST(RgbIr_2_0, GridIndicesOutsideTheTablesNameNoModel) {
   RgbIrInputs in(4);
-  in.tuning.IRmodelGridIndices[1] = 20;   // R's first pixel
-  in.tuning.IRmodelGridIndices[0] = -7;   // G's first pixel
-  in.tuning.IRmodelGridIndices[2] = 16;   // G's second pixel
-  in.tuning.IRmodelGridIndices[8] = 1;    // G's third pixel: model 1
+  in.tuning.IRmodelGridIndices[1] = 20;  // R's first pixel
+  in.tuning.IRmodelGridIndices[0] = -7;  // G's first pixel
+  in.tuning.IRmodelGridIndices[2] = 16;  // G's second pixel
+  in.tuning.IRmodelGridIndices[8] = 1;   // G's third pixel: model 1
   ASSERT_EQ(in.run(), 0);
   // R keeps the default R model (225), G takes model 1 (325), B the default (305).
   EXPECT_EQ(values(in.record.IRmodelSigma), (V{225, 325, 305}));
@@ -342,7 +342,8 @@ TEST(RgbIr_2_1, Failures) {
   };
   const Case cases[] = {
       {false, true, 960, "JEBRUX: ERROR: %s ERROR: input parameters missing!", 0},
-      {true, false, 960, "JEBRUX: WARNING: %s: Input parameters missing or invalid, setting default values (=bypass).", 1},
+      {true, false, 960, "JEBRUX: WARNING: %s: Input parameters missing or invalid, setting default values (=bypass).",
+       1},
       {true, true, 0, "JEBRUX: WARNING: %s: Input parameters missing or invalid, setting default values (=bypass).", 1},
   };
   const auto named = [](std::string text, const std::string& name) { return text.replace(text.find("%s"), 2, name); };
@@ -538,8 +539,8 @@ TEST(X2iMd, DegenerateLensKeepsTheDefaultTable) {
     int32_t max_depth;
   };
   // Equal displacements, equal VCM codes, a depth at the focal length (2 mm), no depth, no lens.
-  const Case cases[] = {{0, 500, 400, 2000}, {100, 100, 400, 2000}, {100, 500, 200, 2}, {100, 500, 400, 0},
-                        {100, 500, 0, 2000}};
+  const Case cases[] = {
+      {0, 500, 400, 2000}, {100, 100, 400, 2000}, {100, 500, 200, 2}, {100, 500, 400, 0}, {100, 500, 0, 2000}};
   for (const Case& c : cases) {
     X2iInputs in;
     in.optics.displacement_2 = c.p2;

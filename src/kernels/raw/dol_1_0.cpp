@@ -185,10 +185,8 @@ int32_t jeb_rux_compute_dol_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const
   // Digital gains normalised by the black level; a zero denominator leaves the gain at 1.
   const float denominator = 32767.0f - static_cast<float>(s) * global_black_level->cc1;
   float g[3];
-  for (int e = 0; e < 3; ++e)
-    g[e] = denominator != 0.0f ? 32767.0f * ep.digital_gain[e] / denominator : 1.0f;
-  const float w[kChannels] = {wb_gains_accurate->gr, wb_gains_accurate->r, wb_gains_accurate->b,
-                              wb_gains_accurate->gb};
+  for (int e = 0; e < 3; ++e) g[e] = denominator != 0.0f ? 32767.0f * ep.digital_gain[e] / denominator : 1.0f;
+  const float w[kChannels] = {wb_gains_accurate->gr, wb_gains_accurate->r, wb_gains_accurate->b, wb_gains_accurate->gb};
   const float W = std::max(std::max(w[0], w[1]), std::max(w[2], w[3]));
 
   record->enable = tuning.enable;
@@ -348,8 +346,8 @@ int32_t jeb_rux_compute_dol_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const
   for (int c = 0; c < kChannels; ++c) {
     const double K = tuning.wb_in_dol != 0
                          ? static_cast<double>(1024.0f * w[c])
-                         : static_cast<double>(round_half_away_f(
-                               static_cast<float>(tuning.linearization_clip_factor) * 124.0f / 128.0f));
+                         : static_cast<double>(round_half_away_f(static_cast<float>(tuning.linearization_clip_factor) *
+                                                                 124.0f / 128.0f));
     const double T = K * D / R1;
     const int64_t Ti = trunc_to_i64(T);
     const int64_t hiT = shr(Ti, 10) >= V ? V : (Ti < 0 ? 0 : shr(Ti, 10));
@@ -391,8 +389,8 @@ int32_t jeb_rux_compute_dol_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const
         record->radiance_short_or_med_min_val_for_motion_vs_long[c] = 0;
       } else {
         const int32_t max_long = clamp32(std::min(nL, nT), 0, kRadianceMax);
-        const int32_t min_long = clamp32(round_half_away_i64(std::max(static_cast<double>(GL[c]) * A, mA)),
-                                         -kRadianceMax, kRadianceMax);
+        const int32_t min_long =
+            clamp32(round_half_away_i64(std::max(static_cast<double>(GL[c]) * A, mA)), -kRadianceMax, kRadianceMax);
         record->radiance_long_max_val_for_motion[c] = max_long;
         record->radiance_short_or_med_max_val_for_motion_vs_long[c] = max_long;
         record->radiance_long_min_val_for_motion[c] = min_long;
@@ -419,8 +417,8 @@ int32_t jeb_rux_compute_dol_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const
       record->dpreduce_thre_long[c] =
           dp_threshold(record->radiance_long_max_val_for_motion[c], record->radiance_long_min_val_for_motion[c]);
     }
-    record->dpreduce_slope_long[c] = std::clamp(
-        round_half_away_f(P / static_cast<float>(std::max(record->dpreduce_thre_long[c], 1))), 0, 65535);
+    record->dpreduce_slope_long[c] =
+        std::clamp(round_half_away_f(P / static_cast<float>(std::max(record->dpreduce_thre_long[c], 1))), 0, 65535);
 
     // The coefficients scaled by the motion multiplier.
     for (int x = 0; x < 3; ++x) {

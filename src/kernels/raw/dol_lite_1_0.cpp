@@ -14,9 +14,8 @@ namespace rux {
 
 class RUX_EXPORT jeb_rux_dol_lite_1_0_output : public RuxTypedOutput<jeb_rux_isp_dol_lite_1_0_t> {};
 
-class RUX_EXPORT RuxKernel_dol_lite_1_0
-    : public RuxKernelClass<RuxKernel_dol_lite_1_0, jeb_rux_dol_lite_1_0_output,
-                            decltype(jeb_rux_compute_dol_lite_1_0)> {
+class RUX_EXPORT RuxKernel_dol_lite_1_0 : public RuxKernelClass<RuxKernel_dol_lite_1_0, jeb_rux_dol_lite_1_0_output,
+                                                                decltype(jeb_rux_compute_dol_lite_1_0)> {
  public:
   static constexpr const char* kClassName = "RuxKernel_dol_lite_1_0";
   static const std::vector<callPair> mCallPairs;
@@ -24,8 +23,7 @@ class RUX_EXPORT RuxKernel_dol_lite_1_0
   int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
   int32_t jeb_wug_compute_dol_lite_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                        OutputType* output);
-  int32_t jeb_wug_compute_dol_lite_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                       OutputType* output);
+  int32_t jeb_wug_compute_dol_lite_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
   bool isChanged_dol_lite_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in);
 
   // The position values of the colour order, the index of the shorter exposure and the exposure
@@ -92,8 +90,8 @@ int32_t RuxKernel_dol_lite_1_0::validate_params(const jeb_isp_vmo_run_kernels* r
                             output != nullptr ? output->record() : nullptr, error_triple);
 }
 
-int32_t RuxKernel_dol_lite_1_0::jeb_wug_compute_dol_lite_1_0_stream_constant(
-    const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output) {
+int32_t RuxKernel_dol_lite_1_0::jeb_wug_compute_dol_lite_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
+                                                                             const Inputs& in, OutputType* output) {
   int32_t result = 0;
   if (!dol_lite::stage_may_go_on(validate_params(run_kernel, in, output), &result)) return result;
   const auto [tuning, general, levels, exposures, wb, decompand] = in;
@@ -110,7 +108,8 @@ int32_t RuxKernel_dol_lite_1_0::jeb_wug_compute_dol_lite_1_0_stream_constant(
   // Without an output area the coefficient keeps what it held.
   const uint32_t area = dol_lite::output_area(*run_kernel);
   if (area != 0) {
-    const float downscaled = static_cast<float>(area) / std::ldexp(1.0f, 2 * std::clamp(tuning->log_downscale_ratio, -64, 64)) / 512.0f;
+    const float downscaled =
+        static_cast<float>(area) / std::ldexp(1.0f, 2 * std::clamp(tuning->log_downscale_ratio, -64, 64)) / 512.0f;
     record->update_coeff = round_half_away_f(static_cast<float>(tuning->update_limit) / downscaled * 128.0f);
   }
   std::copy(kYuv2Rgb, kYuv2Rgb + 9, record->yuv2rgb);
@@ -169,9 +168,9 @@ int32_t RuxKernel_dol_lite_1_0::jeb_wug_compute_dol_lite_1_0(const jeb_isp_vmo_r
   dol_lite::PositionValues values;
   int shorter = 0;
   float ratio = 1.0f;
-  const bool have = get_wb_and_black_level(order, dol_lite::sensor_bpp(*run_kernel),
-                                           static_cast<float>(decompand->black_level), *exposures, *wb, *levels,
-                                           &values, &shorter, &ratio);
+  const bool have =
+      get_wb_and_black_level(order, dol_lite::sensor_bpp(*run_kernel), static_cast<float>(decompand->black_level),
+                             *exposures, *wb, *levels, &values, &shorter, &ratio);
   if (order > 3) {
     error_triple(record);
     return -1;

@@ -14,9 +14,8 @@ namespace rux {
 
 class RUX_EXPORT jeb_rux_dol_lite_1_1_output : public RuxTypedOutput<jeb_rux_isp_dol_lite_1_1_t> {};
 
-class RUX_EXPORT RuxKernel_dol_lite_1_1
-    : public RuxKernelClass<RuxKernel_dol_lite_1_1, jeb_rux_dol_lite_1_1_output,
-                            decltype(jeb_rux_compute_dol_lite_1_1)> {
+class RUX_EXPORT RuxKernel_dol_lite_1_1 : public RuxKernelClass<RuxKernel_dol_lite_1_1, jeb_rux_dol_lite_1_1_output,
+                                                                decltype(jeb_rux_compute_dol_lite_1_1)> {
  public:
   static constexpr const char* kClassName = "RuxKernel_dol_lite_1_1";
   static const quz::vector<callPair, 2> mCallPairs;
@@ -24,8 +23,7 @@ class RUX_EXPORT RuxKernel_dol_lite_1_1
   int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
   int32_t jeb_wug_compute_dol_lite_1_1_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                        OutputType* output);
-  int32_t jeb_wug_compute_dol_lite_1_1(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                       OutputType* output);
+  int32_t jeb_wug_compute_dol_lite_1_1(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
   bool isChanged_dol_lite_1_1(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in);
 };
 
@@ -53,8 +51,8 @@ int32_t RuxKernel_dol_lite_1_1::validate_params(const jeb_isp_vmo_run_kernels* r
                             output != nullptr ? output->record() : nullptr, error_triple);
 }
 
-int32_t RuxKernel_dol_lite_1_1::jeb_wug_compute_dol_lite_1_1_stream_constant(
-    const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output) {
+int32_t RuxKernel_dol_lite_1_1::jeb_wug_compute_dol_lite_1_1_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
+                                                                             const Inputs& in, OutputType* output) {
   int32_t result = 0;
   if (!dol_lite::stage_may_go_on(validate_params(run_kernel, in, output), &result)) return result;
   const auto [tuning, general, levels, exposures, wb, decompand] = in;
@@ -118,8 +116,10 @@ int32_t RuxKernel_dol_lite_1_1::jeb_wug_compute_dol_lite_1_1(const jeb_isp_vmo_r
   float blacks[4];
   if (!dol_lite::position_colours(order, *wb, *levels, gains, blacks))
     jeb_log(0, "JEBRUX: ERROR: Wrong color order %d", static_cast<int>(order));
-  const float u = exposures->analog_gain[0] * exposures->digital_gain[0] * static_cast<float>(exposures->exposure_times[0]);
-  const float w = exposures->analog_gain[1] * exposures->digital_gain[1] * static_cast<float>(exposures->exposure_times[1]);
+  const float u =
+      exposures->analog_gain[0] * exposures->digital_gain[0] * static_cast<float>(exposures->exposure_times[0]);
+  const float w =
+      exposures->analog_gain[1] * exposures->digital_gain[1] * static_cast<float>(exposures->exposure_times[1]);
   const float ratio = std::max(u / w, w / u);
   const float pedestal = static_cast<float>(decompand->black_level);
   dol_lite::PositionValues values;
@@ -144,8 +144,7 @@ int32_t RuxKernel_dol_lite_1_1::jeb_wug_compute_dol_lite_1_1(const jeb_isp_vmo_r
   }
   const float m = dol_lite::use_long_weight(ratio);
   record->max_use_long = m >= 1.0f ? 128 : std::min(round_half_away_f(128.0f * m), 128);
-  record->short_denoise_power =
-      round_half_away_f(std::min(m, 1.0f) * static_cast<float>(tuning->short_denoise_power));
+  record->short_denoise_power = round_half_away_f(std::min(m, 1.0f) * static_cast<float>(tuning->short_denoise_power));
   record->short_denoise_sensitivity = tuning->short_denoise_sensitivity;
   record->pedestal_out = decompand->black_level;
   record->psve_long_max_val = 32766;

@@ -30,6 +30,7 @@ namespace {
 using Record = jeb_rux_isp_rgb_ir_2_0_t;
 
 // Correction curves by model base: row r stands for base 105 + 5 r.
+// clang-format off
 constexpr int16_t kCurveX[60][12] = {
     {0, 230, 435, 870, 1126, 1382, 1638, 1894, 2406, 2918, 3507, 4096},
     {0, 225, 426, 850, 1100, 1352, 1603, 1854, 2355, 2860, 3443, 4096},
@@ -216,6 +217,7 @@ constexpr int16_t kCurveB[60][11] = {
     {256, 195, 147, 98, 74, 49, 37, 21, 12, 4, 1},
     {256, 194, 147, 97, 74, 49, 37, 21, 12, 4, 1},
 };
+// clang-format on
 
 int curve_row(int32_t base) {
   if (base < 105) return 0;
@@ -246,13 +248,13 @@ int32_t RuxKernel_rgb_ir_2_0::validate_params(const jeb_isp_vmo_run_kernels* run
   (void)general;
   if (output == nullptr || output->record() == nullptr) {
     jeb_log(0, "JEBRUX: ERROR: rgb_ir_2_0: not valid intput/output/run_kernels pointer. %p/%p/%p",
-            static_cast<const void*>(tuning), static_cast<const void*>(nullptr),
-            static_cast<const void*>(run_kernel));
+            static_cast<const void*>(tuning), static_cast<const void*>(nullptr), static_cast<const void*>(run_kernel));
     return -1;
   }
   Record* record = output->record();
   if (tuning == nullptr || run_kernel == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: rgb_ir_2_0: mandatory inputs are missing, set to bypass: rgb_ir_2_0: %p, run_kernels: %p",
+    jeb_log(0,
+            "JEBRUX: ERROR: rgb_ir_2_0: mandatory inputs are missing, set to bypass: rgb_ir_2_0: %p, run_kernels: %p",
             static_cast<const void*>(tuning), static_cast<const void*>(run_kernel));
     record->Bypass = 1;
     return 1;
@@ -283,7 +285,7 @@ int32_t RuxKernel_rgb_ir_2_0::validate_params(const jeb_isp_vmo_run_kernels* run
 }
 
 int32_t RuxKernel_rgb_ir_2_0::jeb_wug_compute_rgb_ir_2_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
-                                                                          const Inputs& in, OutputType* output) {
+                                                                         const Inputs& in, OutputType* output) {
   const int32_t result = validate_params(run_kernel, in, output);
   if (result != 0) return result < 0 ? result : 0;
   const auto [tuning, general] = in;
@@ -320,7 +322,7 @@ int32_t RuxKernel_rgb_ir_2_0::jeb_wug_compute_rgb_ir_2_0_stream_constant(const j
 }
 
 int32_t RuxKernel_rgb_ir_2_0::jeb_wug_compute_rgb_ir_2_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                                          OutputType* output) {
+                                                         OutputType* output) {
   const int32_t result = validate_params(run_kernel, in, output);
   if (result != 0) return result < 0 ? result : 0;
   const auto [tuning, general] = in;

@@ -54,7 +54,7 @@ constexpr int32_t kQ4[12] = {-1, -1, -1, 1, 1, -1, 1, 1, 2, 2, 2, 2};
 constexpr int32_t kZ12[12] = {};
 
 // Pixel p = 4 (row - 1) + (column - 1) of the cell.
-bool odd_row(int p) { return (p / 4) % 2 == 0; }  // rows 1 and 3
+bool odd_row(int p) { return (p / 4) % 2 == 0; }     // rows 1 and 3
 bool odd_column(int p) { return (p % 4) % 2 == 0; }  // columns 1 and 3
 
 }  // namespace
@@ -113,10 +113,17 @@ const int32_t* bayer_rest_set(Family family, int p) {
   if (family == Family::k2x2) return odd_row(p) && odd_column(p) ? kBA : kZ8;
   if (family == Family::k4x4) {
     switch (p) {
-      case 1: case 11: return kBB;   // 12, 34
-      case 3: case 9: return kBC;    // 14, 32
-      case 4: case 14: return kBD;   // 21, 43
-      default: return kZ8;
+      case 1:
+      case 11:
+        return kBB;  // 12, 34
+      case 3:
+      case 9:
+        return kBC;  // 14, 32
+      case 4:
+      case 14:
+        return kBD;  // 21, 43
+      default:
+        return kZ8;
     }
   }
   return kZ8;

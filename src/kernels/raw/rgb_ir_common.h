@@ -50,10 +50,11 @@ extern const int32_t kBaseCurveA[11];
 extern const int32_t kBaseCurveB[11];
 
 // The sixteen per-pixel fields of a record, row digit then column digit (11 .. 44).
-#define RUX_RGB_IR_PIXEL_FIELDS(R, name)                                                              \
-  {&R::name##11, &R::name##12, &R::name##13, &R::name##14, &R::name##21, &R::name##22, &R::name##23, \
-   &R::name##24, &R::name##31, &R::name##32, &R::name##33, &R::name##34, &R::name##41, &R::name##42, \
-   &R::name##43, &R::name##44}
+#define RUX_RGB_IR_PIXEL_FIELDS(R, name)                                                                               \
+  {                                                                                                                    \
+    &R::name##11, &R::name##12, &R::name##13, &R::name##14, &R::name##21, &R::name##22, &R::name##23, &R::name##24,    \
+        &R::name##31, &R::name##32, &R::name##33, &R::name##34, &R::name##41, &R::name##42, &R::name##43, &R::name##44 \
+  }
 
 // CFA patterns and the Bayer-restoration and IR-interpolation neighbours of a family, written into
 // any of the three records.

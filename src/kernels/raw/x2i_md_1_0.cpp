@@ -166,10 +166,11 @@ void write_depths(const jeb_rux_algo_x2imd1_t& tuning, const vuq_optomechanics_t
     return;
   }
   const int S = std::clamp(tuning.vcm_value_shift, 0, 31);
-  const float focus = ((1.0f / (1.0f / f - 1.0f / D) - f) * 1000.0f * (vcm2 - vcm1) + (vcm1 * p2 - vcm2 * p1)) /
-                      (p2 - p1);
+  const float focus =
+      ((1.0f / (1.0f / f - 1.0f / D) - f) * 1000.0f * (vcm2 - vcm1) + (vcm1 * p2 - vcm2 * p1)) / (p2 - p1);
   const int32_t E = trunc_to_int(focus);
-  const int64_t shifted = rux_numeric::saturating_shl(int64_t{E} + gravity_offset(om, tuning.current_camera_orientation), S);
+  const int64_t shifted =
+      rux_numeric::saturating_shl(int64_t{E} + gravity_offset(om, tuning.current_camera_orientation), S);
   const int32_t F = static_cast<int32_t>(std::clamp<int64_t>(shifted, -2147483647, 2147483647));
   record->depth_lutbase_levels[0] = std::clamp(F, 0, 32767);
   record->depth_lutbase_levels[1] = F >= 28287 ? 32767 : record->depth_lutbase_levels[0] + 4480;
@@ -205,7 +206,7 @@ int32_t RuxKernel_x2i_md_1_0::validate_params(const jeb_isp_vmo_run_kernels* run
 }
 
 int32_t RuxKernel_x2i_md_1_0::jeb_wug_compute_x2i_md_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
-                                                                          const Inputs& in, OutputType* output) {
+                                                                         const Inputs& in, OutputType* output) {
   const int32_t result = validate_params(run_kernel, in, output);
   if (result != 0) return result < 0 ? result : 0;
   const jeb_rux_algo_x2imd1_t& tuning = *input<jeb_rux_algo_x2imd1_t>(in);
@@ -242,7 +243,7 @@ int32_t RuxKernel_x2i_md_1_0::jeb_wug_compute_x2i_md_1_0_stream_constant(const j
 }
 
 int32_t RuxKernel_x2i_md_1_0::jeb_wug_compute_x2i_md_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                                          OutputType* output) {
+                                                         OutputType* output) {
   const int32_t result = validate_params(run_kernel, in, output);
   if (result != 0) return result < 0 ? result : 0;
   const auto [tuning, phase_difference, optomechanics] = in;
