@@ -516,8 +516,8 @@ TEST(X2iMd, LargeShiftAndGridsThatDoNotFit) {
   big.tuning.vcm_value_shift = 8;
   ASSERT_EQ(big.run(), 0);
   EXPECT_EQ(values(big.record.depth_lutbase_levels), (V{32767, 32767}));
-  // 17 x 16 = 272 cells exceed the 256 registers; a grid without cells or of cell width 0 does
-  // not fit either: the record keeps what it held.
+  // 17 x 16 = 272 cells exceed the 256 registers; a grid without cells, of cell width 0 or of 33
+  // columns does not fit either: the default grid (8 x 6 blocks of 2^8, first slope 273).
   const std::vector<std::vector<uint16_t>> grids = {{17, 16, 64}, {0, 2, 64}, {2, 2, 0}, {33, 1, 64}};
   for (const auto& g : grids) {
     X2iInputs in;
@@ -525,8 +525,11 @@ TEST(X2iMd, LargeShiftAndGridsThatDoNotFit) {
     in.phase.grid_rows = g[1];
     in.phase.period_x = g[2];
     ASSERT_EQ(in.run(), 0);
-    EXPECT_EQ(in.record.phase_vcm_mapping_slope[0], kUntouched) << g[0];
-    EXPECT_EQ(in.record.phase_vcm_mapping_grid_block_num_hor, kUntouched);
+    EXPECT_EQ(in.record.phase_vcm_mapping_slope[0], 273) << g[0];
+    EXPECT_EQ(in.record.phase_vcm_mapping_slope[48], 0);
+    EXPECT_EQ(in.record.phase_vcm_mapping_grid_block_num_hor, 8);
+    EXPECT_EQ(in.record.phase_vcm_mapping_grid_block_num_ver, 6);
+    EXPECT_EQ(in.record.phase_vcm_mapping_grid_width, 8);
     EXPECT_EQ(in.record.depth_lutbase_levels[0], 4480);
   }
 }

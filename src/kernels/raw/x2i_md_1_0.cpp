@@ -91,12 +91,21 @@ Sample source_of(int target, int32_t log2_size, int32_t start, int32_t size) {
   return Sample{static_cast<int>(cell), static_cast<float>(rest) / static_cast<float>(size)};
 }
 
-// The calibration grid onto cells of 2^L x 2^M, column by column. A grid without cells, with more
-// than 32 columns or rows or more than the 256 registers leaves the record's grid as it is.
+// The calibration grid onto cells of 2^L x 2^M, column by column. A grid without cells or of cell
+// size 0, with more than 32 columns or rows or more than the 256 registers gives the default grid.
 void write_grid(const vuq_phase_difference_t& pd, Record* record) {
   const int32_t b = pd.grid_columns;
   const int32_t c = pd.grid_rows;
-  if (b < 1 || c < 1 || b > 32 || c > 32 || b * c > kSlopes || pd.period_x == 0 || pd.period_y == 0) return;
+  if (b < 1 || c < 1 || b > 32 || c > 32 || b * c > kSlopes || pd.period_x == 0 || pd.period_y == 0) {
+    const Record& fallback = defaults();
+    record->phase_vcm_mapping_grid_width = fallback.phase_vcm_mapping_grid_width;
+    record->phase_vcm_mapping_grid_height = fallback.phase_vcm_mapping_grid_height;
+    record->phase_vcm_mapping_grid_block_num_hor = fallback.phase_vcm_mapping_grid_block_num_hor;
+    record->phase_vcm_mapping_grid_block_num_ver = fallback.phase_vcm_mapping_grid_block_num_ver;
+    std::copy(fallback.phase_vcm_mapping_slope, fallback.phase_vcm_mapping_slope + kSlopes,
+              record->phase_vcm_mapping_slope);
+    return;
+  }
   const int32_t L = cell_log2(pd.period_x);
   const int32_t M = cell_log2(pd.period_y);
   record->phase_vcm_mapping_grid_width = L;
