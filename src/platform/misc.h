@@ -191,12 +191,12 @@ struct jeb_dlexa_results {
   uint32_t curve_x[16];
   uint32_t curve_y[16];
   uint8_t reserved_128[4];
-  int32_t mode;  // merge mode: selects the exposure-ratio and bit-depth rules
-  float ratio;   // gain factor of the merge
+  int32_t mode;  // compression mode: selects the exposure-ratio and bit-depth rules of its readers
+  float gain;    // extra gain factor of the merge
 };
 RUX_PLATFORM_FIELD_AT(jeb_dlexa_results, curve_x, 0);
 RUX_PLATFORM_FIELD_AT(jeb_dlexa_results, curve_y, 64);
 RUX_PLATFORM_FIELD_AT(jeb_dlexa_results, mode, 132);
-RUX_PLATFORM_FIELD_AT(jeb_dlexa_results, ratio, 136);
+RUX_PLATFORM_FIELD_AT(jeb_dlexa_results, gain, 136);
 
 struct jeb_tnr7_t { uint8_t reserved_0[8]; };

@@ -42,8 +42,11 @@ struct vuq_phase_difference_t {
   uint16_t pdaf_pixel_count;
   uint16_t period_x;
   uint16_t period_y;
-  uint8_t reserved_22[10];
+  uint16_t grid_columns;  // phase-to-VCM calibration grid: columns and rows of cells
+  uint16_t grid_rows;
+  uint8_t reserved_26[6];
   const vuq_pdaf_pixel_t* pixels;
+  const int32_t* grid;    // grid_columns x grid_rows slopes, row by row
 };
 RUX_PLATFORM_FIELD_AT(vuq_phase_difference_t, pdaf_type, 8);
 RUX_PLATFORM_FIELD_AT(vuq_phase_difference_t, sub_mode, 10);
@@ -53,6 +56,9 @@ RUX_PLATFORM_FIELD_AT(vuq_phase_difference_t, pdaf_pixel_count, 16);
 RUX_PLATFORM_FIELD_AT(vuq_phase_difference_t, period_x, 18);
 RUX_PLATFORM_FIELD_AT(vuq_phase_difference_t, period_y, 20);
 RUX_PLATFORM_FIELD_AT(vuq_phase_difference_t, pixels, 32);
+RUX_PLATFORM_FIELD_AT(vuq_phase_difference_t, grid_columns, 22);
+RUX_PLATFORM_FIELD_AT(vuq_phase_difference_t, grid_rows, 24);
+RUX_PLATFORM_FIELD_AT(vuq_phase_difference_t, grid, 40);
 
 // Sensor decompanding curve (direct result 13): the piecewise-linear curve that undoes the
 // sensor's own companding (num_points points: x in input code values, y in output-bit-depth
@@ -118,7 +124,6 @@ RUX_PLATFORM_FIELD_AT(vuq_parsed_pipe_decompand_t, x_points, 24);
 RUX_PLATFORM_FIELD_AT(vuq_parsed_pipe_decompand_t, y_points, 32);
 RUX_PLATFORM_FIELD_AT(vuq_parsed_pipe_decompand_t, slopes, 40);
 // Records whose fields no code reads yet; kernels add the fields they need.
-struct vuq_optomechanics_t { uint8_t reserved_0[8]; };
 
 // Parsed CBD curve (direct result 19): num_points points, x and y 32-bit.
 struct vuq_parsed_cbd_t {
@@ -206,3 +211,30 @@ enum vuq_bayer_order : uint32_t {
   vuq_bayer_order_ir_4x4_7 = 263,
 };
 static_assert(sizeof(vuq_bayer_order) == 4, "vuq_bayer_order is a 32-bit code");
+
+// Lens calibration of the camera module (direct result 10): the orientation it was calibrated in,
+// the focal length, the gravity offsets between orientations and two calibration points (lens
+// displacement and the VCM code that gives it).
+struct vuq_optomechanics_t {
+  uint8_t reserved_0[9];
+  uint8_t calibration_orientation;  // 0, 1 or 2
+  uint8_t reserved_10[4];
+  uint16_t focal_length;            // hundredths of a millimetre
+  uint8_t reserved_16[8];
+  int16_t gravity_offset_1;         // VCM codes between orientations 1 and 2
+  int16_t gravity_offset_2;         // VCM codes between orientations 0 and 1
+  uint8_t reserved_28[14];
+  uint16_t displacement_1;          // micrometres
+  uint16_t displacement_2;
+  uint8_t reserved_46[6];
+  int16_t vcm_1;                    // VCM codes of the two displacements
+  int16_t vcm_2;
+};
+RUX_PLATFORM_FIELD_AT(vuq_optomechanics_t, calibration_orientation, 9);
+RUX_PLATFORM_FIELD_AT(vuq_optomechanics_t, focal_length, 14);
+RUX_PLATFORM_FIELD_AT(vuq_optomechanics_t, gravity_offset_1, 24);
+RUX_PLATFORM_FIELD_AT(vuq_optomechanics_t, gravity_offset_2, 26);
+RUX_PLATFORM_FIELD_AT(vuq_optomechanics_t, displacement_1, 42);
+RUX_PLATFORM_FIELD_AT(vuq_optomechanics_t, displacement_2, 44);
+RUX_PLATFORM_FIELD_AT(vuq_optomechanics_t, vcm_1, 52);
+RUX_PLATFORM_FIELD_AT(vuq_optomechanics_t, vcm_2, 54);

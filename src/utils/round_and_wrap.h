@@ -72,4 +72,33 @@ inline int32_t round_half_away_f(float x) {
   return x > 0.0f ? trunc_to_int(static_cast<double>(x + 0.5f)) : trunc_to_int(static_cast<double>(x - 0.5f));
 }
 
+// 64-bit forms: conversions saturate to the int64 range (NaN gives 0), and products, sums and
+// left shifts saturate instead of overflowing.
+inline int64_t saturate_to_i64(double v) {
+  if (std::isnan(v)) return 0;
+  if (v >= 9223372036854775807.0) return std::numeric_limits<int64_t>::max();
+  if (v <= -9223372036854775808.0) return std::numeric_limits<int64_t>::min();
+  return static_cast<int64_t>(v);
+}
+inline int64_t trunc_to_i64(double v) { return saturate_to_i64(std::trunc(v)); }
+inline int64_t round_half_away_i64(double v) { return v >= 0.0 ? trunc_to_i64(v + 0.5) : trunc_to_i64(v - 0.5); }
+inline int64_t round_half_away_i64f(float x) {
+  return x > 0.0f ? trunc_to_i64(std::trunc(x + 0.5f)) : trunc_to_i64(std::ceil(x - 0.5f));
+}
+inline int64_t saturating_mul(int64_t a, int64_t b) {
+  int64_t r;
+  if (!__builtin_mul_overflow(a, b, &r)) return r;
+  return (a < 0) != (b < 0) ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
+}
+inline int64_t saturating_add(int64_t a, int64_t b) {
+  int64_t r;
+  if (!__builtin_add_overflow(a, b, &r)) return r;
+  return a < 0 ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
+}
+// v * 2^s for s in 0..62; a negative count leaves v.
+inline int64_t saturating_shl(int64_t v, int s) {
+  if (s <= 0) return v;
+  return saturating_mul(v, int64_t{1} << (s > 62 ? 62 : s));
+}
+
 }  // namespace rux_numeric

@@ -271,4 +271,22 @@ TEST_F(Run, DirectResultsPersistUntilReplaced) {
   EXPECT_EQ(structure().direct_results.vuq_general_data, &general);
 }
 
+// The dol_1_0 record's enable, which the deferred kernels read, is ANDed after the loop with the
+// enable of the group's dol_1_0 entry that was computed, and cleared without such an entry.
+TEST_F(Run, DolEnableFollowsTheGroupsDolEntry) {
+  std::vector<char> buffer(8192, 0);
+  struct Case {
+    bool with_entry;
+    int32_t entry_enable, expected;
+  };
+  for (const Case& c : {Case{true, 1, 1}, Case{true, 0, 0}, Case{false, 1, 0}}) {
+    structure().algo_record_defaults.dol_1_0.enable = 1;
+    rux_test::ProgramGroup group;
+    if (c.with_entry) group.add(id::dol_1_0, c.entry_enable);
+    group.add(id::bnlm_3_1);
+    EXPECT_EQ(run(buffer, group.get()), JEB_ERR_NONE);
+    EXPECT_EQ(structure().algo_record_defaults.dol_1_0.enable, c.expected) << c.with_entry << c.entry_enable;
+  }
+}
+
 }  // namespace

@@ -92,6 +92,7 @@ class RealisticFrame {
     add_tone_tunings();
     add_bayer_nr_tunings();
     add_defect_pixel_tunings();
+    add_merge_and_depth_tunings();
     // lca: weaker blue and stronger red sensitivity, measured out to 2500 pixels, resample type 0
     // and a reduced correction power.
     add_record(rux::jeb_rux_algo_lca_tuning_t{0, 1, 1, 0, 48, 56, 80, 40000});
@@ -546,6 +547,25 @@ class RealisticFrame {
     results_.dvs_morph_table = &morph_;
     add_record(rux::jeb_rux_algo_vmo_gdc_hw_t{2, 2, 1, 6, 1000});
     add_record(rux::jeb_rux_algo_vmo_gdc4_2_hw_t{6, 3, 1, 0, 0, 1365, 1365});
+  }
+
+  // Exposure merge, RGB-IR and depth tunings away from the defaults. (The direct results these
+  // kernels read, companding results, sensor decompanding, a phase-to-VCM grid, would move kernels
+  // of other groups onto other paths.)
+  void add_merge_and_depth_tunings() {
+    using namespace rux;
+    add_tuning<jeb_rux_algo_dol_1_0_t>([](auto& r) {
+      r.max_snr_weight = 512;
+      r.nm_coeffs[0] = 40;
+      r.nm_coeffs[1] = 900;
+      r.nm_coeffs[2] = 3;
+    });
+    add_tuning<jeb_rux_algo_dol_2_0_t>([](auto& r) { r.output_type = 2; });
+    add_tuning<jeb_rux_algo_dol_lite_1_0_t>([](auto& r) { r.log_downscale_ratio = 3; });
+    add_tuning<jeb_rux_algo_dol_lite_1_1_t>([](auto& r) { r.short_denoise_power = 100; });
+    add_tuning<jeb_rux_algo_rgb_ir_2_0_t>([](auto& r) { r.IRmodelBase[0] = 270; });
+    add_tuning<jeb_rux_algo_rgb_ir_2_1_t>([](auto& r) { r.IRmodelGridIndices[3] = 2; });
+    add_tuning<jeb_rux_algo_x2imd1_t>([](auto& r) { r.vcm_value_shift = 4; });
   }
 
   jeb_isp_vmo_resolution_info resolution_{};

@@ -126,7 +126,7 @@ void genMultisample(int level_a, int level_b, const vuq_general_data_t* general,
     return;
   }
   const int32_t mode = dlexa->mode;
-  const float rb = dlexa->ratio;
+  const float rb = dlexa->gain;
 
   float etr[4] = {0.0f, 0.0f, 0.0f, 0.0f};
   int count = 1;

@@ -49,4 +49,13 @@
   X(vmo_dpc) \
   X(sve_1_0) \
   X(sve_1_1) \
+  X(dol_1_0) \
+  X(dol_2_0) \
+  X(dol_lite_1_0) \
+  X(dol_lite_1_1) \
+  X(rgb_ir_2_0) \
+  X(rgb_ir_2_1) \
+  X(rgb_ir_2_1_bbb) \
+  X(sdp_scp) \
+  X(x2i_md_1_0) \
   /* end of list */

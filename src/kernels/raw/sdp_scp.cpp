@@ -1,0 +1,63 @@
+// Stereo matching block (sdp_scp): census and absolute-difference costs, path penalties, the
+// left-right and texture checks and the output look-ups. The library has no tuning for it: it writes
+// one fixed register set for a 1280 x 720 frame, with every look-up table zero.
+#include <vector>
+
+#include "frame/rux_kernel_class.h"
+#include "kernels/io/io_stage.h"
+#include "rux/kernels/raw_kernels.h"
+
+namespace rux {
+class RUX_EXPORT jeb_rux_sdp_scp_output : public RuxTypedOutput<jeb_rux_isp_sdp_scp_t> {};
+}  // namespace rux
+
+// Driven only through its compute function: the stage drivers answer false and -1.
+class RUX_EXPORT RuxKernel_sdp_scp
+    : public rux::RuxKernelClass<RuxKernel_sdp_scp, rux::jeb_rux_sdp_scp_output, decltype(jeb_rux_compute_sdp_scp)> {
+ public:
+  static constexpr const char* kClassName = "RuxKernel_sdp_scp";
+  static const std::vector<callPair> mCallPairs;
+
+  bool wugIsChanged(const jeb_isp_vmo_run_kernels*, const jeb_rux_structure*, unsigned int) override { return false; }
+  int32_t wugCompute(const jeb_isp_vmo_run_kernels*, const jeb_rux_structure*, unsigned int,
+                     rux::RuxOutputObject*) override {
+    return -1;
+  }
+
+  // -1 without a record; the fixed set and 1 without an entry; 2 for a disabled entry, which leaves
+  // the record as it was; else 0.
+  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, OutputType* output) {
+    return rux_io::validate_stage(
+        "sdp_scp", output, run_kernel != nullptr, run_kernel != nullptr && run_kernel->enable != 0,
+        [](jeb_rux_isp_sdp_scp_t* record) { set_default_values(record); }, [](jeb_rux_isp_sdp_scp_t*) {});
+  }
+  int32_t jeb_wug_compute_sdp_scp_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs&,
+                                                  OutputType* output) {
+    return write_fixed_set(run_kernel, output);
+  }
+  int32_t jeb_wug_compute_sdp_scp(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs&, OutputType* output) {
+    return write_fixed_set(run_kernel, output);
+  }
+  bool isChanged_sdp_scp(const jeb_isp_vmo_run_kernels*, const Inputs&) { return true; }
+
+ private:
+  // The fixed set is the record's default set. Both stages write it; the second finds it already
+  // written by the first of the same call (86 KB, mostly tables) and leaves it.
+  int32_t write_fixed_set(const jeb_isp_vmo_run_kernels* run_kernel, OutputType* output) {
+    const int32_t status = validate_params(run_kernel, output);
+    if (status != 0) return rux_io::stage_result(status);
+    if (mWritten != output->record()) set_default_values(output->record());
+    mWritten = output->record();
+    return 0;
+  }
+  const jeb_rux_isp_sdp_scp_t* mWritten = nullptr;
+};
+
+const std::vector<RuxKernel_sdp_scp::callPair> RuxKernel_sdp_scp::mCallPairs = {
+    {&RuxKernel_sdp_scp::jeb_wug_compute_sdp_scp_stream_constant, nullptr},
+    {&RuxKernel_sdp_scp::jeb_wug_compute_sdp_scp, &RuxKernel_sdp_scp::isChanged_sdp_scp},
+};
+
+int32_t jeb_rux_compute_sdp_scp(const jeb_isp_vmo_run_kernels* run_kernel, jeb_rux_isp_sdp_scp_t* record) {
+  return RuxKernel_sdp_scp::run_stages("sdp_scp", run_kernel, {}, record);
+}
