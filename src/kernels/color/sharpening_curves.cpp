@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "utils/content_memo.h"
 #include "utils/round_and_wrap.h"
 
 namespace rux {
@@ -138,9 +139,10 @@ void calc_coring_function(int32_t threshold, int32_t x[6], int32_t a[5], int32_t
   a[4] = coring_slope(x[4], y[4], kMaxPosition, kMaxPosition);
 }
 
-bool interpolate_lut(const int32_t* x, const float* curve, int32_t curve_size, int32_t* out, int32_t count,
-                     float maximum, int32_t clamp_max, int32_t scale, bool product) {
-  if (curve == nullptr || curve_size < 1 || curve_size > 2048) return false;
+namespace {
+
+void sample_curve(const int32_t* x, const float* curve, int32_t curve_size, int32_t* out, int32_t count,
+                  float maximum, int32_t clamp_max, int32_t scale, bool product) {
   const int32_t limit = std::max(clamp_max, 0);
   // Curve values clipped to [0, maximum] (not-a-number as 0); a non-positive maximum is the value.
   const auto clip = [maximum](float v) -> float {
@@ -174,6 +176,48 @@ bool interpolate_lut(const int32_t* x, const float* curve, int32_t curve_size, i
   }
   if (count > 0) {
     out[0] = std::clamp(round_half_away_f(static_cast<float>(scale) * clip(curve[0])), 0, limit);
+  }
+}
+
+// Sampled tables of this thread by every input byte: the tone and gamma kernels of a frame sample
+// the same tuning curves, and steady frames sample nothing.
+constexpr int32_t kKeptSamples = 2048;
+struct SampleKey {
+  int32_t curve_size;
+  int32_t count;
+  float maximum;
+  int32_t clamp_max;
+  int32_t scale;
+  int32_t product;
+};
+struct SampledTable {
+  int32_t values[kKeptSamples];
+};
+using SampledTableMemo =
+    ContentMemo<SampledTable, sizeof(SampleKey) + kKeptSamples * sizeof(int32_t) + 2048 * sizeof(float), 4>;
+
+}  // namespace
+
+bool interpolate_lut(const int32_t* x, const float* curve, int32_t curve_size, int32_t* out, int32_t count,
+                     float maximum, int32_t clamp_max, int32_t scale, bool product) {
+  if (curve == nullptr || curve_size < 1 || curve_size > 2048) return false;
+  if (count < 1 || count > kKeptSamples) {
+    sample_curve(x, curve, curve_size, out, count, maximum, clamp_max, scale, product);
+    return true;
+  }
+  const SampleKey key{curve_size, count, maximum, clamp_max, scale, product ? 1 : 0};
+  const std::size_t n = static_cast<std::size_t>(count);
+  const SampledTable* kept = kept_or_built<SampledTableMemo>(
+      {KeyPart{&key, sizeof key}, KeyPart{x, n * sizeof(int32_t)},
+       KeyPart{curve, static_cast<std::size_t>(curve_size) * sizeof(float)}},
+      [&](SampledTable* table) {
+        sample_curve(x, curve, curve_size, table->values, count, maximum, clamp_max, scale, product);
+        return true;
+      });
+  if (kept == nullptr) {
+    sample_curve(x, curve, curve_size, out, count, maximum, clamp_max, scale, product);
+  } else {
+    std::copy(kept->values, kept->values + n, out);
   }
   return true;
 }

@@ -8,6 +8,7 @@
 #include "platform/jeb_log.h"
 #include "records/tables/tone_tables.h"
 #include "rux/kernels/color_kernels.h"
+#include "utils/content_memo.h"
 #include "utils/round_and_wrap.h"
 
 namespace rux {
@@ -37,6 +38,28 @@ void write_built_in(jeb_rux_isp_tm_app_t* record) {
   record->input_range_restricted = 0;
   record->output_range_restricted = 0;
 }
+
+// The gains relative to the largest one, in 15 bits. Without a full tone map, or with no positive
+// gain to normalise by, every entry is the largest gain.
+void normalise_tone_map(const jeb_rux_algo_gamma_tone_map_t& gtm, int32_t* lut) {
+  float m = 0.0f;
+  if (gtm.tone_map_lut_size == kToneMapPoints) {
+    for (int k = 0; k < kToneMapPoints; ++k) m = std::max(m, gtm.tone_map[k]);
+  }
+  if (m > 0.0f && std::isfinite(m)) {
+    for (int k = 0; k < kToneMapPoints; ++k) {
+      const float v = gtm.tone_map[k] * 32767.0f / m;
+      lut[k] = std::clamp(rux_numeric::trunc_to_int(static_cast<double>(v)), 0, 32767);
+    }
+    lut[kToneMapPoints] = lut[kToneMapPoints - 1];
+  } else {
+    std::fill(lut, lut + kTableEntries, 32767);
+  }
+}
+struct NormalisedToneMap {
+  int32_t lut[kTableEntries];
+};
+using NormalisedToneMapMemo = ContentMemo<NormalisedToneMap, sizeof(uint32_t) + kToneMapPoints * sizeof(float), 2>;
 
 }  // namespace
 
@@ -101,20 +124,18 @@ class RUX_EXPORT RuxKernel_tm_app
     (void)control;
     (void)v3_control;
     jeb_rux_isp_tm_app_t* record = output->record();
-    // The gains relative to the largest one, in 15 bits. Without a full tone map, or with no
-    // positive gain to normalise by, every entry is the largest gain.
-    float m = 0.0f;
-    if (gtm->tone_map_lut_size == kToneMapPoints) {
-      for (int k = 0; k < kToneMapPoints; ++k) m = std::max(m, gtm->tone_map[k]);
-    }
-    if (m > 0.0f && std::isfinite(m)) {
-      for (int k = 0; k < kToneMapPoints; ++k) {
-        const float v = gtm->tone_map[k] * 32767.0f / m;
-        record->tm_lut[k] = std::clamp(rux_numeric::trunc_to_int(static_cast<double>(v)), 0, 32767);
-      }
-      record->tm_lut[kToneMapPoints] = record->tm_lut[kToneMapPoints - 1];
+    // The table depends on the tone map alone: built once while the tuning stays.
+    const std::size_t used = gtm->tone_map_lut_size == kToneMapPoints ? sizeof gtm->tone_map : 0;
+    const NormalisedToneMap* kept = kept_or_built<NormalisedToneMapMemo>(
+        {KeyPart{&gtm->tone_map_lut_size, sizeof gtm->tone_map_lut_size}, KeyPart{gtm->tone_map, used}},
+        [gtm](NormalisedToneMap* table) {
+          normalise_tone_map(*gtm, table->lut);
+          return true;
+        });
+    if (kept != nullptr) {
+      std::copy(kept->lut, kept->lut + kTableEntries, record->tm_lut);
     } else {
-      std::fill(record->tm_lut, record->tm_lut + kTableEntries, 32767);
+      normalise_tone_map(*gtm, record->tm_lut);
     }
     const uint32_t range = media_format->quantization_range;
     const int32_t restricted = range == 32 || range == 48 ? 1 : 0;
