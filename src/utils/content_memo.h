@@ -102,6 +102,16 @@ class ContentMemo {
   uint64_t clock_ = 0;
 };
 
+// This thread's working object of type T, made on the thread's first use and kept on the heap
+// (large work areas stay out of thread-local storage, which every thread of the process would
+// carry). An allocation failure throws, which the run's C boundary turns into a failed frame.
+template <typename T>
+T& this_thread_object() {
+  thread_local std::unique_ptr<T> object;
+  if (object == nullptr) object.reset(new T());
+  return *object;
+}
+
 // The value this thread's memo of kind Memo keeps for `key`, built first by build(Value*) (which
 // returns false when it cannot build one) if the memo has none. Null when the key does not fit,
 // the build fails or the memo cannot be allocated: the caller then builds into its own storage.

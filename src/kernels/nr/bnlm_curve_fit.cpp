@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "rux/kernels/nr_kernels.h"
+#include "utils/content_memo.h"
 #include "utils/round_and_wrap.h"
 
 namespace rux::bnlm {
@@ -147,10 +148,7 @@ void place_knots(BnlmCurveScratch& s, bool normalise, double power, double blend
 
 }  // namespace
 
-BnlmCurveScratch& curve_scratch() {
-  static thread_local BnlmCurveScratch scratch;
-  return scratch;
-}
+BnlmCurveScratch& curve_scratch() { return this_thread_object<BnlmCurveScratch>(); }
 
 float fast_pow2(float p) {
   const float c = p < -126.0f ? -126.0f : p;

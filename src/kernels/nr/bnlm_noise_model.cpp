@@ -7,6 +7,7 @@
 
 #include "platform/jeb_log.h"
 #include "rux/kernels/nr_kernels.h"
+#include "utils/content_memo.h"
 #include "utils/filter_utils.h"
 #include "utils/round_and_wrap.h"
 
@@ -35,10 +36,7 @@ struct LscFitBuffers {
   double fitted_coefs[4][4];
 };
 
-LscFitBuffers& lsc_fit_buffers() {
-  static thread_local LscFitBuffers buffers;
-  return buffers;
-}
+LscFitBuffers& lsc_fit_buffers() { return this_thread_object<LscFitBuffers>(); }
 
 // Cell radii, row-major, x and y accumulated in float from the first cell centre.
 void fill_radii(LscFitBuffers& buf, int32_t width, int32_t height, int gw, int gh) {

@@ -10,6 +10,7 @@
 #include "platform/misc.h"
 #include "rux/kernels/nr_kernels.h"
 #include "rux/utils/block_utils.h"
+#include "utils/content_memo.h"
 #include "utils/blocks_utils.h"
 #include "utils/round_and_wrap.h"
 
@@ -351,11 +352,11 @@ struct InputsKey {
   int32_t has_drc, drc;
 };
 
-struct LastRecord {
-  bool valid = false;
-  InputsKey key;
+struct ComputedRecord {
+  int32_t result;
   Record record;
 };
+using ComputedRecordMemo = rux::ContentMemo<ComputedRecord, sizeof(InputsKey), 1>;
 
 }  // namespace
 
@@ -377,7 +378,6 @@ int32_t jeb_rux_compute_vmo_bnlm(const jeb_isp_vmo_run_kernels* run_kernels,
   if (history != nullptr && bnlm->rad_enable != 0 && lsca == nullptr) {
     return compute_record(run_kernels, wb, bnlm, lsca, rgb2luma, ccm, control, exposure, drc, out);
   }
-  static thread_local LastRecord last;
   InputsKey key;
   std::memset(&key, 0, sizeof key);
   key.has_entry = run_kernels != nullptr;
@@ -398,13 +398,14 @@ int32_t jeb_rux_compute_vmo_bnlm(const jeb_isp_vmo_run_kernels* run_kernels,
   key.exposure_ratio = exposure->exposure_ratios[0];
   key.has_drc = drc != nullptr;
   if (drc != nullptr) key.drc = drc->saturation_gain;
-  if (last.valid && std::memcmp(&key, &last.key, sizeof key) == 0) {
-    *out = last.record;
-    return 0;
-  }
-  const int32_t result = compute_record(run_kernels, wb, bnlm, lsca, rgb2luma, ccm, control, exposure, drc, out);
-  last.key = key;
-  last.record = *out;
-  last.valid = true;
-  return result;
+  // A new computation starts from the caller's record, as a direct one would.
+  const ComputedRecord* kept =
+      rux::kept_or_built<ComputedRecordMemo>({rux::KeyPart{&key, sizeof key}}, [&](ComputedRecord* c) {
+        c->record = *out;
+        c->result = compute_record(run_kernels, wb, bnlm, lsca, rgb2luma, ccm, control, exposure, drc, &c->record);
+        return true;
+      });
+  if (kept == nullptr) return compute_record(run_kernels, wb, bnlm, lsca, rgb2luma, ccm, control, exposure, drc, out);
+  *out = kept->record;
+  return kept->result;
 }
