@@ -342,9 +342,25 @@ float ratio_bits(const jeb_rux_algo_exposure_parameters_t& exposure) {
   return std::ceil(log2_of(ratio.longest_over_shortest));
 }
 
-template <typename Record>
-void write_glim_power(const jeb_rux_algo_exposure_parameters_t& exposure, Record* record) {
+// The power tables depend only on c: each is kept per thread by it (385 powers per build).
+struct PowerTable {
+  int32_t lut[kLutEntries];
+};
+
+template <typename Record, bool (*Build)(float, PowerTable*)>
+void write_power(const jeb_rux_algo_exposure_parameters_t& exposure, Record* record) {
   const float c = ratio_bits(exposure);
+  using Memo = ContentMemo<PowerTable, sizeof(float), 4>;
+  const PowerTable* kept = kept_or_built<Memo>({{&c, sizeof c}}, [c](PowerTable* fresh) { return Build(c, fresh); });
+  PowerTable scratch;
+  if (kept == nullptr) {
+    Build(c, &scratch);
+    kept = &scratch;
+  }
+  std::copy(kept->lut, kept->lut + kLutEntries, record->glu_gen_lut);
+}
+
+bool build_glim_power(float c, PowerTable* table) {
   float m = 2.0f;
   float a = 0.0909091234f / 0.909090877f;
   float power = -1.5000005960464478f;
@@ -360,15 +376,12 @@ void write_glim_power(const jeb_rux_algo_exposure_parameters_t& exposure, Record
   for (int i = 0; i < kLutEntries; ++i) {
     const double v = static_cast<double>(std::pow(kGlimGrid.level[i], a)) * scale;
     const double level = std::max(floor_level, v);
-    record->glu_gen_lut[i] = std::min(rux_numeric::round_half_away(level * 32768.0), 65535);
+    table->lut[i] = std::min(rux_numeric::round_half_away(level * 32768.0), 65535);
   }
-  write_layout(kL385, record);
-  record->gain_prec = 15;
+  return true;
 }
 
-template <typename Record>
-void write_gltm_power(const jeb_rux_algo_exposure_parameters_t& exposure, Record* record) {
-  const float c = ratio_bits(exposure);
+bool build_gltm_power(float c, PowerTable* table) {
   float m = 2.0f;
   float a = -0.0909090936f;
   float power = 1.3636363744735718f;
@@ -381,8 +394,21 @@ void write_gltm_power(const jeb_rux_algo_exposure_parameters_t& exposure, Record
   for (int i = 0; i < kLutEntries; ++i) {
     const double v = std::pow(static_cast<double>(kGltmGrid.level[i]), static_cast<double>(a)) * scale;
     const double level = std::min(v, static_cast<double>(m));
-    record->glu_gen_lut[i] = std::min(rux_numeric::round_half_away(level * 256.0), 65535);
+    table->lut[i] = std::min(rux_numeric::round_half_away(level * 256.0), 65535);
   }
+  return true;
+}
+
+template <typename Record>
+void write_glim_power(const jeb_rux_algo_exposure_parameters_t& exposure, Record* record) {
+  write_power<Record, build_glim_power>(exposure, record);
+  write_layout(kL385, record);
+  record->gain_prec = 15;
+}
+
+template <typename Record>
+void write_gltm_power(const jeb_rux_algo_exposure_parameters_t& exposure, Record* record) {
+  write_power<Record, build_gltm_power>(exposure, record);
   write_layout(kL223, record);
   record->gain_prec = 8;
 }
