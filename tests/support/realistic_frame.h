@@ -456,6 +456,10 @@ class RealisticFrame {
     add_tuning<rux::jeb_rux_algo_drc_2_t>([](auto& r) { r.sharp_amountL = 150; });
     add_tuning<rux::jeb_rux_algo_gammastar_t>([](auto& r) { r.gammastar_enable = 1; });
     add_tuning<rux::jeb_rux_algo_dehaze_1_0_t>([](auto& r) { r.dehaze_power = 200; });
+    add_tuning<rux::jeb_rux_algo_glim1_0_t>([](auto& r) { r.glim_enable = 1; });
+    add_tuning<rux::jeb_rux_algo_glim2_0_t>([](auto& r) { r.gain_prec = 14; });
+    add_tuning<rux::jeb_rux_algo_gltm1_0_t>([](auto& r) { r.gltm_enable = 1; });
+    add_tuning<rux::jeb_rux_algo_gltm2_0_t>([](auto& r) { r.gain_prec = 10; });
     // A local tone-mapping result with a rising gain map and a unit-gain tone curve.
     ltm_drc_ = std::make_unique<jeb_ltm_drc_params>();
     for (int k = 0; k < 133584; ++k) ltm_drc_->gain_map[k] = static_cast<uint16_t>(4096 + (k & 1023));

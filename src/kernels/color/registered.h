@@ -40,6 +40,10 @@
   X(ltm_fd_1_0)              \
   X(ltm_vrt_ctrl)            \
   X(vltm_1_0)                \
+  X(glim_1_0)                \
+  X(glim_2_0)                \
+  X(gltm_1_0)                \
+  X(gltm_2_0)                \
   X(drc_1)                   \
   X(drc_2)                   \
   X(gammastar_1)             \
