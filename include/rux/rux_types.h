@@ -46,6 +46,7 @@ typedef struct jeb_isp_vmo_resolution_info {
   jeb_rectangle input_crop;
   int32_t output_width;
   int32_t output_height;
+  jeb_rectangle output_crop;
 } jeb_isp_vmo_resolution_info;
 
 /* A kernel's system-API record travels behind this 4-byte header; the block's size counts it. */
@@ -179,7 +180,8 @@ RUX_STATIC_ASSERT(sizeof(jeb_binary_data) == 16, "jeb_binary_data size");
 RUX_STATIC_ASSERT(offsetof(jeb_binary_data, data) == 0, "jeb_binary_data.data");
 RUX_STATIC_ASSERT(offsetof(jeb_binary_data, size) == 8, "jeb_binary_data.size");
 RUX_STATIC_ASSERT(sizeof(jeb_rectangle) == 16, "jeb_rectangle size");
-RUX_STATIC_ASSERT(sizeof(jeb_isp_vmo_resolution_info) == 32, "resolution_info size");
+RUX_STATIC_ASSERT(sizeof(jeb_isp_vmo_resolution_info) == 48, "resolution_info size");
+RUX_STATIC_ASSERT(offsetof(jeb_isp_vmo_resolution_info, output_crop) == 32, "output_crop");
 RUX_STATIC_ASSERT(offsetof(jeb_isp_vmo_resolution_info, input_height) == 4, "input_height");
 RUX_STATIC_ASSERT(offsetof(jeb_isp_vmo_resolution_info, input_crop) == 8, "input_crop");
 RUX_STATIC_ASSERT(offsetof(jeb_isp_vmo_resolution_info, output_width) == 24, "output_width");

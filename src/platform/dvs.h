@@ -27,9 +27,19 @@ RUX_PLATFORM_FIELD_AT(jeb_dvs_morph_table, y_coordinates, 64);
 RUX_PLATFORM_FIELD_AT(jeb_dvs_morph_table, bypass, 72);
 static_assert(sizeof(jeb_dvs_morph_table) == 80, "jeb_dvs_morph_table size");
 
+// One stabilisation homography: the first output row it applies from, and its 3 x 3 matrix
+// (row-major).
+struct jeb_dvs_homography {
+  int32_t start_offset;
+  float matrix[9];
+};
+static_assert(sizeof(jeb_dvs_homography) == 40, "jeb_dvs_homography size");
+
 struct jeb_dvs_image_transformation {
-  uint8_t reserved_0[644];
+  int32_t num_matrices;
+  jeb_dvs_homography matrices[16];
   uint8_t update;  // nonzero when the transformation changed
   uint8_t reserved_645[3];
 };
+RUX_PLATFORM_FIELD_AT(jeb_dvs_image_transformation, matrices, 4);
 RUX_PLATFORM_FIELD_AT(jeb_dvs_image_transformation, update, 644);

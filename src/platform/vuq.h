@@ -138,18 +138,50 @@ RUX_PLATFORM_FIELD_AT(vuq_parsed_cbd_t, num_points, 1);
 RUX_PLATFORM_FIELD_AT(vuq_parsed_cbd_t, x_points, 8);
 RUX_PLATFORM_FIELD_AT(vuq_parsed_cbd_t, y_points, 16);
 
-// Wide field-of-view lens-distortion table; its first value is the table's normalisation.
+// Wide field-of-view lens-distortion table: the image height (in units of the normalisation) at
+// `count` equally spaced incidence angles from 0 to `max_angle` degrees. `lut_mode` 0 resamples it
+// on the square coordinate, 1 on the tangent of the half field of view.
 struct vuq_wfov_ldc_lut_t {
   float normalization;
+  float max_angle;
+  uint32_t lut_mode;
+  int32_t count;
+  const float* values;
 };
+RUX_PLATFORM_FIELD_AT(vuq_wfov_ldc_lut_t, max_angle, 4);
+RUX_PLATFORM_FIELD_AT(vuq_wfov_ldc_lut_t, lut_mode, 8);
+RUX_PLATFORM_FIELD_AT(vuq_wfov_ldc_lut_t, count, 12);
+RUX_PLATFORM_FIELD_AT(vuq_wfov_ldc_lut_t, values, 16);
+
+// Ready radial lens-distortion table (the RdRu form) with its centre and vertical scale.
+struct vuq_ldc_lut_t {
+  uint8_t reserved_0[4];
+  int32_t lut[256];
+  int32_t x_center;
+  int32_t y_center;
+  int32_t y_scale_factor;
+};
+static_assert(sizeof(vuq_ldc_lut_t) == 1040, "vuq_ldc_lut_t size");
+RUX_PLATFORM_FIELD_AT(vuq_ldc_lut_t, lut, 4);
+RUX_PLATFORM_FIELD_AT(vuq_ldc_lut_t, x_center, 1028);
+RUX_PLATFORM_FIELD_AT(vuq_ldc_lut_t, y_scale_factor, 1036);
 
 // Geometric distortion of the lens (direct result 8): the wide field-of-view table and the
 // geometry block of six floats (optical-centre offset from the image centre, 2 x 2 post-affine).
+// `gdc_mode` names the model: 1 the radial table, 2 the wide field-of-view table.
 struct vuq_parsed_geometric_distortion2_t {
-  uint8_t reserved_0[1088];
+  uint8_t reserved_0[16];
+  uint32_t gdc_mode;
+  uint8_t reserved_20[1052];
+  const vuq_ldc_lut_t* ldc_lut;
+  float fov;  // degrees
+  uint8_t reserved_1084[4];
   const vuq_wfov_ldc_lut_t* wfov_ldc_lut;
   const float* geometry;
 };
+RUX_PLATFORM_FIELD_AT(vuq_parsed_geometric_distortion2_t, gdc_mode, 16);
+RUX_PLATFORM_FIELD_AT(vuq_parsed_geometric_distortion2_t, ldc_lut, 1072);
+RUX_PLATFORM_FIELD_AT(vuq_parsed_geometric_distortion2_t, fov, 1080);
 RUX_PLATFORM_FIELD_AT(vuq_parsed_geometric_distortion2_t, wfov_ldc_lut, 1088);
 RUX_PLATFORM_FIELD_AT(vuq_parsed_geometric_distortion2_t, geometry, 1096);
 

@@ -48,7 +48,8 @@ TEST(ViewModel, ParameterStepFromTheLensGeometry) {
   general.width = 4096;
   general.height = 3072;
   const float identity[6] = {2.0f, 3.0f, 1.0f, 1.0f, 0.0f, 0.0f};
-  vuq_wfov_ldc_lut_t lut{2.5f};
+  vuq_wfov_ldc_lut_t lut{};
+  lut.normalization = 2.5f;
   vuq_parsed_geometric_distortion2_t distortion{};
   distortion.geometry = identity;
   distortion.wfov_ldc_lut = &lut;

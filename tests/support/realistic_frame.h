@@ -551,6 +551,12 @@ class RealisticFrame {
     results_.dvs_morph_table = &morph_;
     add_record(rux::jeb_rux_algo_vmo_gdc_hw_t{2, 2, 1, 6, 1000});
     add_record(rux::jeb_rux_algo_vmo_gdc4_2_hw_t{6, 3, 1, 0, 0, 1365, 1365});
+    // gdc5 on its legacy path: two filter partitions, 10-bit data, wider chroma blocks and a
+    // lens-table store at half scale.
+    add_tuning<rux::jeb_rux_algo_gdc5_hw_t>([](auto& r) { r.num_of_lut_partitioning = 2; r.kernel_width_luma = 1200; });
+    add_tuning<rux::jeb_rux_algo_gdc5_cfg_t>([](auto& r) { r.chroma_block_width_power = 7; r.gdc_modep = 2; });
+    add_tuning<rux::jeb_rux_algo_gdc5_bpp_t>([](auto& r) { r.in_bpp = r.out_bpp = 10; });
+    add_tuning<rux::jeb_rux_algo_vmo_gdc5_private_t>([](auto& r) { r.pregdc_scaling_factor = 50; });
   }
 
   // Exposure merge, RGB-IR and depth tunings away from the defaults. (The direct results these
@@ -573,7 +579,7 @@ class RealisticFrame {
   }
 
   jeb_isp_vmo_resolution_info resolution_{};
-  jeb_isp_vmo_resolution_info quarter_{4096, 3072, {0, 0, 0, 0}, 1024, 768};
+  jeb_isp_vmo_resolution_info quarter_{4096, 3072, {0, 0, 0, 0}, 1024, 768, {0, 0, 0, 0}};
   jeb_dvs_morph_table morph_{};
   std::vector<float> morph_x_, morph_y_;
   std::vector<std::vector<uint8_t>> blocks_;

@@ -3,6 +3,7 @@
 // otherwise (and for a disabled kernel) from the identity grid. The run calls them directly.
 #include <algorithm>
 
+#include "kernels/geometry/gdc5.h"
 #include "kernels/geometry/gdc_filter_lut.h"
 #include "kernels/geometry/gdc_tetragons.h"
 #include "frame/kernel_ids.h"
@@ -24,11 +25,14 @@ struct Traits {
   unsigned identity_points;  // room of the identity grid
   bool identity_result;      // -2 after the identity grid when bit 0 of metadata word 0 is set
   bool log_validation_failure;
+  bool honour_bypass = true;  // the morph table's bypass byte selects the bypass table
 };
 
 constexpr Traits kGdc3{85, 127, 0, 0, false, true, jeb_rux_gdc_performance_point_3, 10584, true, true};
 // gdc3 driven under the gdc5 identifier: the larger grids of that generation.
 constexpr Traits kGdc3Wide{106, 140, 0, 0, false, true, jeb_rux_gdc_performance_point_3, 14700, true, true};
+// The tetragon path of gdc5: gdc3's wide grids, without the bypass byte or the validation message.
+constexpr Traits kGdc5{106, 140, 0, 0, false, true, jeb_rux_gdc_performance_point_3, 14700, true, false, false};
 constexpr Traits kGdc3_1{0, 0, 43, 127, true, false, jeb_rux_gdc_performance_point_3, 5292, false, true};
 constexpr Traits kGdc3_1_1{43, 127, 43, 127, false, false, jeb_rux_gdc_performance_point_1, 5292, false, false};
 constexpr Traits kGdc4_2{85, 127, 0, 0, false, true, jeb_rux_gdc_performance_point_3, 10584, true, false};
@@ -85,7 +89,7 @@ int32_t compute_tables(const Traits& tr, LutParams lut_params, bool offset_enabl
   auto* lut_record = const_cast<rux::jeb_rux_algo_vmo_gdc_mode_lut_t*>(lut);
   const jeb_isp_vmo_resolution_info& info = *entry->resolution_info;
   uint32_t extra = tr.extra_row_supported && entry->metadata[1] != 0 ? 1u : 0u;
-  const bool bypass_requested = table != nullptr && table->bypass != 0;
+  const bool bypass_requested = tr.honour_bypass && table != nullptr && table->bypass != 0;
 
   if (entry->enable == 0 || bypass_requested) {
     bypass_lut(lut_record, record);
@@ -145,7 +149,34 @@ int32_t metadata_bit_depth(uint32_t byte, int32_t fallback) {
   return byte >= kBitDepth8 && byte <= kBitDepth12 ? static_cast<int32_t>(byte) : fallback;
 }
 
+// Bit depths from the tuning (8 and 8 without one), then from the entry: its own depth when
+// positive, else a metadata byte (word 2, bytes 0 and 1) that names 8 to 12.
+template <typename Bpp>
+void entry_bit_depths(const jeb_isp_vmo_run_kernels* entry, const Bpp* bpp, int32_t& in_bpp, int32_t& out_bpp) {
+  in_bpp = bpp != nullptr ? bpp->in_bpp : kBitDepth8;
+  out_bpp = bpp != nullptr ? bpp->out_bpp : kBitDepth8;
+  if (entry != nullptr) {
+    const uint32_t depths = entry->metadata[2];
+    const auto entry_in = static_cast<int32_t>(entry->input_bpp);
+    const auto entry_out = static_cast<int32_t>(entry->output_bpp);
+    in_bpp = entry_in > 0 ? entry_in : metadata_bit_depth(depths & 0xffu, in_bpp);
+    out_bpp = entry_out > 0 ? entry_out : metadata_bit_depth((depths >> 8) & 0xffu, out_bpp);
+  }
+}
+
 }  // namespace
+
+rux::jeb_rux_algo_vmo_gdc_hw_t arranged_hw(const rux::jeb_rux_algo_vmo_gdc4_2_hw_t* hw) {
+  rux::jeb_rux_algo_vmo_gdc_hw_t arranged{};
+  if (hw != nullptr) {
+    arranged.interpolation_type = hw->interpolation_type;
+    arranged.num_of_lut_partitioning = hw->num_of_lut_partitioning;
+    arranged.lut_partitioning_sel = hw->lut_partitioning_sel_luma;
+    arranged.filter_size = hw->filter_size;
+    arranged.kernel_width = hw->kernel_width_luma;
+  }
+  return arranged;
+}
 
 int32_t jeb_rux_compute_gdc3(const jeb_isp_vmo_run_kernels* entry, const rux::jeb_rux_algo_vmo_gdc_hw_t* hw,
                              const rux::jeb_rux_algo_vmo_gdc_mode_lut_t* lut, const jeb_dvs_morph_table* table,
@@ -174,15 +205,8 @@ int32_t jeb_rux_compute_gdc4_2(const jeb_isp_vmo_run_kernels* entry, const rux::
   record->gro = record->ch1_gro = record->ch2_gro = 1;
   record->perf_mode = record->ch1_perf_mode = record->ch2_perf_mode = 3;
 
-  int32_t in_bpp = bpp != nullptr ? bpp->in_bpp : kBitDepth8;
-  int32_t out_bpp = bpp != nullptr ? bpp->out_bpp : kBitDepth8;
-  if (entry != nullptr) {
-    const uint32_t depths = entry->metadata[2];
-    const auto entry_in = static_cast<int32_t>(entry->input_bpp);
-    const auto entry_out = static_cast<int32_t>(entry->output_bpp);
-    in_bpp = entry_in > 0 ? entry_in : metadata_bit_depth(depths & 0xffu, in_bpp);
-    out_bpp = entry_out > 0 ? entry_out : metadata_bit_depth((depths >> 8) & 0xffu, out_bpp);
-  }
+  int32_t in_bpp = 0, out_bpp = 0;
+  entry_bit_depths(entry, bpp, in_bpp, out_bpp);
   if ((in_bpp == kBitDepth8 && out_bpp == kBitDepth8) || (in_bpp == kBitDepth10 && out_bpp == kBitDepth10)) {
     out_bpp = 0;
   }
@@ -191,19 +215,43 @@ int32_t jeb_rux_compute_gdc4_2(const jeb_isp_vmo_run_kernels* entry, const rux::
   write_block_powers(record, 7);
   if (entry == nullptr || entry->resolution_info == nullptr || lut == nullptr) return -1;
 
-  // The gdc4_2 tuning in the layout of the older generations; without one every value is 0.
-  rux::jeb_rux_algo_vmo_gdc_hw_t arranged{};
-  if (hw != nullptr) {
-    arranged.interpolation_type = hw->interpolation_type;
-    arranged.num_of_lut_partitioning = hw->num_of_lut_partitioning;
-    arranged.lut_partitioning_sel = hw->lut_partitioning_sel_luma;
-    arranged.filter_size = hw->filter_size;
-    arranged.kernel_width = hw->kernel_width_luma;
-  }
+  const rux::jeb_rux_algo_vmo_gdc_hw_t arranged = arranged_hw(hw);
   const int32_t result = compute_tables(kGdc4_2, compute_gdc4_2_lut_params, false, entry, &arranged, lut, table, record);
   if (result == -1) return result;
   record->ch1_interpolation_type = record->ch2_interpolation_type = record->interpolation_type;
   record->ch1_filter_size = record->ch2_filter_size = record->filter_size;
   record->ch1_lut_sel = record->ch2_lut_sel = record->lut_sel;
   return result;
+}
+
+int32_t compute_gdc5_tetragons(const jeb_isp_vmo_run_kernels* entry, const rux::jeb_rux_algo_gdc5_hw_t* hw,
+                               const rux::jeb_rux_algo_vmo_gdc_mode_lut_t* lut_record, const jeb_dvs_morph_table* table,
+                               const rux::jeb_rux_algo_gdc5_cfg_t* cfg, const rux::jeb_rux_algo_gdc5_bpp_t* bpp,
+                               jeb_rux_isp_gdc5_t* record) {
+  if (record == nullptr) return -1;
+  int32_t in_bpp = 0, out_bpp = 0;
+  entry_bit_depths(entry, bpp, in_bpp, out_bpp);
+  record->in_bpp = in_bpp;
+  record->out_bpp = out_bpp;
+  if (cfg != nullptr) {
+    record->luma_block_width_power = cfg->luma_block_width_power;
+    record->luma_block_height_power = cfg->luma_block_height_power;
+    record->chroma_block_width_power = cfg->chroma_block_width_power;
+    record->chroma_block_height_power = cfg->chroma_block_height_power;
+    const bool legal = (record->luma_block_width_power == 6 || record->luma_block_width_power == 7) &&
+                       record->luma_block_height_power == 5 &&
+                       (record->chroma_block_width_power == 6 || record->chroma_block_width_power == 7) &&
+                       (record->chroma_block_height_power == 4 || record->chroma_block_height_power == 5);
+    if (!legal) {
+      jeb_log(0, "JEBRUX: ERROR: Chroma / luma block size configuration is illegal");
+      return -1;
+    }
+  } else {
+    write_block_powers(record, 6);
+  }
+  if (entry == nullptr || entry->resolution_info == nullptr || lut_record == nullptr) return -1;
+  // Without a tuning the filter table takes its defaults.
+  const rux::jeb_rux_algo_vmo_gdc_hw_t arranged = arranged_hw(hw);
+  return compute_tables(kGdc5, compute_gdc3__lut_params, true, entry, hw != nullptr ? &arranged : nullptr, lut_record,
+                        table, record);
 }

@@ -25,4 +25,5 @@
   X(gdc3_1_1) \
   X(gdc4_2) \
   X(pme_1_0) \
+  X(gdc5) \
   /* end of list */
