@@ -46,7 +46,7 @@ struct vuq_phase_difference_t {
   uint16_t grid_rows;
   uint8_t reserved_26[6];
   const vuq_pdaf_pixel_t* pixels;
-  const int32_t* grid;    // grid_columns x grid_rows slopes, row by row
+  const int32_t* grid;  // grid_columns x grid_rows slopes, row by row
 };
 RUX_PLATFORM_FIELD_AT(vuq_phase_difference_t, pdaf_type, 8);
 RUX_PLATFORM_FIELD_AT(vuq_phase_difference_t, sub_mode, 10);
@@ -251,15 +251,15 @@ struct vuq_optomechanics_t {
   uint8_t reserved_0[9];
   uint8_t calibration_orientation;  // 0, 1 or 2
   uint8_t reserved_10[4];
-  uint16_t focal_length;            // hundredths of a millimetre
+  uint16_t focal_length;  // hundredths of a millimetre
   uint8_t reserved_16[8];
-  int16_t gravity_offset_1;         // VCM codes between orientations 1 and 2
-  int16_t gravity_offset_2;         // VCM codes between orientations 0 and 1
+  int16_t gravity_offset_1;  // VCM codes between orientations 1 and 2
+  int16_t gravity_offset_2;  // VCM codes between orientations 0 and 1
   uint8_t reserved_28[14];
-  uint16_t displacement_1;          // micrometres
+  uint16_t displacement_1;  // micrometres
   uint16_t displacement_2;
   uint8_t reserved_46[6];
-  int16_t vcm_1;                    // VCM codes of the two displacements
+  int16_t vcm_1;  // VCM codes of the two displacements
   int16_t vcm_2;
 };
 RUX_PLATFORM_FIELD_AT(vuq_optomechanics_t, calibration_orientation, 9);

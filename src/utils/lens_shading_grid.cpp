@@ -211,8 +211,7 @@ void resample_table(const Grid& grid, const uint16_t* a, const uint16_t* b, int 
     std::memset(table, 0, kLscTableEntries * sizeof(int));
     return;
   }
-  const std::size_t right =
-      points != nullptr ? 0 : static_cast<std::size_t>(kLscTableSide - out_cols) * sizeof(int);
+  const std::size_t right = points != nullptr ? 0 : static_cast<std::size_t>(kLscTableSide - out_cols) * sizeof(int);
   for (int i = 0; i < out_rows && right != 0; ++i) std::memset(table + i * kLscTableSide + out_cols, 0, right);
   if (out_rows < kLscTableSide) {
     std::memset(table + out_rows * kLscTableSide, 0,

@@ -70,7 +70,7 @@ TEST_F(Run, LaysOutInGroupOrderAndComputesDeferredKernelsLast) {
   EXPECT_EQ(run(buffer, group.get()), JEB_ERR_NONE);
   EXPECT_EQ(header(buffer, 0).kernel_uuid, id::call_info);
   EXPECT_EQ(header(buffer, 32).kernel_uuid, id::acm_1_1);
-  EXPECT_EQ(header(buffer, 2264).kernel_uuid, id::bnlm_3_0);  // 32 + 2232
+  EXPECT_EQ(header(buffer, 2264).kernel_uuid, id::bnlm_3_0);              // 32 + 2232
   EXPECT_EQ(header(buffer, 3728).kernel_uuid, id::vmo_applycorrection);   // 2264 + 1464
   EXPECT_EQ(output.size, 3768u);
   EXPECT_EQ(output.data, buffer.data());

@@ -151,7 +151,8 @@ TEST(BnlmNoiseModel, ConfigUnitFitPadsToMaxPoints) {
   big[3] = std::nan("");
   bn::FitFunc2CFU(big.data(), 10, 2, 6, x, y, slope, 4, 12);
   EXPECT_EQ(big[3], 4095.0);
-  EXPECT_EQ((std::vector<int32_t>{x[0], x[1], x[2], x[5], y[0], y[4]}), (std::vector<int32_t>{0, 19, 19, 19, 4095, 4095}));
+  EXPECT_EQ((std::vector<int32_t>{x[0], x[1], x[2], x[5], y[0], y[4]}),
+            (std::vector<int32_t>{0, 19, 19, 19, 4095, 4095}));
 }
 
 TEST(BnlmNoiseModel, ConfigUnitFitOfAnUnfittableCurve) {
@@ -380,7 +381,12 @@ TEST(B2iBnr, RadialGeometry) {
       // Crop 480 / 270 of 1920 x 1080 to 960 x 540, output 480 x 270 (ratio 0.5): (480 - 960) *
       // 0.5 + 1 = -239, (270 - 540) * 0.5 + 1 = -134; S = 57121 + 17956 = 75077, log2 16.2 -> 9;
       // S >> 9 = 146: 29.2 -> 29, 58.4 -> 58, 87.6 -> 88, 146.
-      {"cropped", true, rux_test::make_resolution(1920, 1080, 480, 270, {480, 270, 480, 270}), -239, -134, 9,
+      {"cropped",
+       true,
+       rux_test::make_resolution(1920, 1080, 480, 270, {480, 270, 480, 270}),
+       -239,
+       -134,
+       9,
        {0, 29, 58, 88, 146, 255}},
       // Corner at (1, 1): S = 2 <= 256, shift 0, radius 2: x = 0, 0.4 -> 0, 0.8 -> 1, 1.2 -> 1, 2.
       {"tiny", true, rux_test::make_resolution(0, 0, 0, 0), 1, 1, 0, {0, 0, 1, 1, 2, 255}},
@@ -394,8 +400,8 @@ TEST(B2iBnr, RadialGeometry) {
     EXPECT_EQ((std::vector<int32_t>{r.radial_x_initial, r.radial_y_initial, r.radial_coords_prec_reduc}),
               (std::vector<int32_t>{c.col, c.row, c.shift}))
         << c.name;
-    for (const auto* xs : {r.cu_radial_coeff_gr_x, r.cu_radial_coeff_r_x, r.cu_radial_coeff_b_x,
-                           r.cu_radial_coeff_gb_x}) {
+    for (const auto* xs :
+         {r.cu_radial_coeff_gr_x, r.cu_radial_coeff_r_x, r.cu_radial_coeff_b_x, r.cu_radial_coeff_gb_x}) {
       EXPECT_EQ(std::vector<int32_t>(xs, xs + 6), c.x) << c.name;
     }
     // Default (flat 1.0) shading: no excess, so every y and slope is 0.
@@ -553,15 +559,15 @@ TEST(Bnlm31, DefaultsOrNoOpValues) {
     EXPECT_EQ(vec(r.cu_ed_measure_x), (std::vector<int32_t>{13, 26, 27, 28})) << name;
     EXPECT_EQ(vec(r.cu_ed_measure_slope), (std::vector<int32_t>{315, 0, 0})) << name;
     EXPECT_EQ(vec(r.cu_nm_block_x), (std::vector<int32_t>{0, 317, 0, 0, 0, 0, 0, 0, 0, 0})) << name;
-    EXPECT_EQ(vec(r.cu_nm_block_slope), (std::vector<int32_t>{0, -65536, -65536, -65536, -65536, -65536, -65536,
-                                                              -65536, -65536}))
+    EXPECT_EQ(vec(r.cu_nm_block_slope),
+              (std::vector<int32_t>{0, -65536, -65536, -65536, -65536, -65536, -65536, -65536, -65536}))
         << name;
     EXPECT_EQ(r.cu_input_compression_x[15], 32609) << name;
     EXPECT_EQ(r.cu_input_compression_slope[0], 37837) << name;
-    EXPECT_EQ((std::vector<int32_t>{r.cu_output_compression_x[1], r.cu_output_compression_x[2],
-                                    r.cu_output_compression_x[15], r.cu_output_compression_y[14],
-                                    r.cu_output_compression_slope[7]}),
-              (std::vector<int32_t>{2184, 4369, 32767, 30583, 32}))
+    EXPECT_EQ(
+        (std::vector<int32_t>{r.cu_output_compression_x[1], r.cu_output_compression_x[2], r.cu_output_compression_x[15],
+                              r.cu_output_compression_y[14], r.cu_output_compression_slope[7]}),
+        (std::vector<int32_t>{2184, 4369, 32767, 30583, 32}))
         << name;
     EXPECT_EQ(vec(r.cu_lsc_coeff_b_slope), std::vector<int32_t>(5, 0)) << name;
   };

@@ -1,5 +1,7 @@
 // Curve fitting of the Bayer non-local-means tables and the vmo_bnlm kernel built on it. Expected
 // values are worked out by hand in the comments.
+#include "kernels/nr/bnlm_curve_fit.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,7 +12,6 @@
 #include <vector>
 
 #include "frame/kernel_ids.h"
-#include "kernels/nr/bnlm_curve_fit.h"
 #include "platform/misc.h"
 #include "rux/kernels/nr_kernels.h"
 #include "support/frame_builders.h"
@@ -62,8 +63,8 @@ TEST(BnlmCurveFit, QnnTablesHoldTheFirstCodeOfEveryValue) {
   // Every code yields its row's value.
   for (int i = 0; i < bn::kQnn3Rows - 1; ++i) {
     const bn::Qnn3Row& r = t3[i];
-    const double v = std::ldexp(1.0, -r.s1) + (r.f1 ? -1 : 1) * std::ldexp(1.0, -r.s2) +
-                     (r.f2 ? -1 : 1) * std::ldexp(1.0, -r.s3);
+    const double v =
+        std::ldexp(1.0, -r.s1) + (r.f1 ? -1 : 1) * std::ldexp(1.0, -r.s2) + (r.f2 ? -1 : 1) * std::ldexp(1.0, -r.s3);
     ASSERT_EQ(v, r.value) << i;
   }
 
@@ -124,13 +125,13 @@ TEST(BnlmCurveFit, TwoTermEncoderTakesTheNearestValue) {
     double realised;
   };
   const std::vector<Case> cases = {
-      {1.0, 0, 1, 1, 1.0},       // 2^-1 + 2^-1
-      {4.0, 0, 1, 1, 1.0},       // more than 2 away: the code of 1.0
-      {0.5, 1, 0, 1, 0.5},       // 1 - 2^-1
-      {0.6, 0, 1, 3, 0.625},     // 614.4 / 1024: 640 (2^-1 + 2^-3) is nearer than 576
-      {0.75, 1, 0, 2, 0.75},     // 1 - 2^-2
-      {0.9, 1, 0, 3, 0.875},     // 921.6 / 1024: 896 nearer than 960
-      {-0.25, 1, 14, 14, 0.0},   // below 0: the zero row
+      {1.0, 0, 1, 1, 1.0},      // 2^-1 + 2^-1
+      {4.0, 0, 1, 1, 1.0},      // more than 2 away: the code of 1.0
+      {0.5, 1, 0, 1, 0.5},      // 1 - 2^-1
+      {0.6, 0, 1, 3, 0.625},    // 614.4 / 1024: 640 (2^-1 + 2^-3) is nearer than 576
+      {0.75, 1, 0, 2, 0.75},    // 1 - 2^-2
+      {0.9, 1, 0, 3, 0.875},    // 921.6 / 1024: 896 nearer than 960
+      {-0.25, 1, 14, 14, 0.0},  // below 0: the zero row
   };
   for (const Case& c : cases) {
     int32_t kx[10] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
@@ -365,8 +366,8 @@ TEST(VmoBnlm, WithoutEntryTheFixedRadialTablesAndTheTunedCurves) {
   EXPECT_EQ(r.m_exp_lut_o[11], 1);
 
   // Blend tables flat at 0.5 / (alpha + 1) + 0.5: 0.75 (alpha 1), 0.6667 -> 0.625 = 2^-1 + 2^-3
-  // (682.7 / 1024: 640 is nearer than 768; alpha 2), 0.625 (alpha 3), 0.6 -> 0.625 (alpha 4). Knots of a flat curve every 1023 / 9 =
-  // 113.67 samples, on the sample after the target: 114, 228, (341|342), 455, 569, ...
+  // (682.7 / 1024: 640 is nearer than 768; alpha 2), 0.625 (alpha 3), 0.6 -> 0.625 (alpha 4). Knots of a flat curve
+  // every 1023 / 9 = 113.67 samples, on the sample after the target: 114, 228, (341|342), 455, 569, ...
   EXPECT_EQ((std::vector<int32_t>{r.m_nl_lut1_f1[0], r.m_nl_lut1_s1[0], r.m_nl_lut1_s2[0]}),
             (std::vector<int32_t>{1, 0, 2}));
   EXPECT_EQ((std::vector<int32_t>{r.m_nl_lut2_f1[5], r.m_nl_lut2_s1[5], r.m_nl_lut2_s2[5]}),
@@ -393,11 +394,11 @@ TEST(VmoBnlm, WithoutEntryTheFixedRadialTablesAndTheTunedCurves) {
                                                      56198, 65535, 65535, 65535, 65535, 65535}));
   EXPECT_EQ(vec(r.div_unit_y),
             (std::vector<int32_t>{1023, 969, 917, 866, 817, 769, 722, 677, 633, 591, 551, 551, 551, 551, 551}));
-  EXPECT_EQ(vec(r.m_sortth), (std::vector<int32_t>{500, 871, 1242, 1613, 1984, 2355, 2726, 3468, 4210, 4952, 5694,
-                                                   7548, 9032, 10516, 12000}));
+  EXPECT_EQ(vec(r.m_sortth), (std::vector<int32_t>{500, 871, 1242, 1613, 1984, 2355, 2726, 3468, 4210, 4952, 5694, 7548,
+                                                   9032, 10516, 12000}));
   EXPECT_EQ(vec(r.m_matchqualitycands), (std::vector<int32_t>{0, 0, 0, 0, 0, 0, 0, 0, 2, 2, 2, 2, 2, 2, 2, 2}));
-  for (const auto* a : {r.m_bcandshift1, r.m_ccandshift1, r.m_dcandshift1, r.m_bcandsubflag, r.m_ccandsubflag,
-                        r.m_dcandsubflag}) {
+  for (const auto* a :
+       {r.m_bcandshift1, r.m_ccandshift1, r.m_dcandshift1, r.m_bcandsubflag, r.m_ccandsubflag, r.m_dcandsubflag}) {
     EXPECT_EQ((std::vector<int32_t>(a, a + 4)), std::vector<int32_t>(4, 1));
   }
   for (const auto* a : {r.m_bcandshift2, r.m_ccandshift2, r.m_dcandshift2}) {
@@ -429,8 +430,8 @@ struct BypassCase {
 
 TEST(VmoBnlm, BypassAndDisabledKernelComputeEverythingElse) {
   const std::vector<BypassCase> cases = {
-      {"tuned on", 1, -1, 0, 0},       {"tuned off", 1, -1, 1, 1},      {"entry disabled", 0, -1, 0, 1},
-      {"manual level 0", 1, 0, 0, 1},  {"manual level 2", 1, 2, 1, 1},  {"no entry, level 0", -1, 0, 0, 1},
+      {"tuned on", 1, -1, 0, 0},      {"tuned off", 1, -1, 1, 1},     {"entry disabled", 0, -1, 0, 1},
+      {"manual level 0", 1, 0, 0, 1}, {"manual level 2", 1, 2, 1, 1}, {"no entry, level 0", -1, 0, 0, 1},
       {"no entry", -1, -1, 1, 1},
   };
   BnlmInputs reference_in;

@@ -39,12 +39,24 @@ struct CurveCase {
 //    Slopes: 1/32 x 256 = 8, 928/928 x 256 = 256, 7/32 x 256 = 56.
 // 3. The pairs of 2 given out of order: sorted the same, but cu_y[0] is the caller's y[0] (936).
 const CurveCase kCurveCases[] = {
-    {"record defaults x", {513, 1966, 4089}, {0, 0, 2000},
-     {16, 25, 34, 43, 52, 61, 120, 127}, {0, 0, 0, 0, 0, 0, 2000}, {0, 0, 0, 0, 0, 271, 0}},
-    {"short first segment", {0, 64, 1000}, {0, 0, 936},
-     {0, 1, 2, 31, 32, 33, 34, 127}, {0, 0, 1, 929, 936, 936, 936}, {0, 8, 256, 56, 0, 0, 0}},
-    {"unsorted knots", {1000, 0, 64}, {936, 0, 0},
-     {0, 1, 2, 31, 32, 33, 34, 127}, {936, 0, 1, 929, 936, 936, 936}, {0, 8, 256, 56, 0, 0, 0}},
+    {"record defaults x",
+     {513, 1966, 4089},
+     {0, 0, 2000},
+     {16, 25, 34, 43, 52, 61, 120, 127},
+     {0, 0, 0, 0, 0, 0, 2000},
+     {0, 0, 0, 0, 0, 271, 0}},
+    {"short first segment",
+     {0, 64, 1000},
+     {0, 0, 936},
+     {0, 1, 2, 31, 32, 33, 34, 127},
+     {0, 0, 1, 929, 936, 936, 936},
+     {0, 8, 256, 56, 0, 0, 0}},
+    {"unsorted knots",
+     {1000, 0, 64},
+     {936, 0, 0},
+     {0, 1, 2, 31, 32, 33, 34, 127},
+     {936, 0, 1, 929, 936, 936, 936},
+     {0, 8, 256, 56, 0, 0, 0}},
 };
 
 TEST(DpcConfig, PrepareCuTurnsThreeKnotsIntoEightKnotUnits) {
@@ -90,10 +102,8 @@ TEST(DpcConfig, DirectionalDetailsFollowTheLineFrom20To80) {
   };
   // 50: 66 + 54/60 x 30 = 93; 81 + 39.5 = 120.5 -> 121; 26 + 6 = 32; 82 - 16 = 66;
   // 192 - 52.5 = 139.5 -> 140.
-  const Case cases[] = {{20, {66, 81, 26, 82, 192}},
-                        {80, {120, 160, 38, 50, 87}},
-                        {0, {0, 0, 0, 0, 0}},
-                        {50, {93, 121, 32, 66, 140}}};
+  const Case cases[] = {
+      {20, {66, 81, 26, 82, 192}}, {80, {120, 160, 38, 50, 87}}, {0, {0, 0, 0, 0, 0}}, {50, {93, 121, 32, 66, 140}}};
   for (const Case& c : cases) {
     int32_t o[5];
     EXPECT_EQ(dpc::setDirectionalDetails(c.threshold, &o[0], &o[1], &o[2], &o[3], &o[4]), 0);
@@ -165,8 +175,7 @@ TEST(DpcConfig, HdrWeightsFromRevisedGains) {
   int32_t factors[16], inverse[16];
   ASSERT_EQ(dpc::createHdrWeights(&gains, factors, inverse), 0);
   const int32_t want_factors[16] = {128, 256, 128, 256, 16, 128, 16, 128, 128, 256, 128, 256, 16, 128, 16, 128};
-  const int32_t want_inverse[16] = {512, 256, 512, 256, 4096, 512, 4096, 512,
-                                    512, 256, 512, 256, 4096, 512, 4096, 512};
+  const int32_t want_inverse[16] = {512, 256, 512, 256, 4096, 512, 4096, 512, 512, 256, 512, 256, 4096, 512, 4096, 512};
   EXPECT_EQ(vec(factors), vec(want_factors));
   EXPECT_EQ(vec(inverse), vec(want_inverse));
 
@@ -267,8 +276,8 @@ struct SveCase {
   const uint8_t* pattern;
   jeb_rectangle crop;
   int32_t status;
-  std::vector<int32_t> mask0;     // the 24 entries of position 0 (empty: the caller's table stays)
-  std::vector<int32_t> values;    // the 16 values afterwards (all 256 before)
+  std::vector<int32_t> mask0;   // the 24 entries of position 0 (empty: the caller's table stays)
+  std::vector<int32_t> values;  // the 16 values afterwards (all 256 before)
 };
 
 // Three exposures of 100, 200, 400: ratios {2, 4, 1}, n = 2; an index e divides by ratios[2 - e]:

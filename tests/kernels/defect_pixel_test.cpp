@@ -74,13 +74,36 @@ struct VmoDpcCase {
 const VmoDpcCase kVmoDpcCases[] = {
     {"defaults", [](rux::jeb_rux_algo_vmo_dpc_t&) {}, 0, {1, 63, 64, 127}, {0, 2048, 0}, kNeighbY, kNeighbSlope, {}},
     // Percent 100: y at the 11-bit maximum, flat.
-    {"hot strength 0", [](rux::jeb_rux_algo_vmo_dpc_t& t) { t.hot_correction_strength = 0; }, 0, {1, 63, 64, 127},
-     {0, 2048, 0}, std::vector<int32_t>(7, 2047), std::vector<int32_t>(7, 0), {}},
+    {"hot strength 0",
+     [](rux::jeb_rux_algo_vmo_dpc_t& t) { t.hot_correction_strength = 0; },
+     0,
+     {1, 63, 64, 127},
+     {0, 2048, 0},
+     std::vector<int32_t>(7, 2047),
+     std::vector<int32_t>(7, 0),
+     {}},
     // 256 / (72 - 40) = 8, x 8 = 64.
-    {"fix 40..72", [](rux::jeb_rux_algo_vmo_dpc_t& t) { t.fix_x1 = 40; t.fix_x2 = 72; }, 0, {1, 40, 72, 127},
-     {0, 64, 0}, kNeighbY, kNeighbSlope, {}},
-    {"fix reversed", [](rux::jeb_rux_algo_vmo_dpc_t& t) { t.fix_x1 = 50; t.fix_x2 = 40; }, -1, {1, 63, 64, 127},
-     {0, 2048, 0}, kNeighbY, kNeighbSlope,
+    {"fix 40..72",
+     [](rux::jeb_rux_algo_vmo_dpc_t& t) {
+       t.fix_x1 = 40;
+       t.fix_x2 = 72;
+     },
+     0,
+     {1, 40, 72, 127},
+     {0, 64, 0},
+     kNeighbY,
+     kNeighbSlope,
+     {}},
+    {"fix reversed",
+     [](rux::jeb_rux_algo_vmo_dpc_t& t) {
+       t.fix_x1 = 50;
+       t.fix_x2 = 40;
+     },
+     -1,
+     {1, 63, 64, 127},
+     {0, 2048, 0},
+     kNeighbY,
+     kNeighbSlope,
      {"JEBRUX: ERROR: DPC EROR: Fix x curve tuning values invalid! (x1 >= x2). Setting default values."}},
 };
 
@@ -166,8 +189,10 @@ TEST(VmoDpc, TwelveBitScale) {
 // dpc_1_1 and dpc_1_3
 
 // Bayer pixel masks of the first generations: G on even positions (row + column), C elsewhere.
-const std::vector<int32_t> kDpc1G = {2, 11, 1, 2, 13, 3, 10, 7, 5, 10, 17, 15, 22, 11, 21, 22, 13, 23, 14, 7, 9, 14, 17, 19};
-const std::vector<int32_t> kDpc1C = {0, 7, 1, 0, 11, 5, 4, 7, 3, 4, 13, 9, 13, 24, 19, 17, 24, 23, 17, 20, 21, 11, 20, 15};
+const std::vector<int32_t> kDpc1G = {2,  11, 1,  2,  13, 3,  10, 7, 5, 10, 17, 15,
+                                     22, 11, 21, 22, 13, 23, 14, 7, 9, 14, 17, 19};
+const std::vector<int32_t> kDpc1C = {0,  7,  1,  0,  11, 5,  4,  7,  3,  4,  13, 9,
+                                     13, 24, 19, 17, 24, 23, 17, 20, 21, 11, 20, 15};
 // Gains gr 1, r 2, b 1, gb 1: factors 128 256 / 128 128, inverse 512 256 / 512 512.
 const std::vector<int32_t> kFactors = {128, 256, 128, 256, 128, 128, 128, 128, 128, 256, 128, 256, 128, 128, 128, 128};
 const std::vector<int32_t> kInverse = {512, 256, 512, 256, 512, 512, 512, 512, 512, 256, 512, 256, 512, 512, 512, 512};
@@ -320,16 +345,22 @@ TEST(Dpc13, DisabledAndMissingInputs) {
 // dpc_2_0
 
 // dpc_2_0 pixel masks: Bayer B1 / C checkerboard, multi-exposure 0 2 4 10 14 20 22 24 repeated.
-const std::vector<int32_t> kB1 = {10, 23, 9, 26, 17, 19, 38, 25, 39, 22, 31, 29, 8, 18, 2, 12, 32, 20, 40, 30, 46, 36, 16, 28};
-const std::vector<int32_t> kC = {8, 17, 9, 8, 23, 15, 12, 17, 11, 12, 25, 19, 25, 40, 33, 31, 40, 39, 31, 36, 37, 23, 36, 29};
-const std::vector<int32_t> kM1 = {10, 23, 9, 10, 25, 11, 22, 17, 15, 22, 31, 29, 38, 23, 37, 38, 25, 39, 26, 17, 19, 26, 31, 33};
-const std::vector<int32_t> kC2 = {8, 18, 2, 10, 25, 11, 12, 32, 20, 26, 31, 33, 40, 30, 46, 38, 23, 37, 36, 16, 28, 22, 17, 15};
-const std::vector<int32_t> kMultiExposure = {0, 2, 4, 10, 14, 20, 22, 24, 0, 2, 4, 10, 14, 20, 22, 24,
-                                             0, 2, 4, 10, 14, 20, 22, 24};
-const std::vector<int32_t> kBayerDetail = {17, 15, 19, 17, 9, 11, 17, 15, 19, 17, 9, 11, 31, 37, 39, 31, 29, 33, 31, 37, 39, 31, 29, 33};
-const std::vector<int32_t> kIrDetail = {17, 29, 33, 17, 9, 11, 17, 29, 33, 17, 9, 11, 31, 37, 39, 0, 0, 0, 31, 37, 39, 0, 0, 0};
+const std::vector<int32_t> kB1 = {10, 23, 9, 26, 17, 19, 38, 25, 39, 22, 31, 29,
+                                  8,  18, 2, 12, 32, 20, 40, 30, 46, 36, 16, 28};
+const std::vector<int32_t> kC = {8,  17, 9,  8,  23, 15, 12, 17, 11, 12, 25, 19,
+                                 25, 40, 33, 31, 40, 39, 31, 36, 37, 23, 36, 29};
+const std::vector<int32_t> kM1 = {10, 23, 9,  10, 25, 11, 22, 17, 15, 22, 31, 29,
+                                  38, 23, 37, 38, 25, 39, 26, 17, 19, 26, 31, 33};
+const std::vector<int32_t> kC2 = {8,  18, 2,  10, 25, 11, 12, 32, 20, 26, 31, 33,
+                                  40, 30, 46, 38, 23, 37, 36, 16, 28, 22, 17, 15};
+const std::vector<int32_t> kMultiExposure = {0,  2,  4,  10, 14, 20, 22, 24, 0,  2,  4,  10,
+                                             14, 20, 22, 24, 0,  2,  4,  10, 14, 20, 22, 24};
+const std::vector<int32_t> kBayerDetail = {17, 15, 19, 17, 9,  11, 17, 15, 19, 17, 9,  11,
+                                           31, 37, 39, 31, 29, 33, 31, 37, 39, 31, 29, 33};
+const std::vector<int32_t> kIrDetail = {17, 29, 33, 17, 9, 11, 17, 29, 33, 17, 9, 11,
+                                        31, 37, 39, 0,  0, 0,  31, 37, 39, 0,  0, 0};
 const std::vector<int32_t> kSveConstants = {32, 16, 44, 32, 16, 44, 32, 16, 44, 32, 16, 44,
-                                            16, 4, 32, 16, 4, 32, 16, 4, 32, 16, 4, 32};
+                                            16, 4,  32, 16, 4,  32, 16, 4,  32, 16, 4,  32};
 constexpr uint8_t kBlocks2x2[16] = {0, 0, 1, 1, 0, 0, 1, 1, 1, 1, 0, 0, 1, 1, 0, 0};
 constexpr uint8_t kThreeExposures[16] = {0, 1, 2, 0, 0, 1, 2, 0, 0, 1, 2, 0, 0, 1, 2, 0};
 // First SVE block of position 0 of the 2 x 2 blocks: down (31), then right (25).
@@ -384,27 +415,110 @@ const std::vector<int32_t> kIrDtype = {0, 0, 0, 0, 0, 2, 0, 2, 0, 0, 0, 0, 0, 2,
 // Colour order 6, crop (4, 6): 1 1 1 1 / 5 1 5 1 / ...
 const std::vector<int32_t> kPelest6 = {1, 1, 1, 1, 5, 1, 5, 1, 1, 1, 1, 1, 5, 1, 5, 1};
 // IR masks of order 6 at crop (4, 6) (even phases): ids 5 6 / 3 4; id 6 equals id 5.
-const std::vector<int32_t> kIrId5 = {8, 23, 7, 8, 25, 9, 12, 23, 11, 12, 25, 13, 36, 23, 35, 36, 25, 37, 40, 23, 39, 40, 25, 41};
+const std::vector<int32_t> kIrId5 = {8,  23, 7,  8,  25, 9,  12, 23, 11, 12, 25, 13,
+                                     36, 23, 35, 36, 25, 37, 40, 23, 39, 40, 25, 41};
 // Three exposures: factors 128 / 256 divided by the ratio of the position's exposure: e 0 by 1,
 // e 1 by 4, e 2 by 2 (ratios {2, 4, 1}, index n - e); rows gr r gr r / b gb b gb.
 const std::vector<int32_t> kDividedFactors = {128, 64, 64, 256, 128, 32, 64, 128, 128, 64, 64, 256, 128, 32, 64, 128};
 const std::vector<int32_t> kMedianProtection = {100, 237, 300};
 
 const Dpc2Case kDpc2Cases[] = {
-    {"Bayer", 1, 1, kBlocks2x2, {0, 0, 0, 0}, 0, kOnes, kZeros, 1, kB1, kC, kBayerDetail, 66, kMedianProtection, 1,
+    {"Bayer",
+     1,
+     1,
+     kBlocks2x2,
+     {0, 0, 0, 0},
+     0,
+     kOnes,
+     kZeros,
+     1,
+     kB1,
+     kC,
+     kBayerDetail,
+     66,
+     kMedianProtection,
+     1,
      kFactors},
-    {"Bayer, two exposures", 1, 2, kBlocks2x2, {0, 0, 0, 0}, 3, kOnes, kZeros, 0, kSveDownRight,
-     {8, 31, 15, 36, 31, 43, 12, 31, 19, 40, 31, 47, 8, 23, 7, 36, 23, 35, 12, 23, 11, 40, 23, 39}, kSveConstants, 66,
-     kMedianProtection, 1, kFactors},
-    {"Bayer, three exposures", 1, 3, kThreeExposures, {0, 0, 0, 0}, 3, kOnes, kZeros, 0, kMultiExposure,
-     kMultiExposure, kSveConstants, 66, kMedianProtection, 1, kDividedFactors},
-    {"multi-exposure order, one exposure", 128, 1, kBlocks2x2, {0, 0, 0, 0}, 0, kOnes, kTwos, 1, kM1, kC,
-     kBayerDetail, 66, {0, 0, 0}, 0, kFactors},
-    {"multi-exposure order, two exposures", 128, 2, kBlocks2x2, {0, 0, 0, 0}, 2, kZeros, kTwos, 0, kMultiExposure,
-     kMultiExposure, {7, 5, 9, 7, 1, 3, 7, 5, 9, 7, 1, 3, 17, 21, 23, 17, 15, 19, 17, 21, 23, 17, 15, 19}, 66, {0, 0, 0},
-     0, kFactors},
-    {"RGB-IR order 6", 6, 1, kBlocks2x2, {4, 6, 0, 0}, 0, kPelest6, kIrDtype, 0, kIrId5, kIrId5, kIrDetail, 66,
-     kMedianProtection, 1, kFactors},
+    {"Bayer, two exposures",
+     1,
+     2,
+     kBlocks2x2,
+     {0, 0, 0, 0},
+     3,
+     kOnes,
+     kZeros,
+     0,
+     kSveDownRight,
+     {8, 31, 15, 36, 31, 43, 12, 31, 19, 40, 31, 47, 8, 23, 7, 36, 23, 35, 12, 23, 11, 40, 23, 39},
+     kSveConstants,
+     66,
+     kMedianProtection,
+     1,
+     kFactors},
+    {"Bayer, three exposures",
+     1,
+     3,
+     kThreeExposures,
+     {0, 0, 0, 0},
+     3,
+     kOnes,
+     kZeros,
+     0,
+     kMultiExposure,
+     kMultiExposure,
+     kSveConstants,
+     66,
+     kMedianProtection,
+     1,
+     kDividedFactors},
+    {"multi-exposure order, one exposure",
+     128,
+     1,
+     kBlocks2x2,
+     {0, 0, 0, 0},
+     0,
+     kOnes,
+     kTwos,
+     1,
+     kM1,
+     kC,
+     kBayerDetail,
+     66,
+     {0, 0, 0},
+     0,
+     kFactors},
+    {"multi-exposure order, two exposures",
+     128,
+     2,
+     kBlocks2x2,
+     {0, 0, 0, 0},
+     2,
+     kZeros,
+     kTwos,
+     0,
+     kMultiExposure,
+     kMultiExposure,
+     {7, 5, 9, 7, 1, 3, 7, 5, 9, 7, 1, 3, 17, 21, 23, 17, 15, 19, 17, 21, 23, 17, 15, 19},
+     66,
+     {0, 0, 0},
+     0,
+     kFactors},
+    {"RGB-IR order 6",
+     6,
+     1,
+     kBlocks2x2,
+     {4, 6, 0, 0},
+     0,
+     kPelest6,
+     kIrDtype,
+     0,
+     kIrId5,
+     kIrId5,
+     kIrDetail,
+     66,
+     kMedianProtection,
+     1,
+     kFactors},
 };
 
 TEST(Dpc20, MasksAndTypesBySensorFamily) {
@@ -446,9 +560,8 @@ TEST(Dpc20, SveRidgeAndPatternFailure) {
   rux_test::poison(record);
   // Position 0 has three same-exposure neighbours: the default SVE masks and 8.
   EXPECT_EQ(jeb_rux_compute_dpc_2_0(&frame.entry, &in.tuning, &in.wb, &in.sensor, &in.exposure, nullptr, &record), 8);
-  EXPECT_EQ(block_at(record.pmasks, 0),
-            (std::vector<int32_t>{8, 31, 15, 36, 31, 43, 12, 31, 19, 40, 31, 47, 8, 23, 7, 36, 23, 35, 12, 23, 11, 40,
-                                  23, 39}));
+  EXPECT_EQ(block_at(record.pmasks, 0), (std::vector<int32_t>{8, 31, 15, 36, 31, 43, 12, 31, 19, 40, 31, 47,
+                                                              8, 23, 7,  36, 23, 35, 12, 23, 11, 40, 23, 39}));
   EXPECT_EQ(vec(record.config_ridges_x), (std::vector<int32_t>{0, 25, 102, 127}));
   EXPECT_EQ(vec(record.config_ridges_slope), (std::vector<int32_t>{0, 13, 0}));
   EXPECT_EQ(record.sad1_thr, 66);  // not computed for SVE: the default
@@ -539,11 +652,28 @@ const GdMaskCase kGdMaskCases[] = {
     {"Bayer", 1, 0, 1, kBlocks2x2, 0, kB1, kC2, kBayerDetail, kFixedRidgeX, 66},
     // Two exposures without SVE: still the Bayer set-up.
     {"Bayer, SVE off", 1, 0, 2, kBlocks2x2, 0, kB1, kC2, kBayerDetail, kFixedRidgeX, 66},
-    {"SVE, three exposures", 1, 1, 3, kThreeExposures, 3, kMultiExposure, kMultiExposure, kSveConstants,
-     {0, 25, 102, 127}, kUnset},
-    {"SVE, two exposures", 1, 1, 2, kBlocks2x2, 3, kSveDownRight,
-     {8, 31, 15, 36, 31, 43, 12, 31, 19, 40, 31, 47, 8, 23, 7, 36, 23, 35, 12, 23, 11, 40, 23, 39}, kSveConstants,
-     {0, 25, 102, 127}, kUnset},
+    {"SVE, three exposures",
+     1,
+     1,
+     3,
+     kThreeExposures,
+     3,
+     kMultiExposure,
+     kMultiExposure,
+     kSveConstants,
+     {0, 25, 102, 127},
+     kUnset},
+    {"SVE, two exposures",
+     1,
+     1,
+     2,
+     kBlocks2x2,
+     3,
+     kSveDownRight,
+     {8, 31, 15, 36, 31, 43, 12, 31, 19, 40, 31, 47, 8, 23, 7, 36, 23, 35, 12, 23, 11, 40, 23, 39},
+     kSveConstants,
+     {0, 25, 102, 127},
+     kUnset},
     {"multi-exposure order, two exposures", 128, 0, 2, kBlocks2x2, 2, kUnsetBlock, kUnsetBlock, kUnsetBlock,
      kFixedRidgeX, kUnset},
     {"multi-exposure order, one exposure", 128, 0, 1, kBlocks2x2, 0, kB1, kC2, kBayerDetail, kFixedRidgeX, 66},
@@ -613,7 +743,7 @@ TEST(GdDpc21, DisabledKeepsTheBufferAndCropTest) {
 
   // The crop test: true on the first call, false for the same crop, true after a change.
   rux::RuxKernel_gd_dpc_2_1 kernel;
-  const rux::RuxKernel_gd_dpc_2_1::Inputs inputs{&in.tuning, &in.disparity, &in.wb, &in.sensor,
+  const rux::RuxKernel_gd_dpc_2_1::Inputs inputs{&in.tuning,   &in.disparity, &in.wb, &in.sensor,
                                                  &in.exposure, nullptr,       &in.sve};
   EXPECT_TRUE(kernel.isChanged_gd_dpc_2_1_crop(&frame.entry, inputs));
   EXPECT_FALSE(kernel.isChanged_gd_dpc_2_1_crop(&frame.entry, inputs));

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <memory>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame/kernel_ids.h"
@@ -188,7 +188,8 @@ TEST(GdcTetragonTables, WarpGridAbsoluteAndGdc5Layouts) {
   auto absolute = zeroed<jeb_rux_isp_gdc4_2_t>();
   one_cell_counts(*absolute, 6, 3);
   ASSERT_TRUE(compute_gdc3_table_opt(nullptr, 200, 100, &grid.table, true, false, absolute.get()));
-  EXPECT_EQ(tetragon_of(absolute->luma_tetragons, 0, 8), (Values{5120, 10240, 21504, 10496, 5248, 18432, 21504, 18432}));
+  EXPECT_EQ(tetragon_of(absolute->luma_tetragons, 0, 8),
+            (Values{5120, 10240, 21504, 10496, 5248, 18432, 21504, 18432}));
   EXPECT_EQ(tetragon_of(absolute->chroma_tetragons, 0, 8), (Values{2560, 5120, 10752, 5248, 2624, 9216, 10752, 9216}));
 
   // gdc5: origin 0, points absolute, width (20864 + 255) >> 8 = 82, height (17792 + 255) >> 8 = 70.
@@ -219,16 +220,39 @@ TEST(GdcTetragonTables, ValidationFailures) {
   };
   const char* kFallback = "JEBRUX: ERROR: Corner check failed -> fallback to default\n";
   std::vector<Case> cases;
-  cases.push_back({"ratio 3", one_cell(), 3, 1, 1, 1, 200,
-                   {"JEBRUX: ERROR: Invalid dimensions 3 1\n", kFallback}});
-  cases.push_back({"width not a multiple", one_cell(), 3, 1, 2, 1, 200,
+  cases.push_back({"ratio 3", one_cell(), 3, 1, 1, 1, 200, {"JEBRUX: ERROR: Invalid dimensions 3 1\n", kFallback}});
+  cases.push_back({"width not a multiple",
+                   one_cell(),
+                   3,
+                   1,
+                   2,
+                   1,
+                   200,
                    {"JEBRUX: ERROR: Invalid width scale factor 2 1 3\n", kFallback}});
-  cases.push_back({"height not a multiple", one_cell(), 1, 5, 1, 2, 200,
+  cases.push_back({"height not a multiple",
+                   one_cell(),
+                   1,
+                   5,
+                   1,
+                   2,
+                   200,
                    {"JEBRUX: ERROR: Invalid height scale factor 2 2 5\n", kFallback}});
-  cases.push_back({"x going left in the first row", Grid(2, 2, 2, 2, {10, 9.5f, 10, 42}, {20, 20, 36, 36}), 1, 1, 1, 1,
-                   200, {"JEBRUX: ERROR: There was at least one flipped coordinate\n", kFallback}});
-  cases.push_back({"second row above the first", Grid(2, 2, 2, 2, {10, 42, 10, 42}, {20, 20, 36, 19.5f}), 1, 1, 1, 1,
-                   200, {"JEBRUX: ERROR: At least one coordinate pair was flipped\n", kFallback}});
+  cases.push_back({"x going left in the first row",
+                   Grid(2, 2, 2, 2, {10, 9.5f, 10, 42}, {20, 20, 36, 36}),
+                   1,
+                   1,
+                   1,
+                   1,
+                   200,
+                   {"JEBRUX: ERROR: There was at least one flipped coordinate\n", kFallback}});
+  cases.push_back({"second row above the first",
+                   Grid(2, 2, 2, 2, {10, 42, 10, 42}, {20, 20, 36, 19.5f}),
+                   1,
+                   1,
+                   1,
+                   1,
+                   200,
+                   {"JEBRUX: ERROR: At least one coordinate pair was flipped\n", kFallback}});
   cases.push_back({"an input too narrow for the filter", one_cell(), 1, 1, 1, 1, 9, {kFallback}});
   for (Case& c : cases) {
     rux_test::LogCapture log;
@@ -274,11 +298,11 @@ TEST(Gdc3Kernels, ExtraRowAboveTheGrid) {
   rux_test::LogCapture log;
   ASSERT_EQ(jeb_rux_compute_gdc3(&frame.entry, nullptr, frame.lut.get(), &grid.table, record.get()), 0);
   EXPECT_TRUE(log.texts().empty());
-  EXPECT_EQ((Values{record->nums_hgrid_luma, record->nums_vgrid_luma, record->nums_hgrid_chroma,
-                    record->nums_vgrid_chroma}),
-            (Values{1, 2, 1, 2}));
-  EXPECT_EQ((Values{record->luma_block_width_power, record->luma_block_height_power,
-                    record->chroma_block_width_power, record->chroma_block_height_power}),
+  EXPECT_EQ(
+      (Values{record->nums_hgrid_luma, record->nums_vgrid_luma, record->nums_hgrid_chroma, record->nums_vgrid_chroma}),
+      (Values{1, 2, 1, 2}));
+  EXPECT_EQ((Values{record->luma_block_width_power, record->luma_block_height_power, record->chroma_block_width_power,
+                    record->chroma_block_height_power}),
             (Values{6, 5, 6, 4}));
   // Chroma cell 0: p0 (1920, 4 x 256 - 640 = 384), p1 (10112, 640), p2 (1920, 4480), p3 (10112,
   // 4608); origin (1920, 384), whole-pixel (1792, 256): 7, 1; width 33, height (4608 - 256 + 255)
@@ -297,7 +321,7 @@ TEST(Gdc3Kernels, ExtraRowAboveTheGrid) {
 TEST(Gdc3Kernels, InputWindowLineCount) {
   struct Case {
     const char* name;
-    float chroma_y1;  // y1 / 512
+    float chroma_y1;               // y1 / 512
     int result_p0_y, result_p3_y;  // written points, relative to the whole-pixel origin (1024, 0)
     std::vector<std::string> messages;
   };
@@ -329,9 +353,8 @@ TEST(Gdc3Kernels, InputWindowLineCount) {
     EXPECT_EQ(log.texts(), c.messages) << c.name;
     if (!c.messages.empty()) continue;
     const int y1 = static_cast<int>(c.chroma_y1 * 512);
-    EXPECT_EQ(luma_origin_layout(*record, 0),
-              (Values{4, 0, 32, (std::max(8192, c.result_p3_y) + 255) >> 8, 0, c.result_p0_y, 8192, y1, 0, 8192, 8192,
-                      c.result_p3_y}))
+    EXPECT_EQ(luma_origin_layout(*record, 0), (Values{4, 0, 32, (std::max(8192, c.result_p3_y) + 255) >> 8, 0,
+                                                      c.result_p0_y, 8192, y1, 0, 8192, 8192, c.result_p3_y}))
         << c.name;
   }
 }
@@ -346,7 +369,10 @@ TEST(Gdc3Kernels, PerformancePointFailureFallsBackToTheIdentityGrid) {
   };
   std::vector<Case> cases;
   // Filter size 5 with type 2: threshold 0, any change fails.
-  cases.push_back({"filter size 5", {2, 1, 0, 5, 1365}, one_cell(), 200,
+  cases.push_back({"filter size 5",
+                   {2, 1, 0, 5, 1365},
+                   one_cell(),
+                   200,
                    "JEBRUX: ERROR: Coordinates not allowed with selected performance point! \n"});
   for (Case& c : cases) {
     Frame frame(id::gdc3);
@@ -382,7 +408,8 @@ TEST(Gdc3Kernels, DisabledWithBypassRequestTablesTheIdentityGrid) {
     Grid grid = one_cell();
     grid.table.bypass = 1;
     auto record = zeroed<jeb_rux_isp_gdc3_t>();
-    ASSERT_EQ(jeb_rux_compute_gdc3(&frame.entry, nullptr, frame.lut.get(), &grid.table, record.get()), c.result) << c.name;
+    ASSERT_EQ(jeb_rux_compute_gdc3(&frame.entry, nullptr, frame.lut.get(), &grid.table, record.get()), c.result)
+        << c.name;
     EXPECT_EQ(record->filter_size, 0) << c.name;
     EXPECT_EQ(record->interpolation_type, 0) << c.name;
     EXPECT_EQ(record->nums_luts, 1) << c.name;
@@ -392,7 +419,8 @@ TEST(Gdc3Kernels, DisabledWithBypassRequestTablesTheIdentityGrid) {
               (Values{2, 2, 1, 2}))
         << c.name;
     // Chroma cell 1: (0, 4096) (16384, 4096) (0, 8192) (16384, 8192): origin 0, 16, size 64 x 16.
-    EXPECT_EQ(chroma_origin_layout(*record, 1), (Values{0, 16, 64, 16, 0, 0, 16384, 0, 0, 4096, 16384, 4096})) << c.name;
+    EXPECT_EQ(chroma_origin_layout(*record, 1), (Values{0, 16, 64, 16, 0, 0, 16384, 0, 0, 4096, 16384, 4096}))
+        << c.name;
     // Luma: columns 0, 32768 and the midpoint 16384; rows 0, 8192, 16384. Cell 3 (row 1, column
     // 1): origin 64, 32, size 64 x 32.
     EXPECT_EQ(luma_origin_layout(*record, 3), (Values{64, 32, 64, 32, 0, 0, 16384, 0, 0, 8192, 16384, 8192})) << c.name;
@@ -445,9 +473,9 @@ TEST(Gdc3Kernels, Gdc3_1TakesTheLumaGridFromTheChromaGrid) {
   grid.table.luma_grid_height = 0;
   auto record = zeroed<jeb_rux_isp_gdc3_1_t>();
   ASSERT_EQ(jeb_rux_compute_gdc3_1(&frame.entry, nullptr, frame.lut.get(), &grid.table, record.get()), 0);
-  EXPECT_EQ((Values{record->nums_hgrid_luma, record->nums_vgrid_luma, record->nums_hgrid_chroma,
-                    record->nums_vgrid_chroma}),
-            (Values{1, 1, 1, 1}));
+  EXPECT_EQ(
+      (Values{record->nums_hgrid_luma, record->nums_vgrid_luma, record->nums_hgrid_chroma, record->nums_vgrid_chroma}),
+      (Values{1, 1, 1, 1}));
   EXPECT_EQ(record->luma_block_width_power, 7);
   EXPECT_EQ(luma_origin_layout(*record, 0), kLumaRelative);
 }

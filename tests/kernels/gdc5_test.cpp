@@ -1,5 +1,7 @@
 // gdc5 kernel: path choice, register fills, homographies, block powers, the bit-depth scaled mask
 // and the legacy mode bookkeeping. Expected registers are worked out by hand in the comments.
+#include "kernels/geometry/gdc5.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include "frame/kernel_ids.h"
-#include "kernels/geometry/gdc5.h"
 #include "rux/kernels/geometry_kernels.h"
 #include "support/log_capture.h"
 
@@ -133,11 +134,11 @@ TEST(Gdc5, BlockPowersFromTheEntryWordOrTheConfiguration) {
     int ch, cw, lh, lw;
     bool message;
   } cases[] = {
-      {0, true, 4, 6, 5, 6, false},                     // the configuration
-      {0x07050705u, true, 5, 7, 5, 7, false},           // the word wins over the configuration
-      {0x06050406u, true, 4, 6, 5, 6, true},            // chroma height 6 rejected: defaults
-      {0x07050705u, false, 5, 7, 5, 7, false},          // the word alone
-      {0, false, 4, 6, 5, 6, true},                     // no source at all
+      {0, true, 4, 6, 5, 6, false},             // the configuration
+      {0x07050705u, true, 5, 7, 5, 7, false},   // the word wins over the configuration
+      {0x06050406u, true, 4, 6, 5, 6, true},    // chroma height 6 rejected: defaults
+      {0x07050705u, false, 5, 7, 5, 7, false},  // the word alone
+      {0, false, 4, 6, 5, 6, true},             // no source at all
   };
   for (const auto& c : cases) {
     Gdc5Fixture f;
@@ -149,7 +150,8 @@ TEST(Gdc5, BlockPowersFromTheEntryWordOrTheConfiguration) {
     EXPECT_EQ(cw, c.cw);
     EXPECT_EQ(lh, c.lh);
     EXPECT_EQ(lw, c.lw);
-    const std::vector<std::string> expected = c.message ? std::vector<std::string>{kBlockMessage} : std::vector<std::string>{};
+    const std::vector<std::string> expected =
+        c.message ? std::vector<std::string>{kBlockMessage} : std::vector<std::string>{};
     EXPECT_EQ(log.texts(), expected);
   }
 }
@@ -297,7 +299,7 @@ TEST(Gdc5, ChromaFromLuma) {
   constexpr int n = 10584;
   std::vector<std::vector<int32_t>> luma(12, std::vector<int32_t>(n, 0)), chroma(12, std::vector<int32_t>(n, 0));
   auto config = [](std::vector<std::vector<int32_t>>& a) {
-    return jeb_rux_tetragon_config{a[0].data(), a[1].data(), a[2].data(), a[3].data(),  a[4].data(),  a[5].data(),
+    return jeb_rux_tetragon_config{a[0].data(), a[1].data(), a[2].data(), a[3].data(), a[4].data(),  a[5].data(),
                                    a[6].data(), a[7].data(), a[8].data(), a[9].data(), a[10].data(), a[11].data()};
   };
   jeb_rux_tetragon_config l = config(luma), c = config(chroma);

@@ -1,6 +1,8 @@
 // Interpolation filter tables of the block-table distortion correction kernels: Lanczos, mode and
 // bypass tables and their cache in the mode-LUT record. Expected weights are worked out by hand in
 // the comments.
+#include "kernels/geometry/gdc_filter_lut.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "kernels/geometry/gdc_filter_lut.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -79,10 +80,12 @@ TEST(GdcFilterLut, RowsBeyondThePartitionKeepTheirContentWithTheSumCorrection) {
                                   {2999, 0, 0, 0, 0, -1975},
                                   {0, 0, 0, 0, 0, 1024},
                                   {3000, 0, 0, 0, 0, -3000}};
-  for (std::size_t i = 0; i < before.size(); ++i) std::copy(before[i].begin(), before[i].end(), lut.begin() + (200 + i) * 6);
+  for (std::size_t i = 0; i < before.size(); ++i)
+    std::copy(before[i].begin(), before[i].end(), lut.begin() + (200 + i) * 6);
   jeb_rux_gdc_create_lanczos_mode_lut(lut.data(), 6, 2, false);
   EXPECT_EQ(row_of(lut.data(), 64), kPhase128);
-  for (std::size_t i = 0; i < after.size(); ++i) EXPECT_EQ(row_of(lut.data(), 200 + static_cast<int>(i)), after[i]) << i;
+  for (std::size_t i = 0; i < after.size(); ++i)
+    EXPECT_EQ(row_of(lut.data(), 200 + static_cast<int>(i)), after[i]) << i;
 }
 
 TEST(GdcFilterLut, ModeTableWritesOnlyItsRows) {
@@ -137,7 +140,9 @@ TEST(GdcFilterLut, ParametersFromTheHardwareRecordOrTheDefaults) {
     auto cache = make_cache();
     Filter f;
     const Hw* hw = c.with_hw ? &c.hw : nullptr;
-    auto fn = c.variant == 0 ? compute_gdc3__lut_params : c.variant == 1 ? compute_gdc4_2_lut_params : compute_gdc5__lut_params;
+    auto fn = c.variant == 0   ? compute_gdc3__lut_params
+              : c.variant == 1 ? compute_gdc4_2_lut_params
+                               : compute_gdc5__lut_params;
     fn(hw, cache.get(), f.filter_size, f.nums_luts, f.lut_sel, f.interpolation_type, f.lut.data());
     EXPECT_EQ(f.filter_size, c.filter_size) << c.name;
     EXPECT_EQ(f.nums_luts, c.nums_luts) << c.name;
@@ -177,11 +182,14 @@ TEST(GdcFilterLut, StaleCacheValuesNeverReachTheTable) {
 TEST(GdcFilterLut, GenerationsNeverShareACachedTable) {
   auto cache = make_cache();
   Filter f;
-  compute_gdc3__lut_params(nullptr, cache.get(), f.filter_size, f.nums_luts, f.lut_sel, f.interpolation_type, f.lut.data());
+  compute_gdc3__lut_params(nullptr, cache.get(), f.filter_size, f.nums_luts, f.lut_sel, f.interpolation_type,
+                           f.lut.data());
   EXPECT_EQ(row_of(f.lut.data(), 128), kPhase128Clamped);
-  compute_gdc4_2_lut_params(nullptr, cache.get(), f.filter_size, f.nums_luts, f.lut_sel, f.interpolation_type, f.lut.data());
+  compute_gdc4_2_lut_params(nullptr, cache.get(), f.filter_size, f.nums_luts, f.lut_sel, f.interpolation_type,
+                            f.lut.data());
   EXPECT_EQ(row_of(f.lut.data(), 128), kPhase128);
-  compute_gdc3__lut_params(nullptr, cache.get(), f.filter_size, f.nums_luts, f.lut_sel, f.interpolation_type, f.lut.data());
+  compute_gdc3__lut_params(nullptr, cache.get(), f.filter_size, f.nums_luts, f.lut_sel, f.interpolation_type,
+                           f.lut.data());
   EXPECT_EQ(row_of(f.lut.data(), 128), kPhase128Clamped);
 }
 
@@ -200,7 +208,8 @@ TEST(GdcFilterLut, UnusableSizesAndPartitionsGenerateNothing) {
     auto cache = make_cache();
     std::fill(std::begin(cache->lut), std::end(cache->lut), 9);
     Filter f;
-    compute_gdc3__lut_params(&c.hw, cache.get(), f.filter_size, f.nums_luts, f.lut_sel, f.interpolation_type, f.lut.data());
+    compute_gdc3__lut_params(&c.hw, cache.get(), f.filter_size, f.nums_luts, f.lut_sel, f.interpolation_type,
+                             f.lut.data());
     EXPECT_TRUE(std::all_of(f.lut.begin(), f.lut.end(), [](int v) { return v == 9; })) << c.name;
     EXPECT_EQ(cache->filter_size, c.hw.filter_size) << c.name;
   }

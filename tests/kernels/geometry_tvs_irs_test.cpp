@@ -23,19 +23,19 @@ rux::jeb_rux_algo_tvs_1_0_t tuning() {
   rux::jeb_rux_algo_tvs_1_0_t t{};
   t.bypass_network = 1;
   t.metadata_bypass = 0;
-  t.csc_kernels[0] = 200;       // -> 127
+  t.csc_kernels[0] = 200;  // -> 127
   t.csc_kernels[1] = -5;
-  t.csc_kernels_shift = 40;     // -> 31
-  t.csc_data_shift = -40;       // -> -32
+  t.csc_kernels_shift = 40;          // -> 31
+  t.csc_data_shift = -40;            // -> -32
   t.conv_depth_kernels[587] = -300;  // -> -127
   t.conv_point_kernels[7] = 12;
-  t.conv_biases_shift_offset = 13;   // -> 12
-  t.cu_act_func_x[14] = 600;    // -> 511
-  t.cu_act_func_slope[3] = 3000;  // -> 2047
+  t.conv_biases_shift_offset = 13;  // -> 12
+  t.cu_act_func_x[14] = 600;        // -> 511
+  t.cu_act_func_slope[3] = 3000;    // -> 2047
   t.act_func_output_offset = -256;
   t.avg_biases_shift_offset[2] = 20;  // -> 13
-  t.metadata_avg_factor = 0;    // -> 1
-  t.metadata_avg_shift = 3;     // -> 7
+  t.metadata_avg_factor = 0;          // -> 1
+  t.metadata_avg_shift = 3;           // -> 7
   return t;
 }
 
@@ -144,15 +144,16 @@ TEST(Irs10, FixedSets) {
     int32_t enable;
     int32_t expected_enable, expected_stride;
   };
-  for (const Case& c : {Case{"enabled", true, 1, 1, 2}, Case{"no entry", false, 1, 1, 2}, Case{"disabled", true, 0, 0, 0}}) {
+  for (const Case& c :
+       {Case{"enabled", true, 1, 1, 2}, Case{"no entry", false, 1, 1, 2}, Case{"disabled", true, 0, 0, 0}}) {
     SCOPED_TRACE(c.name);
     jeb_isp_vmo_run_kernels entry = make_run_kernel(rux::kernel_id::irs_1_0, c.enable);
     jeb_rux_isp_irs_1_0_t r;
     rux_test::poison(r);
     EXPECT_EQ(jeb_rux_compute_irs_1_0(c.has_entry ? &entry : nullptr, &r), 0);
     EXPECT_EQ((std::vector<int32_t>{r.enable, r.passThrough, r.block_height, r.block_width, r.top_left_x, r.top_left_y,
-                                    r.interpolation_enable, r.unclipped_a_max, r.mask_val_Y, r.mask_val_U,
-                                    r.mask_val_V, r.mask_val_Z, r.coord_stride, r.mode}),
+                                    r.interpolation_enable, r.unclipped_a_max, r.mask_val_Y, r.mask_val_U, r.mask_val_V,
+                                    r.mask_val_Z, r.coord_stride, r.mode}),
               (std::vector<int32_t>{c.expected_enable, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, c.expected_stride, 0}));
   }
   rux_test::LogCapture log;

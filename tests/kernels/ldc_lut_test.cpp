@@ -1,12 +1,12 @@
 // Radial lens-distortion table of gdc5: the square and tangent resamplings of a wide field-of-view
 // table, the ready radial table, the legacy centre and the lens-table store keyed by mode and
 // scale. Expected values are worked out by hand in the comments.
+#include "kernels/geometry/ldc_lut.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <memory>
-
-#include "kernels/geometry/ldc_lut.h"
 
 namespace {
 
@@ -46,8 +46,8 @@ TEST(LdcLut, ShiftBitsAreTheSmallestPowerOfTwoAboveTheValueUpTo7) {
   const struct {
     double x;
     int bits;
-  } cases[] = {{-3.0, 0}, {0.5, 0}, {1.0, 0}, {1.5, 1}, {2.0, 1}, {2.5, 2}, {64.0, 6}, {65.0, 7}, {128.0, 7},
-               {129.0, 7}, {1e9, 7}};
+  } cases[] = {{-3.0, 0}, {0.5, 0},  {1.0, 0},   {1.5, 1},   {2.0, 1}, {2.5, 2},
+               {64.0, 6}, {65.0, 7}, {128.0, 7}, {129.0, 7}, {1e9, 7}};
   for (const auto& c : cases) EXPECT_EQ(calculate_lut_shift_bits(c.x), c.bits) << c.x;
 }
 
@@ -287,9 +287,9 @@ TEST(LdcLut, MissingTablesAndUnknownModelsLeaveTheFields) {
   bad_model.distortion.gdc_mode = 3;
   vuq_parsed_geometric_distortion2_t radial_without_table{};
   radial_without_table.gdc_mode = 1;
-  const vuq_parsed_geometric_distortion2_t* cases[] = {&no_table.distortion, &no_values.distortion,
-                                                        &empty.distortion,    &bad_mode.distortion,
-                                                        &bad_model.distortion, &radial_without_table};
+  const vuq_parsed_geometric_distortion2_t* cases[] = {&no_table.distortion,  &no_values.distortion,
+                                                       &empty.distortion,     &bad_mode.distortion,
+                                                       &bad_model.distortion, &radial_without_table};
   for (const auto* d : cases) {
     for (int mode : {0, 2}) {
       if (d == &bad_mode.distortion && mode == 0) continue;  // the legacy path ignores the lut mode

@@ -102,9 +102,9 @@ TEST(Xnr5NoiseModel, FactorTablesFromCurves) {
     nm.range[k] = {1.0f, 16.0f};  // lo 128, step (2048 - 128) / 15 = 128: x = 128 (i + 1)
     for (float& v : nm.curve[k]) v = 2.0f;
   }
-  nm.curve[1][11] = 1.0f;   // 1 / 2 of the maximum: -128 log2(0.5) = 128
-  nm.curve[2][3] = 0.0f;    // a zero gives 1023
-  nm.curve[2][7] = -1.0f;   // negative counts as 0: 1023
+  nm.curve[1][11] = 1.0f;  // 1 / 2 of the maximum: -128 log2(0.5) = 128
+  nm.curve[2][3] = 0.0f;   // a zero gives 1023
+  nm.curve[2][7] = -1.0f;  // negative counts as 0: 1023
   paraFac tables{};
   xnr5_common::create_NM_DEF(&nm, &tables);
   const int32_t x[5] = {128, 512, 1024, 1536, 2048};  // knots 0, 3, 7, 11, 15
@@ -363,9 +363,9 @@ TEST(Xnr5NoiseModel, SnrmParameterSets) {
   };
   const Case cases[] = {
       {0, 500, 500, 1, 107, 0, 1023, 0},
-      {1, 2000, 300, 0, 96, 1023, 300, 0},     // 300 / 200 x 64 = 96
-      {1, -5, -100, 0, 0, 0, 0, 0},            // negative slope held at 0
-      {1, 10, 20000, 0, 4095, 10, 1023, 0},    // 6400 held at 4095
+      {1, 2000, 300, 0, 96, 1023, 300, 0},   // 300 / 200 x 64 = 96
+      {1, -5, -100, 0, 0, 0, 0, 0},          // negative slope held at 0
+      {1, 10, 20000, 0, 4095, 10, 1023, 0},  // 6400 held at 4095
   };
   for (const Case& c : cases) {
     int bypass = -1, slope = -1, xoffset = -1, maxval = -1, minval = -1;

@@ -28,7 +28,7 @@ TEST(ExyKernel, TapsFromSigma) {
     int32_t sigma;
     int32_t coef[2];
   };
-  const Case cases[] = {{0, {32767, 0}},       {1, {32767, 0}},       {50, {25787, 6980}},
+  const Case cases[] = {{0, {32767, 0}},      {1, {32767, 0}},       {50, {25787, 6980}},
                         {99, {14889, 17878}}, {100, {14806, 17960}}, {255, {14806, 17960}}};
   for (const Case& c : cases) {
     rux::jeb_rux_algo_exy_t exy{0, c.sigma, 5};
@@ -92,8 +92,8 @@ struct VcudInputs {
     tuning.rad_enable = 1;
     tuning.lcs_th_for_black = 200;
     tuning.lcs_th_for_white = 100;
-    tuning.spatial_sigma = 1024;       // sigma 1
-    tuning.hf_chroma_power = 32768;    // power 1
+    tuning.spatial_sigma = 1024;             // sigma 1
+    tuning.hf_chroma_power = 32768;          // power 1
     tuning.noise_white_hf_c_y = 10 * 32768;  // 100
     tuning.noise_white_hf_c_u = 20 * 32768;  // 400
     tuning.noise_white_hf_c_v = 40 * 32768;  // 1600 -> 1023
@@ -180,38 +180,46 @@ TEST(VcudKernel, Cases) {
   const Case cases[] = {
       {"disabled", [](VcudInputs& in) { in.entry.enable = 0; }, 1, 200, 100, 164, 101, 1, 111, 44, 401, 37},
       // Manual level 0: the strength is ignored.
-      {"level 0", [](VcudInputs& in) {
+      {"level 0",
+       [](VcudInputs& in) {
          in.manual.level = 0;
          in.manual.strength = -128;
-       }, 0, 200, 100, 164, 101, 1, 111, 44, 401, 37},
+       },
+       0, 200, 100, 164, 101, 1, 111, 44, 401, 37},
       // Strength -128: power 1 - 1 = 0: {1024 -> 1023, 0, ...}; thresholds lowered by 256 -> 0.
-      {"strength -128", [](VcudInputs& in) {
+      {"strength -128",
+       [](VcudInputs& in) {
          in.manual.level = 1;
          in.manual.strength = -128;
-       }, 0, 0, 0, 1023, 0, 1, 111, 44, 401, 37},
+       },
+       0, 0, 0, 1023, 0, 1, 111, 44, 401, 37},
       // Strength -10: thresholds 180 and 80.
-      {"strength -10", [](VcudInputs& in) {
+      {"strength -10",
+       [](VcudInputs& in) {
          in.manual.level = 1;
          in.manual.strength = -10;
          in.tuning.hf_chroma_power = 0;
-       }, 0, 180, 80, 1023, 0, 1, 111, 44, 401, 37},
+       },
+       0, 180, 80, 1023, 0, 1, 111, 44, 401, 37},
       // rad_enable 0: radial fields 0.
       {"radial off", [](VcudInputs& in) { in.tuning.rad_enable = 0; }, 0, 200, 100, 164, 101, 0, 0, 0, 401, 37},
-      {"no history", [](VcudInputs& in) { in.entry.resolution_history = nullptr; }, 0, 200, 100, 164, 101, 0, 0, 0,
-       401, 37},
+      {"no history", [](VcudInputs& in) { in.entry.resolution_history = nullptr; }, 0, 200, 100, 164, 101, 0, 0, 0, 401,
+       37},
       // A one-pixel-wide input cannot place the centre: treated as no history.
       {"degenerate history", [](VcudInputs& in) { in.history.input_width = 1; }, 0, 200, 100, 164, 101, 0, 0, 0, 401,
        37},
-      {"cropped to nothing", [](VcudInputs& in) {
+      {"cropped to nothing",
+       [](VcudInputs& in) {
          in.history.input_crop.left = 960;
          in.history.input_crop.right = 960;
-       }, 0, 200, 100, 164, 101, 0, 0, 0, 401, 37},
+       },
+       0, 200, 100, 164, 101, 0, 0, 0, 401, 37},
       // Default radial noise power 0: every radial sigma and the epsilon 1.
       {"no radial power", [](VcudInputs& in) { in.tuning.rad_noise_power_hf_chroma = 0; }, 0, 200, 100, 164, 101, 1,
        111, 44, 1, 1},
       // A huge power saturates.
-      {"huge power", [](VcudInputs& in) { in.tuning.rad_noise_power_hf_chroma = 2000000000; }, 0, 200, 100, 164, 101,
-       1, 111, 44, 1023, 255},
+      {"huge power", [](VcudInputs& in) { in.tuning.rad_noise_power_hf_chroma = 2000000000; }, 0, 200, 100, 164, 101, 1,
+       111, 44, 1023, 255},
   };
   for (const Case& c : cases) {
     VcudInputs in;

@@ -180,7 +180,7 @@ struct MrcInputs {
     tuning.full_res_neighbor_bias = 1024;   // doubled, then held at 255
     tuning.motion_magnitude_low = 16;
     tuning.motion_magnitude_hi = 80;
-    tuning.motion_magnitude_platau = 128;   // (128 << 8) / 64 = 512
+    tuning.motion_magnitude_platau = 128;  // (128 << 8) / 64 = 512
     tuning.radial_gain = 32767;
     tuning.alignment_confidence_control = 200;
     tuning.nm_Y_xcu[3] = -77;
@@ -202,7 +202,7 @@ TEST(Mrc10Kernel, RegistersFromTuningAndGeometry) {
   rux_test::poison(r);
   EXPECT_EQ(in.run(&r), 0);
   EXPECT_EQ(r.bypass, 0);
-  EXPECT_EQ(r.input_bpp, 1);  // tuning 10 bits
+  EXPECT_EQ(r.input_bpp, 1);   // tuning 10 bits
   EXPECT_EQ(r.output_bpp, 0);  // tuning 8 bits
   EXPECT_EQ(r.reference_image_bittage, 0);
   EXPECT_EQ(r.low_res_search_range_x, 8);
@@ -210,10 +210,10 @@ TEST(Mrc10Kernel, RegistersFromTuningAndGeometry) {
   EXPECT_EQ(r.invalid_search_edge_x, 1);
   EXPECT_EQ(r.invalid_search_edge_y, 1);
   for (int i = 0; i < 18; ++i) EXPECT_EQ(r.center_motion_bias_LUT[i], 0) << i;
-  EXPECT_EQ(r.neighbor_motion_bias_LUT[0], 128);   // 127.5
-  EXPECT_EQ(r.neighbor_motion_bias_LUT[16], 8);    // 7.5
-  EXPECT_EQ(r.neighbor_motion_bias_LUT[13], 47);   // 46.5
-  EXPECT_EQ(r.full_res_center_bias_LUT[0], 255);   // 254.5
+  EXPECT_EQ(r.neighbor_motion_bias_LUT[0], 128);    // 127.5
+  EXPECT_EQ(r.neighbor_motion_bias_LUT[16], 8);     // 7.5
+  EXPECT_EQ(r.neighbor_motion_bias_LUT[13], 47);    // 46.5
+  EXPECT_EQ(r.full_res_center_bias_LUT[0], 255);    // 254.5
   EXPECT_EQ(r.full_res_neighbor_bias_LUT[0], 255);  // 510 held
   EXPECT_EQ(r.full_res_neighbor_bias_LUT[16], 30);
   EXPECT_EQ(r.full_res_neighbor_bias_LUT[17], 0);
@@ -245,37 +245,47 @@ TEST(Mrc10Kernel, Cases) {
     int32_t reduction, rx, ry, r_1, confidence;
   };
   const Case cases[] = {
-      {"odd ranges", [](MrcInputs& in) {
+      {"odd ranges",
+       [](MrcInputs& in) {
          in.tuning.search_range_x = 15;
          in.tuning.search_range_y = 9;
-       }, 7, 4, 0, 0, 512, 1, 0, 5, 960, 540, 80, 200},
+       },
+       7, 4, 0, 0, 512, 1, 0, 5, 960, 540, 80, 200},
       {"flat magnitude", [](MrcInputs& in) { in.tuning.motion_magnitude_hi = 16; }, 8, 5, 1, 1, 0, 1, 0, 5, 960, 540,
        80, 200},
       // Entry words replace the tuning's depths: 12 bits -> 2, 8 -> 0.
-      {"entry bpp", [](MrcInputs& in) {
+      {"entry bpp",
+       [](MrcInputs& in) {
          in.entry.input_bpp = 12;
          in.entry.output_bpp = 8;
          in.tuning.output_bpp = 12;
-       }, 8, 5, 1, 1, 512, 2, 0, 5, 960, 540, 80, 200},
+       },
+       8, 5, 1, 1, 512, 2, 0, 5, 960, 540, 80, 200},
       {"no history", [](MrcInputs& in) { in.entry.resolution_history = nullptr; }, 8, 5, 1, 1, 512, 1, 0, 6, 100, 100,
        0, 200},
       {"no gain", [](MrcInputs& in) { in.tuning.radial_gain = 0; }, 8, 5, 1, 1, 512, 1, 0, 5, 960, 540, 0, 200},
       // Scene change: (0.2 / 0.5 x 0.75 + 0.25) x 200 = 110.
       {"scene change", [](MrcInputs& in) { in.scd_params.use_scd = 1; }, 8, 5, 1, 1, 512, 1, 0, 5, 960, 540, 80, 110},
-      {"confident", [](MrcInputs& in) {
+      {"confident",
+       [](MrcInputs& in) {
          in.scd_params.use_scd = 1;
          in.scd.confidence_2 = 0.6f;
-       }, 8, 5, 1, 1, 512, 1, 0, 5, 960, 540, 80, 200},
-      {"out of range", [](MrcInputs& in) {
+       },
+       8, 5, 1, 1, 512, 1, 0, 5, 960, 540, 80, 200},
+      {"out of range",
+       [](MrcInputs& in) {
          in.scd_params.use_scd = 1;
          in.scd.confidence = -0.1f;
-       }, 8, 5, 1, 1, 512, 1, 0, 5, 960, 540, 80, 200},
+       },
+       8, 5, 1, 1, 512, 1, 0, 5, 960, 540, 80, 200},
       // A 640 x 480 crop centred in 1280 x 960, shown at 1280 x 960: ratio 2; centre
       // ((640 - 320) x 2, (480 - 240) x 2) = (640, 480). Corner hypot(640, 480) / 16 = 50, m = 2500,
       // o = 18.53, reduction 4; entry 1: u = 1 - 16 / 2500 = 0.9936: 75.87 -> 76.
-      {"cropped and scaled", [](MrcInputs& in) {
+      {"cropped and scaled",
+       [](MrcInputs& in) {
          in.history = rux_test::make_resolution(1280, 960, 1280, 960, {320, 240, 320, 240});
-       }, 8, 5, 1, 1, 512, 1, 0, 4, 640, 480, 76, 200},
+       },
+       8, 5, 1, 1, 512, 1, 0, 4, 640, 480, 76, 200},
   };
   for (const Case& c : cases) {
     MrcInputs in;

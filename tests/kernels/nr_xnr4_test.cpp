@@ -44,38 +44,36 @@ struct Xnr4Inputs {
     m.spatial_sigma_mf_y = 0;  // unit impulses: 128 at the centre, clamped to 127
     m.spatial_sigma_mf_c = 0;
     // Noise levels as multiples of 32767: square() gives the multiple squared.
-    m.noise_white_mf_y_y = 10 * 32767;  // 100
-    m.noise_white_mf_y_s = 20 * 32767;  // 400
-    m.noise_white_mf_c_y = 3 * 32767;   // 9
-    m.noise_white_mf_c_u = 32767;       // 1
-    m.noise_white_mf_c_v = 0;           // 0
-    m.noise_black_mf_y_y = 2 * 32767;   // 4
-    m.noise_black_mf_c_y = 32767;       // 1
-    m.noise_black_mf_c_u = 0;           // 0
-    m.noise_black_mf_c_v = 4194304;     // (128.0039)^2 = 16385.0
-    m.mf_luma_power = 16384;            // x 0.5: 16383.5 -> 16384
-    m.rad_mf_luma_power = 32768;        // x 1: 32767
-    m.mf_chroma_power = 0;              // 0
-    m.rad_mf_chroma_power = 8192;       // x 0.25: 8191.75 -> 8192
-    m.rad_noise_compensation_mf_luma = 16384;   // V / 2
-    m.rad_noise_compensation_mf_chroma = 32768; // V
+    m.noise_white_mf_y_y = 10 * 32767;           // 100
+    m.noise_white_mf_y_s = 20 * 32767;           // 400
+    m.noise_white_mf_c_y = 3 * 32767;            // 9
+    m.noise_white_mf_c_u = 32767;                // 1
+    m.noise_white_mf_c_v = 0;                    // 0
+    m.noise_black_mf_y_y = 2 * 32767;            // 4
+    m.noise_black_mf_c_y = 32767;                // 1
+    m.noise_black_mf_c_u = 0;                    // 0
+    m.noise_black_mf_c_v = 4194304;              // (128.0039)^2 = 16385.0
+    m.mf_luma_power = 16384;                     // x 0.5: 16383.5 -> 16384
+    m.rad_mf_luma_power = 32768;                 // x 1: 32767
+    m.mf_chroma_power = 0;                       // 0
+    m.rad_mf_chroma_power = 8192;                // x 0.25: 8191.75 -> 8192
+    m.rad_noise_compensation_mf_luma = 16384;    // V / 2
+    m.rad_noise_compensation_mf_chroma = 32768;  // V
     // A radial gain of r^2 / R^2 with R = 2048: G = 1, p2 = 2^-22, so V = 1.
     lsca._maxRadius = 2048.0f;
     lsca._maxGain = 1.0f;
     lsca._polynomCoefficients[2] = 1.0f / 4194304.0f;
   }
-  void radial() {
-    m.rad_enable = 1;
-  }
+  void radial() { m.rad_enable = 1; }
 };
 
 struct Expected {
   int32_t bypass_y, bypass_c;
-  int32_t sigma[5];      // y_y, y_s, c_y, c_u, c_v
+  int32_t sigma[5];  // y_y, y_s, c_y, c_u, c_v
   int32_t rad_sigma[5];
-  int32_t epsilon[4];    // y_y, c_y, c_u, c_v
+  int32_t epsilon[4];  // y_y, c_y, c_u, c_v
   int32_t rad_epsilon[4];
-  int32_t blend[4];      // mf_y, mf_c, rad_mf_y, rad_mf_c
+  int32_t blend[4];  // mf_y, mf_c, rad_mf_y, rad_mf_c
   int32_t beta[5];
   int32_t center_x, center_y, rad_exp;
   int32_t lut_1, lut_16, lut_36, lut_64;
@@ -137,8 +135,21 @@ void expect_medium(const Record& r, const Expected& e, const std::string& what) 
 }
 
 // Common values: sigmas 100, 400, 9, 1, 0; epsilons 4, 1, 0, 16385; betas from the matrix.
-constexpr Expected kFlat{0,  1,  {100, 400, 9, 1, 0}, {0, 0, 0, 0, 0}, {4, 1, 0, 16385}, {0, 0, 0, 0},
-                         {16384, 0, 16383, 8192}, {2048, 1024, 1024, 1024, 1024}, 0, 0, 0, 0, 0, 0, 0};
+constexpr Expected kFlat{0,
+                         1,
+                         {100, 400, 9, 1, 0},
+                         {0, 0, 0, 0, 0},
+                         {4, 1, 0, 16385},
+                         {0, 0, 0, 0},
+                         {16384, 0, 16383, 8192},
+                         {2048, 1024, 1024, 1024, 1024},
+                         0,
+                         0,
+                         0,
+                         0,
+                         0,
+                         0,
+                         0};
 
 TEST(Xnr4Kernels, MediumBandCases) {
   struct Case {
@@ -152,8 +163,20 @@ TEST(Xnr4Kernels, MediumBandCases) {
   // radial sigmas 25, 100, 9, 1, 0; radial epsilons (chroma factor for all four) 4, 1, 0, 16385.
   // Centres 4000 / 2, 3000 / 2.
   Expected radial = kFlat;
-  radial = Expected{0,    1,   {100, 400, 9, 1, 0}, {25, 100, 9, 1, 0}, {4, 1, 0, 16385}, {4, 1, 0, 16385},
-                    {16384, 0, 16383, 8192}, {2048, 1024, 1024, 1024, 1024}, 2000, 1500, 4, 512, 8192, 18431,
+  radial = Expected{0,
+                    1,
+                    {100, 400, 9, 1, 0},
+                    {25, 100, 9, 1, 0},
+                    {4, 1, 0, 16385},
+                    {4, 1, 0, 16385},
+                    {16384, 0, 16383, 8192},
+                    {2048, 1024, 1024, 1024, 1024},
+                    2000,
+                    1500,
+                    4,
+                    512,
+                    8192,
+                    18431,
                     32767};
   // Disabled: offset -128 moves every power of at most 32768 to 0; both bypasses.
   Expected disabled = kFlat;
@@ -205,9 +228,8 @@ TEST(Xnr4Kernels, MediumBandCases) {
     // The mh kernel writes the same medium band (its own clamps do not bite here).
     jeb_rux_isp_vmo_xnr4_mh_t mh;
     rux_test::poison(mh);
-    EXPECT_EQ(jeb_rux_compute_vmo_xnr4_mh(&in.entry, &in.wb, &in.lsca, &in.m, &in.h, &in.luma, &in.ccm, &in.manual,
-                                          &mh),
-              0);
+    EXPECT_EQ(
+        jeb_rux_compute_vmo_xnr4_mh(&in.entry, &in.wb, &in.lsca, &in.m, &in.h, &in.luma, &in.ccm, &in.manual, &mh), 0);
     expect_medium(mh, c.expected, std::string(c.what) + " (mh)");
   }
 }
@@ -245,24 +267,22 @@ TEST(Xnr4Kernels, ParameterErrorsLogAndZeroTheNoiseModel) {
 TEST(Xnr4Kernels, MissingRecordFails) {
   Xnr4Inputs in;
   rux_test::LogCapture log;
-  EXPECT_EQ(jeb_rux_compute_vmo_xnr4_m(&in.entry, &in.wb, &in.lsca, &in.m, &in.luma, &in.ccm, &in.manual, nullptr),
-            -1);
+  EXPECT_EQ(jeb_rux_compute_vmo_xnr4_m(&in.entry, &in.wb, &in.lsca, &in.m, &in.luma, &in.ccm, &in.manual, nullptr), -1);
   jeb_rux_isp_vmo_xnr4_m_t record;
   EXPECT_EQ(jeb_rux_compute_vmo_xnr4_m(&in.entry, &in.wb, &in.lsca, nullptr, &in.luma, &in.ccm, &in.manual, &record),
             -1);
   jeb_rux_isp_vmo_xnr4_mh_t mh;
-  EXPECT_EQ(jeb_rux_compute_vmo_xnr4_mh(&in.entry, &in.wb, &in.lsca, &in.m, nullptr, &in.luma, &in.ccm, &in.manual,
-                                        &mh),
-            -1);
+  EXPECT_EQ(
+      jeb_rux_compute_vmo_xnr4_mh(&in.entry, &in.wb, &in.lsca, &in.m, nullptr, &in.luma, &in.ccm, &in.manual, &mh), -1);
 }
 
 TEST(Xnr4Kernels, HighBand) {
   struct Case {
     const char* what;
-    bool forced;      // the m record's bypass
-    int32_t th, wd;   // luma blend threshold and width
+    bool forced;     // the m record's bypass
+    int32_t th, wd;  // luma blend threshold and width
     int32_t bypass_c, sigma_y, rad_sigma_y, eps_y, rad_eps_y;
-    int32_t lcs[4];   // low, high delta, radial low, radial high delta
+    int32_t lcs[4];  // low, high delta, radial low, radial high delta
     int32_t exp, offset_0, offset_63, x_0, x_max;
     int32_t hf_luma, rad_hf_luma;
   };
@@ -300,8 +320,7 @@ TEST(Xnr4Kernels, HighBand) {
     in.h.xcu_lcs_x[32] = 4321;
     jeb_rux_isp_vmo_xnr4_mh_t r;
     rux_test::poison(r);
-    EXPECT_EQ(jeb_rux_compute_vmo_xnr4_mh(&in.entry, &in.wb, &in.lsca, &in.m, &in.h, &in.luma, &in.ccm, &in.manual,
-                                          &r),
+    EXPECT_EQ(jeb_rux_compute_vmo_xnr4_mh(&in.entry, &in.wb, &in.lsca, &in.m, &in.h, &in.luma, &in.ccm, &in.manual, &r),
               0);
     SCOPED_TRACE(c.what);
     EXPECT_EQ(r.jbl_mf_bypass_y, c.forced ? 1 : 0);

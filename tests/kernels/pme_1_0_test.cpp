@@ -1,5 +1,7 @@
 // Projective motion estimation kernel pme_1_0: frame and search set-up, homography normalisation
 // and the motion-complexity map. Expected values are worked out by hand in the comments.
+#include "kernels/geometry/pme_1_0.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include "frame/kernel_ids.h"
-#include "kernels/geometry/pme_1_0.h"
 #include "rux/kernels/geometry_kernels.h"
 #include "support/frame_builders.h"
 #include "support/log_capture.h"

@@ -51,8 +51,8 @@ void expect_pass_through(const Record& r, const std::string& name) {
   EXPECT_EQ(vec(r.cu_blend_x), (std::vector<int32_t>{0, 1048575, 1048575, 1048575})) << name;
   EXPECT_EQ(vec(r.cu_blend_y), (std::vector<int32_t>{0, 0, 0})) << name;
   EXPECT_EQ(vec(r.cu_blend_slope), (std::vector<int32_t>{32, 0, 0})) << name;
-  EXPECT_EQ(vec(r.cu_compression_x), (std::vector<int32_t>{0, 1048575, 1048575, 1048575, 1048575, 1048575, 1048575,
-                                                          1048575}))
+  EXPECT_EQ(vec(r.cu_compression_x),
+            (std::vector<int32_t>{0, 1048575, 1048575, 1048575, 1048575, 1048575, 1048575, 1048575}))
       << name;
   EXPECT_EQ(vec(r.cu_compression_y), std::vector<int32_t>(7, 0)) << name;
   EXPECT_EQ(vec(r.cu_compression_slope), (std::vector<int32_t>{32, 0, 0, 0, 0, 0, 0})) << name;
@@ -149,7 +149,8 @@ TEST(Sve10, TwoExposuresRowsPattern) {
   EXPECT_EQ(record.enable_wv_interp, 1);
   EXPECT_EQ(record.long_burnt_dilut_mode, 1);
   // Types 4 and 5: (0,0) (0,0) (0,-2) (0,2) everywhere.
-  for (int i = 0; i < 16; ++i) EXPECT_EQ(slice(record.interp_kernels_arr, 4 * i, 4), (std::vector<int32_t>{18, 18, 2, 34}));
+  for (int i = 0; i < 16; ++i)
+    EXPECT_EQ(slice(record.interp_kernels_arr, 4 * i, 4), (std::vector<int32_t>{18, 18, 2, 34}));
   EXPECT_EQ(record.rad_enable, 0);
   EXPECT_EQ(record.rad_x_center, kUnset);  // radial off: left alone
 }
@@ -245,9 +246,9 @@ TEST(Sve10, ValidationResults) {
   jeb_rux_isp_sve_1_0_t record;
   {
     rux_test::poison(record);
-    EXPECT_EQ(jeb_rux_compute_sve_1_0(&frame.entry, &frame.wb, &frame.sensor, nullptr, &frame.sve, &frame.exposure,
-                                      &record),
-              -1);
+    EXPECT_EQ(
+        jeb_rux_compute_sve_1_0(&frame.entry, &frame.wb, &frame.sensor, nullptr, &frame.sve, &frame.exposure, &record),
+        -1);
     expect_pass_through(record, "missing shading table");
   }
   {
@@ -305,7 +306,8 @@ TEST(VmoDisparity, ScaleAndInverseNoise) {
   // 64 / 64: N[i] = sqrt(i + 1), N[0] = 1, s = 6 - 0 = 6, invscale 3. Defaults 2 / 7614: N[0] =
   // 21.03, s = 6 + 5 = 11, invscale 8. Gain 0: no noise, the inverse at the top of its range (63
   // everywhere) and s at its lower bound 0.
-  const Case cases[] = {{"one at zero", 64, 64, 3, false}, {"defaults", 2, 7614, 8, false}, {"no gain", 64, 0, 0, true}};
+  const Case cases[] = {
+      {"one at zero", 64, 64, 3, false}, {"defaults", 2, 7614, 8, false}, {"no gain", 64, 0, 0, true}};
   for (const Case& c : cases) {
     rux::jeb_rux_algo_disparity_t tuning;
     rux::init(&tuning);

@@ -68,9 +68,9 @@ struct OetfCase {
 // AdobeRGB (x = 1, 10, 184, exponent 256/563): 32768^(307/563) = 289.5 -> 290, 826.4 -> 826, 3105.
 // Identity (x = 16, 288, 3552): the levels themselves.
 const OetfCase kOetfCases[] = {
-    {0, 1537, 224, 26, 258, 2528},     {48, 1537, 224, 26, 258, 2528},   {32, 1537, 696, 18, 180, 2016},
-    {64, 1537, 106, 314, 991, 3406},   {96, 1437, 40, 290, 827, 3371},   {112, 1403, 58, 431, 1124, 3623},
-    {80, 1537, 44, 290, 826, 3105},    {224, 1026, 32, 16, 288, 3552},
+    {0, 1537, 224, 26, 258, 2528},   {48, 1537, 224, 26, 258, 2528}, {32, 1537, 696, 18, 180, 2016},
+    {64, 1537, 106, 314, 991, 3406}, {96, 1437, 40, 290, 827, 3371}, {112, 1403, 58, 431, 1124, 3623},
+    {80, 1537, 44, 290, 826, 3105},  {224, 1026, 32, 16, 288, 3552},
 };
 
 TEST(GammatmV3, EachTransferCodeLoadsItsCurveOnItsLayout) {
@@ -121,7 +121,8 @@ TEST(GammatmV3, UnknownCodeAndFailedCustomCurveFallBackToLinear) {
   };
   const Case cases[] = {
       {7, 2048, {"JEBRUX: ERROR: gammatm_v3: unknown oetf selection, defaulting to bypass."}},
-      {240, 1,
+      {240,
+       1,
        {"JEBRUX: ERROR: gammatm_v3_internal: gamma lut: copy_lut failed",
         "JEBRUX: ERROR: gammatm_v3: failed to load custom oetf, defaulting to bypass."}},
   };
@@ -297,9 +298,9 @@ TEST(GammatmV3, RgbIrLevelAttenuatesTheToneMap) {
   in.run_v3(record.get(), &rgbir);
   EXPECT_EQ(record->tm_lut_gen_lut[0], 24576);
   rgbir.ir_levels = levels;
-  EXPECT_EQ(jeb_rux_compute_gammatm_v3(&in.entry, &in.gtm, &in.control, &in.media, &in.effect, &rgbir, nullptr,
-                                       record.get()),
-            0);
+  EXPECT_EQ(
+      jeb_rux_compute_gammatm_v3(&in.entry, &in.gtm, &in.control, &in.media, &in.effect, &rgbir, nullptr, record.get()),
+      0);
   EXPECT_EQ(record->tm_lut_gen_lut[0], 24576);
 }
 

@@ -149,8 +149,11 @@ struct TableCase {
 // continued: X 1 -> 2^4.29 > 16 -> 4096, X 1024 -> 2^(10/7) x 256 = 689.10 -> 689, X 2048 ->
 // 2^(8/7) x 256 = 565.29 -> 565, X 4096 -> 2^(6/7) x 256 = 463.73 -> 464, X 32768 -> 256,
 // X 74240 (entry 384) -> (74240 / 32768)^(-2/7) x 256 = 202.66 -> 203; gain_prec 8, 223 entries.
-const Expect kGlimPower = {
-    kL385Base, kL385Start, 385, 15, {{0, 2048}, {1, 2048}, {2, 2048}, {32, 6208}, {64, 8192}, {128, 10809}, {384, 32768}}};
+const Expect kGlimPower = {kL385Base,
+                           kL385Start,
+                           385,
+                           15,
+                           {{0, 2048}, {1, 2048}, {2, 2048}, {32, 6208}, {64, 8192}, {128, 10809}, {384, 32768}}};
 const Expect kGltmPower = {
     kL223Base, kL223Start, 223, 8, {{0, 4096}, {78, 689}, {94, 565}, {110, 464}, {222, 256}, {384, 203}}};
 // Unity: L257; glim 256 at 8 bits, gltm 2^12 at the tuning's 12 bits.
@@ -174,11 +177,8 @@ const Expect kGltmUnity = {kL257Base, kL257Start, 257, 12, {{0, 4096}, {256, 409
 // entry 222 round(R(32767) = 1 x 1024) = 1024, entries from 223 on 0.
 const Expect kGlimDol = {
     kL223Base, kL223Start, 223, 10, {{62, 16384}, {110, 8191}, {221, 1032}, {222, 1024}, {223, 0}, {384, 0}}};
-const Expect kGltmDol = {kL385Base,
-                         kL385Start,
-                         385,
-                         14,
-                         {{2, 16383}, {64, 2896}, {128, 2047}, {192, 1448}, {383, 514}, {384, 512}}};
+const Expect kGltmDol = {
+    kL385Base, kL385Start, 385, 14, {{2, 16383}, {64, 2896}, {128, 2047}, {192, 1448}, {383, 514}, {384, 512}}};
 
 void dol_mode_0(Inputs& in) {
   in.dol_ptr = &in.dol;
@@ -187,50 +187,68 @@ void dol_mode_0(Inputs& in) {
 
 const TableCase kTableCases[] = {
     {"two exposures, mode 7: power tables", [](Inputs&) {}, 1, kGlimPower, 1, kGltmPower},
-    {"exposures given out of order", [](Inputs& in) {
+    {"exposures given out of order",
+     [](Inputs& in) {
        in.exposure.exposure_times[0] = 1000;
        in.exposure.exposure_times[1] = 16000;
-     }, 1, kGlimPower, 1, kGltmPower},
-    {"single exposure, mode 7: enable 0 and the tuning's table",
-     [](Inputs& in) { in.exposure.num_of_exposures = 1; }, 0, kTuningCopy, 0, kTuningCopy},
-    {"single exposure, mode 7, already tone mapped: unity", [](Inputs& in) {
+     },
+     1, kGlimPower, 1, kGltmPower},
+    {"single exposure, mode 7: enable 0 and the tuning's table", [](Inputs& in) { in.exposure.num_of_exposures = 1; },
+     0, kTuningCopy, 0, kTuningCopy},
+    {"single exposure, mode 7, already tone mapped: unity",
+     [](Inputs& in) {
        in.exposure.num_of_exposures = 1;
        in.exposure.shdr_ldr_mode = 8;
-     }, 0, kGlimUnity, 0, kGltmUnity},
+     },
+     0, kGlimUnity, 0, kGltmUnity},
     {"already tone mapped, no dol: unity", [](Inputs& in) { in.exposure.shdr_ldr_mode = 8; }, 1, kGlimUnity, 1,
      kGltmUnity},
     {"not mode 7: the tuning's table", [](Inputs& in) { in.dlexa.mode = 3; }, 1, kTuningCopy, 1, kTuningCopy},
     {"no exposure record: unity", [](Inputs& in) { in.exposure_ptr = nullptr; }, 1, kGlimUnity, 1, kGltmUnity},
     {"dol, 16 bits needed: the table built from the curve", dol_mode_0, 1, kGlimDol, 1, kGltmDol},
-    {"dol, exactly 15 bits needed (ratio 8): the tuning's table", [](Inputs& in) {
+    {"dol, exactly 15 bits needed (ratio 8): the tuning's table",
+     [](Inputs& in) {
        dol_mode_0(in);
        in.exposure.exposure_times[0] = 8000;
-     }, 1, kTuningCopy, 1, kTuningCopy},
-    {"dol, mode 3 with gains 1: log2 16 + 15 bits, built", [](Inputs& in) {
+     },
+     1, kTuningCopy, 1, kTuningCopy},
+    {"dol, mode 3 with gains 1: log2 16 + 15 bits, built",
+     [](Inputs& in) {
        dol_mode_0(in);
        in.dlexa.mode = 3;
-     }, 1, kGlimDol, 1, kGltmDol},
-    {"dol, falling knots: unity instead of a table", [](Inputs& in) {
+     },
+     1, kGlimDol, 1, kGltmDol},
+    {"dol, falling knots: unity instead of a table",
+     [](Inputs& in) {
        dol_mode_0(in);
        in.dlexa.curve_x[5] = 65536u * 7;
-     }, 1, kGlimUnity, 1, kGltmUnity},
-    {"dol, knots past 2^20: unity", [](Inputs& in) {
+     },
+     1, kGlimUnity, 1, kGltmUnity},
+    {"dol, knots past 2^20: unity",
+     [](Inputs& in) {
        dol_mode_0(in);
        in.dlexa.curve_x[15] = (1u << 20) + 1;
-     }, 1, kGlimUnity, 1, kGltmUnity},
-    {"dol, curve starting above the first level: unity", [](Inputs& in) {
+     },
+     1, kGlimUnity, 1, kGltmUnity},
+    {"dol, curve starting above the first level: unity",
+     [](Inputs& in) {
        dol_mode_0(in);
        in.dlexa.curve_x[0] = 64;
-     }, 1, kGlimUnity, 1, kGltmUnity},
-    {"dol, shortest exposure time 0: ratio 1, 12 bits, the tuning's table", [](Inputs& in) {
+     },
+     1, kGlimUnity, 1, kGltmUnity},
+    {"dol, shortest exposure time 0: ratio 1, 12 bits, the tuning's table",
+     [](Inputs& in) {
        dol_mode_0(in);
        in.exposure.exposure_times[1] = 0;
-     }, 1, kTuningCopy, 1, kTuningCopy},
-    {"dol, mode 3 dividing by a zero gain: the quotient counts as 1, 15 bits, the tuning's table", [](Inputs& in) {
+     },
+     1, kTuningCopy, 1, kTuningCopy},
+    {"dol, mode 3 dividing by a zero gain: the quotient counts as 1, 15 bits, the tuning's table",
+     [](Inputs& in) {
        dol_mode_0(in);
        in.dlexa.mode = 3;
        in.exposure.analog_gain[1] = 0.0f;
-     }, 1, kTuningCopy, 1, kTuningCopy},
+     },
+     1, kTuningCopy, 1, kTuningCopy},
 };
 
 class GlobalToneTable : public ::testing::TestWithParam<TableCase> {};
@@ -272,7 +290,8 @@ TEST_P(GlobalToneTable, Gltm_1_0) {
 INSTANTIATE_TEST_SUITE_P(Cases, GlobalToneTable, ::testing::ValuesIn(kTableCases),
                          [](const ::testing::TestParamInfo<TableCase>& info) {
                            std::string name;
-                           for (char ch : info.param.name) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+                           for (char ch : info.param.name)
+                             name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
                            return name;
                          });
 

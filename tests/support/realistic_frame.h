@@ -45,7 +45,7 @@ class RealisticFrame {
       if (uuid == rux::kernel_id::compression) attach_codec_block(entry, 41714, 160);
       if (uuid == rux::kernel_id::decompression) attach_codec_block(entry, 41285, 56);
       if (uuid == rux::kernel_id::rgbs_grid_1_0) attach_block(entry, 35673, 5, 1);  // minimum output bytes asked
-      if (uuid == rux::kernel_id::tvs_1_0) attach_block(entry, 29571, 5, 1);  // 4:2:0 output
+      if (uuid == rux::kernel_id::tvs_1_0) attach_block(entry, 29571, 5, 1);        // 4:2:0 output
       // The power-of-two downscalers take the frame down by 4 on both axes.
       if (uuid == rux::kernel_id::sis_1 || uuid == rux::kernel_id::sis_1_0_a || uuid == rux::kernel_id::sis_1_0_b) {
         entry.resolution_info = &quarter_;
@@ -335,14 +335,20 @@ class RealisticFrame {
     using namespace rux;
     add_tuning<jeb_rux_algo_b2i_ds_0_t>([](auto& r) { r.kernel_type = 1; });
     add_tuning<jeb_rux_algo_b2i_ds_1_t>([](auto& r) { r.kernel_type = 3; });
-    add_tuning<jeb_rux_algo_outputscaler_2_0_t>([](auto& r) { r.kernel_type = 1; r.yuv_format_chroma_pos = 1; });
+    add_tuning<jeb_rux_algo_outputscaler_2_0_t>([](auto& r) {
+      r.kernel_type = 1;
+      r.yuv_format_chroma_pos = 1;
+    });
     add_tuning<jeb_rux_algo_upscaler_1_0_t>([](auto& r) { r.kernel_type = 1; });
     add_tuning<jeb_rux_algo_sc_outputscaler_dp_t>([](auto& r) { r.luma_filter_type = 2; });
     add_tuning<jeb_rux_algo_sc_outputscaler_dp_1_1_t>([](auto& r) { r.luma_filter_type = 0; });
     add_tuning<jeb_rux_algo_sc_outputscaler_ppp_t>([](auto& r) { r.luma_filter_type = 2; });
     add_tuning<jeb_rux_algo_sc_outputscaler_ppp_1_1_t>([](auto& r) { r.luma_filter_type = 0; });
     add_tuning<jeb_rux_algo_vmo_inputscaler_t>([](auto& r) { r.resolution_aliasing = 1; });
-    add_tuning<jeb_rux_algo_tvs_1_0_t>([](auto& r) { r.metadata_avg_factor = 100; r.conv_biases[0] = 8; });
+    add_tuning<jeb_rux_algo_tvs_1_0_t>([](auto& r) {
+      r.metadata_avg_factor = 100;
+      r.conv_biases[0] = 8;
+    });
   }
 
   // YUV, temporal and multi-frame noise reduction away from the defaults: both xnr4 bands and the
@@ -553,8 +559,14 @@ class RealisticFrame {
     add_record(rux::jeb_rux_algo_vmo_gdc4_2_hw_t{6, 3, 1, 0, 0, 1365, 1365});
     // gdc5 on its legacy path: two filter partitions, 10-bit data, wider chroma blocks and a
     // lens-table store at half scale.
-    add_tuning<rux::jeb_rux_algo_gdc5_hw_t>([](auto& r) { r.num_of_lut_partitioning = 2; r.kernel_width_luma = 1200; });
-    add_tuning<rux::jeb_rux_algo_gdc5_cfg_t>([](auto& r) { r.chroma_block_width_power = 7; r.gdc_modep = 2; });
+    add_tuning<rux::jeb_rux_algo_gdc5_hw_t>([](auto& r) {
+      r.num_of_lut_partitioning = 2;
+      r.kernel_width_luma = 1200;
+    });
+    add_tuning<rux::jeb_rux_algo_gdc5_cfg_t>([](auto& r) {
+      r.chroma_block_width_power = 7;
+      r.gdc_modep = 2;
+    });
     add_tuning<rux::jeb_rux_algo_gdc5_bpp_t>([](auto& r) { r.in_bpp = r.out_bpp = 10; });
     add_tuning<rux::jeb_rux_algo_vmo_gdc5_private_t>([](auto& r) { r.pregdc_scaling_factor = 50; });
   }

@@ -1,12 +1,12 @@
 // The content-keyed memo behind the derived tables: a result is found only for exactly the bytes
 // it was stored under, the least recently used way makes room, and keys too large to keep or
 // results that could not be built are never found.
+#include "utils/content_memo.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <thread>
-
-#include "utils/content_memo.h"
 
 namespace {
 

@@ -1,6 +1,8 @@
 // The float-to-int conversions against their plain forms with trunc and ceil: the library's
 // versions skip the libm calls and must give the same int on every input, including halves,
 // values next to the int range's ends, infinities and NaN.
+#include "utils/round_and_wrap.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,8 +11,6 @@
 #include <limits>
 #include <random>
 #include <vector>
-
-#include "utils/round_and_wrap.h"
 
 namespace {
 
@@ -21,9 +21,7 @@ int32_t plain_saturate(double v) {
   return static_cast<int32_t>(v);
 }
 int32_t plain_trunc_to_int(double v) { return plain_saturate(std::trunc(v)); }
-int32_t plain_round_half_away(double v) {
-  return v >= 0.0 ? plain_trunc_to_int(v + 0.5) : plain_trunc_to_int(v - 0.5);
-}
+int32_t plain_round_half_away(double v) { return v >= 0.0 ? plain_trunc_to_int(v + 0.5) : plain_trunc_to_int(v - 0.5); }
 int32_t plain_round_half_away_f(float x) {
   return x > 0.0f ? plain_trunc_to_int(std::trunc(x + 0.5f)) : plain_trunc_to_int(std::ceil(x - 0.5f));
 }

@@ -1,8 +1,8 @@
 #include "kernels/color/acm.h"
 
 #include <algorithm>
-#include <iterator>
 #include <cmath>
+#include <iterator>
 
 #include "kernels/color/ccm_colorspace.h"
 #include "platform/jeb_log.h"

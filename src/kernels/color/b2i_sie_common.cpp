@@ -208,8 +208,7 @@ void derive_tone_map(const jeb_rux_algo_gamma_tone_map_t* tm, tone_map_table* ou
   }
   out->shift = shift;
   const int32_t size = static_cast<int32_t>(std::min<uint32_t>(tm->tone_map_lut_size, 4096u));
-  if (!interpolate_lut(kToneMapAxis.data(), tm->tone_map, size, out->lut, kToneMapBins, maximum, 32767, scale,
-                       true)) {
+  if (!interpolate_lut(kToneMapAxis.data(), tm->tone_map, size, out->lut, kToneMapBins, maximum, 32767, scale, true)) {
     initialize_tm_lut(out->lut, kToneMapBins, scale);
   }
 }

@@ -1,8 +1,8 @@
 #include "kernels/color/cas.h"
 
 #include <algorithm>
-#include <iterator>
 #include <cmath>
+#include <iterator>
 
 #include "platform/jeb_log.h"
 #include "utils/round_and_wrap.h"

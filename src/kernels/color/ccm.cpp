@@ -1,8 +1,8 @@
 #include "kernels/color/ccm.h"
 
 #include <algorithm>
-#include <iterator>
 #include <cstring>
+#include <iterator>
 
 #include "platform/jeb_log.h"
 #include "rux/utils/cfa_pattern.h"

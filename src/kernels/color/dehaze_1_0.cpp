@@ -14,8 +14,8 @@ namespace rux {
 namespace {
 
 // The tuning holds the block's fields from enable to cu_power_slopes in the record's own order.
-constexpr std::size_t kTunedBytes = offsetof(jeb_rux_algo_dehaze_1_0_t, cu_power_slopes) +
-                                    sizeof(jeb_rux_algo_dehaze_1_0_t::cu_power_slopes);
+constexpr std::size_t kTunedBytes =
+    offsetof(jeb_rux_algo_dehaze_1_0_t, cu_power_slopes) + sizeof(jeb_rux_algo_dehaze_1_0_t::cu_power_slopes);
 static_assert(offsetof(jeb_rux_isp_dehaze_1_0_t, cu_power_slopes) ==
                   offsetof(jeb_rux_algo_dehaze_1_0_t, cu_power_slopes),
               "the tuned fields share the record's layout");
@@ -63,8 +63,7 @@ class RUX_EXPORT RuxKernel_dehaze_1_0
     return result < 0 ? result : 0;
   }
 
-  int32_t jeb_wug_compute_dehaze_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                     OutputType* output) {
+  int32_t jeb_wug_compute_dehaze_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output) {
     const int32_t result = validate_params(run_kernel, in, output);
     if (result != 0) return result < 0 ? result : 0;
     jeb_rux_isp_dehaze_1_0_t* record = output->record();
@@ -105,7 +104,6 @@ const quz::vector<RuxKernel_dehaze_1_0::callPair, 2> RuxKernel_dehaze_1_0::mCall
 }  // namespace rux
 
 int32_t jeb_rux_compute_dehaze_1_0(const jeb_isp_vmo_run_kernels* run_kernel,
-                                   const rux::jeb_rux_algo_dehaze_1_0_t* dehaze_1_0,
-                                   jeb_rux_isp_dehaze_1_0_t* record) {
+                                   const rux::jeb_rux_algo_dehaze_1_0_t* dehaze_1_0, jeb_rux_isp_dehaze_1_0_t* record) {
   return rux::RuxKernel_dehaze_1_0::run_stages("dehaze_1_0", run_kernel, {dehaze_1_0}, record);
 }

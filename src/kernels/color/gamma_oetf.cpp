@@ -40,13 +40,20 @@ int32_t q15(float v) {
 
 double transfer(curve_kind kind, double t) {
   switch (kind) {
-    case curve_kind::identity: return t;
-    case curve_kind::srgb: return t <= 0.0031308 ? 12.92 * t : 1.055 * std::pow(t, 1.0 / 2.4) - 0.055;
-    case curve_kind::adobergb: return std::pow(t, 256.0 / 563.0);
-    case curve_kind::gamma24: return std::pow(t, 1.0 / 2.4);
-    case curve_kind::gamma22: return std::pow(t, 1.0 / 2.2);
-    case curve_kind::bt709: return t < 0.018 ? 4.5 * t : 1.099 * std::pow(t, 0.45) - 0.099;
-    case curve_kind::hlg: return t <= 1.0 / 12.0 ? std::sqrt(3.0 * t) : kHlgA * std::log(12.0 * t - kHlgB) + kHlgC;
+    case curve_kind::identity:
+      return t;
+    case curve_kind::srgb:
+      return t <= 0.0031308 ? 12.92 * t : 1.055 * std::pow(t, 1.0 / 2.4) - 0.055;
+    case curve_kind::adobergb:
+      return std::pow(t, 256.0 / 563.0);
+    case curve_kind::gamma24:
+      return std::pow(t, 1.0 / 2.4);
+    case curve_kind::gamma22:
+      return std::pow(t, 1.0 / 2.2);
+    case curve_kind::bt709:
+      return t < 0.018 ? 4.5 * t : 1.099 * std::pow(t, 0.45) - 0.099;
+    case curve_kind::hlg:
+      return t <= 1.0 / 12.0 ? std::sqrt(3.0 * t) : kHlgA * std::log(12.0 * t - kHlgB) + kHlgC;
   }
   return t;
 }
@@ -114,19 +121,15 @@ gammatm_v3_oetf_cfg make_oetf_cfg(curve_kind kind, int32_t size, const int32_t (
 struct oetf_configs {
   gammatm_v3_oetf_cfg linear = make_oetf_cfg(curve_kind::identity, 1026, {0, 32, 32, 32, 32, 32, 32, 32},
                                              {0, 2, 2, 2, 2, 2, 2, 2}, {4, 5, 5, 5, 5, 5, 5, 5});
-  gammatm_v3_oetf_cfg gamma24 = make_oetf_cfg(curve_kind::gamma24, 1403,
-                                              {0, 58, 192, 640, 2176, 7168, 23872, 23872},
+  gammatm_v3_oetf_cfg gamma24 = make_oetf_cfg(curve_kind::gamma24, 1403, {0, 58, 192, 640, 2176, 7168, 23872, 23872},
                                               {0, 58, 125, 237, 429, 741, 1263, 1263}, {0, 1, 2, 3, 4, 5, 6, 6});
-  gammatm_v3_oetf_cfg gamma22 = make_oetf_cfg(curve_kind::gamma22, 1437,
-                                              {0, 40, 148, 584, 2080, 7616, 27264, 27264},
+  gammatm_v3_oetf_cfg gamma22 = make_oetf_cfg(curve_kind::gamma22, 1437, {0, 40, 148, 584, 2080, 7616, 27264, 27264},
                                               {0, 40, 94, 203, 390, 736, 1350, 1350}, {0, 1, 2, 3, 4, 5, 6, 6});
-  gammatm_v3_oetf_cfg adobergb = make_oetf_cfg(curve_kind::adobergb, 1537,
-                                               {0, 44, 176, 632, 2304, 8416, 30208, 30208},
+  gammatm_v3_oetf_cfg adobergb = make_oetf_cfg(curve_kind::adobergb, 1537, {0, 44, 176, 632, 2304, 8416, 30208, 30208},
                                                {0, 44, 110, 224, 433, 815, 1496, 1496}, {0, 1, 2, 3, 4, 5, 6, 6});
   gammatm_v3_oetf_cfg srgb = make_oetf_cfg(curve_kind::srgb, 1537, {0, 224, 776, 2592, 8608, 28224, 32640, 32640},
                                            {0, 112, 250, 477, 853, 1466, 1535, 1535}, {1, 2, 3, 4, 5, 6, 7, 7});
-  gammatm_v3_oetf_cfg bt709 = make_oetf_cfg(curve_kind::bt709, 1537,
-                                            {0, 696, 2512, 8992, 31936, 31936, 31936, 31936},
+  gammatm_v3_oetf_cfg bt709 = make_oetf_cfg(curve_kind::bt709, 1537, {0, 696, 2512, 8992, 31936, 31936, 31936, 31936},
                                             {0, 174, 401, 806, 1523, 1523, 1523, 1523}, {2, 3, 4, 5, 6, 6, 6, 6});
   gammatm_v3_oetf_cfg hlg = make_oetf_cfg(curve_kind::hlg, 1537, {0, 106, 456, 1816, 3920, 7136, 13568, 26368},
                                           {0, 106, 281, 621, 884, 1085, 1286, 1486}, {0, 1, 2, 3, 4, 5, 6, 7});
@@ -207,10 +210,9 @@ void jeb_rux_isp_gammatm_v3_oetf::set_binary(float threshold) const {
   for (int i = 0; i < 1026; ++i) record_->gamma_lut_gen_lut[i] = i < k ? 0 : 32767;
 }
 
-void jeb_rux_isp_gammatm_v3_oetf::calculate_gamma_lut_for_variable_compression(float exponent,
-                                                                              const unsigned* x_points,
-                                                                              const float* curve, unsigned count,
-                                                                              int32_t (&lut)[kGammaEntries]) {
+void jeb_rux_isp_gammatm_v3_oetf::calculate_gamma_lut_for_variable_compression(float exponent, const unsigned* x_points,
+                                                                               const float* curve, unsigned count,
+                                                                               int32_t (&lut)[kGammaEntries]) {
   static const std::array<float, 2048> flat = [] {
     std::array<float, 2048> ones{};
     ones.fill(1.0f);
@@ -232,7 +234,8 @@ void jeb_rux_isp_gammatm_v3_oetf::calculate_gamma_lut_for_variable_compression(f
     const int hi = round_half_away_f(s * std::ceil(t));
     const float f = t - whole;
     const float h = hi < n ? curve[hi] : curve[n - 1];
-    const float v = static_cast<float>(lo) / 2048.0f * curve[lo] * (1.0f - f) + static_cast<float>(hi) / 2048.0f * h * f;
+    const float v =
+        static_cast<float>(lo) / 2048.0f * curve[lo] * (1.0f - f) + static_cast<float>(hi) / 2048.0f * h * f;
     const float p = static_cast<float>(std::pow(static_cast<double>(v), static_cast<double>(exponent)));
     lut[i] = round_half_away_f(p * 32767.0f);
   }

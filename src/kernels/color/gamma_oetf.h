@@ -98,9 +98,8 @@ class jeb_rux_isp_gammatm_v3_oetf {
                         const int32_t* step) const;
   bool set_custom_oetf_cfg(const float* values, unsigned count) const;
   void set_binary(float threshold) const;
-  static void calculate_gamma_lut_for_variable_compression(float exponent, const unsigned* x_points,
-                                                           const float* curve, unsigned count,
-                                                           int32_t (&lut)[gamma_oetf::kGammaEntries]);
+  static void calculate_gamma_lut_for_variable_compression(float exponent, const unsigned* x_points, const float* curve,
+                                                           unsigned count, int32_t (&lut)[gamma_oetf::kGammaEntries]);
 
  private:
   jeb_rux_isp_gammatm_v3_t* record_;

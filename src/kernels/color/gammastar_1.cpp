@@ -73,10 +73,8 @@ void default_gammastar_params(jeb_rux_isp_gammastar_1_t* record) {
   for (int k = 0; k < 11; ++k) record->cu_similarity_weight_mapping_x[k] = 192 * k;
   std::fill(record->cu_similarity_weight_mapping_b, record->cu_similarity_weight_mapping_b + 10, 255);
   std::fill(record->cu_similarity_weight_mapping_a, record->cu_similarity_weight_mapping_a + 10, 0);
-  std::copy(rux::tone_tables::kCuChromaControlX, rux::tone_tables::kCuChromaControlX + 10,
-            record->cu_chroma_control_x);
-  std::copy(rux::tone_tables::kCuChromaControlB, rux::tone_tables::kCuChromaControlB + 9,
-            record->cu_chroma_control_b);
+  std::copy(rux::tone_tables::kCuChromaControlX, rux::tone_tables::kCuChromaControlX + 10, record->cu_chroma_control_x);
+  std::copy(rux::tone_tables::kCuChromaControlB, rux::tone_tables::kCuChromaControlB + 9, record->cu_chroma_control_b);
   std::fill(record->cu_chroma_control_a, record->cu_chroma_control_a + 9, 256);
   record->tm_num_rows = 107;
   record->tm_num_cols = 81;
@@ -112,7 +110,8 @@ void fill_default_grid(int32_t width, int32_t height, jeb_rux_isp_gammastar_1_t*
   record->tm_num_cols = static_cast<int32_t>(cols);
   if (rows <= 0 || cols <= 0) return;
   uint16_t* cell = record->tm_grid_xay;
-  for (int64_t k = 0; k < rows * cols; ++k, cell += kCellValues) std::copy(kDefaultCell, kDefaultCell + kCellValues, cell);
+  for (int64_t k = 0; k < rows * cols; ++k, cell += kCellValues)
+    std::copy(kDefaultCell, kDefaultCell + kCellValues, cell);
 }
 
 }  // namespace
@@ -123,7 +122,7 @@ int32_t jeb_rux_compute_gammastar_1(const jeb_isp_vmo_run_kernels* run_kernel,
   if (record == nullptr) return -1;
   record->gamma_star_en =
       run_kernel != nullptr && run_kernel->enable != 0 && gammastar != nullptr && gammastar->gammastar_enable != 0 ? 1
-                                                                                                                    : 0;
+                                                                                                                   : 0;
   int32_t width = kFallbackWidth;
   int32_t height = kFallbackHeight;
   if (run_kernel != nullptr && run_kernel->resolution_history != nullptr) {

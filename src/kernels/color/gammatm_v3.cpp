@@ -22,16 +22,23 @@ constexpr int kToneMapPoints = 2048;
 const rux::gammatm_v3_oetf_cfg* oetf_of_code(uint32_t oetf, uint32_t quantization_range) {
   switch (oetf) {
     case 0:
-    case 48: return &jeb_rux_isp_gammatm_v3_oetf::s_srgb();
-    case 32: return &jeb_rux_isp_gammatm_v3_oetf::s_gamma();
+    case 48:
+      return &jeb_rux_isp_gammatm_v3_oetf::s_srgb();
+    case 32:
+      return &jeb_rux_isp_gammatm_v3_oetf::s_gamma();
     case 64:
       return quantization_range == 64 ? &jeb_rux_isp_gammatm_v3_oetf::s_hlg_full()
                                       : &jeb_rux_isp_gammatm_v3_oetf::s_hlg_narrow();
-    case 80: return &jeb_rux_isp_gammatm_v3_oetf::s_adobergb();
-    case 96: return &jeb_rux_isp_gammatm_v3_oetf::s_gamma22();
-    case 112: return &jeb_rux_isp_gammatm_v3_oetf::s_gamma24();
-    case 224: return &jeb_rux_isp_gammatm_v3_oetf::s_linear();
-    default: return nullptr;
+    case 80:
+      return &jeb_rux_isp_gammatm_v3_oetf::s_adobergb();
+    case 96:
+      return &jeb_rux_isp_gammatm_v3_oetf::s_gamma22();
+    case 112:
+      return &jeb_rux_isp_gammatm_v3_oetf::s_gamma24();
+    case 224:
+      return &jeb_rux_isp_gammatm_v3_oetf::s_linear();
+    default:
+      return nullptr;
   }
 }
 
@@ -110,7 +117,8 @@ int32_t jeb_rux_compute_gammatm_v3(const jeb_isp_vmo_run_kernels* run_kernel,
         oetf.load_oetf_cfg(jeb_rux_isp_gammatm_v3_oetf::s_linear());
         jeb_log(0, "JEBRUX: ERROR: gammatm_v3: failed to load custom oetf, defaulting to bypass.");
       }
-    } else if (const rux::gammatm_v3_oetf_cfg* cfg = oetf_of_code(media_format->oetf, media_format->quantization_range)) {
+    } else if (const rux::gammatm_v3_oetf_cfg* cfg =
+                   oetf_of_code(media_format->oetf, media_format->quantization_range)) {
       oetf.load_oetf_cfg(*cfg);
     } else {
       jeb_log(0, "JEBRUX: ERROR: gammatm_v3: unknown oetf selection, defaulting to bypass.");

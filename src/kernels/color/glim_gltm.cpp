@@ -38,10 +38,8 @@ constexpr Layout kL385 = {385,
                           {0, 2048, 4096, 8192, 16384, 16384, 16384, 16384},
                           {4, 5, 6, 7, 8, 8, 8, 8},
                           {0, 128, 192, 256, 320, 320, 320, 320}};
-constexpr Layout kL223 = {223,
-                          {0, 32, 512, 1024, 2048, 4096, 4096, 4096},
-                          {0, 4, 5, 6, 7, 8, 8, 8},
-                          {0, 32, 62, 78, 94, 110, 110, 110}};
+constexpr Layout kL223 = {
+    223, {0, 32, 512, 1024, 2048, 4096, 4096, 4096}, {0, 4, 5, 6, 7, 8, 8, 8}, {0, 32, 62, 78, 94, 110, 110, 110}};
 constexpr Layout kL257 = {257,
                           {0, 4096, 8192, 12288, 16384, 20480, 24576, 28672},
                           {7, 7, 7, 7, 7, 7, 7, 7},
@@ -166,10 +164,13 @@ float required_bits(const jeb_rux_algo_exposure_parameters_t& exposure, const vu
   const auto log2_over_b = [&](float x) { return b != 0.0f ? log2_or_0(x / b) : 0.0f; };
   const float packed = static_cast<float>(general.bit_depth_packed);
   switch (dlexa.mode) {
-    case 3: return log2_over_b(a * j) + 15.0f;
+    case 3:
+      return log2_over_b(a * j) + 15.0f;
     case 2:
-    case 4: return log2_over_b(a * j * dlexa.gain) + packed;
-    default: return log2_or_0(j) + packed;
+    case 4:
+      return log2_over_b(a * j * dlexa.gain) + packed;
+    default:
+      return log2_or_0(j) + packed;
   }
 }
 
@@ -438,7 +439,8 @@ void write_fc_m(const jeb_rux_algo_linear_rgb2luma_t& rgb2luma, const jeb_rux_al
   const float w0 = rgb2yuv[0];
   const float w1 = rgb2yuv[1];
   const float w2 = rgb2yuv[2];
-  const float m[9] = {w0, w1, w2, -w0 / 2.0f, -w1 / 2.0f, (1.0f - w2) / 2.0f, (1.0f - w0) / 2.0f, -w1 / 2.0f, -w2 / 2.0f};
+  const float m[9] = {w0,         w1,        w2, -w0 / 2.0f, -w1 / 2.0f, (1.0f - w2) / 2.0f, (1.0f - w0) / 2.0f,
+                      -w1 / 2.0f, -w2 / 2.0f};
   float inverse[9];
   invert_3x3_matrix(m, inverse);
   for (int k = 0; k < 9; ++k) fc_m[k] = std::clamp(rux_numeric::round_half_away_f(inverse[k] * 8192.0f), -32767, 32767);

@@ -57,8 +57,7 @@ class RUX_EXPORT RuxKernel_ltm_cd_1_0
     return 0;
   }
 
-  int32_t jeb_wug_compute_ltm_cd_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                     OutputType* output) {
+  int32_t jeb_wug_compute_ltm_cd_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output) {
     const int32_t result = validate_params(run_kernel, in, output);
     if (result != 0) return result < 0 ? result : 0;
     const auto [tuning, gtm] = in;

@@ -17,9 +17,9 @@ using rux_numeric::round_half_away_f;
 constexpr float kDefaultGtm[15] = {7338,  29350, 30748, 31194, 31582, 31612, 31316, 30516,
                                    28773, 25902, 23356, 20985, 19134, 17586, 16384};
 // Knots 4..13 take the mean of three tone-map entries around them.
-constexpr int kMeanOf[10][3] = {{5, 6, 9},         {9, 12, 18},       {19, 25, 38},     {39, 52, 80},
-                                {81, 109, 169},    {170, 230, 295},   {295, 360, 492},  {493, 625, 793},
-                                {793, 961, 1212},  {1212, 1463, 1755}};
+constexpr int kMeanOf[10][3] = {{5, 6, 9},        {9, 12, 18},       {19, 25, 38},    {39, 52, 80},
+                                {81, 109, 169},   {170, 230, 295},   {295, 360, 492}, {493, 625, 793},
+                                {793, 961, 1212}, {1212, 1463, 1755}};
 
 float round_f(float v) { return static_cast<float>(round_half_away_f(v)); }
 
@@ -58,8 +58,8 @@ void norm_gtm(const int32_t* norm_x, const int32_t* norm_y, const int32_t* norm_
   }
 }
 
-void write_gtm_curve(const jeb_rux_algo_gamma_tone_map_t* gamma_tone_map, const int32_t* norm_x,
-                     const int32_t* norm_y, const int32_t* norm_slopes, int32_t (&cu_y)[14], int32_t (&cu_slopes)[14]) {
+void write_gtm_curve(const jeb_rux_algo_gamma_tone_map_t* gamma_tone_map, const int32_t* norm_x, const int32_t* norm_y,
+                     const int32_t* norm_slopes, int32_t (&cu_y)[14], int32_t (&cu_slopes)[14]) {
   float y[15];
   float slopes[14];
   calc_gtm_cu(gamma_tone_map, y);

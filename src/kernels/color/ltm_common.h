@@ -25,8 +25,8 @@ void norm_gtm(const int32_t* norm_x, const int32_t* norm_y, const int32_t* norm_
               float (&slopes)[14], float max_y, float max_slope);
 
 // calc_gtm_cu and norm_gtm (max_y 255, max_slope 4095), written as the integer config unit.
-void write_gtm_curve(const jeb_rux_algo_gamma_tone_map_t* gamma_tone_map, const int32_t* norm_x,
-                     const int32_t* norm_y, const int32_t* norm_slopes, int32_t (&cu_y)[14], int32_t (&cu_slopes)[14]);
+void write_gtm_curve(const jeb_rux_algo_gamma_tone_map_t* gamma_tone_map, const int32_t* norm_x, const int32_t* norm_y,
+                     const int32_t* norm_slopes, int32_t (&cu_y)[14], int32_t (&cu_slopes)[14]);
 
 // The stream-constant fields both local tone mappers share: the tuning's switches, the fixed
 // square-root curve, the global tone curve's knots and the frame size of the entry's resolution

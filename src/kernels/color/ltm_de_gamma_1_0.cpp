@@ -31,7 +31,7 @@ constexpr int32_t kToneStep[kToneSegments] = {13, 13, 13, 13, 13, 13, 14};
 // The tone map's sample levels on the 24-bit scale: runs of (count, spacing, first level).
 constexpr int kToneSamples = 1419;
 constexpr std::array<uint32_t, kToneSamples> tone_sample_levels() {
-  constexpr uint32_t runs[7][3] = {{64, 16, 0},      {32, 32, 1024},    {32, 64, 2048},    {32, 128, 4096},
+  constexpr uint32_t runs[7][3] = {{64, 16, 0},      {32, 32, 1024},    {32, 64, 2048},      {32, 128, 4096},
                                    {140, 256, 8192}, {100, 512, 44032}, {1019, 16384, 95232}};
   std::array<uint32_t, kToneSamples> levels{};
   std::size_t at = 0;
@@ -47,7 +47,9 @@ constexpr int32_t kLayoutHBase[kGammaSegments] = {0, 106, 456, 1816, 3920, 7136,
 constexpr int32_t kLayoutHStart[kGammaSegments] = {0, 106, 281, 621, 884, 1085, 1286, 1486};
 constexpr int32_t kLayoutHStep[kGammaSegments] = {0, 1, 2, 3, 4, 5, 6, 7};
 
-int64_t level_h(int i) { return gamma_oetf::segment_level(i, kLayoutHBase, kLayoutHStart, kLayoutHStep, kGammaSegments); }
+int64_t level_h(int i) {
+  return gamma_oetf::segment_level(i, kLayoutHBase, kLayoutHStart, kLayoutHStep, kGammaSegments);
+}
 
 // A gammatm_v3 configuration resampled to layout H: linear between the two source entries around
 // each level, rounded half up, at most 32767.
@@ -63,7 +65,9 @@ void resample_to_layout_h(const gammatm_v3_oetf_cfg& source, int32_t (&out)[kGam
     const int64_t x1 = source_level(s + 1);
     const double y0 = source.lut[s];
     const double y1 = source.lut[s + 1];
-    const double v = x == x0 ? y0 : x == x1 ? y1 : y0 + (y1 - y0) * static_cast<double>(x - x0) / static_cast<double>(x1 - x0);
+    const double v = x == x0   ? y0
+                     : x == x1 ? y1
+                               : y0 + (y1 - y0) * static_cast<double>(x - x0) / static_cast<double>(x1 - x0);
     out[i] = static_cast<int32_t>(std::min(std::floor(v + 0.5), 32767.0));
   }
 }
@@ -119,8 +123,8 @@ class RUX_EXPORT RuxKernel_ltm_de_gamma_1_0
     return 0;
   }
 
-  int32_t jeb_wug_compute_ltm_de_gamma_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
-                                                           const Inputs& in, OutputType* output) {
+  int32_t jeb_wug_compute_ltm_de_gamma_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
+                                                           OutputType* output) {
     const int32_t result = validate_params(run_kernel, in, output);
     if (result != 0) return result < 0 ? result : 0;
     const vuq_parsed_pipe_decompand_t* decompand = std::get<4>(in);
@@ -193,13 +197,27 @@ class RUX_EXPORT RuxKernel_ltm_de_gamma_1_0
     const de_gamma_tables& t = tables();
     switch (media_format->oetf) {
       case 0:
-      case 48: set_layout_h(t.srgb, output); break;
-      case 32: load(jeb_rux_isp_gammatm_v3_oetf::s_gamma(), output); break;
-      case 64: load(jeb_rux_isp_gammatm_v3_oetf::s_hlg_full(), output); break;
-      case 80: set_layout_h(t.adobergb, output); break;
-      case 96: set_layout_h(t.gamma22, output); break;
-      case 112: set_layout_h(t.gamma24, output); break;
-      case 224: set_layout_h(t.identity, output); break;
+      case 48:
+        set_layout_h(t.srgb, output);
+        break;
+      case 32:
+        load(jeb_rux_isp_gammatm_v3_oetf::s_gamma(), output);
+        break;
+      case 64:
+        load(jeb_rux_isp_gammatm_v3_oetf::s_hlg_full(), output);
+        break;
+      case 80:
+        set_layout_h(t.adobergb, output);
+        break;
+      case 96:
+        set_layout_h(t.gamma22, output);
+        break;
+      case 112:
+        set_layout_h(t.gamma24, output);
+        break;
+      case 224:
+        set_layout_h(t.identity, output);
+        break;
       case 240: {
         const uint32_t n = gtm->gamma_lut_size;
         if (n < 2 || n > 2048) {

@@ -8,9 +8,8 @@ namespace rux {
 
 class RUX_EXPORT jeb_rux_ltm_vrt_ctrl_output : public RuxTypedOutput<jeb_rux_isp_ltm_vrt_ctrl_t> {};
 
-class RUX_EXPORT RuxKernel_ltm_vrt_ctrl
-    : public RuxKernelClass<RuxKernel_ltm_vrt_ctrl, jeb_rux_ltm_vrt_ctrl_output,
-                            decltype(jeb_rux_compute_ltm_vrt_ctrl)> {
+class RUX_EXPORT RuxKernel_ltm_vrt_ctrl : public RuxKernelClass<RuxKernel_ltm_vrt_ctrl, jeb_rux_ltm_vrt_ctrl_output,
+                                                                decltype(jeb_rux_compute_ltm_vrt_ctrl)> {
  public:
   static constexpr const char* kClassName = "RuxKernel_ltm_vrt_ctrl";
   static const quz::vector<callPair, 1> mCallPairs;

@@ -141,8 +141,8 @@ void calc_coring_function(int32_t threshold, int32_t x[6], int32_t a[5], int32_t
 
 namespace {
 
-void sample_curve(const int32_t* x, const float* curve, int32_t curve_size, int32_t* out, int32_t count,
-                  float maximum, int32_t clamp_max, int32_t scale, bool product) {
+void sample_curve(const int32_t* x, const float* curve, int32_t curve_size, int32_t* out, int32_t count, float maximum,
+                  int32_t clamp_max, int32_t scale, bool product) {
   const int32_t limit = std::max(clamp_max, 0);
   // Curve values clipped to [0, maximum] (not-a-number as 0); a non-positive maximum is the value.
   const auto clip = [maximum](float v) -> float {

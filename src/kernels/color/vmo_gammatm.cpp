@@ -48,14 +48,30 @@ constexpr std::array<int32_t, kToneEntries> kToneLevels = make_tone_levels();
 bool curve_of_code(uint32_t oetf, curve_kind& kind) {
   switch (oetf) {
     case 0:
-    case 48: kind = curve_kind::srgb; return true;
-    case 32: kind = curve_kind::bt709; return true;
-    case 64: kind = curve_kind::hlg; return true;
-    case 80: kind = curve_kind::adobergb; return true;
-    case 96: kind = curve_kind::gamma22; return true;
-    case 112: kind = curve_kind::gamma24; return true;
-    case 224: kind = curve_kind::identity; return true;
-    default: kind = curve_kind::identity; return false;
+    case 48:
+      kind = curve_kind::srgb;
+      return true;
+    case 32:
+      kind = curve_kind::bt709;
+      return true;
+    case 64:
+      kind = curve_kind::hlg;
+      return true;
+    case 80:
+      kind = curve_kind::adobergb;
+      return true;
+    case 96:
+      kind = curve_kind::gamma22;
+      return true;
+    case 112:
+      kind = curve_kind::gamma24;
+      return true;
+    case 224:
+      kind = curve_kind::identity;
+      return true;
+    default:
+      kind = curve_kind::identity;
+      return false;
   }
 }
 

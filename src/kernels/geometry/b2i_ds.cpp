@@ -18,8 +18,8 @@ namespace {
 
 constexpr int kLutSize = 129;
 constexpr int32_t kTapLimit = 1023;
-constexpr int64_t kUnitRatio = 65536;     // Q16 1.0
-constexpr int64_t kMaxRatio = 2097151;    // just under 32.0
+constexpr int64_t kUnitRatio = 65536;   // Q16 1.0
+constexpr int64_t kMaxRatio = 2097151;  // just under 32.0
 constexpr double kPi = 3.14159265358979323846;
 
 // Writes the filter taps of `kernel_type` into both tables (a type outside 0..3 writes nothing).

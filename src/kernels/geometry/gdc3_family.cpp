@@ -3,10 +3,10 @@
 // otherwise (and for a disabled kernel) from the identity grid. The run calls them directly.
 #include <algorithm>
 
+#include "frame/kernel_ids.h"
 #include "kernels/geometry/gdc5.h"
 #include "kernels/geometry/gdc_filter_lut.h"
 #include "kernels/geometry/gdc_tetragons.h"
-#include "frame/kernel_ids.h"
 #include "platform/dvs.h"
 #include "platform/jeb_log.h"
 #include "rux/kernels/geometry_kernels.h"
@@ -216,7 +216,8 @@ int32_t jeb_rux_compute_gdc4_2(const jeb_isp_vmo_run_kernels* entry, const rux::
   if (entry == nullptr || entry->resolution_info == nullptr || lut == nullptr) return -1;
 
   const rux::jeb_rux_algo_vmo_gdc_hw_t arranged = arranged_hw(hw);
-  const int32_t result = compute_tables(kGdc4_2, compute_gdc4_2_lut_params, false, entry, &arranged, lut, table, record);
+  const int32_t result =
+      compute_tables(kGdc4_2, compute_gdc4_2_lut_params, false, entry, &arranged, lut, table, record);
   if (result == -1) return result;
   record->ch1_interpolation_type = record->ch2_interpolation_type = record->interpolation_type;
   record->ch1_filter_size = record->ch2_filter_size = record->filter_size;

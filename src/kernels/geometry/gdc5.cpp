@@ -65,14 +65,13 @@ void apply_block_params(const jeb_isp_vmo_run_kernels* entry, const rux::jeb_rux
 }
 
 jeb_rux_tetragon_config luma_tetragons(jeb_rux_isp_gdc5_t* r) {
-  return {r->luma_p0_x, r->luma_p1_x, r->luma_p2_x, r->luma_p3_x, r->luma_origin_x,        r->luma_p0_y,
+  return {r->luma_p0_x, r->luma_p1_x, r->luma_p2_x, r->luma_p3_x,     r->luma_origin_x,       r->luma_p0_y,
           r->luma_p1_y, r->luma_p2_y, r->luma_p3_y, r->luma_origin_y, r->luma_in_block_width, r->luma_in_block_height};
 }
 jeb_rux_tetragon_config chroma_tetragons(jeb_rux_isp_gdc5_t* r) {
-  return {r->chroma_p0_x,          r->chroma_p1_x,          r->chroma_p2_x, r->chroma_p3_x,
-          r->chroma_origin_x,      r->chroma_p0_y,          r->chroma_p1_y, r->chroma_p2_y,
-          r->chroma_p3_y,          r->chroma_origin_y,      r->chroma_in_block_width,
-          r->chroma_in_block_height};
+  return {r->chroma_p0_x,     r->chroma_p1_x,     r->chroma_p2_x,           r->chroma_p3_x,
+          r->chroma_origin_x, r->chroma_p0_y,     r->chroma_p1_y,           r->chroma_p2_y,
+          r->chroma_p3_y,     r->chroma_origin_y, r->chroma_in_block_width, r->chroma_in_block_height};
 }
 
 int32_t compute_legacy(const jeb_isp_vmo_run_kernels* entry, const rux::jeb_rux_algo_gdc5_hw_t* hw,
@@ -382,7 +381,8 @@ int32_t jeb_rux_compute_gdc5(const jeb_isp_vmo_run_kernels* entry, const rux::je
     const jeb_isp_vmo_resolution_info& info = *entry->resolution_info;
     out->crop_top = 0;
     out->crop_left = 0;
-    out->crop_bottom = clamp_i64(int64_t{info.output_height} - (int64_t{info.output_crop.top} + info.output_crop.bottom));
+    out->crop_bottom =
+        clamp_i64(int64_t{info.output_height} - (int64_t{info.output_crop.top} + info.output_crop.bottom));
     out->crop_right = clamp_i64(int64_t{info.output_width} - (int64_t{info.output_crop.left} + info.output_crop.right));
   }
   // The view record belongs to the caller: the view model writes its computed part.

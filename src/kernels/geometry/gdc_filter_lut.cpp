@@ -1,9 +1,9 @@
 #include "kernels/geometry/gdc_filter_lut.h"
 
 #include <algorithm>
-#include <cstring>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "utils/memcpy_s.h"
 
@@ -100,13 +100,11 @@ enum class Generator { none, lanczos, lanczos_clamped, mode };
 Generator generator_of(Variant variant, int interpolation_type) {
   switch (variant) {
     case Variant::gdc3:
-      return interpolation_type == 2 ? Generator::lanczos_clamped
+      return interpolation_type == 2   ? Generator::lanczos_clamped
              : interpolation_type == 3 ? Generator::mode
                                        : Generator::none;
     case Variant::gdc4_2:
-      return interpolation_type == 2 ? Generator::lanczos
-             : interpolation_type == 3 ? Generator::mode
-                                       : Generator::none;
+      return interpolation_type == 2 ? Generator::lanczos : interpolation_type == 3 ? Generator::mode : Generator::none;
     case Variant::gdc5:
       if ((interpolation_type & 2) != 0) return Generator::lanczos;
       return (interpolation_type & 1) != 0 ? Generator::mode : Generator::none;
@@ -208,14 +206,16 @@ void compute_gdc3_lut_bypass(rux::jeb_rux_algo_vmo_gdc_mode_lut_t* lut_record, i
   gdc_filter::copy_lut(*lut_record, lut);
 }
 
-void compute_gdc3__lut_params(const rux::jeb_rux_algo_vmo_gdc_hw_t* hw, rux::jeb_rux_algo_vmo_gdc_mode_lut_t* lut_record,
-                              int& filter_size, int& nums_luts, int& lut_sel, int& interpolation_type, int* lut) {
+void compute_gdc3__lut_params(const rux::jeb_rux_algo_vmo_gdc_hw_t* hw,
+                              rux::jeb_rux_algo_vmo_gdc_mode_lut_t* lut_record, int& filter_size, int& nums_luts,
+                              int& lut_sel, int& interpolation_type, int* lut) {
   gdc_filter::set_lut(gdc_filter::Variant::gdc3, gdc_filter::params_of(hw), lut_record, filter_size, nums_luts, lut_sel,
                       interpolation_type, lut);
 }
 
-void compute_gdc4_2_lut_params(const rux::jeb_rux_algo_vmo_gdc_hw_t* hw, rux::jeb_rux_algo_vmo_gdc_mode_lut_t* lut_record,
-                               int& filter_size, int& nums_luts, int& lut_sel, int& interpolation_type, int* lut) {
+void compute_gdc4_2_lut_params(const rux::jeb_rux_algo_vmo_gdc_hw_t* hw,
+                               rux::jeb_rux_algo_vmo_gdc_mode_lut_t* lut_record, int& filter_size, int& nums_luts,
+                               int& lut_sel, int& interpolation_type, int* lut) {
   gdc_filter::Params p = gdc_filter::params_of(hw);
   if (hw != nullptr) {
     if (p.interpolation_type == 2 && (p.filter_size < 4 || p.filter_size > 6)) {
@@ -228,8 +228,9 @@ void compute_gdc4_2_lut_params(const rux::jeb_rux_algo_vmo_gdc_hw_t* hw, rux::je
                       lut);
 }
 
-void compute_gdc5__lut_params(const rux::jeb_rux_algo_vmo_gdc_hw_t* hw, rux::jeb_rux_algo_vmo_gdc_mode_lut_t* lut_record,
-                              int& filter_size, int& nums_luts, int& lut_sel, int& interpolation_type, int* lut) {
+void compute_gdc5__lut_params(const rux::jeb_rux_algo_vmo_gdc_hw_t* hw,
+                              rux::jeb_rux_algo_vmo_gdc_mode_lut_t* lut_record, int& filter_size, int& nums_luts,
+                              int& lut_sel, int& interpolation_type, int* lut) {
   gdc_filter::set_lut(gdc_filter::Variant::gdc5, gdc_filter::params_of(hw), lut_record, filter_size, nums_luts, lut_sel,
                       interpolation_type, lut);
 }

@@ -34,12 +34,15 @@ void compute_gdc3_lut_bypass(rux::jeb_rux_algo_vmo_gdc_mode_lut_t* lut_record, i
 
 // The LUT parameters from the hardware record (null: the defaults), the table regenerated into the
 // cache when its key or generator changed, and the cached 1536 values copied into `lut`.
-void compute_gdc3__lut_params(const rux::jeb_rux_algo_vmo_gdc_hw_t* hw, rux::jeb_rux_algo_vmo_gdc_mode_lut_t* lut_record,
-                              int& filter_size, int& nums_luts, int& lut_sel, int& interpolation_type, int* lut);
-void compute_gdc4_2_lut_params(const rux::jeb_rux_algo_vmo_gdc_hw_t* hw, rux::jeb_rux_algo_vmo_gdc_mode_lut_t* lut_record,
-                               int& filter_size, int& nums_luts, int& lut_sel, int& interpolation_type, int* lut);
-void compute_gdc5__lut_params(const rux::jeb_rux_algo_vmo_gdc_hw_t* hw, rux::jeb_rux_algo_vmo_gdc_mode_lut_t* lut_record,
-                              int& filter_size, int& nums_luts, int& lut_sel, int& interpolation_type, int* lut);
+void compute_gdc3__lut_params(const rux::jeb_rux_algo_vmo_gdc_hw_t* hw,
+                              rux::jeb_rux_algo_vmo_gdc_mode_lut_t* lut_record, int& filter_size, int& nums_luts,
+                              int& lut_sel, int& interpolation_type, int* lut);
+void compute_gdc4_2_lut_params(const rux::jeb_rux_algo_vmo_gdc_hw_t* hw,
+                               rux::jeb_rux_algo_vmo_gdc_mode_lut_t* lut_record, int& filter_size, int& nums_luts,
+                               int& lut_sel, int& interpolation_type, int* lut);
+void compute_gdc5__lut_params(const rux::jeb_rux_algo_vmo_gdc_hw_t* hw,
+                              rux::jeb_rux_algo_vmo_gdc_mode_lut_t* lut_record, int& filter_size, int& nums_luts,
+                              int& lut_sel, int& interpolation_type, int* lut);
 
 // Lanczos table of `taps` taps (2 to 6; other counts write nothing): rows 0 .. 256/partitions - 1
 // from phases 0, partitions, 2 partitions, ...; later rows keep their content; then every row's

@@ -69,14 +69,20 @@ struct OriginArrays {
 
 template <typename Record>
 OriginArrays luma_arrays(Record* r) {
-  return {r->luma_origin_x, r->luma_origin_y, r->luma_in_block_width, r->luma_in_block_height,
-          {r->luma_p0_x, r->luma_p0_y, r->luma_p1_x, r->luma_p1_y, r->luma_p2_x, r->luma_p2_y, r->luma_p3_x,
-           r->luma_p3_y}};
+  return {
+      r->luma_origin_x,
+      r->luma_origin_y,
+      r->luma_in_block_width,
+      r->luma_in_block_height,
+      {r->luma_p0_x, r->luma_p0_y, r->luma_p1_x, r->luma_p1_y, r->luma_p2_x, r->luma_p2_y, r->luma_p3_x, r->luma_p3_y}};
 }
 
 template <typename Record>
 OriginArrays chroma_arrays(Record* r) {
-  return {r->chroma_origin_x, r->chroma_origin_y, r->chroma_in_block_width, r->chroma_in_block_height,
+  return {r->chroma_origin_x,
+          r->chroma_origin_y,
+          r->chroma_in_block_width,
+          r->chroma_in_block_height,
           {r->chroma_p0_x, r->chroma_p0_y, r->chroma_p1_x, r->chroma_p1_y, r->chroma_p2_x, r->chroma_p2_y,
            r->chroma_p3_x, r->chroma_p3_y}};
 }
@@ -101,7 +107,9 @@ void write_origin_layout(const OriginArrays& a, const Tetragon& tg, uint32_t i, 
 // 16 values per tetragon: origin, 0, block size, relative points, 0, 0, 0; each limited to 65536.
 void write_warp_grid(int32_t* grid, const Tetragon& tg, uint32_t i) {
   const Point fo{whole_pixel(tg.origin.x), whole_pixel(tg.origin.y)};
-  const auto limited = [](int32_t v) { return static_cast<int32_t>(std::min(static_cast<uint32_t>(v), kGridValueLimit)); };
+  const auto limited = [](int32_t v) {
+    return static_cast<int32_t>(std::min(static_cast<uint32_t>(v), kGridValueLimit));
+  };
   int32_t* out = grid + 16 * static_cast<std::size_t>(i);
   out[0] = limited(static_cast<int32_t>(static_cast<uint32_t>(tg.origin.x) / kQ8));
   out[1] = limited(static_cast<int32_t>(static_cast<uint32_t>(tg.origin.y) / kQ8));
@@ -151,7 +159,9 @@ template <>
 struct Layout<jeb_rux_isp_gdc3_1_1_t> {
   static constexpr uint32_t kCapacity = 5292;
   static constexpr bool kSizeLimits = true;
-  static void luma(jeb_rux_isp_gdc3_1_1_t* r, const Tetragon& tg, uint32_t i) { write_warp_grid(r->gdc_warp_grid_luma, tg, i); }
+  static void luma(jeb_rux_isp_gdc3_1_1_t* r, const Tetragon& tg, uint32_t i) {
+    write_warp_grid(r->gdc_warp_grid_luma, tg, i);
+  }
   static void chroma(jeb_rux_isp_gdc3_1_1_t* r, const Tetragon& tg, uint32_t i) {
     write_warp_grid(r->gdc_warp_grid_chroma, tg, i);
   }
@@ -161,7 +171,9 @@ template <>
 struct Layout<jeb_rux_isp_gdc4_2_t> {
   static constexpr uint32_t kCapacity = 10584;
   static constexpr bool kSizeLimits = false;
-  static void luma(jeb_rux_isp_gdc4_2_t* r, const Tetragon& tg, uint32_t i) { write_absolute_points(r->luma_tetragons, tg, i); }
+  static void luma(jeb_rux_isp_gdc4_2_t* r, const Tetragon& tg, uint32_t i) {
+    write_absolute_points(r->luma_tetragons, tg, i);
+  }
   static void chroma(jeb_rux_isp_gdc4_2_t* r, const Tetragon& tg, uint32_t i) {
     write_absolute_points(r->chroma_tetragons, tg, i);
   }
@@ -469,9 +481,8 @@ class TableBuilder {
       for (uint32_t k = 0; k < h_; ++k) {
         Tetragon tg = make_tetragon(top[k], top[k + 1], bottom[k], bottom[k + 1]);
         const uint32_t index = first_index + k;
-        if (Layout<Record>::kSizeLimits &&
-            (std::llabs(int64_t{std::max(tg.p1.x, tg.p3.x)} - tg.origin.x) > kLimitX ||
-             std::llabs(int64_t{std::max(tg.p2.y, tg.p3.y)} - tg.origin.y) > kLimitY)) {
+        if (Layout<Record>::kSizeLimits && (std::llabs(int64_t{std::max(tg.p1.x, tg.p3.x)} - tg.origin.x) > kLimitX ||
+                                            std::llabs(int64_t{std::max(tg.p2.y, tg.p3.y)} - tg.origin.y) > kLimitY)) {
           return -1;
         }
         if (config_ != nullptr && gdc_check_rel_tetragon_coords(*config_, tg, index) < 0) return -1;
@@ -504,9 +515,9 @@ bool build_tables(const gdc_corner_check_config* config, int input_width, int in
                       (input_height / 2 - f) * kQ8};
   const bool usable = input_width <= kMaxInputSize && input_height <= kMaxInputSize && bounds.chroma_x >= 0 &&
                       bounds.chroma_y >= 0 && bounds.luma_x >= 0 && bounds.luma_y >= 0;
-  const GridCounts counts{static_cast<uint32_t>(record->nums_hgrid_luma), static_cast<uint32_t>(record->nums_vgrid_luma),
-                          static_cast<uint32_t>(record->nums_hgrid_chroma),
-                          static_cast<uint32_t>(record->nums_vgrid_chroma)};
+  const GridCounts counts{
+      static_cast<uint32_t>(record->nums_hgrid_luma), static_cast<uint32_t>(record->nums_vgrid_luma),
+      static_cast<uint32_t>(record->nums_hgrid_chroma), static_cast<uint32_t>(record->nums_vgrid_chroma)};
   if (usable) {
     TableBuilder<Record, Source> builder(config, bounds, source, extra_row, record);
     if (builder.build(counts) >= 0) return true;
@@ -641,9 +652,9 @@ bool compute_gdc3_table_opt(int input_width, int input_height, const IdentityGri
   return build_tables<Record>(nullptr, input_width, input_height, source, offset_enable, extra_row, record);
 }
 
-#define RUX_GDC_TABLE_OPT(Record)                                                                                  \
+#define RUX_GDC_TABLE_OPT(Record)                                                                                    \
   template bool compute_gdc3_table_opt<Record>(const gdc_corner_check_config*, int, int, const jeb_dvs_morph_table*, \
-                                               bool, bool, Record*);                                             \
+                                               bool, bool, Record*);                                                 \
   template bool compute_gdc3_table_opt<Record>(int, int, const IdentityGrid&, bool, bool, Record*);
 RUX_GDC_TABLE_OPT(jeb_rux_isp_gdc3_t)
 RUX_GDC_TABLE_OPT(jeb_rux_isp_gdc3_1_t)

@@ -22,16 +22,16 @@ constexpr const char* kName = "jeb_rux_compute_inputscaler";
 constexpr int kFactorCount = 33;
 constexpr int32_t kNumerator[kFactorCount] = {1, 4, 3, 2, 3, 4, 1, 5, 4, 3, 5, 2, 5, 3, 4, 5, 6,
                                               7, 1, 7, 6, 5, 4, 7, 3, 5, 7, 2, 7, 5, 3, 7, 4};
-constexpr int32_t kDenominator[kFactorCount] = {4, 15, 11, 7,  10, 13, 3, 14, 11, 8,  13, 5,  12, 7, 9, 11, 13,
-                                                15, 2, 13, 11, 9,  7,  12, 5, 8,  11, 3, 10, 7,  4, 9, 5};
+constexpr int32_t kDenominator[kFactorCount] = {4,  15, 11, 7,  10, 13, 3,  14, 11, 8,  13, 5,  12, 7, 9, 11, 13,
+                                                15, 2,  13, 11, 9,  7,  12, 5,  8,  11, 3,  10, 7,  4, 9, 5};
 
 // Normalisation by denominator 2..15: norm_shift, norm_mul, shift_to_lb.
 struct Norm {
   int32_t shift, mul, to_lb;
 };
-constexpr Norm kNorm[16] = {{0, 0, 0}, {0, 0, 0}, {2, 1, 0}, {9, 57, 0}, {4, 1, 0},  {9, 41, 1},
-                            {9, 57, 2}, {8, 21, 2}, {4, 1, 2}, {9, 51, 3}, {9, 41, 3}, {8, 17, 3},
-                            {9, 57, 4}, {5, 3, 4}, {8, 21, 4}, {7, 9, 4}};
+constexpr Norm kNorm[16] = {{0, 0, 0},  {0, 0, 0},  {2, 1, 0},  {9, 57, 0}, {4, 1, 0},  {9, 41, 1},
+                            {9, 57, 2}, {8, 21, 2}, {4, 1, 2},  {9, 51, 3}, {9, 41, 3}, {8, 17, 3},
+                            {9, 57, 4}, {5, 3, 4},  {8, 21, 4}, {7, 9, 4}};
 
 // ---- anti-aliasing rows ----
 //
@@ -51,44 +51,41 @@ struct AaRow {
 
 constexpr int kRowCount = 69;
 
-constexpr AaRow kUnitRow1 = {{384, 768, 1152, 1536, 1920, 2304, 2688, 3456, 4224, 4992, 6528, 8064, 11904, 17664, 24704,
-                              32640},
-                             {255, 64, 36, 25, 19, 16, 13, 11, 9, 7, 6, 5, 3, 2, 2, 1},
-                             {344, 140, 64, -6, -32, 10}};
-constexpr AaRow kUnitRow2 = {{384, 768, 1152, 1536, 1920, 2304, 2688, 3456, 4224, 4992, 6528, 8064, 11904, 17664, 24704,
-                              32640},
-                             {255, 64, 36, 25, 19, 16, 13, 11, 9, 7, 6, 5, 3, 2, 2, 1},
-                             {324, 140, 64, -6, -22, 5}};
+constexpr AaRow kUnitRow1 = {
+    {384, 768, 1152, 1536, 1920, 2304, 2688, 3456, 4224, 4992, 6528, 8064, 11904, 17664, 24704, 32640},
+    {255, 64, 36, 25, 19, 16, 13, 11, 9, 7, 6, 5, 3, 2, 2, 1},
+    {344, 140, 64, -6, -32, 10}};
+constexpr AaRow kUnitRow2 = {
+    {384, 768, 1152, 1536, 1920, 2304, 2688, 3456, 4224, 4992, 6528, 8064, 11904, 17664, 24704, 32640},
+    {255, 64, 36, 25, 19, 16, 13, 11, 9, 7, 6, 5, 3, 2, 2, 1},
+    {324, 140, 64, -6, -22, 5}};
 // The lower anchor of each set: factor 1/4 for aliasing 1, factor 1/2 for aliasing 2.
-constexpr AaRow kLowRow1 = {{2048, 4096, 6144, 8192, 10240, 12288, 14336, 16384, 18432, 20480, 22528, 24576, 26624, 28672,
-                             30720, 32767},
-                            {255, 236, 222, 208, 200, 191, 184, 176, 168, 161, 156, 148, 144, 138, 134, 130},
-                            {184, 122, 64, 3, 30, -12}};
-constexpr AaRow kLowRow2 = {{2048, 4096, 6144, 8192, 10240, 12288, 14336, 16384, 18432, 20480, 22528, 24576, 26624, 28672,
-                             30720, 32767},
-                            {255, 236, 222, 208, 200, 191, 184, 176, 168, 161, 156, 148, 144, 138, 134, 130},
-                            {164, 90, 64, 19, 8, 15}};
+constexpr AaRow kLowRow1 = {
+    {2048, 4096, 6144, 8192, 10240, 12288, 14336, 16384, 18432, 20480, 22528, 24576, 26624, 28672, 30720, 32767},
+    {255, 236, 222, 208, 200, 191, 184, 176, 168, 161, 156, 148, 144, 138, 134, 130},
+    {184, 122, 64, 3, 30, -12}};
+constexpr AaRow kLowRow2 = {
+    {2048, 4096, 6144, 8192, 10240, 12288, 14336, 16384, 18432, 20480, 22528, 24576, 26624, 28672, 30720, 32767},
+    {255, 236, 222, 208, 200, 191, 184, 176, 168, 161, 156, 148, 144, 138, 134, 130},
+    {164, 90, 64, 19, 8, 15}};
 // The upper anchor (factor 4/5) of each set: output values and kernel; its input points lie on
 // the line from the lower anchor to the unit row.
 constexpr int32_t kHighOutput[16] = {255, 156, 114, 92, 74, 64, 56, 47, 38, 33, 28, 24, 18, 13, 9, 7};
 constexpr int32_t kHighKernel1[6] = {384, 112, 64, 8, -80, 48};
 constexpr int32_t kHighKernel2[6] = {324, 108, 64, 10, -54, 37};
 
-constexpr int32_t round_half_away_c(double v) {
-  return static_cast<int32_t>(v >= 0.0 ? v + 0.5 : v - 0.5);
-}
+constexpr int32_t round_half_away_c(double v) { return static_cast<int32_t>(v >= 0.0 ? v + 0.5 : v - 0.5); }
 
 // a + (b - a) t, rounded half away from zero.
 constexpr int32_t lerp(int32_t a, int32_t b, double t) {
   return round_half_away_c(static_cast<double>(a) + static_cast<double>(b - a) * t);
 }
 
-constexpr double factor_of(int e) {
-  return static_cast<double>(kNumerator[e]) / static_cast<double>(kDenominator[e]);
-}
+constexpr double factor_of(int e) { return static_cast<double>(kNumerator[e]) / static_cast<double>(kDenominator[e]); }
 
 // The row of factor entry e in a set with lower anchor `low` at factor `low_factor`.
-constexpr AaRow factor_row(int e, const AaRow& low, double low_factor, const AaRow& unit, const int32_t (&high_kernel)[6]) {
+constexpr AaRow factor_row(int e, const AaRow& low, double low_factor, const AaRow& unit,
+                           const int32_t (&high_kernel)[6]) {
   constexpr double kHigh = 0.8;
   const double f = factor_of(e);
   const double t = f <= low_factor ? 0.0 : (f - low_factor) / (kHigh - low_factor);  // low .. 4/5
@@ -342,15 +339,18 @@ int32_t compute_inputscaler(const jeb_isp_vmo_run_kernels* entry, const rux::jeb
 
   if (gains == nullptr || (near(gains->gb, 1.0f) && near(gains->gr, 1.0f))) return 0;
   if (!near(gains->gb, gains->gr)) {
-    jeb_log(0, "JEBRUX: ERROR: %s: Invalid configuraion: WB gains are different for Gr and Gb. G gain set to their average.",
-            kName);
+    jeb_log(
+        0,
+        "JEBRUX: ERROR: %s: Invalid configuraion: WB gains are different for Gr and Gb. G gain set to their average.",
+        kName);
   }
   const float g = (gains->gr + gains->gb) / 2.0f;
   if (!(g >= 1.0f)) {
-    jeb_log(0,
-            "JEBRUX: ERROR: %s: Invalid configuraion: G WB gain smaller than 1 is not supported. G WB gain was set to 1 "
-            "(4096).",
-            kName);
+    jeb_log(
+        0,
+        "JEBRUX: ERROR: %s: Invalid configuraion: G WB gain smaller than 1 is not supported. G WB gain was set to 1 "
+        "(4096).",
+        kName);
     return 0;
   }
   fold_green_gain(r, g);

@@ -146,9 +146,10 @@ void fill_ldc_ext_to_RdRu_lut(float fov, const vuq_wfov_ldc_lut_t* table,
                               int& normalization_sf, int& inv_max_a, int& ldc_mode, int& shift_bits, int* lut) {
   if (!table_usable(table)) return;
   const float h = fov / 2.0f;
-  const float t = h > 85.0f ? kTan85
-                            : static_cast<float>(std::tan(static_cast<double>(
-                                  static_cast<float>(static_cast<double>(h) * kPi / 180.0))));
+  const float t =
+      h > 85.0f
+          ? kTan85
+          : static_cast<float>(std::tan(static_cast<double>(static_cast<float>(static_cast<double>(h) * kPi / 180.0))));
   const float norm = static_cast<float>(normalization_sf);
   const float m = norm * t;
   max_a = positive_fixed(m, 32.0, 16383.96875f, 524287);
@@ -233,7 +234,8 @@ void fill_legacy_centre(const jeb_isp_vmo_resolution_info* history, const float*
   const float cy = (static_cast<float>(history->input_height) - 1.0f) / 2.0f;
   out->ldc_r_x_center =
       std::max(0, clamp_to_int(static_cast<int64_t>(rux_numeric::trunc_to_int(cx)) - history->input_crop.left));
-  out->ldc_r_y_center = std::max(0, clamp_to_int(static_cast<int64_t>(rux_numeric::trunc_to_int(cy)) - history->input_crop.top));
+  out->ldc_r_y_center =
+      std::max(0, clamp_to_int(static_cast<int64_t>(rux_numeric::trunc_to_int(cy)) - history->input_crop.top));
   const bool has_scale = geometry != nullptr && geometry[2] != 0.0f;
   out->ldc_r_y_scale_factor = has_scale ? rux_numeric::round_half_away_f(geometry[3] / geometry[2] * 65536.0f) : 65536;
   out->ldc_max_distance_from_center = rux_numeric::trunc_to_int(std::sqrt(cx * cx + cy * cy) * 256.0f);

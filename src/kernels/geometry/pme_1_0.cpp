@@ -1,11 +1,12 @@
 // Projective motion estimation (pme_1_0): frame size, search ranges, block limits, the global
 // homography normalised to h33 = 1 in three fixed-point groups, and a motion-complexity map that
 // gives each 128 x 256 region a class 1..3 by the vertical search room its local skew needs.
+#include "kernels/geometry/pme_1_0.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 
-#include "kernels/geometry/pme_1_0.h"
 #include "platform/jeb_log.h"
 #include "rux/kernels/geometry_kernels.h"
 #include "utils/color_matrix_utils.h"
@@ -25,7 +26,7 @@ constexpr int32_t kMaxFrame = 16383;
 constexpr int32_t kMaxSearchY = 31;
 constexpr int32_t kMinBlockY = 32, kMaxBlockY = 128;
 constexpr int kSkewSteps = 13;
-constexpr int kMaxGroupRows = (kMaxFrame / 32 + 1 + 3) / 4;       // 128
+constexpr int kMaxGroupRows = (kMaxFrame / 32 + 1 + 3) / 4;      // 128
 constexpr int kMaxGroupColumns = (kMaxFrame / 128 + 1 + 1) / 2;  // 64
 // Largest group value: 2 * 31 + 45 - 32.
 constexpr int kMaxTop = 2 * kMaxSearchY + 45 - kMinBlockY;
@@ -186,7 +187,8 @@ void Motion_Complexity_Config(Record* out, double* a, double* p, double* t) {
     const double vp = a[2] * x + a[3] * y + t[1];
     const float wf = static_cast<float>(wp);
     const double z = std::fabs((a[2] * wp - vp * p[0]) / static_cast<double>(wf * wf));
-    const int s = z <= 0.1 ? rux_numeric::round_half_away(static_cast<double>(static_cast<float>(z) * 128.0f)) : kSkewSteps;
+    const int s =
+        z <= 0.1 ? rux_numeric::round_half_away(static_cast<double>(static_cast<float>(z) * 128.0f)) : kSkewSteps;
     return base + s;
   };
   int counts[kMaxTop + 2] = {};
@@ -264,7 +266,8 @@ int32_t jeb_rux_compute_pme_1_0(const jeb_isp_vmo_run_kernels* entry, const rux:
                                 const rux::jeb_rux_algo_pme_1_0_t* pme, jeb_rux_isp_pme_1_0_t* out) {
   if (out == nullptr || mrc == nullptr || pme == nullptr) return -1;
   // A missing resolution history counts as a disabled entry.
-  const bool active = entry != nullptr && entry->enable != 0 && pme->bypass == 0 && entry->resolution_history != nullptr;
+  const bool active =
+      entry != nullptr && entry->enable != 0 && pme->bypass == 0 && entry->resolution_history != nullptr;
   out->bypass = active ? 0 : 1;
   const int32_t width = active ? entry->resolution_history->output_width : kBypassWidth;
   const int32_t height = active ? entry->resolution_history->output_height : kBypassHeight;
@@ -292,8 +295,8 @@ int32_t jeb_rux_compute_pme_1_0(const jeb_isp_vmo_run_kernels* entry, const rux:
     for (int i = 0; i < 9; ++i) n[i] = rux_numeric::round_half_away(static_cast<double>(hm[i]) * kUnitH33 / h33);
   }
   // Row-major h11 h12 h13 / h21 h22 h23 / h31 h32 h33.
-  const int32_t m0[4] = {limit(n[0], -4194303, 4194303), limit(n[1], -4194303, 4194303),
-                         limit(n[3], -4194303, 4194303), limit(n[4], -4194303, 4194303)};
+  const int32_t m0[4] = {limit(n[0], -4194303, 4194303), limit(n[1], -4194303, 4194303), limit(n[3], -4194303, 4194303),
+                         limit(n[4], -4194303, 4194303)};
   const int32_t m1[2] = {limit(n[6], -33554431, 33554431), limit(n[7], -33554431, 33554431)};
   const int32_t m2[3] = {limit(n[2], -2147483646, 2147483646), limit(n[5], -2147483646, 2147483646),
                          limit(n[8], -2147483646, 2147483646)};

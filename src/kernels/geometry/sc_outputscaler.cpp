@@ -2,12 +2,13 @@
 // body): down- or upscale mode, 4-tap luma and 2-tap chroma polyphase banks of 32 phases, the
 // Q11 ratio, start phases, edge pads, output sizes, block and chunk sizes and the gain shift. Also
 // the luma low-pass filter ahead of it (sc_ylpf), which writes fixed values.
+#include "kernels/geometry/sc_outputscaler.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 
-#include "kernels/geometry/sc_outputscaler.h"
 #include "kernels/geometry/scaler_filters.h"
 #include "platform/jeb_log.h"
 #include "records/tables/scaling_tables.h"
@@ -31,10 +32,10 @@ constexpr LumaBank mirrored_luma(const int32_t (&half)[64]) {
   return bank;
 }
 
-constexpr int32_t kDown0Half[64] = {0,  33, 61, 31, 1,  34, 61, 30, 1,  36, 61, 29, 2,  37, 61, 27,
-                                    2,  38, 61, 26, 3,  40, 60, 25, 4,  41, 60, 23, 4,  42, 59, 22,
-                                    5,  44, 59, 21, 6,  45, 58, 19, 7,  46, 57, 18, 8,  48, 57, 17,
-                                    9,  49, 56, 16, 9,  50, 55, 15, 10, 51, 54, 14, 11, 52, 53, 12};
+constexpr int32_t kDown0Half[64] = {0, 33, 61, 31, 1, 34, 61, 30, 1,  36, 61, 29, 2,  37, 61, 27,
+                                    2, 38, 61, 26, 3, 40, 60, 25, 4,  41, 60, 23, 4,  42, 59, 22,
+                                    5, 44, 59, 21, 6, 45, 58, 19, 7,  46, 57, 18, 8,  48, 57, 17,
+                                    9, 49, 56, 16, 9, 50, 55, 15, 10, 51, 54, 14, 11, 52, 53, 12};
 constexpr int32_t kDown2Half[64] = {-1,  2,  127, -2,  -3,  7,  127, -6,  -6,  12, 127, -10, -8,  17, 127, -14,
                                     -10, 22, 127, -17, -13, 28, 127, -20, -15, 34, 127, -22, -17, 40, 127, -25,
                                     -19, 46, 126, -26, -21, 52, 122, -28, -23, 58, 118, -29, -25, 64, 114, -30,
@@ -43,21 +44,21 @@ constexpr int32_t kDown2Half[64] = {-1,  2,  127, -2,  -3,  7,  127, -6,  -6,  1
 // The downscale luma banks by luma_filter_type, and the upscale bank (Q7, 128 = 1.0).
 constexpr std::array<LumaBank, 3> kLumaDown = {
     mirrored_luma(kDown0Half),
-    LumaBank{0,  2,   127, -2, 0,  5,   127, -4, -1, 8,   125, -5, -1, 12,  123, -6, -1, 16,  121, -7, -2, 20,
-             118, -8, -2, 24,  115, -9, -3, 29,  111, -9, -4, 34,  107, -9, -4, 39,  103, -9, -5, 44,  98,  -9,
-             -6, 50,  93,  -9, -6, 55,  88,  -9, -7, 61,  83,  -9, -7, 66,  77,  -8, -8, 72,  72,  -8, -8, 77,
-             66, -7,  -9, 83,  61,  -7, -9, 88,  55,  -6, -9, 93,  50,  -6, -9, 98,  44,  -5, -9, 103, 39,  -4,
-             -9, 107, 34, -4,  -9, 111, 29,  -3, -9, 115, 24,  -2, -8, 118, 20,  -2, -7, 121, 16,  -1, -6, 123,
-             12, -1,  -5, 125, 8,   -1, -4, 127, 5,   0,  -2, 127, 2,   0,  0,  127, 0,   0},
+    LumaBank{0,  2,   127, -2, 0,  5,   127, -4, -1, 8,   125, -5, -1, 12,  123, -6, -1, 16,  121, -7, -2, 20,  118, -8,
+             -2, 24,  115, -9, -3, 29,  111, -9, -4, 34,  107, -9, -4, 39,  103, -9, -5, 44,  98,  -9, -6, 50,  93,  -9,
+             -6, 55,  88,  -9, -7, 61,  83,  -9, -7, 66,  77,  -8, -8, 72,  72,  -8, -8, 77,  66,  -7, -9, 83,  61,  -7,
+             -9, 88,  55,  -6, -9, 93,  50,  -6, -9, 98,  44,  -5, -9, 103, 39,  -4, -9, 107, 34,  -4, -9, 111, 29,  -3,
+             -9, 115, 24,  -2, -8, 118, 20,  -2, -7, 121, 16,  -1, -6, 123, 12,  -1, -5, 125, 8,   -1, -4, 127, 5,   0,
+             -2, 127, 2,   0,  0,  127, 0,   0},
     mirrored_luma(kDown2Half),
 };
 constexpr LumaBank kLumaUp = {
-    0,   0,   127, 1,   0,  3,   127, -2, 0,   6,   126, -4,  0,   9,   125, -6, 0,   13,  123, -8, -1,  17,
-    121, -9,  -1,  21,  118, -10, -2, 25, 115, -10, -2,  30,  111, -11, -3,  35, 107, -11, -4,  40, 103, -11,
-    -4,  45,  98,  -11, -5, 50,  94, -11, -6,  56,  88,  -10, -7,  61,  83,  -9, -8,  67,  78,  -9, -8,  72,
-    72,  -8,  -9,  78,  67, -8,  -9, 83,  61,  -7,  -10, 88,  56,  -6,  -11, 94, 50,  -5,  -11, 98, 45,  -4,
-    -11, 103, 40,  -4,  -11, 107, 35, -3,  -11, 111, 30,  -2,  -10, 115, 25,  -2, -10, 118, 21,  -1, -9,  121,
-    17,  -1,  -8,  123, 13,  0,  -6, 125, 9,   0,   -4,  126, 6,   0,   -2,  127, 3,   0};
+    0,   0,   127, 1,   0,   3,   127, -2,  0,   6,   126, -4,  0,   9,   125, -6,  0,   13,  123, -8, -1,  17,
+    121, -9,  -1,  21,  118, -10, -2,  25,  115, -10, -2,  30,  111, -11, -3,  35,  107, -11, -4,  40, 103, -11,
+    -4,  45,  98,  -11, -5,  50,  94,  -11, -6,  56,  88,  -10, -7,  61,  83,  -9,  -8,  67,  78,  -9, -8,  72,
+    72,  -8,  -9,  78,  67,  -8,  -9,  83,  61,  -7,  -10, 88,  56,  -6,  -11, 94,  50,  -5,  -11, 98, 45,  -4,
+    -11, 103, 40,  -4,  -11, 107, 35,  -3,  -11, 111, 30,  -2,  -10, 115, 25,  -2,  -10, 118, 21,  -1, -9,  121,
+    17,  -1,  -8,  123, 13,  0,   -6,  125, 9,   0,   -4,  126, 6,   0,   -2,  127, 3,   0};
 
 constexpr ChromaBank make_chroma_down() {
   constexpr int32_t half[32] = {3,  125, 4,  124, 6,  123, 9,  121, 11, 119, 14, 116, 17, 112, 21, 108,
@@ -163,8 +164,8 @@ int32_t compute_outputscaler(const jeb_isp_vmo_run_kernels* entry, const Tuning*
     return -1;
   }
   const jeb_isp_vmo_resolution_info* res = entry != nullptr ? entry->resolution_info : nullptr;
-  if (params == nullptr || res == nullptr || res->input_width < 1 || res->input_height < 1 ||
-      res->output_width < 1 || res->output_height < 1) {
+  if (params == nullptr || res == nullptr || res->input_width < 1 || res->input_height < 1 || res->output_width < 1 ||
+      res->output_height < 1) {
     jeb_log(2, "JEBRUX: WARNING: Outputscaler: Input parameters missing or invalid, setting default values (=bypass).");
     record->bypass = 1;
     record->updown_sel = 0;
@@ -186,7 +187,8 @@ int32_t compute_outputscaler(const jeb_isp_vmo_run_kernels* entry, const Tuning*
     b = siting_v == 0 ? 0.25f : 0.0f;
   }
 
-  const float s = std::max(static_cast<float>(wo) / static_cast<float>(w), static_cast<float>(ho) / static_cast<float>(h));
+  const float s =
+      std::max(static_cast<float>(wo) / static_cast<float>(w), static_cast<float>(ho) / static_cast<float>(h));
   if (s == 1.0f) {
     if (siting == siting_v) record->bypass = 1;
   } else if (s > kMaxUpscale) {
@@ -277,8 +279,7 @@ int32_t compute_outputscaler(const jeb_isp_vmo_run_kernels* entry, const Tuning*
     const float nf = static_cast<float>(n);
     const int32_t luma_steps = rux_numeric::trunc_to_int(static_cast<double>(6144.0f / nf));
     const int32_t chroma_steps = rux_numeric::trunc_to_int(static_cast<double>(2048.0f / nf));
-    record->phase_init_y_top = record->phase_init_y_left =
-        rux::clamp_to_field(6176 - int64_t{n} * luma_steps, 0, 2047);
+    record->phase_init_y_top = record->phase_init_y_left = rux::clamp_to_field(6176 - int64_t{n} * luma_steps, 0, 2047);
     record->phase_init_uv_top = record->phase_init_uv_left =
         rux::clamp_to_field(2080 - int64_t{n} * chroma_steps, 0, 2047);
   }
@@ -316,10 +317,10 @@ int32_t jeb_rux_compute_sc_outputscaler(const jeb_isp_vmo_run_kernels* entry,
 }
 
 // The four kernels: one line each.
-#define RUX_SC_OUTPUTSCALER_INSTANCE(kernel)                                                                       \
+#define RUX_SC_OUTPUTSCALER_INSTANCE(kernel)                                                                           \
   int32_t jeb_rux_compute_##kernel(const jeb_isp_vmo_run_kernels* entry, const rux::jeb_rux_algo_##kernel##_t* params, \
-                                   jeb_rux_isp_##kernel##_t* record) {                                             \
-    return compute_outputscaler(entry, params, record);                                                            \
+                                   jeb_rux_isp_##kernel##_t* record) {                                                 \
+    return compute_outputscaler(entry, params, record);                                                                \
   }
 RUX_SC_OUTPUTSCALER_INSTANCE(sc_outputscaler_dp)
 RUX_SC_OUTPUTSCALER_INSTANCE(sc_outputscaler_dp_1_1)

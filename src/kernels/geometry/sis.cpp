@@ -48,10 +48,11 @@ void from_resolution(const jeb_isp_vmo_resolution_info& res, jeb_rux_isp_sis_1_t
     record->DSF = static_cast<int32_t>(std::clamp(code, 0.0f, 3.0f));
   }
   if (!near(s, 2.0f) && !near(s, 4.0f) && !near(s, 8.0f) && !near(s, 16.0f)) {
-    jeb_log(0,
-            "JEBRUX: ERROR: %s: user requests an invalid scale factor %f. The closest scale factor from the bottom will "
-            "be selected and the rest will be done by additional input cropping",
-            kName, static_cast<double>(s));
+    jeb_log(
+        0,
+        "JEBRUX: ERROR: %s: user requests an invalid scale factor %f. The closest scale factor from the bottom will "
+        "be selected and the rest will be done by additional input cropping",
+        kName, static_cast<double>(s));
     if (static_cast<double>(2.0f - s) > 1e-8) record->enable = 0;
   }
 }

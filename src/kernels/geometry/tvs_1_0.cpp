@@ -29,8 +29,7 @@ void copy_clamped(const int32_t (&from)[N], int32_t (&to)[N], int32_t lo, int32_
 const quz::vector<RuxKernel_tvs_1_0::callPair, 1> RuxKernel_tvs_1_0::mCallPairs{
     {&RuxKernel_tvs_1_0::jeb_wug_compute_tvs_1_0_stream_constant, nullptr}};
 
-int32_t RuxKernel_tvs_1_0::validate_params(const jeb_isp_vmo_run_kernels* entry, const Inputs& in,
-                                           OutputType* output) {
+int32_t RuxKernel_tvs_1_0::validate_params(const jeb_isp_vmo_run_kernels* entry, const Inputs& in, OutputType* output) {
   const auto [params, api] = in;
   if (output == nullptr || output->record() == nullptr) {
     jeb_log(0, "JEBRUX: ERROR: tvs_1_0: no valid output pointer.");

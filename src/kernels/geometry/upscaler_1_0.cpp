@@ -81,9 +81,7 @@ void RuxKernel_upscaler_1_0::SetResolutions(const jeb_isp_vmo_run_kernels* entry
   record->upscale_input_height = ch32;
   record->upscale_input_width = cw32;
   // The smaller ratio as an unsigned value: a negative cropped size counts as the largest.
-  auto ratio = [](int64_t size, int32_t out) {
-    return size < 0 ? INT64_MAX : size * 65536 / out;
-  };
+  auto ratio = [](int64_t size, int32_t out) { return size < 0 ? INT64_MAX : size * 65536 / out; };
   record->scaling_ratio =
       rux::clamp_to_field(std::min(ratio(cw, res.output_width), ratio(ch, res.output_height)), 8192, 65536);
 }
@@ -119,7 +117,8 @@ int32_t RuxKernel_upscaler_1_0::jeb_wug_compute_upscaler_1_0_stream_constant(con
   return 0;
 }
 
-int32_t jeb_rux_compute_upscaler_1_0(const jeb_isp_vmo_run_kernels* entry, const rux::jeb_rux_algo_upscaler_1_0_t* params,
+int32_t jeb_rux_compute_upscaler_1_0(const jeb_isp_vmo_run_kernels* entry,
+                                     const rux::jeb_rux_algo_upscaler_1_0_t* params,
                                      jeb_rux_isp_upscaler_1_0_t* record) {
   return RuxKernel_upscaler_1_0::run_stages("upscaler_1_0", entry, {params}, record);
 }

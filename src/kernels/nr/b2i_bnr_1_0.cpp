@@ -65,7 +65,7 @@ int32_t RuxKernel_b2i_bnr_1_0::validate_params(const jeb_isp_vmo_run_kernels* ru
 }
 
 int32_t RuxKernel_b2i_bnr_1_0::jeb_wug_compute_b2i_bnr_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
-                                                                         const Inputs& in, OutputType* output) {
+                                                                           const Inputs& in, OutputType* output) {
   const int32_t result = validate_params(run_kernel, in, output);
   if (result != 0) return result < 0 ? result : 0;
   mReducedRadius = calculate_radial_parameters(run_kernel, &mStartCol, &mStartRow, &mShift, &mWidth, &mHeight);
@@ -78,7 +78,7 @@ int32_t RuxKernel_b2i_bnr_1_0::jeb_wug_compute_b2i_bnr_1_0_stream_constant(const
 }
 
 int32_t RuxKernel_b2i_bnr_1_0::jeb_wug_compute_b2i_bnr_1_0_base(const jeb_isp_vmo_run_kernels* run_kernel,
-                                                              const Inputs& in, OutputType* output) {
+                                                                const Inputs& in, OutputType* output) {
   const int32_t result = validate_params(run_kernel, in, output);
   if (result != 0) return result < 0 ? result : 0;
   const auto [bnr, wb, shading, rgb2luma, control] = in;
@@ -93,7 +93,7 @@ int32_t RuxKernel_b2i_bnr_1_0::jeb_wug_compute_b2i_bnr_1_0_base(const jeb_isp_vm
 }
 
 int32_t RuxKernel_b2i_bnr_1_0::jeb_wug_compute_b2i_bnr_1_0_lsc(const jeb_isp_vmo_run_kernels* run_kernel,
-                                                             const Inputs& in, OutputType* output) {
+                                                               const Inputs& in, OutputType* output) {
   const int32_t result = validate_params(run_kernel, in, output);
   if (result != 0) return result < 0 ? result : 0;
   const auto* shading = rux::input<rux::jeb_rux_algo_shading_table_t>(in);
@@ -103,7 +103,7 @@ int32_t RuxKernel_b2i_bnr_1_0::jeb_wug_compute_b2i_bnr_1_0_lsc(const jeb_isp_vmo
 }
 
 int32_t RuxKernel_b2i_bnr_1_0::jeb_wug_compute_b2i_bnr_1_0_radial(const jeb_isp_vmo_run_kernels* run_kernel,
-                                                                const Inputs& in, OutputType* output) {
+                                                                  const Inputs& in, OutputType* output) {
   const int32_t result = validate_params(run_kernel, in, output);
   if (result != 0) return result < 0 ? result : 0;
   const auto* bnr = rux::input<rux::jeb_rux_algo_b2i_bnr_t>(in);
@@ -126,8 +126,7 @@ bool RuxKernel_b2i_bnr_1_0::isChanged_b2i_bnr_1_0_base(const jeb_isp_vmo_run_ker
   return true;
 }
 
-bool RuxKernel_b2i_bnr_1_0::isChanged_b2i_bnr_1_0_lsc(const jeb_isp_vmo_run_kernels* /*run_kernel*/,
-                                                      const Inputs& in) {
+bool RuxKernel_b2i_bnr_1_0::isChanged_b2i_bnr_1_0_lsc(const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& in) {
   const auto* shading = rux::input<rux::jeb_rux_algo_shading_table_t>(in);
   if (shading == nullptr) return false;
   if (shading->update != 0) return true;
@@ -186,7 +185,8 @@ void RuxKernel_b2i_bnr_1_0::calculate_noise_model_coefficients(const int32_t* co
   r->bayer_noise_mod_gain_gb = gain(wb.gb);
   const int64_t poisson = (static_cast<int64_t>(coeffs[0]) + 5) >> 10;
   const int64_t gauss = (static_cast<int64_t>(coeffs[1]) + 6) >> 13;
-  r->bayer_noise_mod_poiss_coeff = static_cast<int32_t>(poisson <= 0 ? 1 : std::min<int64_t>(poisson, kMaxPoissonCoeff));
+  r->bayer_noise_mod_poiss_coeff =
+      static_cast<int32_t>(poisson <= 0 ? 1 : std::min<int64_t>(poisson, kMaxPoissonCoeff));
   r->bayer_noise_mod_gauss_coeff = static_cast<int32_t>(gauss <= 0 ? 1 : std::min<int64_t>(gauss, kMaxGaussCoeff));
 }
 

@@ -109,8 +109,7 @@ int nearest_row(const Row* table, int rows, double y) {
 
 // Knots at equal arc length of the sampled curve: the arc lengths, then `knots` - 1 targets.
 // Writes knots 0 .. knots - 1 into kx / ky.
-void place_knots(BnlmCurveScratch& s, bool normalise, double power, double blend, int knots, int32_t* kx,
-                 double* ky) {
+void place_knots(BnlmCurveScratch& s, bool normalise, double power, double blend, int knots, int32_t* kx, double* ky) {
   const bool linear_x = std::trunc(power) == 1.0;
   const double x_scale = 1.0 / std::pow(static_cast<double>(s.sample_x[kCurveSamples - 1]), power);
   double ymax = s.curve[0];
@@ -267,8 +266,8 @@ int calc_qnn_from_points_qnn2(int32_t* v, int32_t* s1, int32_t* s2, int32_t* s3,
   return 0;
 }
 
-int calc_qnn_from_points(int32_t* v, int32_t* s1, int32_t* s2, int32_t* f1, double* realised,
-                         const int32_t* knot_x, const double* knot_y) {
+int calc_qnn_from_points(int32_t* v, int32_t* s1, int32_t* s2, int32_t* f1, double* realised, const int32_t* knot_x,
+                         const double* knot_y) {
   const Qnn2Row* table = qnn2_table();
   for (int i = 0; i < kKnots10; ++i) {
     v[i] = knot_x[i] > 0 ? knot_x[i] : 1;

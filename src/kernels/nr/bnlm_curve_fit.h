@@ -97,7 +97,7 @@ void fit_knots_by_arc_length_10(BnlmCurveScratch& s, int32_t* kx, double* ky);
 // encoded value. Return 0.
 int calc_qnn_from_points_qnn2(int32_t* v, int32_t* s1, int32_t* s2, int32_t* s3, int32_t* f1, int32_t* f2,
                               double* realised, const int32_t* knot_x, const double* knot_y);
-int calc_qnn_from_points(int32_t* v, int32_t* s1, int32_t* s2, int32_t* f1, double* realised,
-                         const int32_t* knot_x, const double* knot_y);
+int calc_qnn_from_points(int32_t* v, int32_t* s1, int32_t* s2, int32_t* f1, double* realised, const int32_t* knot_x,
+                         const double* knot_y);
 
 }  // namespace rux::bnlm

@@ -137,7 +137,10 @@ constexpr int kErfTableSize = 501;
 struct NoiseTableStore {
   std::vector<double> fine_a, fine_b, coarse_a, coarse_b, erf;
   NoiseTableStore()
-      : fine_a(kNoiseTableSize), fine_b(kNoiseTableSize), coarse_a(kNoiseTableSize), coarse_b(kNoiseTableSize),
+      : fine_a(kNoiseTableSize),
+        fine_b(kNoiseTableSize),
+        coarse_a(kNoiseTableSize),
+        coarse_b(kNoiseTableSize),
         erf(kErfTableSize) {
     const auto fill = [](std::vector<double>& a, std::vector<double>& b, double unit, bool round10) {
       for (int k = 0; k < kNoiseTableSize; ++k) {
@@ -209,8 +212,7 @@ SqrtNoiseTables sqrt_noise_tables() {
                          store.erf.data()};
 }
 
-double sqrt_nm_calc(const double (&nm)[4][3], const int32_t (&ranges)[4][2], int32_t scale, double gain,
-                    double* out) {
+double sqrt_nm_calc(const double (&nm)[4][3], const int32_t (&ranges)[4][2], int32_t scale, double gain, double* out) {
   const SqrtNoiseTables t = sqrt_noise_tables();
   int s = 0;
   int32_t p = 0;
@@ -395,8 +397,7 @@ namespace bnlm_utils {
 
 float interpolate(const float* xs, const float* ys, int n, float x) {
   if (n < 2) {
-    jeb_log(0,
-            "JEBRUX: ERROR: jeb_rux_bnlm_utils_common interpolate() - num=%d too low, must have at least 2 elements",
+    jeb_log(0, "JEBRUX: ERROR: jeb_rux_bnlm_utils_common interpolate() - num=%d too low, must have at least 2 elements",
             n);
     return 0.0f;
   }

@@ -33,8 +33,7 @@ double get_lut_val_linear_interp(double x, uint32_t n, const double* t);
 // nm[s][0] m^2 + nm[s][1] m + nm[s][2] (row s for the levels up to ranges[s][1]), resampled as
 // gain * variance over 1024 codes of the scaled mean, 64 apart. Fills all of out[0..1023] and
 // returns the largest value written.
-double sqrt_nm_calc(const double (&nm)[4][3], const int32_t (&ranges)[4][2], int32_t scale, double gain,
-                    double* out);
+double sqrt_nm_calc(const double (&nm)[4][3], const int32_t (&ranges)[4][2], int32_t scale, double gain, double* out);
 
 // The constant tables of sqrt_nm_calc, built once on first use: with z = f^2, table A holds
 // e^-z (I_-1/4(z) + I_3/4(z) + I_5/4(z)) and table B e^-z I_1/4(z); the fine tables (f = k / 10000,

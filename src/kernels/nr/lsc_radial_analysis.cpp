@@ -25,8 +25,7 @@ float cell_gain(const rux::jeb_rux_algo_shading_table_t& t, int i) {
 // Both analyses: the excess gains are formed twice (once for their maximum, once for the fit) so
 // that the points go to the power sums one by one in index order, without scratch arrays of the
 // grid's size.
-LSC_Analysis_Output analyse(int width, int height, const rux::jeb_rux_algo_shading_table_t* table,
-                            bool double_radii) {
+LSC_Analysis_Output analyse(int width, int height, const rux::jeb_rux_algo_shading_table_t* table, bool double_radii) {
   LSC_Analysis_Output out{};
   if (table == nullptr) return out;
   const int gw = grid_side(table->width);
@@ -62,8 +61,8 @@ LSC_Analysis_Output analyse(int width, int height, const rux::jeb_rux_algo_shadi
         const int i = r * gw + c;
         const int32_t dx = wrap_sub(wrap_mul(c, cell_w), out.center_x);
         const int32_t d2 = wrap_add(wrap_mul(dx, dx), wrap_mul(dy, dy));
-        const double radius = double_radii ? std::sqrt(static_cast<double>(d2))
-                                           : static_cast<double>(std::sqrt(static_cast<float>(d2)));
+        const double radius =
+            double_radii ? std::sqrt(static_cast<double>(d2)) : static_cast<double>(std::sqrt(static_cast<float>(d2)));
         const float excess = cell_gain(*table, i) - centre;
         const float g = static_cast<float>(static_cast<double>(excess > 0.0f ? excess : 0.0f) * scale);
         Get_Pre_Calc_Powers(S, T, 2, &radius, &g, 1);

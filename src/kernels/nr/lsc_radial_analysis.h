@@ -15,7 +15,7 @@
 struct LSC_Analysis_Output {
   double poly_coef[5];  // {0, c1, c2, 0, 0}: excess gain c1 r + c2 r^2, r in pixels
   double spare[12];
-  int center_x;        // half the image width and height, rounded down
+  int center_x;  // half the image width and height, rounded down
   int center_y;
   double max_radius;   // distance from the centre to the corner, rounded to an integer value
   double max_shading;  // largest excess gain before normalisation

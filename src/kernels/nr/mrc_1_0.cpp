@@ -3,9 +3,9 @@
 // bit depths become register codes, four motion biases become 18-entry tables, the radial noise
 // table follows the frame geometry, and a scene change lowers the alignment confidence.
 #include <algorithm>
-#include <iterator>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 
 #include "platform/jeb_log.h"
 #include "platform/qov.h"
@@ -46,8 +46,10 @@ void Radial_NM_Calculation(const rux::jeb_rux_algo_mrc_1_0_t* tuning, Record* re
   jeb_rux_block_utils::scaling_ratio_params ratio{};
   jeb_rux_block_utils::calc_scaling_ratio(run_kernel, &ratio);
   using rux_numeric::wrap_sub;
-  const int32_t rx = round_half_away_f(static_cast<float>(wrap_sub(h.input_width >> 1, h.input_crop.left)) * ratio.ratio_x);
-  const int32_t ry = round_half_away_f(static_cast<float>(wrap_sub(h.input_height >> 1, h.input_crop.top)) * ratio.ratio_y);
+  const int32_t rx =
+      round_half_away_f(static_cast<float>(wrap_sub(h.input_width >> 1, h.input_crop.left)) * ratio.ratio_x);
+  const int32_t ry =
+      round_half_away_f(static_cast<float>(wrap_sub(h.input_height >> 1, h.input_crop.top)) * ratio.ratio_y);
   record->rx_initial = rx;
   record->ry_initial = ry;
 
@@ -82,7 +84,7 @@ void Radial_NM_Calculation(const rux::jeb_rux_algo_mrc_1_0_t* tuning, Record* re
 // Every field into its register range; the switches become 0 or 1.
 #define RUX_MRC_CLAMP_S(type, name, min, max, ...) record->name = std::clamp<int32_t>(record->name, min, max);
 #define RUX_MRC_CLAMP_A(type, name, count, min, max, ...) \
-  for (int32_t& v : record->name) v = std::clamp<int32_t>(v, min, max);
+  for (int32_t & v : record->name) v = std::clamp<int32_t>(v, min, max);
 void ClampToMinMax(Record* record) { RUX_ISP_MRC_1_0_FIELDS(RUX_MRC_CLAMP_S, RUX_MRC_CLAMP_A) }
 #undef RUX_MRC_CLAMP_S
 #undef RUX_MRC_CLAMP_A

@@ -10,8 +10,8 @@
 #include "platform/misc.h"
 #include "rux/kernels/nr_kernels.h"
 #include "rux/utils/block_utils.h"
-#include "utils/content_memo.h"
 #include "utils/blocks_utils.h"
+#include "utils/content_memo.h"
 #include "utils/round_and_wrap.h"
 
 namespace {
@@ -108,10 +108,14 @@ struct FixedRadialTable {
   int32_t f2[12], s1[12], s2[12], s3[12];
 };
 constexpr int32_t kFixedRadialV[12] = {1, 6, 28, 68, 128, 209, 312, 437, 587, 760, 959, 1184};
-constexpr FixedRadialTable kFixedDetailRadial{
-    {0, 1, 0, 1, 1, 0, 1, 0, 1, 1, 0, 0}, {}, {0, 11, 8, 7, 6, 5, 5, 4, 4, 4, 3, 3}, {0, 13, 10, 12, 12, 8, 7, 7, 7, 6, 5, 7}};
-constexpr FixedRadialTable kFixedSigNRad{
-    {0, 1, 0, 1, 1, 0, 1, 0, 1, 1, 0, 0}, {}, {0, 11, 8, 7, 6, 5, 5, 4, 4, 4, 3, 3}, {0, 13, 10, 13, 14, 8, 7, 7, 8, 6, 5, 7}};
+constexpr FixedRadialTable kFixedDetailRadial{{0, 1, 0, 1, 1, 0, 1, 0, 1, 1, 0, 0},
+                                              {},
+                                              {0, 11, 8, 7, 6, 5, 5, 4, 4, 4, 3, 3},
+                                              {0, 13, 10, 12, 12, 8, 7, 7, 7, 6, 5, 7}};
+constexpr FixedRadialTable kFixedSigNRad{{0, 1, 0, 1, 1, 0, 1, 0, 1, 1, 0, 0},
+                                         {},
+                                         {0, 11, 8, 7, 6, 5, 5, 4, 4, 4, 3, 3},
+                                         {0, 13, 10, 13, 14, 8, 7, 7, 8, 6, 5, 7}};
 constexpr FixedRadialTable kFixedRadialPower{{0, 1, 0, 1, 1, 0, 1, 0, 1, 1, 0, 0},
                                              {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
                                              {0, 12, 9, 8, 7, 6, 6, 5, 5, 5, 4, 4},
@@ -131,7 +135,8 @@ constexpr int32_t kDivUnitSlope[15] = {-970, -870, -777, -692, -614, -543, -479,
 constexpr int32_t kDivUnitX[16] = {0,     3635,  7582,  11876, 16559, 21680, 27296, 33471,
                                    40283, 47823, 56198, 65535, 65535, 65535, 65535, 65535};
 constexpr int32_t kDivUnitY[15] = {1023, 969, 917, 866, 817, 769, 722, 677, 633, 591, 551, 551, 551, 551, 551};
-constexpr int32_t kSortTh[15] = {500, 871, 1242, 1613, 1984, 2355, 2726, 3468, 4210, 4952, 5694, 7548, 9032, 10516, 12000};
+constexpr int32_t kSortTh[15] = {500,  871,  1242, 1613, 1984, 2355,  2726, 3468,
+                                 4210, 4952, 5694, 7548, 9032, 10516, 12000};
 
 void write_fixed_fields(Record& r) {
   std::copy_n(kDivUnitSlope, 15, r.div_unit_slope);
@@ -157,8 +162,8 @@ void write_fixed_fields(Record& r) {
 
 // One radial table: the shading curve of the coefficients scaled by `scale`, fitted and encoded.
 // `cap_x` limits the knot positions; `halve_y` halves the knot values.
-void radial_table(BnlmCurveScratch& s, const double (&c)[5], int32_t r_max, float scale, const Table& t,
-                  bool cap_x, bool halve_y) {
+void radial_table(BnlmCurveScratch& s, const double (&c)[5], int32_t r_max, float scale, const Table& t, bool cap_x,
+                  bool halve_y) {
   rux::bnlm::radial_curve_params p{{c[0], c[1], c[2], c[3], c[4]}, 0, r_max, static_cast<double>(scale)};
   rux::bnlm::sample_radial_shading_curve(s, p);
   rux::bnlm::fit_knots_by_arc_length(s, true, 0.45, 0.5);
@@ -200,7 +205,8 @@ int32_t compute_record(const jeb_isp_vmo_run_kernels* run_kernels, const rux::je
   }
 
   // 2. Bypass and the working copy of the tuning.
-  const bool disabled = (run_kernels != nullptr && run_kernels->enable == 0) || (control != nullptr && control->level == 0);
+  const bool disabled =
+      (run_kernels != nullptr && run_kernels->enable == 0) || (control != nullptr && control->level == 0);
   r.m_bypass = disabled ? 1 : bnlm->bypass;
   jeb_rux_algo_bnlm_float_t t;
   convert_bnlm_algo2float(*bnlm, t);
@@ -312,7 +318,7 @@ int32_t compute_record(const jeb_isp_vmo_run_kernels* run_kernels, const rux::je
   // 12. The four blend tables: the alpha-power curve of each candidate count, limited by its
   // blend threshold.
   const Table nl[4] = {RUX_TABLE(r, m_nl_lut1), RUX_TABLE(r, m_nl_lut2), RUX_TABLE(r, m_nl_lut3),
-                         RUX_TABLE(r, m_nl_lut4)};
+                       RUX_TABLE(r, m_nl_lut4)};
   for (int k = 0; k < 4; ++k) {
     const jeb_rux_block_utils::arg_alpha_power_t arg{static_cast<double>(t.numcandforavg[k]),
                                                      static_cast<double>(t.blend_power[k])};

@@ -2,8 +2,8 @@
 #include "kernels/nr/vmo_tnr5v1.h"
 
 #include <algorithm>
-#include <iterator>
 #include <cstdint>
+#include <iterator>
 
 #include "kernels/stats/stats_validate.h"
 #include "platform/jeb_log.h"
@@ -40,8 +40,8 @@ int32_t RuxKernel_vmo_tnr5v1::validate_params(const jeb_isp_vmo_run_kernels* run
     jeb_log(0, "JEBRUX: ERROR: vmo_tnr5v1: no valid output buffer.");
     return -1;
   }
-  const bool inputs_present = tuning != nullptr && shading != nullptr && run_kernel != nullptr &&
-                              run_kernel->resolution_history != nullptr;
+  const bool inputs_present =
+      tuning != nullptr && shading != nullptr && run_kernel != nullptr && run_kernel->resolution_history != nullptr;
   return stats_kernels::validate_with_fallbacks("vmo_tnr5v1", run_kernel, inputs_present, output);
 }
 
@@ -60,7 +60,8 @@ int32_t RuxKernel_vmo_tnr5v1::jeb_wug_compute_vmo_tnr5v1(const jeb_isp_vmo_run_k
   const int32_t valid = validate_params(run_kernel, in, output);
   // A disabled kernel or a bypass in tuning shows in every record written, defaults included. An
   // absent entry (the pass over all kernels) is neither enabled nor disabled: only the tuning counts.
-  if (valid >= 0 && ((run_kernel != nullptr && run_kernel->enable == 0) || (tuning != nullptr && tuning->bypass != 0))) {
+  if (valid >= 0 &&
+      ((run_kernel != nullptr && run_kernel->enable == 0) || (tuning != nullptr && tuning->bypass != 0))) {
     output->record()->bypass = 1;
   }
   if (valid != 0) return valid < 0 ? valid : 0;

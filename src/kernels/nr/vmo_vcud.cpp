@@ -2,9 +2,9 @@
 // from tuning are scaled by the frame's YUV noise matrix, the manual noise control sets the
 // strength of the spatial low-pass, and the radial noise curve follows the lens-shading analysis.
 #include <algorithm>
-#include <iterator>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 
 #include "kernels/nr/xnr4_common.h"
 #include "platform/jeb_log.h"
@@ -122,8 +122,7 @@ void write_radial(const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_
     // A zero-width segment (a very small frame) has no slope.
     const int32_t width = x[i + 1] - x[i];
     record->cu_radial_slopes[i] =
-        width == 0 ? 0
-                   : round_half_away_f(static_cast<float>(y[i + 1] - y[i]) / static_cast<float>(width) * 256.0f);
+        width == 0 ? 0 : round_half_away_f(static_cast<float>(y[i + 1] - y[i]) / static_cast<float>(width) * 256.0f);
   }
 }
 
@@ -134,7 +133,8 @@ int32_t jeb_rux_compute_vmo_vcud(const jeb_isp_vmo_run_kernels* run_kernel, cons
                                  const rux::jeb_rux_algo_wb_gains_accurate_t* wb_gains_accurate,
                                  const rux::jeb_rux_algo_lsca_results_vcud_t* lsca,
                                  const rux::jeb_rux_algo_color_correction_matrix_t* color_correction_matrix,
-                                 const rux::jeb_rux_algo_manual_noise_control_t* manual, jeb_rux_isp_vmo_vcud_t* record) {
+                                 const rux::jeb_rux_algo_manual_noise_control_t* manual,
+                                 jeb_rux_isp_vmo_vcud_t* record) {
   if (record == nullptr) {
     jeb_log(0, "JEBRUX: ERROR: vmo_vcud: no valid output pointer.");
     return -1;
@@ -148,7 +148,8 @@ int32_t jeb_rux_compute_vmo_vcud(const jeb_isp_vmo_run_kernels* run_kernel, cons
   apply_manual_denoise_power(tuning, std::clamp(offset, -128, 127), mp);
 
   float n[9];
-  const float largest = jeb_rux_xnr4_utils::yuv_noise_matrix(linear_rgb2luma, wb_gains_accurate, color_correction_matrix, n);
+  const float largest =
+      jeb_rux_xnr4_utils::yuv_noise_matrix(linear_rgb2luma, wb_gains_accurate, color_correction_matrix, n);
   const float s = largest != 0.0f ? 1.0f / largest : 1.0f;
   for (int i = 0; i < 9; ++i) record->noise_beta[i] = round_half_away_f(n[i] * s * 127.0f);
 

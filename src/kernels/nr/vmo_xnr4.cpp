@@ -3,8 +3,8 @@
 // noise matrix and by the lens-shading gain towards the corners; the manual noise control moves
 // the band powers. Every field of the record is written on each call.
 #include <algorithm>
-#include <iterator>
 #include <cmath>
+#include <iterator>
 
 #include "kernels/nr/xnr4_common.h"
 #include "platform/jeb_log.h"
@@ -22,9 +22,10 @@ constexpr int32_t kOneDiv64Lut[64] = {255, 255, 181, 148, 128, 114, 105, 97, 91,
                                       45,  45,  44,  43,  43,  42,  42,  41, 40, 40, 40, 39, 39, 38, 38, 37,
                                       37,  37,  36,  36,  36,  35,  35,  35, 34, 34, 34, 33, 33, 33, 33, 32};
 constexpr int32_t kDivSqrtOffset[16] = {32, 32, 32, 31, 30, 29, 26, 23, 18, 14, 11, 8, 6, 4, 3, 2};
-constexpr int32_t kDivSqrtSlope[16] = {0,     0,     -16384, -8192, -4096, -6144, -3072, -2560,
-                                       -1024, -384,  -192,   -64,   -32,   -8,    -4,    -2};
-constexpr int32_t kDivSqrtX[17] = {64, 65, 66, 68, 72, 80, 96, 128, 192, 320, 576, 1088, 2112, 4160, 8256, 16448, 32767};
+constexpr int32_t kDivSqrtSlope[16] = {0,     0,    -16384, -8192, -4096, -6144, -3072, -2560,
+                                       -1024, -384, -192,   -64,   -32,   -8,    -4,    -2};
+constexpr int32_t kDivSqrtX[17] = {64,  65,  66,   68,   72,   80,   96,    128,  192,
+                                   320, 576, 1088, 2112, 4160, 8256, 16448, 32767};
 // Raised-cosine ramp of the high-band luma blend: 32767 (1 - cos(pi (i + 1) / 64)) / 2, entry 0 = 0.
 constexpr int32_t kLumaBlendRamp[64] = {
     0,     79,    177,   315,   491,   705,   958,   1247,  1573,  1935,  2331,  2761,  3224,  3719,  4244,  4799,
@@ -61,8 +62,8 @@ struct MediumBand {
 };
 void medium_band(const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_algo_lsca_results_xnr_t* lsca,
                  const rux::jeb_rux_algo_vmo_xnr4_m_t* m, const rux::jeb_rux_algo_linear_rgb2luma_t* luma,
-                 const rux::jeb_rux_algo_wb_gains_accurate_t* wb, const rux::jeb_rux_algo_color_correction_matrix_t* ccm,
-                 MediumBand& band) {
+                 const rux::jeb_rux_algo_wb_gains_accurate_t* wb,
+                 const rux::jeb_rux_algo_color_correction_matrix_t* ccm, MediumBand& band) {
   band.o = xnr4_mf_calc_outputs{};
   if (run_kernel != nullptr && run_kernel->resolution_history != nullptr && m->rad_enable != 0) {
     const jeb_isp_vmo_resolution_info& history = *run_kernel->resolution_history;
@@ -88,8 +89,8 @@ int32_t radial_exponent(float radius_sq) {
 // The fields vmo_xnr4_m and vmo_xnr4_mh share (the mh record starts with the m record's fields);
 // `limited` selects the m kernel's clamps of the centres, blend powers, betas and exponent.
 template <typename Record, typename Powers>
-void write_medium_band(const rux::jeb_rux_algo_vmo_xnr4_m_t* m, const MediumBand& band, const Powers& mp,
-                       bool limited, Record* record) {
+void write_medium_band(const rux::jeb_rux_algo_vmo_xnr4_m_t* m, const MediumBand& band, const Powers& mp, bool limited,
+                       Record* record) {
   const xnr4_mf_calc_outputs& o = band.o;
   const auto sigma = [&](int32_t white) { return clamp_code(square(white) * o.nm_max, 0, 32767); };
   record->noise_sigma_mf_y_y = sigma(m->noise_white_mf_y_y);

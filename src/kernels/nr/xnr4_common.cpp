@@ -71,7 +71,8 @@ void xnr4_mf_params_calc(bool radial, const jeb_isp_vmo_resolution_info* resolut
     double a[5];
     for (int k = 0; k < 5; ++k) a[k] = static_cast<double>(g * lsca->_polynomCoefficients[k]);
     v = static_cast<float>(static_cast<double>(r) * a[1] + static_cast<double>(r2) * a[2] +
-                           static_cast<double>(std::pow(r, 3.0f)) * a[3] + static_cast<double>(std::pow(r, 4.0f)) * a[4]);
+                           static_cast<double>(std::pow(r, 3.0f)) * a[3] +
+                           static_cast<double>(std::pow(r, 4.0f)) * a[4]);
     out->rad_gain_max = v;
     const double inv_v = static_cast<double>(1.0f / v);
     for (int k = 0; k < 5; ++k) out->rad_poly[k] = a[k] * inv_v;

@@ -14,8 +14,8 @@ namespace jeb_rux_xnr4_utils {
 
 // Outputs of xnr4_mf_params_calc (natural alignment; read by field name).
 struct xnr4_mf_calc_outputs {
-  float radius_sq;      // square of the lens-shading maximum radius, 1.0 without the radial part
-  int32_t lpf_y[49];    // 7 x 7 Gaussian kernels, row-major, Q7
+  float radius_sq;    // square of the lens-shading maximum radius, 1.0 without the radial part
+  int32_t lpf_y[49];  // 7 x 7 Gaussian kernels, row-major, Q7
   int32_t lpf_c[49];
   double rad_poly[5];   // radial gain polynomial normalised to 1 at the maximum radius
   double reserved[5];   // not written

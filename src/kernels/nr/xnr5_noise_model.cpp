@@ -172,8 +172,9 @@ void genMultisample(int level_a, int level_b, const vuq_general_data_t* general,
   const float s0 = std::pow(2.0f, static_cast<float>(bits) - log2_single(e0));
   const float knee_b = std::pow((static_cast<float>(level_b) * t / 1048575.0f * s0 - 1.0f) / max_level, 0.5f);
   const float s1 = std::pow(2.0f, static_cast<float>(bits) - log2_single(etr[idx]));
-  const float base = mixed ? static_cast<float>(level_a) * static_cast<float>(dol->med_maps_burnt_threshold) / 1048575.0f
-                           : static_cast<float>(level_a) * t / 1048575.0f;
+  const float base = mixed
+                         ? static_cast<float>(level_a) * static_cast<float>(dol->med_maps_burnt_threshold) / 1048575.0f
+                         : static_cast<float>(level_a) * t / 1048575.0f;
   const float knee_a = std::pow((base * s1 - 1.0f) / max_level, 0.5f);
   *out = multiSample{true, e0, e1, knee_a, knee_b};
 }
@@ -188,9 +189,8 @@ void default_noisemodel_cu_logspace(noisemodel_config_t& cfg, int level) {
   }
 }
 
-void calc_noisemodel_cu_logspace(const int* sample_x, const int* sample_noise, const int* knot_x,
-                                 const multiSample* ms, paraFac_nm* nm, noisemodel_config_t& cfg, int& shift,
-                                 int mode, bool normalize) {
+void calc_noisemodel_cu_logspace(const int* sample_x, const int* sample_noise, const int* knot_x, const multiSample* ms,
+                                 paraFac_nm* nm, noisemodel_config_t& cfg, int& shift, int mode, bool normalize) {
   shift = 0;
   float m_max = static_cast<float>(sample_noise[0]);
   for (int j = 1; j < 32; ++j) m_max = std::max(m_max, static_cast<float>(sample_noise[j]));
@@ -336,8 +336,7 @@ void calc_snrm_params_single_band(int enable, int xoffset_in, int maxval_in, int
   slope = std::clamp(trunc_to_int(static_cast<double>(maxval_in - minval) / 200.0 * 64.0), 0, 4095);
 }
 
-void get_avg_lsc_polynomial(int width, int height, const rux::jeb_rux_algo_shading_table_t* table,
-                            double (&coef)[5]) {
+void get_avg_lsc_polynomial(int width, int height, const rux::jeb_rux_algo_shading_table_t* table, double (&coef)[5]) {
   if (table == nullptr) {
     std::fill(coef + 1, coef + 5, 0.0);
     return;

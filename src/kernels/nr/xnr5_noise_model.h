@@ -88,9 +88,8 @@ void default_noisemodel_cu_logspace(noisemodel_config_t& cfg, int level);
 // the curve interpolated at knot_x; on the multi-exposure path a flat model per exposure combined
 // with the maxima of the factor curves of `nm` (whose samples it writes). With `normalize`, factors
 // above 4095 are halved until they fit and `shift` counts the halvings.
-void calc_noisemodel_cu_logspace(const int* sample_x, const int* sample_noise, const int* knot_x,
-                                 const multiSample* ms, paraFac_nm* nm, noisemodel_config_t& cfg, int& shift,
-                                 int mode, bool normalize);
+void calc_noisemodel_cu_logspace(const int* sample_x, const int* sample_noise, const int* knot_x, const multiSample* ms,
+                                 paraFac_nm* nm, noisemodel_config_t& cfg, int& shift, int mode, bool normalize);
 
 // out[i] = y[i] x min(limit, max(x[i], 1)^power x 2^-(shift x power)), rounded; returns the last
 // factor computed.
@@ -103,8 +102,7 @@ void calc_snrm_params_single_band(int enable, int xoffset_in, int maxval_in, int
 // Least-squares fit of the Gr shading excess gain (gain - 1) over the grid cells' distances from
 // the image centre: coef[1..4] of c1 r + c2 r^2 + c3 r^3 + c4 r^4 (coef[0] is not written). A
 // missing table gives a flat fit (coef[1..4] = 0).
-void get_avg_lsc_polynomial(int width, int height, const rux::jeb_rux_algo_shading_table_t* table,
-                            double (&coef)[5]);
+void get_avg_lsc_polynomial(int width, int height, const rux::jeb_rux_algo_shading_table_t* table, double (&coef)[5]);
 
 // The radial config unit of a shading polynomial: four knots x, three log-code y values and three
 // slopes; a flat polynomial gives the neutral unit {0, 1, 2, 3} / 384.

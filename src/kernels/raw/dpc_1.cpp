@@ -93,10 +93,11 @@ int32_t jeb_rux_compute_dpc(bool flag, const jeb_isp_vmo_run_kernels* run_kernel
   };
   const auto complement = [](int32_t strength) { return rux_numeric::saturate_to_int(int64_t{100} - strength); };
   const Unit units[4] = {
-      {record->configunithotdistvsneighb_x, record->configunithotdistvsneighb_y, record->configunithotdistvsneighb_slope,
-       complement(tuning->hot_correction_strength), tuning->hot_correction_strength_curve},
-      {record->configunithotdistvsmedian_x, record->configunithotdistvsmedian_y, record->configunithotdistvsmedian_slope,
-       tuning->hot_detail_preservation, tuning->hot_detail_preservation_curve},
+      {record->configunithotdistvsneighb_x, record->configunithotdistvsneighb_y,
+       record->configunithotdistvsneighb_slope, complement(tuning->hot_correction_strength),
+       tuning->hot_correction_strength_curve},
+      {record->configunithotdistvsmedian_x, record->configunithotdistvsmedian_y,
+       record->configunithotdistvsmedian_slope, tuning->hot_detail_preservation, tuning->hot_detail_preservation_curve},
       {record->configunitcolddistvsneighb_x, record->configunitcolddistvsneighb_y,
        record->configunitcolddistvsneighb_slope, complement(tuning->cold_correction_strength),
        tuning->cold_correction_strength_curve},

@@ -111,11 +111,28 @@ constexpr int32_t kPelest[4][16] = {
 // Group of an RGB-IR (4..11) or IR (256..263) colour order in kPelest; -1 for any other order.
 int pelest_group(uint16_t order) {
   switch (order) {
-    case 4: case 10: case 256: case 258: return 0;
-    case 6: case 8: case 257: case 259: return 1;
-    case 7: case 9: case 260: case 262: return 2;
-    case 5: case 11: case 261: case 263: return 3;
-    default: return -1;
+    case 4:
+    case 10:
+    case 256:
+    case 258:
+      return 0;
+    case 6:
+    case 8:
+    case 257:
+    case 259:
+      return 1;
+    case 7:
+    case 9:
+    case 260:
+    case 262:
+      return 2;
+    case 5:
+    case 11:
+    case 261:
+    case 263:
+      return 3;
+    default:
+      return -1;
   }
 }
 
@@ -135,15 +152,32 @@ constexpr MaskIdCell kIr258 = {4, {0, 2, 0, 2, 1, 3, 1, 3, 0, 2, 0, 2, 1, 3, 1, 
 
 const MaskIdCell* mask_id_cell(uint16_t order) {
   switch (order) {
-    case 6: case 8: return &kRgbIr68;
-    case 4: case 10: return &kRgbIr410;
-    case 7: case 9: return &kRgbIr79;
-    case 5: case 11: return &kRgbIr511;
-    case 263: case 261: return &kIr263;
-    case 262: case 260: return &kIr262;
-    case 259: case 257: return &kIr259;
-    case 258: case 256: return &kIr258;
-    default: return nullptr;
+    case 6:
+    case 8:
+      return &kRgbIr68;
+    case 4:
+    case 10:
+      return &kRgbIr410;
+    case 7:
+    case 9:
+      return &kRgbIr79;
+    case 5:
+    case 11:
+      return &kRgbIr511;
+    case 263:
+    case 261:
+      return &kIr263;
+    case 262:
+    case 260:
+      return &kIr262;
+    case 259:
+    case 257:
+      return &kIr259;
+    case 258:
+    case 256:
+      return &kIr258;
+    default:
+      return nullptr;
   }
 }
 
@@ -358,8 +392,7 @@ int32_t reviseWbGains(rux::jeb_rux_algo_wb_gains_accurate_t* gains) {
   return kStatusOk;
 }
 
-int32_t createHdrWeights(const rux::jeb_rux_algo_wb_gains_accurate_t* gains, int32_t factors[16],
-                         int32_t inverse[16]) {
+int32_t createHdrWeights(const rux::jeb_rux_algo_wb_gains_accurate_t* gains, int32_t factors[16], int32_t inverse[16]) {
   if (gains == nullptr || factors == nullptr || inverse == nullptr) return kStatusMissing;
   const float m = std::max(std::max(gains->gr, gains->r), std::max(gains->gb, gains->b));
   if (m == 0.0f) return kStatusOk;
@@ -429,10 +462,8 @@ int32_t getSVENeighbors(uint16_t row, uint16_t column, const uint8_t pattern[16]
     int row, column;
     SVENeighbor direction;
   };
-  const Candidate candidates[4] = {{(r + 3) % 4, c, SVE_UP},
-                                   {(r + 1) % 4, c, SVE_DOWN},
-                                   {r, (c + 3) % 4, SVE_LEFT},
-                                   {r, (c + 1) % 4, SVE_RIGHT}};
+  const Candidate candidates[4] = {
+      {(r + 3) % 4, c, SVE_UP}, {(r + 1) % 4, c, SVE_DOWN}, {r, (c + 3) % 4, SVE_LEFT}, {r, (c + 1) % 4, SVE_RIGHT}};
   int found = 0;
   for (const Candidate& candidate : candidates) {
     if (pattern[candidate.row * 4 + candidate.column] != exposure) continue;
@@ -533,8 +564,8 @@ int32_t createPmasks(uint16_t color_order, int32_t masks[kMaskEntries], const je
   return kStatusOk;
 }
 
-int32_t determineIRType(const jeb_isp_vmo_resolution_info* info, const vuq_general_data_t* sensor,
-                        int32_t pelest[16], int32_t masks[kMaskEntries]) {
+int32_t determineIRType(const jeb_isp_vmo_resolution_info* info, const vuq_general_data_t* sensor, int32_t pelest[16],
+                        int32_t masks[kMaskEntries]) {
   if (info == nullptr || sensor == nullptr) return kStatusMissing;
   const int32_t status = createPelestType(sensor->color_order, pelest, &info->input_crop);
   if (status != kStatusOk) return status;

@@ -18,10 +18,10 @@ constexpr int32_t kStatusOk = 0;
 constexpr int32_t kStatusBadPattern = 8;
 constexpr int32_t kStatusMissing = 32;
 
-constexpr int kCellSize = 16;       // positions of the 4 x 4 cell
-constexpr int kMaskEntries = 384;   // 16 positions x 24 entries
+constexpr int kCellSize = 16;      // positions of the 4 x 4 cell
+constexpr int kMaskEntries = 384;  // 16 positions x 24 entries
 constexpr int kSveConstants = 48;
-constexpr int kMaxRatios = 4;       // ratios of up to four exposures (the last one is 1.0)
+constexpr int kMaxRatios = 4;  // ratios of up to four exposures (the last one is 1.0)
 
 // Direction of a same-exposure neighbour inside the 4 x 4 exposure cell.
 enum SVENeighbor : int32_t { SVE_UP = 0, SVE_RIGHT = 1, SVE_DOWN = 2, SVE_LEFT = 3 };
@@ -47,8 +47,7 @@ int32_t setRidgeConfig(int32_t strength, int32_t x[4], int32_t y[3], int32_t slo
 
 // --- white balance and exposures ---
 int32_t reviseWbGains(rux::jeb_rux_algo_wb_gains_accurate_t* gains);
-int32_t createHdrWeights(const rux::jeb_rux_algo_wb_gains_accurate_t* gains, int32_t factors[16],
-                         int32_t inverse[16]);
+int32_t createHdrWeights(const rux::jeb_rux_algo_wb_gains_accurate_t* gains, int32_t factors[16], int32_t inverse[16]);
 // Ratios of the ascending exposure times to the shortest one, last entry 1.0; ratio_count is the
 // exposure count less one, or 0 (nothing written) outside 2..4 exposures or for a shortest
 // exposure time that is not positive.
@@ -62,8 +61,7 @@ int32_t calculateSvePattern(const jeb_isp_vmo_resolution_info* info, const vuq_g
                             uint8_t exposure_index[16]);
 // The (at most) two same-exposure four-neighbours of a position, wrapping inside the cell: 0 for
 // exactly two, else 8.
-int32_t getSVENeighbors(uint16_t row, uint16_t column, const uint8_t pattern[16], uint8_t exposure,
-                        SVENeighbor out[2]);
+int32_t getSVENeighbors(uint16_t row, uint16_t column, const uint8_t pattern[16], uint8_t exposure, SVENeighbor out[2]);
 int32_t createSVEPmasks(const uint8_t exposure_index[16], int32_t masks[kMaskEntries]);
 // The fixed SVE masks used when the exposure pattern allows none.
 const int32_t (&defaultSVEPmasks())[kMaskEntries];
@@ -77,8 +75,8 @@ int32_t calcSVE(const rux::jeb_rux_algo_exposure_parameters_t* exposure, const j
 void getTypeSelection(uint16_t color_order, int32_t* type);
 int32_t createPelestType(uint16_t color_order, int32_t pelest[16], const jeb_rectangle* crop);
 int32_t createPmasks(uint16_t color_order, int32_t masks[kMaskEntries], const jeb_rectangle* crop);
-int32_t determineIRType(const jeb_isp_vmo_resolution_info* info, const vuq_general_data_t* sensor,
-                        int32_t pelest[16], int32_t masks[kMaskEntries]);
+int32_t determineIRType(const jeb_isp_vmo_resolution_info* info, const vuq_general_data_t* sensor, int32_t pelest[16],
+                        int32_t masks[kMaskEntries]);
 
 // Non-negative remainder of a crop margin by the cell period.
 inline int cell_phase(int32_t margin, int period) {

@@ -198,8 +198,7 @@ bool RuxKernel_gd_dpc_2_1::isChanged_gd_dpc_2_1(const jeb_isp_vmo_run_kernels* /
   return true;
 }
 
-bool RuxKernel_gd_dpc_2_1::isChanged_gd_dpc_2_1_crop(const jeb_isp_vmo_run_kernels* run_kernel,
-                                                     const Inputs& /*in*/) {
+bool RuxKernel_gd_dpc_2_1::isChanged_gd_dpc_2_1_crop(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& /*in*/) {
   // Without a history there is no crop to compare: the stage decides for itself.
   if (run_kernel == nullptr || run_kernel->resolution_history == nullptr) return true;
   const jeb_rectangle& crop = run_kernel->resolution_history->input_crop;
@@ -215,13 +214,12 @@ bool RuxKernel_gd_dpc_2_1::isChanged_gd_dpc_2_1_crop(const jeb_isp_vmo_run_kerne
 
 }  // namespace rux
 
-int32_t jeb_rux_compute_gd_dpc_2_1(const jeb_isp_vmo_run_kernels* run_kernel,
-                                   const rux::jeb_rux_algo_dpc_2_0_t* tuning,
+int32_t jeb_rux_compute_gd_dpc_2_1(const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_algo_dpc_2_0_t* tuning,
                                    const rux::jeb_rux_algo_disparity_t* disparity,
                                    const rux::jeb_rux_algo_wb_gains_accurate_t* gains, const vuq_general_data_t* sensor,
                                    const rux::jeb_rux_algo_exposure_parameters_t* exposure,
-                                   const vuq_phase_difference_t* phase_difference,
-                                   const rux::jeb_rux_algo_sve_t* sve, jeb_rux_isp_gd_dpc_2_1_t* record) {
+                                   const vuq_phase_difference_t* phase_difference, const rux::jeb_rux_algo_sve_t* sve,
+                                   jeb_rux_isp_gd_dpc_2_1_t* record) {
   return rux::RuxKernel_gd_dpc_2_1::run_stages(
       "gd_dpc_2_1", run_kernel, {tuning, disparity, gains, sensor, exposure, phase_difference, sve}, record);
 }

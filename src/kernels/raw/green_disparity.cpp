@@ -86,13 +86,13 @@ void fit_units(const rux::jeb_rux_algo_disparity_t& t, Units* u) {
 void compute_units(const rux::jeb_rux_algo_disparity_t& t, Units* u) {
   // The three fits depend only on these six tuning values, which rarely change between frames:
   // each thread keeps its last result and refits only when one of them changed.
-  const int32_t key[6] = {t.min_noise, t.noise_gain, t.local_contrast_x[0], t.local_contrast_x[1], t.std_delta,
-                          t.min_delta};
-  const Units* kept = rux::kept_or_built<rux::ContentMemo<Units, sizeof key, 2>>({rux::KeyPart{key, sizeof key}},
-                                                                                  [&t](Units* fresh) {
-                                                                                    fit_units(t, fresh);
-                                                                                    return true;
-                                                                                  });
+  const int32_t key[6] = {t.min_noise,           t.noise_gain, t.local_contrast_x[0],
+                          t.local_contrast_x[1], t.std_delta,  t.min_delta};
+  const Units* kept =
+      rux::kept_or_built<rux::ContentMemo<Units, sizeof key, 2>>({rux::KeyPart{key, sizeof key}}, [&t](Units* fresh) {
+        fit_units(t, fresh);
+        return true;
+      });
   if (kept == nullptr) {
     fit_units(t, u);
     return;

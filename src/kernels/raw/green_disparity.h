@@ -54,9 +54,8 @@ namespace rux {
 
 class RUX_EXPORT jeb_rux_vmo_disparity_output : public RuxTypedOutput<jeb_rux_isp_vmo_disparity_t> {};
 
-class RUX_EXPORT RuxKernel_vmo_disparity
-    : public RuxKernelClass<RuxKernel_vmo_disparity, jeb_rux_vmo_disparity_output,
-                            decltype(jeb_rux_compute_vmo_disparity)> {
+class RUX_EXPORT RuxKernel_vmo_disparity : public RuxKernelClass<RuxKernel_vmo_disparity, jeb_rux_vmo_disparity_output,
+                                                                 decltype(jeb_rux_compute_vmo_disparity)> {
  public:
   static constexpr const char* kClassName = "RuxKernel_vmo_disparity";
   static quz::vector<callPair, 2> mCallPairs;

@@ -507,8 +507,8 @@ void build_normalisation_curve(int bits, float black, float gain, NormalisationC
 
   const int32_t base_levels[kSegments] = {-32767, std::clamp(l, -32767, 32767), std::clamp(o, -32767, 32767),
                                           std::clamp(J, -32767, 32767), std::clamp(P, -32767, 32767)};
-  const int32_t steps[kSegments] = {kMaxStep, kMaxStep, std::clamp(step2, 0, kMaxStep),
-                                    std::clamp(step3, 0, kMaxStep), std::clamp(step4, 0, kMaxStep)};
+  const int32_t steps[kSegments] = {kMaxStep, kMaxStep, std::clamp(step2, 0, kMaxStep), std::clamp(step3, 0, kMaxStep),
+                                    std::clamp(step4, 0, kMaxStep)};
   const int32_t start_bins[kSegments] = {0, std::min(g, kMaxStartBin), std::min(i1, kMaxStartBin),
                                          std::min(w, kMaxStartBin), std::min(Q, kMaxStartBin)};
   std::copy(base_levels, base_levels + kSegments, curve->base_levels);

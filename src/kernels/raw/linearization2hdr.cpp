@@ -178,8 +178,8 @@ int32_t jeb_rux_compute_linearization2hdr(const jeb_isp_vmo_run_kernels* run_ker
     write_bypass(record);
     return 0;
   }
-  const HdrTablesKey key{pwl_type, levels.gr, levels.r, levels.b, levels.gb, ratio, wb_gains_accurate->r,
-                         wb_gains_accurate->b};
+  const HdrTablesKey key{
+      pwl_type, levels.gr, levels.r, levels.b, levels.gb, ratio, wb_gains_accurate->r, wb_gains_accurate->b};
   const auto build = [&](HdrTables* fresh) {
     build_tables(mode, levels, smallest, norm, ratio, key.r_gain, key.b_gain, fresh);
     return true;

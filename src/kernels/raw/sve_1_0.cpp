@@ -45,9 +45,9 @@ constexpr int32_t tap(int dx, int dy) { return 18 + dx + 8 * dy; }
 
 // Per position state that the steps share.
 struct Cell {
-  int32_t code[16];      // colour + 4 x exposure index, pattern as stored
-  float ratio[16];       // exposure ratio of each output position
-  int32_t gain[16];      // Q12 white-balance gain of each output position
+  int32_t code[16];  // colour + 4 x exposure index, pattern as stored
+  float ratio[16];   // exposure ratio of each output position
+  int32_t gain[16];  // Q12 white-balance gain of each output position
 };
 
 template <typename Record>
@@ -106,8 +106,8 @@ void calculate_sve_pattern_init_wb(const jeb_isp_vmo_resolution_info& history, c
   if (location == 0) {
     gains = {{round_half_away_f(wb.r / wb.gr * 4096.0f), 4096, 4096, round_half_away_f(wb.b / wb.gb * 4096.0f)}};
   } else {
-    gains = {{round_half_away_f(wb.r * 4096.0f), round_half_away_f(wb.gr * 4096.0f),
-              round_half_away_f(wb.gb * 4096.0f), round_half_away_f(wb.b * 4096.0f)}};
+    gains = {{round_half_away_f(wb.r * 4096.0f), round_half_away_f(wb.gr * 4096.0f), round_half_away_f(wb.gb * 4096.0f),
+              round_half_away_f(wb.b * 4096.0f)}};
   }
   const uint16_t order = sensor.color_order;
   int32_t left = history.input_crop.left;
@@ -210,8 +210,8 @@ void calculate_radial(const jeb_isp_vmo_resolution_info& history, const jeb_rux_
   const int32_t half_h = history.input_height / 2;
   const int64_t x_center = int64_t{half_w} - history.input_crop.left;
   const int64_t y_center = int64_t{half_h} - history.input_crop.top;
-  const float r2 = static_cast<float>(half_w) * static_cast<float>(half_w) +
-                   static_cast<float>(half_h) * static_cast<float>(half_h);
+  const float r2 =
+      static_cast<float>(half_w) * static_cast<float>(half_w) + static_cast<float>(half_h) * static_cast<float>(half_h);
   // log2 of 0 tends to minus infinity: a negative shift, which turns the table off below.
   const int32_t shift = trunc_to_int(std::ceil(std::log(r2) / 0.6931472f - 5.9772797f));
   // A grid larger than the shading table's storage cannot be read.
@@ -238,8 +238,8 @@ void set_tuning_params(const jeb_rux_algo_sve_t& t, float a, jeb_rux_isp_sve_1_0
   r->long_burnt_dilut_mode = 1;
   r->motion_short_g_th = round_half_away_f(static_cast<float>(t.motion_short_g_th_factor) / a * 32.0f);
 
-  const int32_t f = round_half_away_f((static_cast<float>(t.max_snr_long_only_blend_factor) / 1024.0f + a) *
-                                      (1024.0f / (1.0f + a)));
+  const int32_t f =
+      round_half_away_f((static_cast<float>(t.max_snr_long_only_blend_factor) / 1024.0f + a) * (1024.0f / (1.0f + a)));
   const int64_t h = int64_t{1024} - f;
   const int64_t s = int64_t{trunc_to_int(std::floor(static_cast<float>(t.max_saturation_val) / a))} * 32;
   const int64_t b0 = std::min(s - 100, int64_t{std::max(t.max_snr_quantization_th, 0)});
@@ -303,17 +303,19 @@ void calculate_content_kernel(sve_pattern_type type, const Cell& cell, jeb_rux_i
       continue;
     }
     const int position = static_cast<int>(first - cell.code);
-    window_taps(cell.code, position, [](int t) { return t == 1 || t == 2; }, short_taps);
-    window_taps(cell.code, position,
-                [type](int t) {
-                  return t == 5 || t == 6 || (type == 10 && (t == 9 || t == 10 || t == 13 || t == 14));
-                },
-                long_taps);
+    window_taps(
+        cell.code, position, [](int t) { return t == 1 || t == 2; }, short_taps);
+    window_taps(
+        cell.code, position,
+        [type](int t) { return t == 5 || t == 6 || (type == 10 && (t == 9 || t == 10 || t == 13 || t == 14)); },
+        long_taps);
     const int colour = j % 4;
-    const int found = window_taps(cell.code, position, [colour](int t) { return t == colour; }, blur_taps);
+    const int found = window_taps(
+        cell.code, position, [colour](int t) { return t == colour; }, blur_taps);
     if (found == 0 && (colour == kGr || colour == kGb)) {
       const int other = colour == kGr ? kGb : kGr;
-      window_taps(cell.code, position, [other](int t) { return t == other; }, blur_taps);
+      window_taps(
+          cell.code, position, [other](int t) { return t == other; }, blur_taps);
     }
   }
 }
@@ -411,7 +413,8 @@ void RuxKernel_sve_1_0::sve_compute_frame(const jeb_isp_vmo_run_kernels* run_ker
   const int32_t* alpha = sve->noise_model_alpha;
   beta_noise_model_t noise;
   noise.shift = 30;
-  noise.beta0 = static_cast<float>(alpha[2]) * (g * g) + static_cast<float>(alpha[1]) * g + static_cast<float>(alpha[0]);
+  noise.beta0 =
+      static_cast<float>(alpha[2]) * (g * g) + static_cast<float>(alpha[1]) * g + static_cast<float>(alpha[0]);
   noise.beta1 = static_cast<float>(alpha[3]) * g;
   noise.beta2 = static_cast<float>(alpha[4]);
   noise.clip = std::fabs(noise.beta0);

@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "records/isp/record_rules.h"
-#include "records/tables/scaling_tables.h"
 #include "records/record_ops.h"
+#include "records/tables/scaling_tables.h"
 
 namespace {
 

@@ -25,7 +25,7 @@ inline constexpr int32_t kYlpfKernels[8] = {0, 1, 1, 0, 0, 1, 1, 0};
 // Fixed tables of the input scalers (record defaults and the values the kernels write first).
 inline constexpr int32_t kOutputFormatMatrix[16] = {1, 0, 1, 0, 2, 1, 2, 1, 1, 0, 1, 0, 2, 1, 2, 1};
 inline constexpr int32_t kLutValues[16] = {1,    513,   1281,  1537,  2305,  3073,  4353,  6017,
-                                    7809, 10083, 14564, 26215, 26215, 26215, 26215, 26215};
+                                           7809, 10083, 14564, 26215, 26215, 26215, 26215, 26215};
 inline constexpr int32_t kLutShifts1[16] = {1, 0, 2, 3, 3, 4, 4, 5, 4, 5, 5, 6, 6, 6, 6, 6};
 inline constexpr int32_t kLutShifts2[16] = {1, 1, 4, 5, 6, 6, 8, 7, 5, 7, 6, 7, 7, 7, 7, 7};
 inline constexpr int32_t kLutSubtractionFlags[16] = {0, 1, 1, 0, 1, 0, 1, 0, 1, 1, 1, 1, 1, 1, 1, 1};
@@ -34,10 +34,11 @@ inline constexpr int32_t kCbfDivX[12] = {0, 3635, 7582, 11876, 16559, 21680, 272
 inline constexpr int32_t kCbfDivY[11] = {1023, 969, 917, 866, 817, 769, 722, 677, 633, 591, 551};
 inline constexpr int32_t kCbfDivSlope[11] = {-970, -870, -777, -692, -614, -543, -479, -420, -367, -319, -276};
 inline constexpr int32_t kWbMatrix[16] = {0, 1, 0, 1, 2, 0, 2, 0, 0, 1, 0, 1, 2, 0, 2, 0};
-inline constexpr int32_t kCbiRPosBlock[24] = {0, 1, 6, 7, 12, 13, 7, 1, 6, 8, 13, 0, 6, 7, 12, 13, 6, 7, 6, 7, 8, 12, 13, 14};
+inline constexpr int32_t kCbiRPosBlock[24] = {0, 1, 6,  7,  12, 13, 7, 1, 6, 8,  13, 0,
+                                              6, 7, 12, 13, 6,  7,  6, 7, 8, 12, 13, 14};
 inline constexpr int32_t kCbiRWgtBlock[24] = {1, 1, 2, 2, 1, 1, 2, 1, 1, 1, 1, 7, 1, 1, 1, 1, 7, 7, 1, 2, 1, 1, 2, 1};
 inline constexpr int32_t kCbiBPosBlock[24] = {3,  4, 5, 9,  10, 11, 4, 5,  10, 11, 1,  1,
-                                       10, 4, 9, 11, 16, 10, 4, 10, 16, 5,  11, 17};
+                                              10, 4, 9, 11, 16, 10, 4, 10, 16, 5,  11, 17};
 inline constexpr int32_t kCbiBWgtBlock[24] = {1, 2, 1, 1, 2, 1, 1, 1, 1, 1, 7, 7, 2, 1, 1, 1, 1, 7, 1, 2, 1, 1, 2, 1};
 
 }  // namespace scaling_tables

@@ -88,25 +88,17 @@ inline constexpr int32_t kRgb2Yuv[9] = {1742, 5859, 591, -939, -3157, 4096, 4096
 
 // The fixed square-root curve of the local tone mappers (cu_sqrt_ of ltm_cd_1_0 and ltm_fd_1_0):
 // default, no-op and the value the kernels write.
-inline constexpr int32_t kCuSqrtX[15] = {
-    0, 5, 21, 85, 191, 340, 764, 1358, 2174, 3180, 4377, 5765, 9113, 13225, 16383
-};
+inline constexpr int32_t kCuSqrtX[15] = {0, 5, 21, 85, 191, 340, 764, 1358, 2174, 3180, 4377, 5765, 9113, 13225, 16383};
 
 // Default and no-op value of cu_sqrt_y (ltm_cd_1_0, ltm_fd_1_0).
-inline constexpr int32_t kCuSqrtY[14] = {
-    0, 4, 9, 18, 28, 37, 56, 74, 94, 114, 133, 151, 191, 225
-};
+inline constexpr int32_t kCuSqrtY[14] = {0, 4, 9, 18, 28, 37, 56, 74, 94, 114, 133, 151, 191, 225};
 
 // Default and no-op value of cu_sqrt_slopes (ltm_cd_1_0, ltm_fd_1_0).
-inline constexpr int32_t kCuSqrtSlopes[14] = {
-    204, 80, 36, 24, 15, 11, 7, 6, 5, 4, 3, 3, 2, 0
-};
+inline constexpr int32_t kCuSqrtSlopes[14] = {204, 80, 36, 24, 15, 11, 7, 6, 5, 4, 3, 3, 2, 0};
 
 // The dehaze block's YUV-to-RGB matrix (Q14, row-major): default, no-op and the value dehaze_1_0
 // writes.
-inline constexpr int32_t kCCMYuv2rgbMatrix[9] = {
-    16384, 0, 32768, 16384, 0, -2478, 16384, 32768, 0
-};
+inline constexpr int32_t kCCMYuv2rgbMatrix[9] = {16384, 0, 32768, 16384, 0, -2478, 16384, 32768, 0};
 
 }  // namespace tone_tables
 }  // namespace rux
