@@ -16,24 +16,16 @@
 #include "rux/kernels/nr_kernels.h"
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
+#include "support/record_values.h"
 #include "support/untouched.h"
 
 namespace {
 
+using rux_test::defaults;
+using rux_test::vec;
+
 namespace id = rux::kernel_id;
 namespace bn = rux::bnlm;
-
-template <typename Record>
-Record defaults() {
-  Record r;
-  rux::init(&r);
-  return r;
-}
-
-template <typename T, std::size_t N>
-std::vector<T> vec(const T (&a)[N]) {
-  return std::vector<T>(a, a + N);
-}
 
 // ---------------------------------------------------------------------------------------------
 // Noise-model helpers

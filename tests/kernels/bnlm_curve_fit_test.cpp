@@ -16,19 +16,15 @@
 #include "rux/kernels/nr_kernels.h"
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
+#include "support/record_values.h"
 #include "support/untouched.h"
 
 namespace {
 
+using rux_test::defaults;
+
 namespace id = rux::kernel_id;
 namespace bn = rux::bnlm;
-
-template <typename Record>
-Record defaults() {
-  Record r;
-  rux::init(&r);
-  return r;
-}
 
 // ---------------------------------------------------------------------------------------------
 // Power table, fast power of two and the qnn tables

@@ -7,23 +7,15 @@
 
 #include "kernels/color/cas.h"
 #include "support/log_capture.h"
+#include "support/record_values.h"
 #include "support/untouched.h"
 
 namespace {
 
+using rux_test::defaults;
+using rux_test::vec;
+
 constexpr int32_t kUnset = rux_test::kUntouched;
-
-template <typename Record>
-Record defaults() {
-  Record r;
-  rux::init(&r);
-  return r;
-}
-
-template <typename T, std::size_t N>
-std::vector<T> vec(const T (&a)[N]) {
-  return std::vector<T>(a, a + N);
-}
 
 struct Frame {
   jeb_isp_vmo_resolution_info history{};

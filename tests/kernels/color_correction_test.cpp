@@ -9,23 +9,16 @@
 #include "kernels/color/acm.h"
 #include "kernels/color/ccm.h"
 #include "support/log_capture.h"
+#include "support/record_values.h"
 #include "support/untouched.h"
 
 namespace {
 
+using rux_test::defaults;
+using rux_test::vec;
+
 constexpr int32_t kUnset = rux_test::kUntouched;
 
-template <typename Record>
-Record defaults() {
-  Record r;
-  rux::init(&r);
-  return r;
-}
-
-template <typename T, std::size_t N>
-std::vector<T> vec(const T (&a)[N]) {
-  return std::vector<T>(a, a + N);
-}
 template <typename T>
 std::vector<T> vec(const T* a, std::size_t n) {
   return std::vector<T>(a, a + n);

@@ -18,10 +18,13 @@
 #include "platform/misc.h"
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
+#include "support/record_values.h"
 #include "support/structure_fixture.h"
 #include "support/untouched.h"
 
 namespace {
+
+using rux_test::defaults;
 
 namespace id = rux::kernel_id;
 using Matrix = std::array<int32_t, 9>;
@@ -40,13 +43,6 @@ std::array<T, N> as_array(const T (&a)[N]) {
   std::array<T, N> out{};
   std::copy(a, a + N, out.begin());
   return out;
-}
-
-template <typename Record>
-Record defaults() {
-  Record r;
-  rux::init(&r);
-  return r;
 }
 
 // ---------------------------------------------------------------------------------------------

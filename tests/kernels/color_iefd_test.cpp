@@ -10,21 +10,13 @@
 #include "platform/misc.h"
 #include "platform/qov.h"
 #include "support/log_capture.h"
+#include "support/record_values.h"
 #include "support/untouched.h"
 
 namespace {
 
-template <typename Record>
-Record defaults() {
-  Record r;
-  rux::init(&r);
-  return r;
-}
-
-template <typename T, std::size_t N>
-std::vector<T> vec(const T (&a)[N]) {
-  return std::vector<T>(a, a + N);
-}
+using rux_test::defaults;
+using rux_test::vec;
 
 jeb_isp_vmo_run_kernels entry(int32_t enable, jeb_isp_vmo_resolution_info* history = nullptr) {
   jeb_isp_vmo_run_kernels e{};

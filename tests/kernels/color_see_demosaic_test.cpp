@@ -8,18 +8,14 @@
 #include "kernels/color/demosaic.h"
 #include "kernels/color/see.h"
 #include "support/log_capture.h"
+#include "support/record_values.h"
 #include "support/untouched.h"
 
 namespace {
 
-constexpr int32_t kUnset = rux_test::kUntouched;
+using rux_test::defaults;
 
-template <typename Record>
-Record defaults() {
-  Record r;
-  rux::init(&r);
-  return r;
-}
+constexpr int32_t kUnset = rux_test::kUntouched;
 
 jeb_isp_vmo_run_kernels entry(int32_t enable, jeb_isp_vmo_resolution_info* history = nullptr) {
   jeb_isp_vmo_run_kernels e{};

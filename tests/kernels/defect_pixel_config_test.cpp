@@ -10,17 +10,15 @@
 #include "kernels/raw/dpc_config.h"
 #include "platform/vuq.h"
 #include "support/frame_builders.h"
+#include "support/record_values.h"
 #include "support/untouched.h"
 
 namespace {
 
+using rux_test::vec;
+
 namespace dpc = rux_dpc_utils;
 constexpr int32_t kUnset = rux_test::kUntouched;
-
-template <typename T, std::size_t N>
-std::vector<T> vec(const T (&a)[N]) {
-  return std::vector<T>(a, a + N);
-}
 
 // ---------------------------------------------------------------------------------------------
 // prepareCU

@@ -15,17 +15,16 @@
 #include "rux/kernels/raw_kernels.h"
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
+#include "support/record_values.h"
 #include "support/untouched.h"
 
 namespace {
 
+using rux_test::vec;
+
 namespace id = rux::kernel_id;
 constexpr int32_t kUnset = rux_test::kUntouched;
 
-template <typename T, std::size_t N>
-std::vector<T> vec(const T (&a)[N]) {
-  return std::vector<T>(a, a + N);
-}
 std::vector<int32_t> block_at(const int32_t* table, int position) {
   return std::vector<int32_t>(table + 24 * position, table + 24 * position + 24);
 }

@@ -23,10 +23,13 @@
 #include "platform/platform.h"
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
+#include "support/record_values.h"
 #include "support/structure_fixture.h"
 #include "support/untouched.h"
 
 namespace {
+
+using rux_test::defaults;
 
 namespace id = rux::kernel_id;
 
@@ -39,13 +42,6 @@ template <typename Record>
 std::unique_ptr<Record> poisoned() {
   auto record = std::make_unique<Record>();
   rux_test::poison(*record);
-  return record;
-}
-
-template <typename Record>
-Record defaults() {
-  Record record;
-  rux::init(&record);
   return record;
 }
 

@@ -15,17 +15,16 @@
 #include "rux/kernels/raw_kernels.h"
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
+#include "support/record_values.h"
 #include "support/untouched.h"
 
 namespace {
 
+using rux_test::vec;
+
 namespace id = rux::kernel_id;
 constexpr int32_t kUnset = rux_test::kUntouched;
 
-template <typename T, std::size_t N>
-std::vector<T> vec(const T (&a)[N]) {
-  return std::vector<T>(a, a + N);
-}
 template <typename T>
 std::vector<T> slice(const T* a, int first, int count) {
   return std::vector<T>(a + first, a + first + count);

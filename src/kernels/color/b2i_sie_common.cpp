@@ -6,7 +6,6 @@
 
 #include "kernels/color/csc_matrix.h"
 #include "kernels/color/sharpening_curves.h"
-#include "utils/content_memo.h"
 #include "utils/round_and_wrap.h"
 
 namespace rux {
@@ -182,13 +181,11 @@ void write_gamma(const b2i_sie_inputs& in, Record* record, bool* flag) {
   std::copy(builtin.table, builtin.table + kGammaBins, record->glut_gen_lut);
 }
 
-// The tone-map table and its shift, derived from the tuning's tone map alone.
-struct tone_map_table {
-  int32_t shift;
-  int32_t lut[kToneMapBins];
-};
-
-void derive_tone_map(const jeb_rux_algo_gamma_tone_map_t* tm, tone_map_table* out) {
+// The tone-map table and its shift. The sampling is the costly part; `interpolate_lut` keeps its
+// tables per thread, so the two generations of a frame and steady frames sample nothing.
+template <typename Record>
+void write_tone_map(const b2i_sie_inputs& in, Record* record) {
+  const jeb_rux_algo_gamma_tone_map_t* tm = in.gamma_tone_map;
   // The search stops at the table's end whatever size the tuning claims.
   const uint32_t searched = std::min<uint32_t>(tm->tone_map_lut_size, kCurveSize);
   float peak = tm->tone_map[0];
@@ -206,34 +203,12 @@ void derive_tone_map(const jeb_rux_algo_gamma_tone_map_t* tm, tone_map_table* ou
       maximum = static_cast<float>(1 << n);
     }
   }
-  out->shift = shift;
+  record->gamma_prog_shift = shift;
   const int32_t size = static_cast<int32_t>(std::min<uint32_t>(tm->tone_map_lut_size, 4096u));
-  if (!interpolate_lut(kToneMapAxis.data(), tm->tone_map, size, out->lut, kToneMapBins, maximum, 32767, scale, true)) {
-    initialize_tm_lut(out->lut, kToneMapBins, scale);
+  if (!interpolate_lut(kToneMapAxis.data(), tm->tone_map, size, record->tmlut_gen_lut, kToneMapBins, maximum, 32767,
+                       scale, true)) {
+    initialize_tm_lut(record->tmlut_gen_lut, kToneMapBins, scale);
   }
-}
-
-// Both generations of a frame, and every frame while the tuning stays, derive the same table.
-using ToneMapMemo = ContentMemo<tone_map_table, sizeof(uint32_t) + kCurveSize * sizeof(float), 2>;
-
-template <typename Record>
-void write_tone_map(const b2i_sie_inputs& in, Record* record) {
-  const jeb_rux_algo_gamma_tone_map_t* tm = in.gamma_tone_map;
-  // Entry 0 is read whatever the size; no entry past the table's 2048 is read.
-  const std::size_t used = std::clamp<uint32_t>(tm->tone_map_lut_size, 1u, kCurveSize);
-  const std::initializer_list<KeyPart> key = {KeyPart{&tm->tone_map_lut_size, sizeof tm->tone_map_lut_size},
-                                              KeyPart{tm->tone_map, used * sizeof(float)}};
-  const tone_map_table* table = kept_or_built<ToneMapMemo>(key, [tm](tone_map_table* fresh) {
-    derive_tone_map(tm, fresh);
-    return true;
-  });
-  tone_map_table own;
-  if (table == nullptr) {
-    derive_tone_map(tm, &own);
-    table = &own;
-  }
-  record->gamma_prog_shift = table->shift;
-  std::copy(table->lut, table->lut + kToneMapBins, record->tmlut_gen_lut);
 }
 
 template <typename Record>

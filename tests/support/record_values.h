@@ -1,0 +1,24 @@
+// Small value helpers shared by the kernel tests: a tuning record at its built-in defaults, and a
+// fixed-size array as a vector (so that gtest prints the whole of it when a comparison fails).
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "rux/records/algo_records.h"
+
+namespace rux_test {
+
+template <typename Record>
+Record defaults() {
+  Record r;
+  rux::init(&r);
+  return r;
+}
+
+template <typename T, std::size_t N>
+std::vector<T> vec(const T (&a)[N]) {
+  return std::vector<T>(a, a + N);
+}
+
+}  // namespace rux_test
