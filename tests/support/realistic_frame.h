@@ -500,6 +500,18 @@ class RealisticFrame {
       r.total_gain = 512;
       r.radial_power = 200;
     });
+    add_tuning<rux::jeb_rux_algo_bnlm3_t>([](auto& r) {
+      r.edge_density_thr = 600;
+      r.maxmin_edge_density_thr = 200;
+      r.sigma_flat = 3000;
+      r.alpha_flat = 20;
+      r.nm_coeffs[0] = 40;
+      r.nm_coeffs[1] = 3000000;
+      r.nm_coeffs[2] = 100000;
+      r.total_gain = 4;
+      r.radial_power = 96;
+    });
+    add_tuning<rux::jeb_rux_algo_bnlm3_plc_adaptation_t>([](auto& r) { r.plc_adaptation_enable = 1; });
   }
 
   // Defect pixel, green disparity and SVE tuning away from the defaults: stronger hot-pixel

@@ -11,5 +11,6 @@
   X(vmo_vcud) \
   X(vmo_bnlm)               \
   X(bnlm_3_1)               \
+  X(bnlm_3_2)               \
   X(b2i_bnr_1_0)            \
   /* end of list */
