@@ -12,6 +12,7 @@
 #include "kernels/registered.h"
 #include "platform/platform.h"
 #include "rux/rux.h"
+#include "utils/content_memo.h"
 
 namespace {
 
@@ -267,6 +268,8 @@ jeb_err run_frame(jeb_rux_handle* handle, const jeb_binary_data* tunings, jeb_bi
   // Entries announced but not given are a missing argument, never read.
   if (group != nullptr && group->kernel_count > 0 && group->run_kernels == nullptr) return JEB_ERR_ARGUMENT;
   jeb_rux_structure* s = handle->structure;
+  // The caller's inputs hold still until the run returns (see rux::content_version).
+  const rux::RunScope run_scope;
 
   // The registry learns the group's entries as the run walks them.
   if (group != nullptr) handle->registry->clearKernels();

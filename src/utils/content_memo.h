@@ -112,6 +112,58 @@ T& this_thread_object() {
   return *object;
 }
 
+// The inputs of a frame hold still while the run computes it. A run marks itself on its thread with
+// a RunScope; run_epoch() is then a number of that run alone (never 0), and 0 outside any run (a
+// kernel called on its own, between whose calls a caller may rewrite its inputs).
+inline thread_local uint64_t t_run_epoch = 0;
+inline thread_local uint64_t t_runs_started = 0;
+
+inline uint64_t run_epoch() noexcept { return t_run_epoch; }
+
+class RunScope {
+ public:
+  RunScope() noexcept : previous_(t_run_epoch) { t_run_epoch = ++t_runs_started; }
+  ~RunScope() { t_run_epoch = previous_; }
+  RunScope(const RunScope&) = delete;
+  RunScope& operator=(const RunScope&) = delete;
+
+ private:
+  uint64_t previous_;
+};
+
+// A number naming the content of a large input of kind Tag on this thread: two calls return the
+// same number only when the bytes were the same, so the number stands for the bytes in a memo key.
+// The bytes are compared with a copy of the last content seen (a new content gets a new number);
+// within one run the same address is compared once, so the kernels of a frame that read the same
+// large table pay for one comparison between them. Inputs larger than MaxBytes get a new number
+// each time (never kept).
+template <typename Tag, std::size_t MaxBytes>
+uint64_t content_version(const void* data, std::size_t size) {
+  struct Seen {
+    unsigned char bytes[MaxBytes];
+    std::size_t size = 0;
+    uint64_t version = 0;
+    uint64_t epoch = 0;
+    const void* address = nullptr;
+  };
+  Seen& seen = this_thread_object<Seen>();
+  const uint64_t epoch = run_epoch();
+  if (epoch != 0 && seen.epoch == epoch && seen.address == data && seen.size == size) return seen.version;
+  if (size > MaxBytes) {
+    seen.epoch = 0;
+    seen.size = 0;
+    return ++seen.version;
+  }
+  if (seen.version == 0 || seen.size != size || (size != 0 && std::memcmp(seen.bytes, data, size) != 0)) {
+    if (size != 0) std::memcpy(seen.bytes, data, size);
+    seen.size = size;
+    ++seen.version;
+  }
+  seen.epoch = epoch;
+  seen.address = data;
+  return seen.version;
+}
+
 // The value this thread's memo of kind Memo keeps for `key`, built first by build(Value*) (which
 // returns false when it cannot build one) if the memo has none. Null when the key does not fit,
 // the build fails or the memo cannot be allocated: the caller then builds into its own storage.

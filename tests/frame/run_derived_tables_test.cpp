@@ -57,6 +57,7 @@ TEST(RunDerivedTables, EveryChangeInPlaceReachesTheOutput) {
   ASSERT_NE(frame.tuning<rux::jeb_rux_algo_global_black_level_t>(), nullptr);
   ASSERT_NE(frame.tuning<rux::jeb_rux_algo_wb_gains_accurate_t>(), nullptr);
   ASSERT_NE(frame.tuning<rux::jeb_rux_algo_exposure_parameters_t>(), nullptr);
+  ASSERT_NE(frame.tuning<rux::jeb_rux_algo_shading_table_t>(), nullptr);
 
   const std::vector<Change> changes = {
       {"nothing", [](RealisticFrame&, std::vector<uint16_t>&) {}},
@@ -86,6 +87,14 @@ TEST(RunDerivedTables, EveryChangeInPlaceReachesTheOutput) {
          auto* exposure = f.tuning<rux::jeb_rux_algo_exposure_parameters_t>();
          exposure->exposure_ratios[0] = 4.0f;
          exposure->digital_gain[0] = 1.25f;
+       }},
+      {"one cell of the shading table",
+       [](RealisticFrame& f, std::vector<uint16_t>&) {
+         f.tuning<rux::jeb_rux_algo_shading_table_t>()->channel_r[64 * 20 + 7] = 1.75f;
+       }},
+      {"the last cell of the shading table in use",
+       [](RealisticFrame& f, std::vector<uint16_t>&) {
+         f.tuning<rux::jeb_rux_algo_shading_table_t>()->channel_gb[64 * 48 - 1] = 2.5f;
        }},
       {"back to the first shading gains", [](RealisticFrame&, std::vector<uint16_t>& g) { g.assign(g.size(), 1024); }},
   };

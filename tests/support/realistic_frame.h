@@ -512,6 +512,24 @@ class RealisticFrame {
       r.radial_power = 96;
     });
     add_tuning<rux::jeb_rux_algo_bnlm3_plc_adaptation_t>([](auto& r) { r.plc_adaptation_enable = 1; });
+    // A measured 64 x 48 vignetting table (gain rising towards the corners, red and blue apart
+    // from green), on the heap: the record is 262 KB.
+    auto table = std::make_unique<rux::jeb_rux_algo_shading_table_t>();
+    init(table.get());
+    table->width = 64;
+    table->height = 48;
+    for (int y = 0; y < 48; ++y) {
+      for (int x = 0; x < 64; ++x) {
+        const float dx = (static_cast<float>(x) - 31.5f) / 32.0f;
+        const float dy = (static_cast<float>(y) - 23.5f) / 32.0f;
+        const float r2 = dx * dx + dy * dy;
+        const int at = y * 64 + x;
+        table->channel_gr[at] = table->channel_gb[at] = 1.0f + 0.9f * r2;
+        table->channel_r[at] = 1.0f + 1.1f * r2;
+        table->channel_b[at] = 1.0f + 0.7f * r2;
+      }
+    }
+    add_record(*table);
   }
 
   // Defect pixel, green disparity and SVE tuning away from the defaults: stronger hot-pixel

@@ -79,4 +79,46 @@ TEST(ContentMemo, KeptOrBuiltBuildsOncePerThreadAndForgetsFailedBuilds) {
   EXPECT_EQ(builds, 4);  // a failed build is never found later
 }
 
+// Content versions: a number per content, compared once per run for one address.
+struct VersionTag;
+uint64_t version_of(const uint32_t (&bytes)[4]) { return rux::content_version<VersionTag, 16>(bytes, sizeof bytes); }
+
+TEST(ContentVersion, OutsideARunEveryCallComparesTheBytes) {
+  uint32_t table[4] = {1, 2, 3, 4};
+  const uint64_t first = version_of(table);
+  EXPECT_EQ(version_of(table), first);
+  table[3] = 5;  // rewritten in place, same address
+  const uint64_t second = version_of(table);
+  EXPECT_NE(second, first);
+  // Another buffer with the same bytes names the same content.
+  const uint32_t copy[4] = {1, 2, 3, 5};
+  EXPECT_EQ(version_of(copy), second);
+}
+
+TEST(ContentVersion, ARunComparesOneAddressOnceAndTheNextRunAgain) {
+  uint32_t table[4] = {7, 7, 7, 7};
+  uint64_t during = 0;
+  {
+    const rux::RunScope run;
+    during = version_of(table);
+    // Inputs hold still during a run: a second look at the same address is not a second comparison.
+    table[0] = 8;
+    EXPECT_EQ(version_of(table), during);
+  }
+  const rux::RunScope next;
+  EXPECT_NE(version_of(table), during);
+}
+
+TEST(ContentVersion, OversizedInputsNeverShareANumber) {
+  const unsigned char big[32] = {};
+  const uint64_t a = rux::content_version<VersionTag, 16>(big, sizeof big);
+  const uint64_t b = rux::content_version<VersionTag, 16>(big, sizeof big);
+  EXPECT_NE(a, b);
+  const uint32_t small[4] = {1, 2, 3, 4};
+  const uint64_t c = version_of(small);
+  EXPECT_NE(c, a);
+  EXPECT_NE(c, b);
+  EXPECT_EQ(version_of(small), c);
+}
+
 }  // namespace

@@ -658,12 +658,13 @@ struct InputsKey {
   int32_t has_gbce;
   float gamma;
   int32_t has_shading;
+  uint64_t shading_version;
 };
 
 struct Computed {
   Record record;
 };
-using ComputedMemo = rux::ContentMemo<Computed, sizeof(InputsKey) + sizeof(rux::jeb_rux_algo_shading_table_t), 1>;
+using ComputedMemo = rux::ContentMemo<Computed, sizeof(InputsKey), 1>;
 
 }  // namespace
 
@@ -712,13 +713,14 @@ int32_t RuxKernel_bnlm_3_2::jeb_wug_compute_bnlm_3_2(const jeb_isp_vmo_run_kerne
   key.has_gbce = gbce != nullptr;
   if (gbce != nullptr) key.gamma = gbce->gamma;
   key.has_shading = shading != nullptr;
+  // The shading table (262 KB) enters the key by the number naming its content.
+  if (shading != nullptr) key.shading_version = rux::bnlm::shading_table_version(*shading);
   const auto calculate = [&](Record* working) {
     jeb_rux_calculate_bnlm_3_2(run_kernel, bnlm3, plc, wb, general, shading, manual, sve, exposure, dlexa, dol, rgbir,
                                gbce, working);
   };
   const Computed* kept = rux::kept_or_built<ComputedMemo>(
-      {rux::KeyPart{&key, sizeof key}, rux::KeyPart{shading, shading != nullptr ? sizeof *shading : 0}},
-      [&](Computed* c) {
+      {rux::KeyPart{&key, sizeof key}}, [&](Computed* c) {
         c->record = Record{};
         calculate(&c->record);
         return true;

@@ -32,7 +32,7 @@ struct LscFitBuffers {
   double inverse_normal[16];
   int32_t width = 0, height = 0, grid_w = -1, grid_h = -1;
   bool fitted = false;
-  float fitted_gains[4][kShadingCells];
+  uint64_t fitted_table = 0;
   double fitted_coefs[4][4];
 };
 
@@ -172,6 +172,11 @@ double lsc_coeff_func(const double* c, int32_t r2, bool quarter) {
   return (std::sqrt(g) - 1.0) * 64.0;
 }
 
+uint64_t shading_table_version(const rux::jeb_rux_algo_shading_table_t& table) {
+  struct ShadingTable;
+  return content_version<ShadingTable, sizeof table>(&table, sizeof table);
+}
+
 void get_lsc_polynomial(int32_t width, int32_t height, const rux::jeb_rux_algo_shading_table_t& table, double* gr,
                         double* r, double* b, double* gb) {
   const int gw = std::clamp(table.width, 0, 128);
@@ -184,19 +189,19 @@ void get_lsc_polynomial(int32_t width, int32_t height, const rux::jeb_rux_algo_s
     buf.fitted = false;
   }
   const float* gains[4] = {table.channel_gr, table.channel_r, table.channel_b, table.channel_gb};
-  double* coefs[4] = {gr, r, b, gb};
-  const std::size_t bytes = static_cast<std::size_t>(cells) * sizeof(float);
-  for (int ch = 0; ch < 4; ++ch) {
-    // The same grid as last time gives the same coefficients.
-    if (!buf.fitted || std::memcmp(buf.fitted_gains[ch], gains[ch], bytes) != 0) {
+  // The same table as last time gives the same coefficients.
+  const uint64_t version = shading_table_version(table);
+  if (!buf.fitted || buf.fitted_table != version) {
+    for (int ch = 0; ch < 4; ++ch) {
       for (int k = 0; k < cells; ++k) buf.gain[k] = gains[ch][k] - 1.0f;
       double c[5] = {};
       jeb_rux_block_utils::fit_ls_polynom_with(c, buf.inverse_normal, buf.radius, buf.gain, cells);
-      std::memcpy(buf.fitted_gains[ch], gains[ch], bytes);
       std::copy_n(c + 1, 4, buf.fitted_coefs[ch]);
     }
-    std::copy_n(buf.fitted_coefs[ch], 4, coefs[ch] + 1);
+    buf.fitted_table = version;
   }
+  double* coefs[4] = {gr, r, b, gb};
+  for (int ch = 0; ch < 4; ++ch) std::copy_n(buf.fitted_coefs[ch], 4, coefs[ch] + 1);
   buf.fitted = true;
 }
 
