@@ -170,8 +170,8 @@ TEST(Tnr7BlendControl, FallbacksAndFailures) {
       {"1_1 disabled", true, disable, false, false, false, Expect::kGpuModeOnly},
       // The output size is a mandatory input of an enabled 1_1 kernel.
       {"1_1 no history", true, no_history, false, false, false, Expect::kDefaults},
-      {"1_1 width 0", true, [](jeb_isp_vmo_run_kernels&, jeb_isp_vmo_resolution_info& h) { h.output_width = 0; },
-       false, false, false, Expect::kDefaults},
+      {"1_1 width 0", true, [](jeb_isp_vmo_run_kernels&, jeb_isp_vmo_resolution_info& h) { h.output_width = 0; }, false,
+       false, false, Expect::kDefaults},
       {"1_1 negative height", true,
        [](jeb_isp_vmo_run_kernels&, jeb_isp_vmo_resolution_info& h) { h.output_height = -1080; }, false, false, false,
        Expect::kDefaults},
@@ -533,7 +533,7 @@ TEST(Tnr7CoarseMotion, ComputedFrame) {
   };
   const Case cases[] = {
       {100, 50, 100, 50},
-      {10, 10, 18, 18},      // held up to 18
+      {10, 10, 18, 18},        // held up to 18
       {1000, 1000, 256, 314},  // held down to 256 and 314
   };
   const auto tuning = cme_tuning();
@@ -545,17 +545,37 @@ TEST(Tnr7CoarseMotion, ComputedFrame) {
     jeb_rux_isp_tnr7_cme_1_0_t r;
     poison(r);
     EXPECT_EQ(jeb_rux_compute_tnr7_cme_1_0(&entry, &tuning, &r), 0);
-    const std::vector<int32_t> got = {
-        r.enable, r.input_width, r.input_height, r.hor_search_enable, r.ver_search_enable, r.half_pel_enable,
-        r.quarter_pel_enable, r.search_range_x, r.search_range_y, r.spatial_reg_mod_factor,
-        r.temporal_reg_mod_factor, r.noise_confidence_factor, r.confidence_thr, r.model_confidence_deadzone,
-        r.noise_thr_est_enable, r.noise_thr, r.noise_apu_min, r.noise_apu_alpha_limit, r.noise_apu_alpha_power,
-        r.predictor_enable, r.model_valid, r.model_confidence, r.model_ax0, r.model_ay0, r.model_ax1, r.model_ay1,
-        r.noise_estimator_level_valid, r.noise_estimator_level};
-    const std::vector<int32_t> expected = {1,   c.input_width, c.input_height, 0,    1,     0,    1,
-                                           3,   2,             111,            222,  333,   44,   55,
-                                           0,   666,           77,             88,   999,   0,    0,
-                                           11,  -1000,         2000,           -3000, 4000, 1,    1500};
+    const std::vector<int32_t> got = {r.enable,
+                                      r.input_width,
+                                      r.input_height,
+                                      r.hor_search_enable,
+                                      r.ver_search_enable,
+                                      r.half_pel_enable,
+                                      r.quarter_pel_enable,
+                                      r.search_range_x,
+                                      r.search_range_y,
+                                      r.spatial_reg_mod_factor,
+                                      r.temporal_reg_mod_factor,
+                                      r.noise_confidence_factor,
+                                      r.confidence_thr,
+                                      r.model_confidence_deadzone,
+                                      r.noise_thr_est_enable,
+                                      r.noise_thr,
+                                      r.noise_apu_min,
+                                      r.noise_apu_alpha_limit,
+                                      r.noise_apu_alpha_power,
+                                      r.predictor_enable,
+                                      r.model_valid,
+                                      r.model_confidence,
+                                      r.model_ax0,
+                                      r.model_ay0,
+                                      r.model_ax1,
+                                      r.model_ay1,
+                                      r.noise_estimator_level_valid,
+                                      r.noise_estimator_level};
+    const std::vector<int32_t> expected = {
+        1,  c.input_width, c.input_height, 0,     1,    0, 1,   3, 2, 111, 222, 333, 44, 55, 0, 666, 77, 88, 999, 0, 0,
+        11, -1000,         2000,           -3000, 4000, 1, 1500};
     EXPECT_EQ(got, expected);
   }
 }
@@ -859,8 +879,7 @@ TEST(Tnr7MotionCompensation, SizesThroughSetOperations) {
     jeb_rux_isp_tnr7_mc_1_0_t r;
     poison(r);
     EXPECT_EQ(jeb_rux_compute_tnr7_mc_1_0(&entry, t, frame, &r), 0);
-    EXPECT_EQ((std::vector<int32_t>{r.passThrough, r.imageHeightFR, r.imageWidthFR, r.imageHeightDS,
-                                    r.imageWidthDS}),
+    EXPECT_EQ((std::vector<int32_t>{r.passThrough, r.imageHeightFR, r.imageWidthFR, r.imageHeightDS, r.imageWidthDS}),
               c.expected);
 
     // Through the stage with an output that watches the set operations.
@@ -960,9 +979,8 @@ TEST(Tnr7OutputBlend, FallbackEnablesBothOutputsOnly) {
     in.entry.enable = c.enabled ? 1 : 0;
     jeb_rux_isp_tnr7_blend_1_0_t r;
     poison(r);
-    EXPECT_EQ(jeb_rux_compute_tnr7_blend_1_0(c.entry ? &in.entry : nullptr, c.tuning ? &in.tuning : nullptr,
-                                             nullptr, &r),
-              0);
+    EXPECT_EQ(
+        jeb_rux_compute_tnr7_blend_1_0(c.entry ? &in.entry : nullptr, c.tuning ? &in.tuning : nullptr, nullptr, &r), 0);
     jeb_rux_isp_tnr7_blend_1_0_t expected;
     poison(expected);
     expected.enable = 0;
@@ -984,8 +1002,14 @@ TEST(Tnr7Spatial, NoiseModelRadiusAndFixedConfiguration) {
       // -8 / ln(b / 511), rounded: ln(1/511) = -6.2364 -> 1.283 -> 1; ln(100/511) = -1.6312 ->
       // 4.904 -> 5; ln(256/511) = -0.69119 -> 11.574 -> 12; ln(400/511) = -0.24490 -> 32.667 ->
       // 33; ln(500/511) = -0.021761 -> 367.63 -> 368; ln(510/511) = -0.0019589 -> 4083.9 -> 511.
-      {1, 1}, {100, 5}, {256, 12}, {400, 33}, {500, 368}, {510, 511},
-      {0, 0}, {511, 511},
+      {1, 1},
+      {100, 5},
+      {256, 12},
+      {400, 33},
+      {500, 368},
+      {510, 511},
+      {0, 0},
+      {511, 511},
       // Past 511 the logarithm is positive: ln(600/511) = 0.16056 -> -49.8 -> 0.
       {600, 0},
       // A negative value has no logarithm: 0.
@@ -1005,8 +1029,8 @@ TEST(Tnr7Spatial, NoiseModelRadiusAndFixedConfiguration) {
     EXPECT_EQ(r.iir_luma_power, 55);
     EXPECT_EQ(r.iir_chroma_power, 60);
     EXPECT_EQ(vec(r.lumaLUT_v), all(16, 20));
-    EXPECT_EQ(vec(r.lumaLUT_v_bins), (std::vector<int32_t>{241, 482, 723, 964, 1205, 1446, 1687, 1928, 2168, 2409,
-                                                          2650, 2891, 3132, 3373, 3614, 3855}));
+    EXPECT_EQ(vec(r.lumaLUT_v_bins), (std::vector<int32_t>{241, 482, 723, 964, 1205, 1446, 1687, 1928, 2168, 2409, 2650,
+                                                           2891, 3132, 3373, 3614, 3855}));
     EXPECT_EQ(vec(r.lumaLUT_v_limits), (std::vector<int32_t>{0, 4095}));
     EXPECT_EQ(vec(r.nmGain_h_limits), (std::vector<int32_t>{723, 3132}));
     EXPECT_EQ(vec(r.nmGain_iir_limits), (std::vector<int32_t>{723, 3132}));

@@ -39,8 +39,8 @@ void bc_per_frame(Record* record, const Tuning& tuning) {
 // 2^20 over the pixel count of the output (at least one pixel each way), rounded in single
 // precision. The count is taken in 64 bits and held to the 32-bit range.
 int32_t inverse_pixel_count(const jeb_isp_vmo_resolution_info& history) {
-  const int64_t pixels = std::min<int64_t>(int64_t{history.output_width} * history.output_height,
-                                           std::numeric_limits<int32_t>::max());
+  const int64_t pixels =
+      std::min<int64_t>(int64_t{history.output_width} * history.output_height, std::numeric_limits<int32_t>::max());
   return rux_numeric::round_half_away_f(1048576.0f / static_cast<float>(pixels));
 }
 
@@ -89,8 +89,8 @@ const quz::vector<RuxKernel_tnr7_bc_1_0::callPair, 2> RuxKernel_tnr7_bc_1_0::mCa
 int32_t RuxKernel_tnr7_bc_1_0::validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                OutputType* output) {
   const auto [tuning, statistics] = in;
-  return stats_kernels::validate_with_fallbacks("tnr7_bc_1_0", run_kernel,
-                                                tuning != nullptr && statistics != nullptr, output);
+  return stats_kernels::validate_with_fallbacks("tnr7_bc_1_0", run_kernel, tuning != nullptr && statistics != nullptr,
+                                                output);
 }
 
 int32_t RuxKernel_tnr7_bc_1_0::jeb_wug_compute_tnr7_bc_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
@@ -102,8 +102,8 @@ int32_t RuxKernel_tnr7_bc_1_0::jeb_wug_compute_tnr7_bc_1_0_stream_constant(const
   return 0;
 }
 
-int32_t RuxKernel_tnr7_bc_1_0::jeb_wug_compute_tnr7_bc_1_0(const jeb_isp_vmo_run_kernels* run_kernel,
-                                                           const Inputs& in, OutputType* output) {
+int32_t RuxKernel_tnr7_bc_1_0::jeb_wug_compute_tnr7_bc_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
+                                                           OutputType* output) {
   const int32_t status = validate_params(run_kernel, in, output);
   if (status != 0) return rux_io::stage_result(status);
   bc_per_frame(output->record(), *std::get<0>(in));
@@ -128,8 +128,8 @@ int32_t RuxKernel_tnr7_ims_1_0::validate_params(const jeb_isp_vmo_run_kernels* r
                                 run_kernel != nullptr && run_kernel->enable != 0, disable, disable);
 }
 
-int32_t RuxKernel_tnr7_ims_1_0::jeb_wug_compute_tnr7_ims_1_0_stream_constant(
-    const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output) {
+int32_t RuxKernel_tnr7_ims_1_0::jeb_wug_compute_tnr7_ims_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
+                                                                             const Inputs& in, OutputType* output) {
   const int32_t status = validate_params(run_kernel, in, output);
   if (status != 0) return rux_io::stage_result(status);
   const rux::jeb_rux_algo_tnr7_ims_1_0_t& tuning = *std::get<0>(in);
@@ -176,8 +176,8 @@ const std::vector<RuxKernel_tnr7_bc_1_1::callPair> RuxKernel_tnr7_bc_1_1::mCallP
 int32_t RuxKernel_tnr7_bc_1_1::validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                OutputType* output) {
   const auto [tuning, statistics] = in;
-  const int32_t status = stats_kernels::validate_with_fallbacks(
-      "tnr7_bc_1_1", run_kernel, tuning != nullptr && statistics != nullptr, output);
+  const int32_t status = stats_kernels::validate_with_fallbacks("tnr7_bc_1_1", run_kernel,
+                                                                tuning != nullptr && statistics != nullptr, output);
   if (status != 0) return status;
   if (tnr7::output_history(run_kernel) == nullptr) {
     set_default_values(output->record());
@@ -197,8 +197,8 @@ int32_t RuxKernel_tnr7_bc_1_1::jeb_wug_compute_tnr7_bc_1_1_stream_constant(const
   return 0;
 }
 
-int32_t RuxKernel_tnr7_bc_1_1::jeb_wug_compute_tnr7_bc_1_1(const jeb_isp_vmo_run_kernels* run_kernel,
-                                                           const Inputs& in, OutputType* output) {
+int32_t RuxKernel_tnr7_bc_1_1::jeb_wug_compute_tnr7_bc_1_1(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
+                                                           OutputType* output) {
   const int32_t status = validate_params(run_kernel, in, output);
   if (status != 0) return rux_io::stage_result(status);
   bc_per_frame(output->record(), *std::get<0>(in));
@@ -227,8 +227,8 @@ int32_t RuxKernel_tnr7_ims_1_1::validate_params(const jeb_isp_vmo_run_kernels* r
   return 0;
 }
 
-int32_t RuxKernel_tnr7_ims_1_1::jeb_wug_compute_tnr7_ims_1_1_stream_constant(
-    const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output) {
+int32_t RuxKernel_tnr7_ims_1_1::jeb_wug_compute_tnr7_ims_1_1_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
+                                                                             const Inputs& in, OutputType* output) {
   const int32_t status = validate_params(run_kernel, in, output);
   if (status != 0) return rux_io::stage_result(status);
   const rux::jeb_rux_algo_tnr7_ims_1_1_t& tuning = *std::get<0>(in);

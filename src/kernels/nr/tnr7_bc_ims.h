@@ -31,14 +31,12 @@ class RUX_EXPORT RuxKernel_tnr7_bc_1_0
   int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
   int32_t jeb_wug_compute_tnr7_bc_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                       OutputType* output);
-  int32_t jeb_wug_compute_tnr7_bc_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                      OutputType* output);
+  int32_t jeb_wug_compute_tnr7_bc_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
   bool isChanged_tnr7_bc_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in);
 };
 
-class RUX_EXPORT RuxKernel_tnr7_ims_1_0
-    : public RuxKernelClass<RuxKernel_tnr7_ims_1_0, jeb_rux_tnr7_ims_1_0_output,
-                            decltype(jeb_rux_compute_tnr7_ims_1_0)> {
+class RUX_EXPORT RuxKernel_tnr7_ims_1_0 : public RuxKernelClass<RuxKernel_tnr7_ims_1_0, jeb_rux_tnr7_ims_1_0_output,
+                                                                decltype(jeb_rux_compute_tnr7_ims_1_0)> {
  public:
   static constexpr const char* kClassName = "RuxKernel_tnr7_ims_1_0";
   static const quz::vector<callPair, 2> mCallPairs;
@@ -48,50 +46,47 @@ class RUX_EXPORT RuxKernel_tnr7_ims_1_0
   int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
   int32_t jeb_wug_compute_tnr7_ims_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                        OutputType* output);
-  int32_t jeb_wug_compute_tnr7_ims_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                       OutputType* output);
+  int32_t jeb_wug_compute_tnr7_ims_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
   bool isChanged_tnr7_ims_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in);
+};
+
+// A kernel class driven only through its compute function: the stage drivers answer false and -1.
+template <typename Base>
+class RUX_EXPORT Tnr7ComputeOnly : public Base {
+ public:
+  bool wugIsChanged(const jeb_isp_vmo_run_kernels*, const jeb_rux_structure*, unsigned int) override { return false; }
+  int32_t wugCompute(const jeb_isp_vmo_run_kernels*, const jeb_rux_structure*, unsigned int,
+                     RuxOutputObject*) override {
+    return -1;
+  }
 };
 
 }  // namespace rux
 
-// Driven only through its compute function: the stage drivers answer false and -1.
+// Computed only through its compute function (no stage drivers).
 class RUX_EXPORT RuxKernel_tnr7_bc_1_1
-    : public rux::RuxKernelClass<RuxKernel_tnr7_bc_1_1, rux::jeb_rux_tnr7_bc_1_1_output,
-                                 decltype(jeb_rux_compute_tnr7_bc_1_1)> {
+    : public rux::Tnr7ComputeOnly<rux::RuxKernelClass<RuxKernel_tnr7_bc_1_1, rux::jeb_rux_tnr7_bc_1_1_output,
+                                                      decltype(jeb_rux_compute_tnr7_bc_1_1)>> {
  public:
   static constexpr const char* kClassName = "RuxKernel_tnr7_bc_1_1";
   static const std::vector<callPair> mCallPairs;
-
-  bool wugIsChanged(const jeb_isp_vmo_run_kernels*, const jeb_rux_structure*, unsigned int) override { return false; }
-  int32_t wugCompute(const jeb_isp_vmo_run_kernels*, const jeb_rux_structure*, unsigned int,
-                     rux::RuxOutputObject*) override {
-    return -1;
-  }
 
   // As tnr7_bc_1_0; an enabled kernel also needs the history's output size (1 after the defaults
   // without a history or with an empty output).
   int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
   int32_t jeb_wug_compute_tnr7_bc_1_1_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                       OutputType* output);
-  int32_t jeb_wug_compute_tnr7_bc_1_1(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                      OutputType* output);
+  int32_t jeb_wug_compute_tnr7_bc_1_1(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
   bool isChanged_tnr7_bc_1_1(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in);
 };
 
-// Driven only through its compute function: the stage drivers answer false and -1.
+// Computed only through its compute function (no stage drivers).
 class RUX_EXPORT RuxKernel_tnr7_ims_1_1
-    : public rux::RuxKernelClass<RuxKernel_tnr7_ims_1_1, rux::jeb_rux_tnr7_ims_1_1_output,
-                                 decltype(jeb_rux_compute_tnr7_ims_1_1)> {
+    : public rux::Tnr7ComputeOnly<rux::RuxKernelClass<RuxKernel_tnr7_ims_1_1, rux::jeb_rux_tnr7_ims_1_1_output,
+                                                      decltype(jeb_rux_compute_tnr7_ims_1_1)>> {
  public:
   static constexpr const char* kClassName = "RuxKernel_tnr7_ims_1_1";
   static const std::vector<callPair> mCallPairs;
-
-  bool wugIsChanged(const jeb_isp_vmo_run_kernels*, const jeb_rux_structure*, unsigned int) override { return false; }
-  int32_t wugCompute(const jeb_isp_vmo_run_kernels*, const jeb_rux_structure*, unsigned int,
-                     rux::RuxOutputObject*) override {
-    return -1;
-  }
 
   // -1 without an output record; 1 after the defaults without the entry or the tuning record, and
   // for an enabled kernel without a history or with an output whose centre is at 0, 0 (empty, or
@@ -99,7 +94,6 @@ class RUX_EXPORT RuxKernel_tnr7_ims_1_1
   int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
   int32_t jeb_wug_compute_tnr7_ims_1_1_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                        OutputType* output);
-  int32_t jeb_wug_compute_tnr7_ims_1_1(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                       OutputType* output);
+  int32_t jeb_wug_compute_tnr7_ims_1_1(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
   bool isChanged_tnr7_ims_1_1(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in);
 };

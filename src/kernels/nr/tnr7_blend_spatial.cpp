@@ -99,9 +99,7 @@ int32_t RuxKernel_tnr7_blend_1_0::jeb_wug_compute_tnr7_blend_1_0(const jeb_isp_v
   return 0;
 }
 
-bool RuxKernel_tnr7_blend_1_0::isChanged_tnr7_blend_1_0(const jeb_isp_vmo_run_kernels*, const Inputs&) {
-  return true;
-}
+bool RuxKernel_tnr7_blend_1_0::isChanged_tnr7_blend_1_0(const jeb_isp_vmo_run_kernels*, const Inputs&) { return true; }
 
 // ---------------------------------------------------------------------------------------------
 // tnr7_spatial_1_0
@@ -179,8 +177,7 @@ int32_t jeb_rux_compute_tnr7_blend_1_0(const jeb_isp_vmo_run_kernels* run_kernel
                                        const rux::jeb_rux_algo_tnr7_blend_1_0_t* tnr7_blend_1_0,
                                        const jeb_rux_system_api_tnr7_blend_1_0_t* system_api,
                                        jeb_rux_isp_tnr7_blend_1_0_t* record) {
-  return rux::RuxKernel_tnr7_blend_1_0::run_stages("tnr7_blend_1_0", run_kernel, {tnr7_blend_1_0, system_api},
-                                                   record);
+  return rux::RuxKernel_tnr7_blend_1_0::run_stages("tnr7_blend_1_0", run_kernel, {tnr7_blend_1_0, system_api}, record);
 }
 
 int32_t jeb_rux_compute_tnr7_spatial_1_0(const jeb_isp_vmo_run_kernels* run_kernel,

@@ -39,8 +39,8 @@ class RUX_EXPORT RuxKernel_tnr7_blend_1_0
   // or the tuning record is missing or the kernel is disabled; else 0. The system-API record is
   // optional.
   int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
-  int32_t jeb_wug_compute_tnr7_blend_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
-                                                         const Inputs& in, OutputType* output);
+  int32_t jeb_wug_compute_tnr7_blend_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
+                                                         OutputType* output);
   int32_t jeb_wug_compute_tnr7_blend_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                          OutputType* output);
   bool isChanged_tnr7_blend_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in);
@@ -56,8 +56,8 @@ class RUX_EXPORT RuxKernel_tnr7_spatial_1_0
   // -1 without an output record; 1 (logged) without the entry or the tuning record and 2 when
   // disabled, both after writing enable 0; else 0.
   int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
-  int32_t jeb_wug_compute_tnr7_spatial_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
-                                                           const Inputs& in, OutputType* output);
+  int32_t jeb_wug_compute_tnr7_spatial_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
+                                                           OutputType* output);
   int32_t jeb_wug_compute_tnr7_spatial_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                            OutputType* output);
   bool isChanged_tnr7_spatial_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in);

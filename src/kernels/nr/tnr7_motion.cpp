@@ -71,8 +71,8 @@ int32_t RuxKernel_tnr7_cme_1_0::validate_params(const jeb_isp_vmo_run_kernels* r
   return 0;
 }
 
-int32_t RuxKernel_tnr7_cme_1_0::jeb_wug_compute_tnr7_cme_1_0_stream_constant(
-    const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output) {
+int32_t RuxKernel_tnr7_cme_1_0::jeb_wug_compute_tnr7_cme_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
+                                                                             const Inputs& in, OutputType* output) {
   const int32_t status = validate_params(run_kernel, in, output);
   if (status != 0) return rux_io::stage_result(status);
   const rux::jeb_rux_algo_tnr7_cme_1_0_t& tuning = *std::get<0>(in);
@@ -149,8 +149,8 @@ int32_t RuxKernel_tnr7_rme_1_0::validate_params(const jeb_isp_vmo_run_kernels* r
   return 2;
 }
 
-int32_t RuxKernel_tnr7_rme_1_0::jeb_wug_compute_tnr7_rme_1_0_stream_constant(
-    const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output) {
+int32_t RuxKernel_tnr7_rme_1_0::jeb_wug_compute_tnr7_rme_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
+                                                                             const Inputs& in, OutputType* output) {
   const int32_t status = validate_params(run_kernel, in, output);
   if (status != 0) return rux_io::stage_result(status);
   const rux::jeb_rux_algo_tnr7_rme_1_0_t& tuning = *std::get<0>(in);
@@ -217,8 +217,8 @@ int32_t RuxKernel_tnr7_mc_1_0::validate_params(const jeb_isp_vmo_run_kernels* ru
   const auto [tuning, frame] = in;
   const auto pass_through = [output](jeb_rux_isp_tnr7_mc_1_0_t*) { write_mc(output, 1, 0, 0, 0, 0); };
   const bool inputs_present = run_kernel != nullptr && tuning != nullptr && frame != nullptr;
-  const bool usable = inputs_present && run_kernel->enable != 0 && frame->full_width != 0 &&
-                      frame->full_height != 0 && frame->downscaled_width != 0 && frame->downscaled_height != 0;
+  const bool usable = inputs_present && run_kernel->enable != 0 && frame->full_width != 0 && frame->full_height != 0 &&
+                      frame->downscaled_width != 0 && frame->downscaled_height != 0;
   return rux_io::validate_stage("tnr7_mc_1_0", output, inputs_present, usable, pass_through, pass_through);
 }
 

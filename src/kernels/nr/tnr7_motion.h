@@ -25,9 +25,8 @@ class RUX_EXPORT jeb_rux_tnr7_mc_1_0_output : public RuxTypedOutput<jeb_rux_isp_
   RUX_OUTPUT_ACCESSORS(RUX_ISP_TNR7_MC_1_0_FIELDS)
 };
 
-class RUX_EXPORT RuxKernel_tnr7_cme_1_0
-    : public RuxKernelClass<RuxKernel_tnr7_cme_1_0, jeb_rux_tnr7_cme_1_0_output,
-                            decltype(jeb_rux_compute_tnr7_cme_1_0)> {
+class RUX_EXPORT RuxKernel_tnr7_cme_1_0 : public RuxKernelClass<RuxKernel_tnr7_cme_1_0, jeb_rux_tnr7_cme_1_0_output,
+                                                                decltype(jeb_rux_compute_tnr7_cme_1_0)> {
  public:
   static constexpr const char* kClassName = "RuxKernel_tnr7_cme_1_0";
   static const quz::vector<callPair, 1> mCallPairs;
@@ -40,9 +39,8 @@ class RUX_EXPORT RuxKernel_tnr7_cme_1_0
                                                        OutputType* output);
 };
 
-class RUX_EXPORT RuxKernel_tnr7_rme_1_0
-    : public RuxKernelClass<RuxKernel_tnr7_rme_1_0, jeb_rux_tnr7_rme_1_0_output,
-                            decltype(jeb_rux_compute_tnr7_rme_1_0)> {
+class RUX_EXPORT RuxKernel_tnr7_rme_1_0 : public RuxKernelClass<RuxKernel_tnr7_rme_1_0, jeb_rux_tnr7_rme_1_0_output,
+                                                                decltype(jeb_rux_compute_tnr7_rme_1_0)> {
  public:
   static constexpr const char* kClassName = "RuxKernel_tnr7_rme_1_0";
   static const quz::vector<callPair, 1> mCallPairs;
