@@ -199,4 +199,15 @@ RUX_PLATFORM_FIELD_AT(jeb_dlexa_results, curve_y, 64);
 RUX_PLATFORM_FIELD_AT(jeb_dlexa_results, mode, 132);
 RUX_PLATFORM_FIELD_AT(jeb_dlexa_results, gain, 136);
 
-struct jeb_tnr7_t { uint8_t reserved_0[8]; };
+// Frame sizes of the temporal noise reduction (direct result 16): the full-resolution frame and the
+// down-scaled frame its motion search runs on.
+struct jeb_tnr7_t {
+  int32_t full_width;
+  int32_t full_height;
+  int32_t downscaled_width;
+  int32_t downscaled_height;
+};
+RUX_PLATFORM_FIELD_AT(jeb_tnr7_t, full_width, 0);
+RUX_PLATFORM_FIELD_AT(jeb_tnr7_t, full_height, 4);
+RUX_PLATFORM_FIELD_AT(jeb_tnr7_t, downscaled_width, 8);
+RUX_PLATFORM_FIELD_AT(jeb_tnr7_t, downscaled_height, 12);

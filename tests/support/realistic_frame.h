@@ -93,6 +93,7 @@ class RealisticFrame {
     add_bayer_nr_tunings();
     add_defect_pixel_tunings();
     add_merge_and_depth_tunings();
+    add_tnr7_tunings();
     // lca: weaker blue and stronger red sensitivity, measured out to 2500 pixels, resample type 0
     // and a reduced correction power.
     add_record(rux::jeb_rux_algo_lca_tuning_t{0, 1, 1, 0, 48, 56, 80, 40000});
@@ -619,6 +620,49 @@ class RealisticFrame {
     add_tuning<jeb_rux_algo_rgb_ir_2_1_t>([](auto& r) { r.IRmodelGridIndices[3] = 2; });
     add_tuning<jeb_rux_algo_x2imd1_t>([](auto& r) { r.vcm_value_shift = 4; });
   }
+
+  // Seventh-generation temporal noise reduction away from the defaults: every block enabled, global
+  // protection and motion-boundary detection on, a radial term, narrower coarse search, a smaller
+  // refined motion step, a spatial blend and a wider noise-model radius; the motion compensation
+  // sized from a temporal result of a 4x down-scaled frame, the blend asking for its main output
+  // only.
+  void add_tnr7_tunings() {
+    using namespace rux;
+    const auto protect = [](auto& r) {
+      r.enable = 1;
+      r.global_protection = 1;
+      r.coeffs[0] = 512;
+    };
+    add_tuning<jeb_rux_algo_tnr7_bc_1_0_t>(protect);
+    add_tuning<jeb_rux_algo_tnr7_bc_1_1_t>(protect);
+    add_tuning<jeb_rux_algo_tnr7_ims_1_0_t>([](auto& r) {
+      r.enable = 1;
+      r.update_limit = 64;
+      r.mbd_enable = 1;
+    });
+    add_tuning<jeb_rux_algo_tnr7_ims_1_1_t>([](auto& r) {
+      r.enable = 1;
+      r.update_limit = 64;
+      r.radial_coeff = 300;
+    });
+    add_tuning<jeb_rux_algo_tnr7_cme_1_0_t>([](auto& r) { r.search_range_x = 5; });
+    add_tuning<jeb_rux_algo_tnr7_rme_1_0_t>([](auto& r) { r.rme16_motion_step_int = 300; });
+    add_tuning<jeb_rux_algo_tnr7_mc_1_0_t>([](auto& r) { r.passthrough = 0; });
+    add_tuning<jeb_rux_algo_tnr7_blend_1_0_t>([](auto& r) {
+      r.enable = 1;
+      r.spatial_alpha = 32;
+    });
+    add_tuning<jeb_rux_algo_tnr7_spatial_1_0_t>([](auto& r) {
+      r.noise_model_radius = 400;
+      r.luma_strength = 40;
+    });
+    tnr7_ = jeb_tnr7_t{4096, 3072, 1024, 768};
+    results_.tnr7 = &tnr7_;
+    for (jeb_isp_vmo_run_kernels& entry : entries_) {
+      if (entry.kernel_uuid == rux::kernel_id::tnr7_blend_1_0) attach_block(entry, 53161, 6, 1);
+    }
+  }
+  jeb_tnr7_t tnr7_{};
 
   jeb_isp_vmo_resolution_info resolution_{};
   jeb_isp_vmo_resolution_info quarter_{4096, 3072, {0, 0, 0, 0}, 1024, 768, {0, 0, 0, 0}};

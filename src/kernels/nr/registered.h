@@ -13,4 +13,13 @@
   X(bnlm_3_1)               \
   X(bnlm_3_2)               \
   X(b2i_bnr_1_0)            \
+  X(tnr7_bc_1_0) \
+  X(tnr7_bc_1_1) \
+  X(tnr7_ims_1_0) \
+  X(tnr7_ims_1_1) \
+  X(tnr7_cme_1_0) \
+  X(tnr7_rme_1_0) \
+  X(tnr7_mc_1_0) \
+  X(tnr7_blend_1_0) \
+  X(tnr7_spatial_1_0) \
   /* end of list */

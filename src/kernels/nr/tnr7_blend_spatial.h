@@ -1,0 +1,66 @@
+// Output blend (tnr7_blend_1_0) and spatial noise reduction (tnr7_spatial_1_0) of the
+// seventh-generation temporal noise reduction. The blend mixes the filtered image with the previous
+// output and the spatially filtered image, for the main and the vision output, through an output
+// tone curve; the caller can choose the outputs per entry through a system-API record. The spatial
+// block has a mostly fixed configuration with tuned strengths, recursive-filter powers and a
+// noise-model radius derived from the tuning value.
+#pragma once
+
+#include <cstdint>
+
+#include "frame/dispatch.h"
+#include "frame/quz_vector.h"
+#include "frame/rux_kernel_class.h"
+#include "frame/system_api.h"
+#include "rux/kernels/nr_kernels.h"
+
+// System-API record of tnr7_blend_1_0: which outputs the entry asks for.
+struct jeb_rux_system_api_tnr7_blend_1_0_t {
+  uint8_t enable_main_output;    // 0 or 1
+  uint8_t enable_vision_output;  // 0 or 1
+};
+static_assert(sizeof(jeb_rux_system_api_tnr7_blend_1_0_t) ==
+                  rux::system_api_info<jeb_rux_system_api_tnr7_blend_1_0_t>::size - 4,
+              "jeb_rux_system_api_tnr7_blend_1_0_t fills its block after the header");
+
+namespace rux {
+
+class RUX_EXPORT jeb_rux_tnr7_blend_1_0_output : public RuxTypedOutput<jeb_rux_isp_tnr7_blend_1_0_t> {};
+class RUX_EXPORT jeb_rux_tnr7_spatial_1_0_output : public RuxTypedOutput<jeb_rux_isp_tnr7_spatial_1_0_t> {};
+
+class RUX_EXPORT RuxKernel_tnr7_blend_1_0
+    : public RuxKernelClass<RuxKernel_tnr7_blend_1_0, jeb_rux_tnr7_blend_1_0_output,
+                            decltype(jeb_rux_compute_tnr7_blend_1_0)> {
+ public:
+  static constexpr const char* kClassName = "RuxKernel_tnr7_blend_1_0";
+  static const quz::vector<callPair, 2> mCallPairs;
+
+  // -1 without an output record; 1 after writing enable 0 with both outputs enabled when the entry
+  // or the tuning record is missing or the kernel is disabled; else 0. The system-API record is
+  // optional.
+  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
+  int32_t jeb_wug_compute_tnr7_blend_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
+                                                         OutputType* output);
+  int32_t jeb_wug_compute_tnr7_blend_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
+                                         OutputType* output);
+  bool isChanged_tnr7_blend_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in);
+};
+
+class RUX_EXPORT RuxKernel_tnr7_spatial_1_0
+    : public RuxKernelClass<RuxKernel_tnr7_spatial_1_0, jeb_rux_tnr7_spatial_1_0_output,
+                            decltype(jeb_rux_compute_tnr7_spatial_1_0)> {
+ public:
+  static constexpr const char* kClassName = "RuxKernel_tnr7_spatial_1_0";
+  static const quz::vector<callPair, 2> mCallPairs;
+
+  // -1 without an output record; 1 (logged) without the entry or the tuning record and 2 when
+  // disabled, both after writing enable 0; else 0.
+  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
+  int32_t jeb_wug_compute_tnr7_spatial_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
+                                                           OutputType* output);
+  int32_t jeb_wug_compute_tnr7_spatial_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
+                                           OutputType* output);
+  bool isChanged_tnr7_spatial_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in);
+};
+
+}  // namespace rux
