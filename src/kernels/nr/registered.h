@@ -10,7 +10,9 @@
   X(exy) \
   X(vmo_vcud) \
   X(vmo_bnlm)               \
+  X(bnlm_3_0)               \
   X(bnlm_3_1)               \
   X(bnlm_3_2)               \
+  X(bnlm_3_3)               \
   X(b2i_bnr_1_0)            \
   /* end of list */
