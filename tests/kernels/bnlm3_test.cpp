@@ -35,6 +35,14 @@ std::vector<int32_t> vec(const T (&a)[N]) {
   return std::vector<int32_t>(a, a + N);
 }
 
+// A merge curve with output levels 65536 i and input levels 2000 i.
+void fill_merge_curve(jeb_dlexa_results* d) {
+  for (uint32_t i = 0; i < 16; ++i) {
+    d->curve_x[i] = 65536 * i;
+    d->curve_y[i] = 2000 * i;
+  }
+}
+
 // Only the bnlm3 record by default; each test adds what it needs.
 struct Inputs {
   rux::jeb_rux_algo_bnlm3_t bnlm3 = defaults<rux::jeb_rux_algo_bnlm3_t>();
@@ -301,19 +309,16 @@ TEST(Bnlm32, CompandingFromTheMergeCurve) {
     in.dol_in = &in.dol;
     in.general.bit_depth_packed = bits;
     in.general_in = &in.general;
-    for (uint32_t i = 0; i < 16; ++i) {
-      in.dlexa.curve_x[i] = 65536 * i;
-      in.dlexa.curve_y[i] = 2000 * i;
-    }
+    fill_merge_curve(&in.dlexa);
     in.dlexa_in = &in.dlexa;
     Record r;
     ASSERT_EQ(in.run(nullptr, &r), 0);
     if (bits == 16) {
       EXPECT_EQ(r.cu_input_compression_x[15], 30000);
       EXPECT_EQ(r.cu_input_compression_x[1], 2000);
-      EXPECT_EQ((std::vector<int32_t>{r.cu_input_compression_y[0], r.cu_input_compression_y[1],
-                                      r.cu_input_compression_y[4]}),
-                (std::vector<int32_t>{0, 1448, 2047}));
+      EXPECT_EQ(
+          (std::vector<int32_t>{r.cu_input_compression_y[0], r.cu_input_compression_y[1], r.cu_input_compression_y[4]}),
+          (std::vector<int32_t>{0, 1448, 2047}));
       EXPECT_EQ(r.cu_input_compression_slope[0], 2966);
       EXPECT_EQ(r.cu_input_decompression_y[14], 28000);
       EXPECT_EQ(r.cu_input_decompression_x[15], 30000);
@@ -466,10 +471,7 @@ TEST(Bnlm3Family, ExposureSwitchAndTheHdrCount) {
     in.exposure_in = &in.exposure;
     in.general.bit_depth_packed = 14;
     in.general_in = &in.general;
-    for (uint32_t i = 0; i < 16; ++i) {
-      in.dlexa.curve_x[i] = 65536 * i;
-      in.dlexa.curve_y[i] = 2000 * i;
-    }
+    fill_merge_curve(&in.dlexa);
     in.dlexa.gain = 1.0f;
     in.dlexa_in = &in.dlexa;
     Record r;
@@ -551,8 +553,8 @@ struct Inputs33 {
     tuning.alpha_flat = tuning.alpha_slope = tuning.alpha_edge = tuning.alpha_texture = 20;
   }
   int32_t run(jeb_rux_isp_bnlm_3_3_t* out) const {
-    return jeb_rux_compute_bnlm_3_3(entry_in, tuning_in, wb_in, general_in, shading_in, manual_in, nullptr,
-                                    exposure_in, dlexa_in, dol_in, api_in, out);
+    return jeb_rux_compute_bnlm_3_3(entry_in, tuning_in, wb_in, general_in, shading_in, manual_in, nullptr, exposure_in,
+                                    dlexa_in, dol_in, api_in, out);
   }
 };
 
@@ -648,8 +650,13 @@ TEST(Bnlm33, NoiseCurveNormalisedByItsPeak) {
     std::vector<int32_t> block_x, block_slope;
   };
   const std::vector<Case> cases = {
-      {"luma", 1, {0, 6250, 12500, 18750, 25000, 31250, 37500, 43750, 50000, 56250}, {0, 256, -256, 26, 3, -5, 0, 0, 0}},
-      {"Bayer", 0, {0, 9000, 18000, 27000, 36000, 45000, 54000, 63000, 72000, 81000},
+      {"luma",
+       1,
+       {0, 6250, 12500, 18750, 25000, 31250, 37500, 43750, 50000, 56250},
+       {0, 256, -256, 26, 3, -5, 0, 0, 0}},
+      {"Bayer",
+       0,
+       {0, 9000, 18000, 27000, 36000, 45000, 54000, 63000, 72000, 81000},
        {0, 178, -178, 18, 2, -4, 0, 0, 0}},
   };
   for (const Case& c : cases) {
@@ -740,8 +747,7 @@ TEST(Bnlm33, RadialShadingTables) {
                                     r.lsc_coeff_lut_gr[31]}),
               (std::vector<int32_t>{0, c.gr[0], c.gr[1], c.gr[2]}))
         << c.name;
-    EXPECT_EQ((std::vector<int32_t>{r.lsc_coeff_lut_r[1], r.lsc_coeff_lut_r[3], r.lsc_coeff_lut_r[31]}), c.r)
-        << c.name;
+    EXPECT_EQ((std::vector<int32_t>{r.lsc_coeff_lut_r[1], r.lsc_coeff_lut_r[3], r.lsc_coeff_lut_r[31]}), c.r) << c.name;
     EXPECT_EQ(vec(r.lsc_coeff_lut_gb), std::vector<int32_t>(32, 0)) << c.name;
     EXPECT_EQ(vec(r.lsc_coeff_lut_b), std::vector<int32_t>(32, 0)) << c.name;
   }
@@ -767,8 +773,9 @@ TEST(Bnlm33, RadialShadingTablesOfZeros) {
     EXPECT_EQ(vec(r.lsc_coeff_lut_gr), std::vector<int32_t>(32, 0)) << name;
     if (name == "one entry") {
       ASSERT_FALSE(log.lines().empty());
-      EXPECT_EQ(log.lines()[0].text,
-                "JEBRUX: ERROR: jeb_rux_bnlm_utils_common interpolate() - num=1 too low, must have at least 2 elements");
+      EXPECT_EQ(
+          log.lines()[0].text,
+          "JEBRUX: ERROR: jeb_rux_bnlm_utils_common interpolate() - num=1 too low, must have at least 2 elements");
     }
   }
 }
@@ -784,10 +791,7 @@ TEST(Bnlm33, CompandingNeedsTheExposureRecord) {
     in.dol_in = &in.dol;
     in.general.bit_depth_packed = 16;
     in.general_in = &in.general;
-    for (uint32_t i = 0; i < 16; ++i) {
-      in.dlexa.curve_x[i] = 65536 * i;
-      in.dlexa.curve_y[i] = 2000 * i;
-    }
+    fill_merge_curve(&in.dlexa);
     in.dlexa_in = &in.dlexa;
     jeb_rux_isp_bnlm_3_3_t r;
     ASSERT_EQ(in.run(&r), 0);

@@ -5,17 +5,14 @@
 #include "platform/misc.h"
 #include "rux/kernels/nr_kernels.h"
 
-int32_t jeb_rux_compute_bnlm_3_0(const jeb_isp_vmo_run_kernels* run_kernels, const rux::jeb_rux_algo_bnlm3_t* bnlm3,
-                                 const rux::jeb_rux_algo_wb_gains_accurate_t* wb_gains_accurate,
-                                 const vuq_general_data_t* general_data,
-                                 const rux::jeb_rux_algo_shading_table_t* shading_table,
-                                 const rux::jeb_rux_algo_linear_rgb2luma_t* /*rgb2luma*/,
-                                 const rux::jeb_rux_algo_color_correction_matrix_t* /*color_correction_matrix*/,
-                                 const rux::jeb_rux_algo_manual_noise_control_t* manual_noise_control,
-                                 const rux::jeb_rux_algo_sve_t* sve,
-                                 const rux::jeb_rux_algo_exposure_parameters_t* exposure_parameters,
-                                 const jeb_dlexa_results* dlexa_results, const rux::jeb_rux_algo_dol_1_0_t* dol_1_0,
-                                 jeb_rux_isp_bnlm_3_0_t* record) {
+int32_t jeb_rux_compute_bnlm_3_0(
+    const jeb_isp_vmo_run_kernels* run_kernels, const rux::jeb_rux_algo_bnlm3_t* bnlm3,
+    const rux::jeb_rux_algo_wb_gains_accurate_t* wb_gains_accurate, const vuq_general_data_t* general_data,
+    const rux::jeb_rux_algo_shading_table_t* shading_table, const rux::jeb_rux_algo_linear_rgb2luma_t* /*rgb2luma*/,
+    const rux::jeb_rux_algo_color_correction_matrix_t* /*color_correction_matrix*/,
+    const rux::jeb_rux_algo_manual_noise_control_t* manual_noise_control, const rux::jeb_rux_algo_sve_t* sve,
+    const rux::jeb_rux_algo_exposure_parameters_t* exposure_parameters, const jeb_dlexa_results* dlexa_results,
+    const rux::jeb_rux_algo_dol_1_0_t* dol_1_0, jeb_rux_isp_bnlm_3_0_t* record) {
   // Both are needed before anything can be written.
   if (record == nullptr || bnlm3 == nullptr) return -1;
   record->bayer_fmt = bnlm3->bayer_fmt;

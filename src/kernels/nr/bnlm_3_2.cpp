@@ -197,8 +197,8 @@ void strength_registers(Variant variant, const rux::jeb_rux_algo_bnlm3_t& t,
 
   measure_unit(t.ed_measure_thr, t.ed_measure_transition_width, w->cu_ed_measure_x, w->cu_ed_measure_y,
                w->cu_ed_measure_slope);
-  measure_unit(t.ed_dir_measure_thr, t.ed_dir_measure_transition_width, w->cu_ed_dir_measure_x,
-               w->cu_ed_dir_measure_y, w->cu_ed_dir_measure_slope);
+  measure_unit(t.ed_dir_measure_thr, t.ed_dir_measure_transition_width, w->cu_ed_dir_measure_x, w->cu_ed_dir_measure_y,
+               w->cu_ed_dir_measure_slope);
   measure_unit(t.slope_measure_thr, t.slope_measure_transition_width, w->cu_lin_slope_measure_x,
                w->cu_lin_slope_measure_y, w->cu_lin_slope_measure_slope);
   measure_unit(t.slope_edge_measure_thr, t.slope_edge_measure_transition_width, w->cu_lin_slope_edge_measure_x,
@@ -252,8 +252,8 @@ int32_t geometry(const jeb_isp_vmo_run_kernels* run_kernels, Record* w, int32_t*
 }
 
 void shading_units(const rux::jeb_rux_algo_bnlm3_t& t, const rux::jeb_rux_algo_wb_gains_accurate_t* wb,
-                   const rux::jeb_rux_algo_shading_table_t* shading, const FrameState& f, int32_t width,
-                   int32_t height, int32_t s, Record* w) {
+                   const rux::jeb_rux_algo_shading_table_t* shading, const FrameState& f, int32_t width, int32_t height,
+                   int32_t s, Record* w) {
   double poly[4][5] = {};  // gr, r, b, gb
   if (shading != nullptr) rux::bnlm::get_lsc_polynomial(width, height, *shading, poly[0], poly[1], poly[2], poly[3]);
   double power = t.radial_power;
@@ -343,8 +343,8 @@ NoiseRows noise_rows(const rux::jeb_rux_algo_bnlm3_t& t, const rux::jeb_rux_algo
   const auto sve_rows = [&] {
     const int32_t k0 = sve->max_snr_quantization_th < 0 ? 0 : sve->max_snr_quantization_th >> 5;
     const int32_t k1 = trunc_f(static_cast<float>(sve->max_saturation_val) / f.r[0]);
-    return blended_rows(a, b, c, m, sve->max_snr_long_only_blend_factor / 1024.0,
-                        sve->adaptive_noise_model_short_gain, k0, k1);
+    return blended_rows(a, b, c, m, sve->max_snr_long_only_blend_factor / 1024.0, sve->adaptive_noise_model_short_gain,
+                        k0, k1);
   };
   const auto three_rows = [&] {
     NoiseRows nr = default_rows(a, b, c);
@@ -352,7 +352,8 @@ NoiseRows noise_rows(const rux::jeb_rux_algo_bnlm3_t& t, const rux::jeb_rux_algo
     nr.rows[0][2] = c / (ml * ml);
     nr.rows[1][1] = b / m;
     nr.rows[1][2] = c / (m * m);
-    const int32_t k0 = dol != nullptr ? trunc_f(static_cast<float>(dol->long_maps_burnt_threshold * 32) / f.last_ratio()) : 0;
+    const int32_t k0 =
+        dol != nullptr ? trunc_f(static_cast<float>(dol->long_maps_burnt_threshold * 32) / f.last_ratio()) : 0;
     const int32_t k1 = dol != nullptr ? trunc_f(static_cast<float>(dol->med_maps_burnt_threshold * 32) / f.r[0]) : 0;
     nr.bounds[0][1] = k0;
     nr.bounds[1][0] = rux_numeric::wrap_add(k0, 1);
@@ -422,14 +423,14 @@ void nine_knot_patch(const rux::jeb_rux_algo_bnlm3_t& t, const rux::jeb_rux_algo
     const float cy = ws * lo2 / 1024.0f * cx;
     const float e = hi2 * cx;
     const float f0 = std::min(cr, 1e-6f);
-    const float k[9] = {f0, (7.0f * f0 + cr) / 8.0f, cr, cq, (7.0f * cq + cy) / 8.0f, cy, e, (7.0f * e + 1.0f) / 8.0f,
-                        1.0f};
+    const float k[9] = {f0, (7.0f * f0 + cr) / 8.0f,  cr,  cq, (7.0f * cq + cy) / 8.0f, cy,
+                        e,  (7.0f * e + 1.0f) / 8.0f, 1.0f};
     std::copy_n(k, 9, x);
     t1 = cq;
     t2 = e;
   } else {
     const float k[9] = {std::min(0.001f * cr, 1e-6f), 0.001f * cr, 0.01f * cr, 0.1f * cr, 0.2f * cr, cr, cq,
-                        (7.0f * cq + 1.0f) / 8.0f, 1.0f};
+                        (7.0f * cq + 1.0f) / 8.0f,    1.0f};
     std::copy_n(k, 9, x);
     t1 = t2 = cq;
   }
@@ -447,9 +448,11 @@ void nine_knot_patch(const rux::jeb_rux_algo_bnlm3_t& t, const rux::jeb_rux_algo
     // A knot at level 0 has no noise slope.
     const float s = x[j] != 0.0f ? std::sqrt(var) * p / x[j] * y : 0.0f;
     kx[j + 1] = rux_numeric::round_half_away_i64f(p * 2896.0f * static_cast<float>(k_factor));
-    kx[j + 1] = std::clamp<int64_t>(kx[j + 1], std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+    kx[j + 1] =
+        std::clamp<int64_t>(kx[j + 1], std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
     ky[j + 1] = rux_numeric::saturate_to_i64(std::ceil(static_cast<double>(s * s * 2896.0f * 0.25f * 0.25f)));
-    ky[j + 1] = std::clamp<int64_t>(ky[j + 1], std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+    ky[j + 1] =
+        std::clamp<int64_t>(ky[j + 1], std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
   }
   w->cu_nm_patch_x[0] = 0;
   for (int j = 1; j <= 9; ++j) w->cu_nm_patch_x[j] = limit(kx[j], 0, 65535);
@@ -459,8 +462,7 @@ void nine_knot_patch(const rux::jeb_rux_algo_bnlm3_t& t, const rux::jeb_rux_algo
   for (int k = 1; k < 9; ++k) {
     const int64_t dx = kx[k + 1] - kx[k];
     w->cu_nm_patch_slope[k] =
-        dx == 0 ? 0
-                : round_half_away_f(static_cast<float>(ky[k + 1] - ky[k]) / static_cast<float>(dx) * 256.0f);
+        dx == 0 ? 0 : round_half_away_f(static_cast<float>(ky[k + 1] - ky[k]) / static_cast<float>(dx) * 256.0f);
   }
 }
 
@@ -483,9 +485,8 @@ void companding_units(const jeb_dlexa_results& d, Record* w) {
   for (int i = 0; i < 16; ++i) w->cu_input_compression_x[i] = as_int(in[i]);
   for (int i = 0; i < 15; ++i) w->cu_input_compression_y[i] = companding_level(o[i]);
   for (int i = 1; i < 15; ++i) {
-    w->cu_input_compression_slope[i - 1] =
-        interval_slope(w->cu_input_compression_y[i] - w->cu_input_compression_y[i - 1],
-                       static_cast<int64_t>(in[i]) - in[i - 1], 12);
+    w->cu_input_compression_slope[i - 1] = interval_slope(
+        w->cu_input_compression_y[i] - w->cu_input_compression_y[i - 1], static_cast<int64_t>(in[i]) - in[i - 1], 12);
   }
   w->cu_input_compression_slope[14] = interval_slope(companding_level(o[15]) - w->cu_input_compression_y[14],
                                                      static_cast<int64_t>(in[15]) - in[14], 12);
@@ -510,11 +511,11 @@ void companding_units(const jeb_dlexa_results& d, Record* w) {
   }
   dx[15] = in[15];
   for (int i = 0; i < 16; ++i)
-    w->cu_input_decompression_x[i] = limit(dx[i], std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+    w->cu_input_decompression_x[i] =
+        limit(dx[i], std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
   for (int i = 0; i < 15; ++i) w->cu_input_decompression_y[i] = as_int(in[i]);
   for (int i = 0; i < 14; ++i) {
-    w->cu_input_decompression_slope[i] =
-        interval_slope(static_cast<int64_t>(in[i + 1]) - in[i], dx[i + 1] - dx[i], 5);
+    w->cu_input_decompression_slope[i] = interval_slope(static_cast<int64_t>(in[i + 1]) - in[i], dx[i + 1] - dx[i], 5);
   }
   w->cu_input_decompression_slope[14] = interval_slope(static_cast<int64_t>(in[15]) - in[14], in[15] - dx[14], 5);
 }
@@ -677,9 +678,9 @@ void jeb_rux_calculate_bnlm_3_2(const jeb_isp_vmo_run_kernels* run_kernels, cons
                                 const rux::jeb_rux_algo_shading_table_t* shading,
                                 const rux::jeb_rux_algo_manual_noise_control_t* manual,
                                 const rux::jeb_rux_algo_sve_t* sve,
-                                const rux::jeb_rux_algo_exposure_parameters_t* exposure,
-                                const jeb_dlexa_results* dlexa, const rux::jeb_rux_algo_dol_1_0_t* dol,
-                                const jeb_qov_rgbir_t* rgbir, const jeb_qov_gbce_results* gbce, Record* w) {
+                                const rux::jeb_rux_algo_exposure_parameters_t* exposure, const jeb_dlexa_results* dlexa,
+                                const rux::jeb_rux_algo_dol_1_0_t* dol, const jeb_qov_rgbir_t* rgbir,
+                                const jeb_qov_gbce_results* gbce, Record* w) {
   rux::bnlm3::CalcInputs in;
   in.entry = run_kernels;
   in.bnlm3 = bnlm3;
@@ -738,7 +739,7 @@ int32_t RuxKernel_bnlm_3_2::validate_params(const jeb_isp_vmo_run_kernels* run_k
 }
 
 int32_t RuxKernel_bnlm_3_2::jeb_wug_compute_bnlm_3_2_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
-                                                                   const Inputs& in, OutputType* output) {
+                                                                     const Inputs& in, OutputType* output) {
   const int32_t result = validate_params(run_kernel, in, output);
   if (result != 0) return result < 0 ? result : 0;
   bnlm_3_2_default(output->record());
@@ -847,7 +848,7 @@ const rux::bnlm3::Calculated& rux::bnlm3::calculated(Variant variant, const Calc
 }
 
 int32_t RuxKernel_bnlm_3_2::jeb_wug_compute_bnlm_3_2(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                                   OutputType* output) {
+                                                     OutputType* output) {
   const int32_t result = validate_params(run_kernel, in, output);
   if (result != 0) return result < 0 ? result : 0;
   rux::bnlm3::CalcInputs c;

@@ -18,8 +18,7 @@ class RUX_EXPORT jeb_rux_bnlm_3_2_output : public RuxTypedOutput<jeb_rux_isp_bnl
 }  // namespace rux
 
 class RUX_EXPORT RuxKernel_bnlm_3_2
-    : public rux::RuxKernelClass<RuxKernel_bnlm_3_2, rux::jeb_rux_bnlm_3_2_output,
-                                 decltype(jeb_rux_compute_bnlm_3_2)> {
+    : public rux::RuxKernelClass<RuxKernel_bnlm_3_2, rux::jeb_rux_bnlm_3_2_output, decltype(jeb_rux_compute_bnlm_3_2)> {
  public:
   static constexpr const char* kClassName = "RuxKernel_bnlm_3_2";
   static const quz::vector<callPair, 2> mCallPairs;
@@ -43,10 +42,9 @@ void jeb_rux_calculate_bnlm_3_2(const jeb_isp_vmo_run_kernels* run_kernels, cons
                                 const rux::jeb_rux_algo_shading_table_t* shading,
                                 const rux::jeb_rux_algo_manual_noise_control_t* manual,
                                 const rux::jeb_rux_algo_sve_t* sve,
-                                const rux::jeb_rux_algo_exposure_parameters_t* exposure,
-                                const jeb_dlexa_results* dlexa, const rux::jeb_rux_algo_dol_1_0_t* dol,
-                                const jeb_qov_rgbir_t* rgbir, const jeb_qov_gbce_results* gbce,
-                                jeb_rux_isp_bnlm_3_2_t* working);
+                                const rux::jeb_rux_algo_exposure_parameters_t* exposure, const jeb_dlexa_results* dlexa,
+                                const rux::jeb_rux_algo_dol_1_0_t* dol, const jeb_qov_rgbir_t* rgbir,
+                                const jeb_qov_gbce_results* gbce, jeb_rux_isp_bnlm_3_2_t* working);
 
 // Every field into its register range, lower bound first; bypass, run_on_y and alpha_i_max
 // become 0 or 1. `out` may be `working` itself.

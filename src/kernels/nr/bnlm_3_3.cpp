@@ -31,8 +31,8 @@ void rux::bnlm3::radial_shading_tables(const jeb_rux_algo_shading_table_t* shadi
   const float gains[4] = {wb != nullptr ? wb->gr : 1.0f, wb != nullptr ? wb->gb : 1.0f, wb != nullptr ? wb->r : 1.0f,
                           wb != nullptr ? wb->b : 1.0f};
   const float kr = static_cast<float>(radial_power) / 64.0f;
-  const float dmax = std::sqrt(static_cast<float>(hh) * static_cast<float>(hh) +
-                               static_cast<float>(hw) * static_cast<float>(hw));
+  const float dmax =
+      std::sqrt(static_cast<float>(hh) * static_cast<float>(hh) + static_cast<float>(hw) * static_cast<float>(hw));
   const int32_t rings = std::min(rux_numeric::trunc_to_int(static_cast<double>(dmax)) + 1, kRings);
   const float step = dmax / 31.0f;
   for (int c = 0; c < 4; ++c) {
@@ -86,13 +86,13 @@ int32_t RuxKernel_bnlm_3_3::validate_params(const jeb_isp_vmo_run_kernels* run_k
 }
 
 int32_t RuxKernel_bnlm_3_3::jeb_wug_compute_bnlm_3_3_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
-                                                                   const Inputs& in, OutputType* output) {
+                                                                     const Inputs& in, OutputType* output) {
   const int32_t result = validate_params(run_kernel, in, output);
   return result < 0 ? result : 0;
 }
 
 int32_t RuxKernel_bnlm_3_3::jeb_wug_compute_bnlm_3_3(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                                   OutputType* output) {
+                                                     OutputType* output) {
   const int32_t result = validate_params(run_kernel, in, output);
   if (result != 0) return result < 0 ? result : 0;
   return jeb_rux_calculate_bnlm_3_3(run_kernel, in, output);
@@ -152,9 +152,9 @@ int32_t jeb_rux_compute_bnlm_3_3(const jeb_isp_vmo_run_kernels* run_kernels, con
                                  const rux::jeb_rux_algo_exposure_parameters_t* exposure_parameters,
                                  const jeb_dlexa_results* dlexa_results, const rux::jeb_rux_algo_dol_1_0_t* dol_1_0,
                                  const jeb_rux_system_api_bnlm_3_3_t* system_api, jeb_rux_isp_bnlm_3_3_t* record) {
-  return rux::RuxKernel_bnlm_3_3::run_stages("bnlm_3_3", run_kernels,
-                                             {bnlm3_3, wb_gains_accurate, general_data, shading_table,
-                                              manual_noise_control, sve, exposure_parameters, dlexa_results, dol_1_0,
-                                              system_api},
-                                             record);
+  return rux::RuxKernel_bnlm_3_3::run_stages(
+      "bnlm_3_3", run_kernels,
+      {bnlm3_3, wb_gains_accurate, general_data, shading_table, manual_noise_control, sve, exposure_parameters,
+       dlexa_results, dol_1_0, system_api},
+      record);
 }
