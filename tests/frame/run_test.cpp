@@ -2,6 +2,7 @@
 // computation visible in the status array.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "platform/platform.h"
 #include "platform/vuq.h"
 #include "rux/records/algo_records.h"
+#include "rux/records/isp_records.h"
 #include "rux/rux.h"
 #include "support/blob_builder.h"
 #include "support/frame_builders.h"
@@ -65,26 +67,26 @@ TEST_F(Run, LaysOutInGroupOrderAndComputesDeferredKernelsLast) {
   std::vector<char> buffer(4096, 0);
   rux_test::ProgramGroup group;
   group.add(id::acm_1_1);
-  group.add(id::bnlm_3_0);
+  group.add(id::tnr7_blend_1_0);
   group.add(id::vmo_applycorrection);
   EXPECT_EQ(run(buffer, group.get()), JEB_ERR_NONE);
   EXPECT_EQ(header(buffer, 0).kernel_uuid, id::call_info);
   EXPECT_EQ(header(buffer, 32).kernel_uuid, id::acm_1_1);
-  EXPECT_EQ(header(buffer, 2264).kernel_uuid, id::bnlm_3_0);              // 32 + 2232
-  EXPECT_EQ(header(buffer, 3728).kernel_uuid, id::vmo_applycorrection);   // 2264 + 1464
-  EXPECT_EQ(output.size, 3768u);
+  EXPECT_EQ(header(buffer, 2264).kernel_uuid, id::tnr7_blend_1_0);       // 32 + 2232
+  EXPECT_EQ(header(buffer, 2896).kernel_uuid, id::vmo_applycorrection);  // 2264 + 24 + 608
+  EXPECT_EQ(output.size, 2936u);
   EXPECT_EQ(output.data, buffer.data());
-  // acm_1_1 in the loop and the apply correction after it both compute (no status); the deferred
-  // bnlm_3_0, not built, fails last.
+  // acm_1_1 in the loop and the deferred apply correction both compute (no status); tnr7_blend_1_0,
+  // not built, fails in the loop.
   ASSERT_EQ(count, 1u);
-  EXPECT_EQ(statuses[0].kernel_uuid, id::bnlm_3_0);
+  EXPECT_EQ(statuses[0].kernel_uuid, id::tnr7_blend_1_0);
   EXPECT_EQ(statuses[0].status, -1);
   EXPECT_EQ(header(buffer, 32).updated, 1);
   // No defect pixel or disparity kernel ran: both bypasses are set in the records the slots use,
   // and the apply correction turns both corrections off.
   EXPECT_EQ(structure().algo_record_defaults.vmo_dpc.bypass, 1);
   EXPECT_EQ(structure().algo_record_defaults.disparity.bypass, 1);
-  EXPECT_EQ(apply_correction(buffer, 3728), (std::vector<int32_t>{1, 0, 0, 3}));
+  EXPECT_EQ(apply_correction(buffer, 2896), (std::vector<int32_t>{1, 0, 0, 3}));
 }
 
 TEST_F(Run, DirectDefectPixelAndDisparityKernelsKeepTheirCorrectionsOn) {
@@ -171,14 +173,23 @@ TEST_F(Run, EnableTwoIsRecordedAndRewritten) {
 }
 
 TEST_F(Run, TwoEntriesOfADeferredKernelGetTwoRecordsButOneComputation) {
-  std::vector<char> buffer(4096, 0);
+  std::vector<char> buffer(4096, 0x5a);
   rux_test::ProgramGroup group;
   group.add(id::bnlm_3_0);
   group.add(id::bnlm_3_0);
   EXPECT_EQ(run(buffer, group.get()), JEB_ERR_NONE);
   EXPECT_EQ(output.size, 32u + 2 * 1464u);
-  ASSERT_EQ(count, 1u);
-  EXPECT_EQ(statuses[0].kernel_uuid, id::bnlm_3_0);
+  EXPECT_EQ(count, 0u);
+  // The first record (parameters from 32 + 24) keeps the buffer's bytes; the second (from
+  // 1496 + 24) is computed: its last output knot is 32767.
+  const auto word = [&](std::size_t at) {
+    int32_t v;
+    std::memcpy(&v, buffer.data() + at, sizeof v);
+    return v;
+  };
+  const std::size_t last_knot = offsetof(jeb_rux_isp_bnlm_3_0_t, cu_output_compression_x) + 15 * 4;
+  EXPECT_EQ(word(56 + last_knot), 0x5a5a5a5a);
+  EXPECT_EQ(word(1520 + last_knot), 32767);
 }
 
 TEST_F(Run, CallRateThrottleKeepsRecordsOnAReusedBuffer) {

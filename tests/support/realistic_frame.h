@@ -46,6 +46,7 @@ class RealisticFrame {
       if (uuid == rux::kernel_id::decompression) attach_codec_block(entry, 41285, 56);
       if (uuid == rux::kernel_id::rgbs_grid_1_0) attach_block(entry, 35673, 5, 1);  // minimum output bytes asked
       if (uuid == rux::kernel_id::tvs_1_0) attach_block(entry, 29571, 5, 1);        // 4:2:0 output
+      if (uuid == rux::kernel_id::bnlm_3_3) attach_block(entry, 5901, 5);  // Bayer input
       // The power-of-two downscalers take the frame down by 4 on both axes.
       if (uuid == rux::kernel_id::sis_1 || uuid == rux::kernel_id::sis_1_0_a || uuid == rux::kernel_id::sis_1_0_b) {
         entry.resolution_info = &quarter_;
@@ -513,6 +514,20 @@ class RealisticFrame {
       r.radial_power = 96;
     });
     add_tuning<rux::jeb_rux_algo_bnlm3_plc_adaptation_t>([](auto& r) { r.plc_adaptation_enable = 1; });
+    // The 3.3 block: stronger flat-area sigma, a ready noise curve that peaks at 2400 (normalised by
+    // 4) and a weaker radial term.
+    add_tuning<rux::jeb_rux_algo_bnlm3_3_t>([](auto& r) {
+      r.edge_density_thr = 500;
+      r.maxmin_edge_density_thr = 150;
+      r.sigma_flat = 2500;
+      r.alpha_flat = 18;
+      const int32_t x[10] = {0, 64, 256, 1024, 4096, 8192, 16384, 32768, 49152, 65535};
+      const int32_t y[9] = {40, 90, 180, 360, 700, 1100, 1600, 2000, 2400};
+      for (int i = 0; i < 10; ++i) r.nm_cu_x[i] = x[i];
+      for (int i = 0; i < 9; ++i) r.nm_cu_y[i] = y[i];
+      for (int i = 0; i < 9; ++i) r.nm_cu_slope[i] = i == 8 ? 0 : (y[i + 1] - y[i]) * 256 / (x[i + 1] - x[i]);
+      r.radial_power = 48;
+    });
     // A measured 64 x 48 vignetting table (gain rising towards the corners, red and blue apart
     // from green), on the heap: the record is 262 KB.
     auto table = std::make_unique<rux::jeb_rux_algo_shading_table_t>();

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <tuple>
 
 #include "kernels/nr/bnlm_noise_model.h"
 #include "platform/jeb_log.h"
@@ -19,6 +20,7 @@
 namespace {
 
 using Record = jeb_rux_isp_bnlm_3_2_t;
+using rux::bnlm3::Variant;
 using rux_numeric::round_half_away;
 using rux_numeric::round_half_away_f;
 using rux_numeric::saturate_to_int;
@@ -50,6 +52,10 @@ struct FrameState {
   float bits = 0.0f;  // B
   bool high_depth = false;
   int32_t luma = 0;  // R
+  // The luma mode that picks the shading order and the noise scales: R, but the tuning's own switch
+  // for bnlm_3_0.
+  int32_t choice_luma = 0;
+  bool luma_scales = false;  // N, P, K of luma mode
   bool white_balance = false;
   float s_ir = 1.0f;
   bool rgbir_table = false;
@@ -57,11 +63,15 @@ struct FrameState {
   float last_ratio() const { return r[std::clamp(n - 1, 0, 3)]; }
 };
 
-FrameState frame_state(const jeb_isp_vmo_run_kernels* run_kernels, const rux::jeb_rux_algo_bnlm3_t& t,
-                       const rux::jeb_rux_algo_wb_gains_accurate_t* wb, const vuq_general_data_t* general,
-                       const rux::jeb_rux_algo_sve_t* sve, const rux::jeb_rux_algo_exposure_parameters_t* exposure,
-                       const jeb_dlexa_results* dlexa, const rux::jeb_rux_algo_dol_1_0_t* dol,
-                       const jeb_qov_rgbir_t* rgbir) {
+FrameState frame_state(Variant variant, const rux::bnlm3::CalcInputs& in, const rux::jeb_rux_algo_bnlm3_t& t) {
+  const jeb_isp_vmo_run_kernels* run_kernels = in.entry;
+  const rux::jeb_rux_algo_wb_gains_accurate_t* wb = in.wb;
+  const vuq_general_data_t* general = in.general;
+  const rux::jeb_rux_algo_sve_t* sve = in.sve;
+  const rux::jeb_rux_algo_exposure_parameters_t* exposure = in.exposure;
+  const jeb_dlexa_results* dlexa = in.dlexa;
+  const rux::jeb_rux_algo_dol_1_0_t* dol = in.dol;
+  const jeb_qov_rgbir_t* rgbir = in.rgbir;
   FrameState f;
   f.exposure = exposure != nullptr;
   if (dlexa != nullptr) {
@@ -70,8 +80,12 @@ FrameState frame_state(const jeb_isp_vmo_run_kernels* run_kernels, const rux::je
   }
   int64_t hdr = 0;
   if (sve != nullptr && sve->enable != 0) hdr += sve->adaptive_noise_model_en != 0 ? 1 : 0;
-  if (f.exposure && exposure->shdr_ldr_mode == 0) hdr += exposure->num_of_exposures > 1 ? 1 : 0;
+  // bnlm_3_2 leaves a single-to-dual exposure switch out of the count; bnlm_3_0 and bnlm_3_3 count
+  // every multi-exposure frame, and bnlm_3_3 counts nothing without the exposure record.
+  const bool ldr_switch = variant == Variant::k3_2 && f.exposure && exposure->shdr_ldr_mode != 0;
+  if (f.exposure && !ldr_switch) hdr += exposure->num_of_exposures > 1 ? 1 : 0;
   if (dol != nullptr) hdr += dol->enable;
+  if (variant == Variant::k3_3 && !f.exposure) hdr = 0;
   f.hdr = limit(hdr, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
   if (f.exposure && f.hdr > 0) {
     int32_t count = 0;
@@ -91,11 +105,15 @@ FrameState frame_state(const jeb_isp_vmo_run_kernels* run_kernels, const rux::je
     }
   }
   f.luma = t.run_on_y;
-  if (run_kernels != nullptr) {
+  if (variant == Variant::k3_3) {
+    f.luma = in.luma;
+  } else if (run_kernels != nullptr) {
     if (run_kernels->metadata[0] == 1) f.luma = 0;
     if (run_kernels->metadata[0] == 2) f.luma = 1;
   }
-  f.white_balance = wb != nullptr && f.luma == 0;
+  f.choice_luma = variant == Variant::k3_0 ? t.run_on_y : f.luma;
+  f.luma_scales = variant == Variant::k3_3 ? f.choice_luma != 0 : f.choice_luma == 1;
+  f.white_balance = wb != nullptr && f.choice_luma == 0;
   f.rgbir_table = rgbir != nullptr && rgbir->ir_levels != nullptr;
   if (f.rgbir_table) {
     float ir = 0.0f;
@@ -120,7 +138,8 @@ void measure_unit(int64_t thr, int64_t width, int32_t* x, int32_t* y, int32_t* s
   bnlm_utils::measure_thr_2_bnlm_measure_cfu(saturate_to_int(thr), saturate_to_int(width), x, y, slope);
 }
 
-void strength_registers(const rux::jeb_rux_algo_bnlm3_t& t, const rux::jeb_rux_algo_bnlm3_plc_adaptation_t* plc,
+void strength_registers(Variant variant, const rux::jeb_rux_algo_bnlm3_t& t,
+                        const rux::jeb_rux_algo_bnlm3_plc_adaptation_t* plc,
                         const rux::jeb_rux_algo_manual_noise_control_t* manual, const jeb_qov_gbce_results* gbce,
                         const FrameState& f, Record* w) {
   w->hv_edge_density_thr = t.edge_density_thr;
@@ -160,7 +179,10 @@ void strength_registers(const rux::jeb_rux_algo_bnlm3_t& t, const rux::jeb_rux_a
     const int64_t s = manual->strength;
     for (int i = 0; i < 4; ++i) {
       const int64_t a = alphas[i];
-      const int64_t v = s < 0 ? a + (s * (a - 32)) / 127 : a - (a * s) / 128;
+      // bnlm_3_3 scales every alpha by (128 - s) / 128 for both signs of s.
+      const int64_t v = variant == Variant::k3_3 ? (a * (128 - s)) / 128
+                        : s < 0                  ? a + (s * (a - 32)) / 127
+                                                 : a - (a * s) / 128;
       *alpha_out[i] = limit(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
     }
   } else {
@@ -175,8 +197,8 @@ void strength_registers(const rux::jeb_rux_algo_bnlm3_t& t, const rux::jeb_rux_a
 
   measure_unit(t.ed_measure_thr, t.ed_measure_transition_width, w->cu_ed_measure_x, w->cu_ed_measure_y,
                w->cu_ed_measure_slope);
-  measure_unit(t.ed_dir_measure_thr, t.ed_dir_measure_transition_width, w->cu_ed_dir_measure_x,
-               w->cu_ed_dir_measure_y, w->cu_ed_dir_measure_slope);
+  measure_unit(t.ed_dir_measure_thr, t.ed_dir_measure_transition_width, w->cu_ed_dir_measure_x, w->cu_ed_dir_measure_y,
+               w->cu_ed_dir_measure_slope);
   measure_unit(t.slope_measure_thr, t.slope_measure_transition_width, w->cu_lin_slope_measure_x,
                w->cu_lin_slope_measure_y, w->cu_lin_slope_measure_slope);
   measure_unit(t.slope_edge_measure_thr, t.slope_edge_measure_transition_width, w->cu_lin_slope_edge_measure_x,
@@ -230,8 +252,8 @@ int32_t geometry(const jeb_isp_vmo_run_kernels* run_kernels, Record* w, int32_t*
 }
 
 void shading_units(const rux::jeb_rux_algo_bnlm3_t& t, const rux::jeb_rux_algo_wb_gains_accurate_t* wb,
-                   const rux::jeb_rux_algo_shading_table_t* shading, const FrameState& f, int32_t width,
-                   int32_t height, int32_t s, Record* w) {
+                   const rux::jeb_rux_algo_shading_table_t* shading, const FrameState& f, int32_t width, int32_t height,
+                   int32_t s, Record* w) {
   double poly[4][5] = {};  // gr, r, b, gb
   if (shading != nullptr) rux::bnlm::get_lsc_polynomial(width, height, *shading, poly[0], poly[1], poly[2], poly[3]);
   double power = t.radial_power;
@@ -256,8 +278,8 @@ void shading_units(const rux::jeb_rux_algo_bnlm3_t& t, const rux::jeb_rux_algo_w
   ShadingUnit gb{w->cu_lsc_coeff_gb_x, w->cu_lsc_coeff_gb_y, w->cu_lsc_coeff_gb_slope};
   // In order gr, gb, r, b: straight in luma mode, crosswise in Bayer mode.
   const int order[4] = {0, 3, 1, 2};
-  const ShadingUnit targets[4] = {f.luma == 1 ? gr : gb, f.luma == 1 ? gb : gr, f.luma == 1 ? r : b,
-                                  f.luma == 1 ? b : r};
+  const bool straight = f.choice_luma == 1;
+  const ShadingUnit targets[4] = {straight ? gr : gb, straight ? gb : gr, straight ? r : b, straight ? b : r};
   double v[256];
   for (int k = 0; k < 4; ++k) {
     const double* p = poly[order[k]];
@@ -321,8 +343,8 @@ NoiseRows noise_rows(const rux::jeb_rux_algo_bnlm3_t& t, const rux::jeb_rux_algo
   const auto sve_rows = [&] {
     const int32_t k0 = sve->max_snr_quantization_th < 0 ? 0 : sve->max_snr_quantization_th >> 5;
     const int32_t k1 = trunc_f(static_cast<float>(sve->max_saturation_val) / f.r[0]);
-    return blended_rows(a, b, c, m, sve->max_snr_long_only_blend_factor / 1024.0,
-                        sve->adaptive_noise_model_short_gain, k0, k1);
+    return blended_rows(a, b, c, m, sve->max_snr_long_only_blend_factor / 1024.0, sve->adaptive_noise_model_short_gain,
+                        k0, k1);
   };
   const auto three_rows = [&] {
     NoiseRows nr = default_rows(a, b, c);
@@ -330,7 +352,8 @@ NoiseRows noise_rows(const rux::jeb_rux_algo_bnlm3_t& t, const rux::jeb_rux_algo
     nr.rows[0][2] = c / (ml * ml);
     nr.rows[1][1] = b / m;
     nr.rows[1][2] = c / (m * m);
-    const int32_t k0 = dol != nullptr ? trunc_f(static_cast<float>(dol->long_maps_burnt_threshold * 32) / f.last_ratio()) : 0;
+    const int32_t k0 =
+        dol != nullptr ? trunc_f(static_cast<float>(dol->long_maps_burnt_threshold * 32) / f.last_ratio()) : 0;
     const int32_t k1 = dol != nullptr ? trunc_f(static_cast<float>(dol->med_maps_burnt_threshold * 32) / f.r[0]) : 0;
     nr.bounds[0][1] = k0;
     nr.bounds[1][0] = rux_numeric::wrap_add(k0, 1);
@@ -400,14 +423,14 @@ void nine_knot_patch(const rux::jeb_rux_algo_bnlm3_t& t, const rux::jeb_rux_algo
     const float cy = ws * lo2 / 1024.0f * cx;
     const float e = hi2 * cx;
     const float f0 = std::min(cr, 1e-6f);
-    const float k[9] = {f0, (7.0f * f0 + cr) / 8.0f, cr, cq, (7.0f * cq + cy) / 8.0f, cy, e, (7.0f * e + 1.0f) / 8.0f,
-                        1.0f};
+    const float k[9] = {f0, (7.0f * f0 + cr) / 8.0f,  cr,  cq, (7.0f * cq + cy) / 8.0f, cy,
+                        e,  (7.0f * e + 1.0f) / 8.0f, 1.0f};
     std::copy_n(k, 9, x);
     t1 = cq;
     t2 = e;
   } else {
     const float k[9] = {std::min(0.001f * cr, 1e-6f), 0.001f * cr, 0.01f * cr, 0.1f * cr, 0.2f * cr, cr, cq,
-                        (7.0f * cq + 1.0f) / 8.0f, 1.0f};
+                        (7.0f * cq + 1.0f) / 8.0f,    1.0f};
     std::copy_n(k, 9, x);
     t1 = t2 = cq;
   }
@@ -425,9 +448,11 @@ void nine_knot_patch(const rux::jeb_rux_algo_bnlm3_t& t, const rux::jeb_rux_algo
     // A knot at level 0 has no noise slope.
     const float s = x[j] != 0.0f ? std::sqrt(var) * p / x[j] * y : 0.0f;
     kx[j + 1] = rux_numeric::round_half_away_i64f(p * 2896.0f * static_cast<float>(k_factor));
-    kx[j + 1] = std::clamp<int64_t>(kx[j + 1], std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+    kx[j + 1] =
+        std::clamp<int64_t>(kx[j + 1], std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
     ky[j + 1] = rux_numeric::saturate_to_i64(std::ceil(static_cast<double>(s * s * 2896.0f * 0.25f * 0.25f)));
-    ky[j + 1] = std::clamp<int64_t>(ky[j + 1], std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+    ky[j + 1] =
+        std::clamp<int64_t>(ky[j + 1], std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
   }
   w->cu_nm_patch_x[0] = 0;
   for (int j = 1; j <= 9; ++j) w->cu_nm_patch_x[j] = limit(kx[j], 0, 65535);
@@ -437,8 +462,7 @@ void nine_knot_patch(const rux::jeb_rux_algo_bnlm3_t& t, const rux::jeb_rux_algo
   for (int k = 1; k < 9; ++k) {
     const int64_t dx = kx[k + 1] - kx[k];
     w->cu_nm_patch_slope[k] =
-        dx == 0 ? 0
-                : round_half_away_f(static_cast<float>(ky[k + 1] - ky[k]) / static_cast<float>(dx) * 256.0f);
+        dx == 0 ? 0 : round_half_away_f(static_cast<float>(ky[k + 1] - ky[k]) / static_cast<float>(dx) * 256.0f);
   }
 }
 
@@ -461,9 +485,8 @@ void companding_units(const jeb_dlexa_results& d, Record* w) {
   for (int i = 0; i < 16; ++i) w->cu_input_compression_x[i] = as_int(in[i]);
   for (int i = 0; i < 15; ++i) w->cu_input_compression_y[i] = companding_level(o[i]);
   for (int i = 1; i < 15; ++i) {
-    w->cu_input_compression_slope[i - 1] =
-        interval_slope(w->cu_input_compression_y[i] - w->cu_input_compression_y[i - 1],
-                       static_cast<int64_t>(in[i]) - in[i - 1], 12);
+    w->cu_input_compression_slope[i - 1] = interval_slope(
+        w->cu_input_compression_y[i] - w->cu_input_compression_y[i - 1], static_cast<int64_t>(in[i]) - in[i - 1], 12);
   }
   w->cu_input_compression_slope[14] = interval_slope(companding_level(o[15]) - w->cu_input_compression_y[14],
                                                      static_cast<int64_t>(in[15]) - in[14], 12);
@@ -488,57 +511,45 @@ void companding_units(const jeb_dlexa_results& d, Record* w) {
   }
   dx[15] = in[15];
   for (int i = 0; i < 16; ++i)
-    w->cu_input_decompression_x[i] = limit(dx[i], std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+    w->cu_input_decompression_x[i] =
+        limit(dx[i], std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
   for (int i = 0; i < 15; ++i) w->cu_input_decompression_y[i] = as_int(in[i]);
   for (int i = 0; i < 14; ++i) {
-    w->cu_input_decompression_slope[i] =
-        interval_slope(static_cast<int64_t>(in[i + 1]) - in[i], dx[i + 1] - dx[i], 5);
+    w->cu_input_decompression_slope[i] = interval_slope(static_cast<int64_t>(in[i + 1]) - in[i], dx[i + 1] - dx[i], 5);
   }
   w->cu_input_decompression_slope[14] = interval_slope(static_cast<int64_t>(in[15]) - in[14], in[15] - dx[14], 5);
 }
 
-void noise_and_companding(const rux::jeb_rux_algo_bnlm3_t& t, const rux::jeb_rux_algo_sve_t* sve,
-                          const rux::jeb_rux_algo_exposure_parameters_t* exposure, const jeb_dlexa_results* dlexa,
-                          const rux::jeb_rux_algo_dol_1_0_t* dol, const FrameState& f, Record* w) {
-  const NoiseRows nr = noise_rows(t, sve, exposure, dol, f);
-  const int32_t scale = f.luma == 1 ? 64 : 144;
-  const int32_t p_factor = f.luma == 1 ? 25 : 81;
-  const int32_t k_factor = f.luma == 1 ? 4 : 9;
-  double* samples = rux::this_thread_object<std::array<double, 1024>>().data();
-  const double peak = rux::bnlm::sqrt_nm_calc(nr.rows, nr.bounds, scale, 64.0, samples);
-  const double v = peak / 1024.0;
-  if (v > 1.0) {
-    const float qf = std::ceil(static_cast<float>(std::log(v) / kLn2));
-    const int32_t q = static_cast<int32_t>(std::min(qf, 1000.0f));
-    w->nm_norm_scale = q;
-    const double div = std::pow(2.0, q);
-    for (int i = 0; i < 1024; ++i) samples[i] /= div;
-    const double k = std::pow(div, 0.5);
-    const auto scaled = [k](int32_t x) { return round_half_away_f(static_cast<float>(x * k)); };
-    w->hv_edge_density_thr = scaled(t.edge_density_thr);
-    w->d_edge_density_thr = scaled(w->d_edge_density_thr);
-    measure_unit(scaled(t.slope_measure_thr), scaled(t.slope_measure_transition_width), w->cu_lin_slope_measure_x,
-                 w->cu_lin_slope_measure_y, w->cu_lin_slope_measure_slope);
-    measure_unit(scaled(t.slope_edge_measure_thr), scaled(t.slope_edge_measure_transition_width),
-                 w->cu_lin_slope_edge_measure_x, w->cu_lin_slope_edge_measure_y,
-                 w->cu_lin_slope_edge_measure_slope);
-    measure_unit(scaled(t.var_edge_measure_thr), scaled(t.var_edge_measure_transition_width),
-                 w->cu_var_edge_measure_x, w->cu_var_edge_measure_y, w->cu_var_edge_measure_slope);
-    measure_unit(scaled(t.var_measure_thr), scaled(t.var_measure_transition_width), w->cu_var_measure_x,
-                 w->cu_var_measure_y, w->cu_var_measure_slope);
-  }
-  const bool compressed = f.mode > 0 && f.exposure;
-  if (compressed && exposure->shdr_ldr_mode == 0) {
-    const double g = t.total_gain > 1 ? t.total_gain : 1.0;
-    nine_knot_patch(t, dol, t.nm_coeffs[1] / 32768.0 * g, f, k_factor, w);
-  } else {
-    rux::bnlm::FitFunc2CFU(samples, 1024, 64, 10, w->cu_nm_patch_x, w->cu_nm_patch_y, w->cu_nm_patch_slope, 8, 10);
-  }
-  const double ratio = static_cast<double>(p_factor) / k_factor;
-  for (int i = 0; i < 10; ++i) w->cu_nm_block_x[i] = trunc_to_int(w->cu_nm_patch_x[i] * ratio);
-  std::copy_n(w->cu_nm_patch_y, 9, w->cu_nm_block_y);
-  for (int i = 0; i < 9; ++i) w->cu_nm_block_slope[i] = round_half_away(w->cu_nm_patch_slope[i] / ratio * 16.0);
+// The noise normalisation by 2^q (q > 0): the edge thresholds and the slope and variance measures
+// scaled by 2^(q / 2).
+void normalise(const rux::jeb_rux_algo_bnlm3_t& t, int32_t q, Record* w) {
+  w->nm_norm_scale = q;
+  const double k = std::pow(std::pow(2.0, q), 0.5);
+  const auto scaled = [k](int32_t x) { return round_half_away_f(static_cast<float>(x * k)); };
+  w->hv_edge_density_thr = scaled(t.edge_density_thr);
+  w->d_edge_density_thr = scaled(w->d_edge_density_thr);
+  measure_unit(scaled(t.slope_measure_thr), scaled(t.slope_measure_transition_width), w->cu_lin_slope_measure_x,
+               w->cu_lin_slope_measure_y, w->cu_lin_slope_measure_slope);
+  measure_unit(scaled(t.slope_edge_measure_thr), scaled(t.slope_edge_measure_transition_width),
+               w->cu_lin_slope_edge_measure_x, w->cu_lin_slope_edge_measure_y, w->cu_lin_slope_edge_measure_slope);
+  measure_unit(scaled(t.var_edge_measure_thr), scaled(t.var_edge_measure_transition_width), w->cu_var_edge_measure_x,
+               w->cu_var_edge_measure_y, w->cu_var_edge_measure_slope);
+  measure_unit(scaled(t.var_measure_thr), scaled(t.var_measure_transition_width), w->cu_var_measure_x,
+               w->cu_var_measure_y, w->cu_var_measure_slope);
+}
 
+// The exponent q = ceil(log2 v) of a noise peak v / 1024 above 1, kept to a 32-bit field.
+int32_t norm_exponent(double v) {
+  const float qf = std::ceil(static_cast<float>(std::log(v) / kLn2));
+  return static_cast<int32_t>(std::min(qf, 1000.0f));
+}
+
+// Ratio of the block to the patch size: P / K.
+double block_ratio(const FrameState& f) { return f.luma_scales ? 25.0 / 4.0 : 81.0 / 9.0; }
+
+// The input companding units from the merge curve with more than 15 bits, else the defaults; the
+// identity output unit.
+void companding(const FrameState& f, const jeb_dlexa_results* dlexa, Record* w) {
   Record defaults;
   set_default_values(&defaults);
   if (f.bits > 15.0f && dlexa != nullptr) {
@@ -556,6 +567,109 @@ void noise_and_companding(const rux::jeb_rux_algo_bnlm3_t& t, const rux::jeb_rux
   std::copy_n(defaults.cu_output_compression_slope, 15, w->cu_output_compression_slope);
 }
 
+void noise_and_companding(Variant variant, const rux::jeb_rux_algo_bnlm3_t& t, const rux::jeb_rux_algo_sve_t* sve,
+                          const rux::jeb_rux_algo_exposure_parameters_t* exposure, const jeb_dlexa_results* dlexa,
+                          const rux::jeb_rux_algo_dol_1_0_t* dol, const FrameState& f, Record* w) {
+  const NoiseRows nr = noise_rows(t, sve, exposure, dol, f);
+  const int32_t scale = f.luma_scales ? 64 : 144;
+  const int32_t k_factor = f.luma_scales ? 4 : 9;
+  double* samples = rux::this_thread_object<std::array<double, 1024>>().data();
+  const double peak = rux::bnlm::sqrt_nm_calc(nr.rows, nr.bounds, scale, 64.0, samples);
+  const double v = peak / 1024.0;
+  if (v > 1.0) {
+    const int32_t q = norm_exponent(v);
+    const double div = std::pow(2.0, q);
+    for (int i = 0; i < 1024; ++i) samples[i] /= div;
+    normalise(t, q, w);
+  }
+  // bnlm_3_0 takes the nine-knot curve for compressed input whatever the exposure switch.
+  const bool compressed = f.mode > 0 && f.exposure;
+  if (compressed && (variant == Variant::k3_0 || exposure->shdr_ldr_mode == 0)) {
+    const double g = t.total_gain > 1 ? t.total_gain : 1.0;
+    nine_knot_patch(t, dol, t.nm_coeffs[1] / 32768.0 * g, f, k_factor, w);
+  } else {
+    rux::bnlm::FitFunc2CFU(samples, 1024, 64, 10, w->cu_nm_patch_x, w->cu_nm_patch_y, w->cu_nm_patch_slope, 8, 10);
+  }
+  const double ratio = block_ratio(f);
+  for (int i = 0; i < 10; ++i) w->cu_nm_block_x[i] = trunc_to_int(w->cu_nm_patch_x[i] * ratio);
+  std::copy_n(w->cu_nm_patch_y, 9, w->cu_nm_block_y);
+  for (int i = 0; i < 9; ++i) w->cu_nm_block_slope[i] = round_half_away(w->cu_nm_patch_slope[i] / ratio * 16.0);
+  companding(f, dlexa, w);
+}
+
+// bnlm_3_3: the noise units from the tuning's ready curve, normalised by its peak.
+void curve_noise_units(const rux::jeb_rux_algo_bnlm3_3_t& c, const rux::jeb_rux_algo_bnlm3_t& t,
+                       const jeb_dlexa_results* dlexa, const FrameState& f, Record* w) {
+  // The end of the curve (last slope times last knot) in 64 bits, kept to a 32-bit value.
+  int64_t peak = limit(static_cast<int64_t>(c.nm_cu_slope[8]) * c.nm_cu_x[9], std::numeric_limits<int32_t>::min(),
+                       std::numeric_limits<int32_t>::max());
+  for (int32_t y : c.nm_cu_y) peak = std::max<int64_t>(peak, y);
+  const double v = static_cast<double>(peak) / 1024.0;
+  int32_t q = 0;
+  w->nm_norm_scale = 0;
+  if (v > 1.0) {
+    q = norm_exponent(v);
+    normalise(t, q, w);
+  }
+  const double ratio = block_ratio(f);
+  for (int i = 0; i < 10; ++i) {
+    w->cu_nm_patch_x[i] = c.nm_cu_x[i];
+    w->cu_nm_block_x[i] = trunc_to_int(c.nm_cu_x[i] * ratio);
+  }
+  for (int i = 0; i < 9; ++i) {
+    const int32_t y = rux_numeric::shift_right_arith(c.nm_cu_y[i], q);
+    const int32_t slope = rux_numeric::shift_right_arith(c.nm_cu_slope[i], q);
+    w->cu_nm_patch_y[i] = w->cu_nm_block_y[i] = y;
+    w->cu_nm_patch_slope[i] = slope;
+    w->cu_nm_block_slope[i] = round_half_away_f(static_cast<float>(slope / ratio * 16.0));
+  }
+  companding(f, dlexa, w);
+}
+
+// The bnlm3 view of a bnlm3_3 tuning record: the fields the two share.
+rux::jeb_rux_algo_bnlm3_t as_bnlm3(const rux::jeb_rux_algo_bnlm3_3_t& c) {
+  rux::jeb_rux_algo_bnlm3_t t{};
+#define RUX_BNLM3_SHARE_S(type, name, ...) t.name = c.name;
+#define RUX_BNLM3_SHARE_A(type, name, count, ...) std::copy_n(c.name, count, t.name);
+  RUX_ALGO_BNLM3_FILTER_FIELDS(RUX_BNLM3_SHARE_S, RUX_BNLM3_SHARE_A)
+#undef RUX_BNLM3_SHARE_S
+#undef RUX_BNLM3_SHARE_A
+  t.bayer_fmt = c.bayer_fmt;
+  t.bypass = c.bypass;
+  t.total_gain = c.total_gain;
+  t.radial_power = c.radial_power;
+  t.adaptive_med_threshold = c.adaptive_med_threshold;
+  t.adaptive_short_threshold = c.adaptive_short_threshold;
+  return t;
+}
+
+// The family calculation into w (and, for bnlm_3_3, its shading tables into lut[4][32]).
+void calculate(Variant variant, const rux::bnlm3::CalcInputs& in, Record* w, int32_t (*lut)[32]) {
+  const rux::jeb_rux_algo_bnlm3_t t = variant == Variant::k3_3 ? as_bnlm3(*in.bnlm3_3) : *in.bnlm3;
+  const FrameState f = frame_state(variant, in, t);
+  w->bayer_fmt = t.bayer_fmt;
+  w->bypass = t.bypass;
+  w->run_on_y = f.luma;
+  strength_registers(variant, t, in.plc, in.manual, in.gbce, f, w);
+  int32_t width = 0;
+  int32_t height = 0;
+  const int32_t s = geometry(in.entry, w, &width, &height);
+  if (variant == Variant::k3_3) {
+    rux::bnlm3::radial_shading_tables(in.shading, in.wb, f.white_balance, t.radial_power, lut);
+  } else {
+    shading_units(t, in.wb, in.shading, f, width, height, s, w);
+  }
+  const int32_t low_col = rux_numeric::wrap_shl(rux_numeric::shift_right_arith(w->start_col, s), s);
+  const int32_t low_row = rux_numeric::wrap_shl(rux_numeric::shift_right_arith(w->start_row, s), s);
+  w->delta_y_counter = s > 0 ? rux_numeric::wrap_sub(w->start_row, low_row) : 0;
+  w->delta_x_counter = s > 0 ? rux_numeric::wrap_sub(w->start_col, low_col) : 0;
+  if (variant == Variant::k3_3) {
+    curve_noise_units(*in.bnlm3_3, t, in.dlexa, f, w);
+  } else {
+    noise_and_companding(variant, t, in.sve, in.exposure, in.dlexa, in.dol, f, w);
+  }
+}
+
 }  // namespace
 
 void jeb_rux_calculate_bnlm_3_2(const jeb_isp_vmo_run_kernels* run_kernels, const rux::jeb_rux_algo_bnlm3_t* bnlm3,
@@ -564,30 +678,30 @@ void jeb_rux_calculate_bnlm_3_2(const jeb_isp_vmo_run_kernels* run_kernels, cons
                                 const rux::jeb_rux_algo_shading_table_t* shading,
                                 const rux::jeb_rux_algo_manual_noise_control_t* manual,
                                 const rux::jeb_rux_algo_sve_t* sve,
-                                const rux::jeb_rux_algo_exposure_parameters_t* exposure,
-                                const jeb_dlexa_results* dlexa, const rux::jeb_rux_algo_dol_1_0_t* dol,
-                                const jeb_qov_rgbir_t* rgbir, const jeb_qov_gbce_results* gbce, Record* w) {
-  const rux::jeb_rux_algo_bnlm3_t& t = *bnlm3;
-  const FrameState f = frame_state(run_kernels, t, wb, general, sve, exposure, dlexa, dol, rgbir);
-  w->bayer_fmt = t.bayer_fmt;
-  w->bypass = t.bypass;
-  w->run_on_y = f.luma;
-  strength_registers(t, plc, manual, gbce, f, w);
-  int32_t width = 0;
-  int32_t height = 0;
-  const int32_t s = geometry(run_kernels, w, &width, &height);
-  shading_units(t, wb, shading, f, width, height, s, w);
-  const int32_t low_col = rux_numeric::wrap_shl(rux_numeric::shift_right_arith(w->start_col, s), s);
-  const int32_t low_row = rux_numeric::wrap_shl(rux_numeric::shift_right_arith(w->start_row, s), s);
-  w->delta_y_counter = s > 0 ? rux_numeric::wrap_sub(w->start_row, low_row) : 0;
-  w->delta_x_counter = s > 0 ? rux_numeric::wrap_sub(w->start_col, low_col) : 0;
-  noise_and_companding(t, sve, exposure, dlexa, dol, f, w);
+                                const rux::jeb_rux_algo_exposure_parameters_t* exposure, const jeb_dlexa_results* dlexa,
+                                const rux::jeb_rux_algo_dol_1_0_t* dol, const jeb_qov_rgbir_t* rgbir,
+                                const jeb_qov_gbce_results* gbce, Record* w) {
+  rux::bnlm3::CalcInputs in;
+  in.entry = run_kernels;
+  in.bnlm3 = bnlm3;
+  in.plc = plc;
+  in.wb = wb;
+  in.general = general;
+  in.shading = shading;
+  in.manual = manual;
+  in.sve = sve;
+  in.exposure = exposure;
+  in.dlexa = dlexa;
+  in.dol = dol;
+  in.rgbir = rgbir;
+  in.gbce = gbce;
+  calculate(Variant::k3_2, in, w, nullptr);
 }
 
 #define RUX_BNLM3_CLAMP_S(type, name, min, max, ...) out->name = limit(working.name, min, max);
 #define RUX_BNLM3_CLAMP_A(type, name, count, min, max, ...) \
   for (int i = 0; i < count; ++i) out->name[i] = limit(working.name[i], min, max);
-void jeb_rux_bnlm_3_2__SetStructClamp(const Record& working, Record* out) {
+void jeb_rux_bnlm_3_2__SetStructClamp(const jeb_rux_isp_bnlm_3_0_t& working, jeb_rux_isp_bnlm_3_0_t* out) {
   RUX_ISP_BNLM_3_0_FIELDS(RUX_BNLM3_CLAMP_S, RUX_BNLM3_CLAMP_A)
   out->bypass = working.bypass > 0 ? 1 : 0;
   out->run_on_y = working.run_on_y > 0 ? 1 : 0;
@@ -596,7 +710,9 @@ void jeb_rux_bnlm_3_2__SetStructClamp(const Record& working, Record* out) {
 #undef RUX_BNLM3_CLAMP_S
 #undef RUX_BNLM3_CLAMP_A
 
-const std::vector<RuxKernel_bnlm_3_2::callPair> RuxKernel_bnlm_3_2::mCallPairs = {
+void ClampToMinMax(jeb_rux_isp_bnlm_3_0_t* record) { jeb_rux_bnlm_3_2__SetStructClamp(*record, record); }
+
+const quz::vector<RuxKernel_bnlm_3_2::callPair, 2> RuxKernel_bnlm_3_2::mCallPairs = {
     {&RuxKernel_bnlm_3_2::jeb_wug_compute_bnlm_3_2_stream_constant, nullptr},
     {&RuxKernel_bnlm_3_2::jeb_wug_compute_bnlm_3_2, &RuxKernel_bnlm_3_2::isChanged_bnlm_3_2},
 };
@@ -623,7 +739,7 @@ int32_t RuxKernel_bnlm_3_2::validate_params(const jeb_isp_vmo_run_kernels* run_k
 }
 
 int32_t RuxKernel_bnlm_3_2::jeb_wug_compute_bnlm_3_2_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
-                                                                   const Inputs& in, OutputType* output) {
+                                                                     const Inputs& in, OutputType* output) {
   const int32_t result = validate_params(run_kernel, in, output);
   if (result != 0) return result < 0 ? result : 0;
   bnlm_3_2_default(output->record());
@@ -632,11 +748,15 @@ int32_t RuxKernel_bnlm_3_2::jeb_wug_compute_bnlm_3_2_stream_constant(const jeb_i
 
 namespace {
 
-// Every input byte the calculation reads, with a presence flag per record.
+// Every input byte the calculation reads, with the variant and a presence flag per record.
 struct InputsKey {
+  int32_t variant, luma;
   int32_t has_entry, metadata0, has_history;
   jeb_isp_vmo_resolution_info history;
+  int32_t has_bnlm3;
   rux::jeb_rux_algo_bnlm3_t bnlm3;
+  int32_t has_bnlm3_3;
+  rux::jeb_rux_algo_bnlm3_3_t bnlm3_3;
   int32_t has_plc;
   rux::jeb_rux_algo_bnlm3_plc_adaptation_t plc;
   int32_t has_wb;
@@ -661,78 +781,81 @@ struct InputsKey {
   uint64_t shading_version;
 };
 
-struct Computed {
-  Record record;
-};
-using ComputedMemo = rux::ContentMemo<Computed, sizeof(InputsKey), 1>;
+// One way for each kernel of the family in a frame.
+using CalculatedMemo = rux::ContentMemo<rux::bnlm3::Calculated, sizeof(InputsKey), 3>;
 
-}  // namespace
-
-int32_t RuxKernel_bnlm_3_2::jeb_wug_compute_bnlm_3_2(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                                   OutputType* output) {
-  const int32_t result = validate_params(run_kernel, in, output);
-  if (result != 0) return result < 0 ? result : 0;
-  const auto [bnlm3, plc, wb, general, shading, rgb2luma, ccm, manual, sve, exposure, dlexa, dol, rgbir, gbce] = in;
-  (void)rgb2luma;
-  (void)ccm;
-  InputsKey key;
-  std::memset(&key, 0, sizeof key);
-  key.has_entry = run_kernel != nullptr;
-  if (run_kernel != nullptr) {
-    key.metadata0 = static_cast<int32_t>(run_kernel->metadata[0]);
-    key.has_history = run_kernel->resolution_history != nullptr;
-    if (key.has_history != 0) key.history = *run_kernel->resolution_history;
+void fill_key(Variant variant, const rux::bnlm3::CalcInputs& in, InputsKey* key) {
+  std::memset(key, 0, sizeof *key);
+  key->variant = static_cast<int32_t>(variant);
+  key->luma = in.luma;
+  key->has_entry = in.entry != nullptr;
+  if (in.entry != nullptr) {
+    key->metadata0 = static_cast<int32_t>(in.entry->metadata[0]);
+    key->has_history = in.entry->resolution_history != nullptr;
+    if (key->has_history != 0) key->history = *in.entry->resolution_history;
   }
-  key.bnlm3 = *bnlm3;
   const auto take = [](auto* from, auto& to) {
     if (from != nullptr) to = *from;
     return from != nullptr ? 1 : 0;
   };
-  key.has_plc = take(plc, key.plc);
-  key.has_wb = take(wb, key.wb);
-  key.has_general = general != nullptr;
-  if (general != nullptr) key.bit_depth_packed = general->bit_depth_packed;
-  key.has_manual = take(manual, key.manual);
-  key.has_sve = take(sve, key.sve);
-  key.has_exposure = take(exposure, key.exposure);
-  key.has_dlexa = take(dlexa, key.dlexa);
-  key.has_dol = take(dol, key.dol);
-  key.has_rgbir = rgbir != nullptr;
+  key->has_bnlm3 = take(in.bnlm3, key->bnlm3);
+  key->has_bnlm3_3 = take(in.bnlm3_3, key->bnlm3_3);
+  key->has_plc = take(in.plc, key->plc);
+  key->has_wb = take(in.wb, key->wb);
+  key->has_general = in.general != nullptr;
+  if (in.general != nullptr) key->bit_depth_packed = in.general->bit_depth_packed;
+  key->has_manual = take(in.manual, key->manual);
+  key->has_sve = take(in.sve, key->sve);
+  key->has_exposure = take(in.exposure, key->exposure);
+  key->has_dlexa = take(in.dlexa, key->dlexa);
+  key->has_dol = take(in.dol, key->dol);
+  const jeb_qov_rgbir_t* rgbir = in.rgbir;
+  key->has_rgbir = rgbir != nullptr;
   if (rgbir != nullptr) {
-    key.has_ir_levels = rgbir->ir_levels != nullptr;
+    key->has_ir_levels = rgbir->ir_levels != nullptr;
     if (rgbir->ir_levels != nullptr) {
-      key.ir_levels[0] = rgbir->ir_levels[5];
-      key.ir_levels[1] = rgbir->ir_levels[13];
-      key.ir_levels[2] = rgbir->ir_levels[21];
+      key->ir_levels[0] = rgbir->ir_levels[5];
+      key->ir_levels[1] = rgbir->ir_levels[13];
+      key->ir_levels[2] = rgbir->ir_levels[21];
     }
-    key.ir_offset = rgbir->ir_offset;
-    key.ir_scale = rgbir->ir_scale;
-    key.ir_weight = rgbir->gain_weight;
-    key.ir_limit = rgbir->limit;
+    key->ir_offset = rgbir->ir_offset;
+    key->ir_scale = rgbir->ir_scale;
+    key->ir_weight = rgbir->gain_weight;
+    key->ir_limit = rgbir->limit;
   }
-  key.has_gbce = gbce != nullptr;
-  if (gbce != nullptr) key.gamma = gbce->gamma;
-  key.has_shading = shading != nullptr;
+  key->has_gbce = in.gbce != nullptr;
+  if (in.gbce != nullptr) key->gamma = in.gbce->gamma;
+  key->has_shading = in.shading != nullptr;
   // The shading table (262 KB) enters the key by the number naming its content.
-  if (shading != nullptr) key.shading_version = rux::bnlm::shading_table_version(*shading);
-  const auto calculate = [&](Record* working) {
-    jeb_rux_calculate_bnlm_3_2(run_kernel, bnlm3, plc, wb, general, shading, manual, sve, exposure, dlexa, dol, rgbir,
-                               gbce, working);
+  if (in.shading != nullptr) key->shading_version = rux::bnlm::shading_table_version(*in.shading);
+}
+
+}  // namespace
+
+const rux::bnlm3::Calculated& rux::bnlm3::calculated(Variant variant, const CalcInputs& in) {
+  InputsKey& key = rux::this_thread_object<InputsKey>();
+  fill_key(variant, in, &key);
+  const auto build = [&](Calculated* c) {
+    *c = Calculated{};
+    calculate(variant, in, &c->record, c->lsc_lut);
+    return true;
   };
-  const Computed* kept = rux::kept_or_built<ComputedMemo>(
-      {rux::KeyPart{&key, sizeof key}}, [&](Computed* c) {
-        c->record = Record{};
-        calculate(&c->record);
-        return true;
-      });
-  if (kept != nullptr) {
-    jeb_rux_bnlm_3_2__SetStructClamp(kept->record, output->record());
-  } else {
-    Record& working = rux::this_thread_object<Record>();
-    working = Record{};
-    calculate(&working);
-    jeb_rux_bnlm_3_2__SetStructClamp(working, output->record());
-  }
+  const Calculated* kept = rux::kept_or_built<CalculatedMemo>({rux::KeyPart{&key, sizeof key}}, build);
+  if (kept != nullptr) return *kept;
+  Calculated& fresh = rux::this_thread_object<Calculated>();
+  build(&fresh);
+  return fresh;
+}
+
+int32_t RuxKernel_bnlm_3_2::jeb_wug_compute_bnlm_3_2(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
+                                                     OutputType* output) {
+  const int32_t result = validate_params(run_kernel, in, output);
+  if (result != 0) return result < 0 ? result : 0;
+  rux::bnlm3::CalcInputs c;
+  c.entry = run_kernel;
+  std::tie(c.bnlm3, c.plc, c.wb, c.general, c.shading, std::ignore, std::ignore, c.manual, c.sve, c.exposure, c.dlexa,
+           c.dol, c.rgbir, c.gbce) = in;
+  jeb_rux_bnlm_3_2__SetStructClamp(rux::bnlm3::calculated(Variant::k3_2, c).record, output->record());
   output->mOutputFlag = true;
   return 0;
 }

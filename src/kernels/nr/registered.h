@@ -10,8 +10,10 @@
   X(exy) \
   X(vmo_vcud) \
   X(vmo_bnlm)               \
+  X(bnlm_3_0)               \
   X(bnlm_3_1)               \
   X(bnlm_3_2)               \
+  X(bnlm_3_3)               \
   X(b2i_bnr_1_0)            \
   X(tnr7_bc_1_0) \
   X(tnr7_bc_1_1) \

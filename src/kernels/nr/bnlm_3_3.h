@@ -1,0 +1,45 @@
+// Generation-3.3 Bayer non-local means (bnlm_3_3): the bnlm_3_2 registers with the tuning's ready
+// noise curve in place of the sensor noise model, four radial shading tables in place of the
+// shading config units, and the luma mode taken from the kernel's system-API record.
+#pragma once
+
+#include <cstdint>
+
+#include "frame/dispatch.h"
+#include "frame/quz_vector.h"
+#include "frame/rux_kernel_class.h"
+#include "frame/system_api.h"
+#include "rux/kernels/nr_kernels.h"
+
+// System-API record of bnlm_3_3.
+struct jeb_rux_system_api_bnlm_3_3_t {
+  uint8_t luma_mode;  // 0: Bayer input; any other value: luma input
+};
+static_assert(sizeof(jeb_rux_system_api_bnlm_3_3_t) == rux::system_api_info<jeb_rux_system_api_bnlm_3_3_t>::size - 4,
+              "jeb_rux_system_api_bnlm_3_3_t fills its block after the header");
+
+namespace rux {
+
+class RUX_EXPORT jeb_rux_bnlm_3_3_output : public RuxTypedOutput<jeb_rux_isp_bnlm_3_3_t> {};
+
+class RUX_EXPORT RuxKernel_bnlm_3_3
+    : public RuxKernelClass<RuxKernel_bnlm_3_3, jeb_rux_bnlm_3_3_output, decltype(jeb_rux_compute_bnlm_3_3)> {
+ public:
+  static constexpr const char* kClassName = "RuxKernel_bnlm_3_3";
+  static const quz::vector<callPair, 2> mCallPairs;
+
+  // -1 without an output object; 1 with bypass set (nothing else written) without the entry, its
+  // resolution history or the tuning record, or when disabled; else 0.
+  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
+  int32_t jeb_wug_compute_bnlm_3_3_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
+                                                   OutputType* output);
+  int32_t jeb_wug_compute_bnlm_3_3(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
+  bool isChanged_bnlm_3_3(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in);
+
+  // Every register into the record; the edge thresholds before normalisation, the Bayer format,
+  // bypass, luma mode and geometry as computed, everything else limited to its range.
+  int32_t jeb_rux_calculate_bnlm_3_3(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
+                                     OutputType* output) const;
+};
+
+}  // namespace rux
