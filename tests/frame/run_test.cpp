@@ -64,22 +64,22 @@ TEST_F(Run, MissingArgumentsDoNothing) {
 }
 
 TEST_F(Run, LaysOutInGroupOrderAndComputesDeferredKernelsLast) {
-  std::vector<char> buffer(4096, 0);
+  std::vector<char> buffer(8192, 0);
   rux_test::ProgramGroup group;
   group.add(id::acm_1_1);
-  group.add(id::tnr7_blend_1_0);
+  group.add(id::xnr_5_1);
   group.add(id::vmo_applycorrection);
   EXPECT_EQ(run(buffer, group.get()), JEB_ERR_NONE);
   EXPECT_EQ(header(buffer, 0).kernel_uuid, id::call_info);
   EXPECT_EQ(header(buffer, 32).kernel_uuid, id::acm_1_1);
-  EXPECT_EQ(header(buffer, 2264).kernel_uuid, id::tnr7_blend_1_0);       // 32 + 2232
-  EXPECT_EQ(header(buffer, 2896).kernel_uuid, id::vmo_applycorrection);  // 2264 + 24 + 608
-  EXPECT_EQ(output.size, 2936u);
+  EXPECT_EQ(header(buffer, 2264).kernel_uuid, id::xnr_5_1);              // 32 + 2232
+  EXPECT_EQ(header(buffer, 7592).kernel_uuid, id::vmo_applycorrection);  // 2264 + 24 + 5300 padded to 5304
+  EXPECT_EQ(output.size, 7632u);
   EXPECT_EQ(output.data, buffer.data());
-  // acm_1_1 in the loop and the deferred apply correction both compute (no status); tnr7_blend_1_0,
-  // not built, fails in the loop.
+  // acm_1_1 in the loop and the apply correction after it both compute (no status); the deferred
+  // xnr_5_1, whose entry has no resolution history (a missing mandatory input), fails last.
   ASSERT_EQ(count, 1u);
-  EXPECT_EQ(statuses[0].kernel_uuid, id::tnr7_blend_1_0);
+  EXPECT_EQ(statuses[0].kernel_uuid, id::xnr_5_1);
   EXPECT_EQ(statuses[0].status, -1);
   EXPECT_EQ(header(buffer, 32).updated, 1);
   // No defect pixel or disparity kernel ran: both bypasses are set in the records the slots use,
