@@ -93,6 +93,7 @@ class RealisticFrame {
     add_bayer_nr_tunings();
     add_defect_pixel_tunings();
     add_merge_and_depth_tunings();
+    add_temporal_nr_tunings();
     // lca: weaker blue and stronger red sensitivity, measured out to 2500 pixels, resample type 0
     // and a reduced correction power.
     add_record(rux::jeb_rux_algo_lca_tuning_t{0, 1, 1, 0, 48, 56, 80, 40000});
@@ -387,6 +388,49 @@ class RealisticFrame {
       r.center_motion_bias = 128;
     });
     add_tuning<jeb_rux_algo_exy_t>([](auto& r) { r.sigma = 80; });
+  }
+
+  // Temporal noise reduction 5.2x and 6.0: stronger filtering with global motion and the
+  // statistics stage on, scene-change adaptation and sharpening with a noise threshold; the lens
+  // shading table of the sensor's 16 x 12 grid, rising to 1.5 in the corners.
+  void add_temporal_nr_tunings() {
+    using namespace rux;
+    auto shading = std::make_unique<jeb_rux_algo_shading_table_t>();
+    init(shading.get());
+    shading->width = 16;
+    shading->height = 12;
+    for (int y = 0; y < 12; ++y) {
+      for (int x = 0; x < 16; ++x) {
+        const float r2 = static_cast<float>((2 * x - 15) * (2 * x - 15) + (2 * y - 11) * (2 * y - 11)) / 346.0f;
+        const int at = y * 16 + x;
+        shading->channel_gr[at] = shading->channel_gb[at] = 1.0f + 0.5f * r2;
+        shading->channel_r[at] = 1.0f + 0.55f * r2;
+        shading->channel_b[at] = 1.0f + 0.45f * r2;
+      }
+    }
+    add_record(*shading);
+    const auto tnr5 = [](auto& r) {
+      r.Tnr_Strength_0 = 70;
+      r.Radial_Gain = 80;
+      r.Weight_In = 20;
+      r.g_mv_x = 3;
+      r.bypass_g_mv = 0;
+    };
+    add_tuning<jeb_rux_algo_tnr5_21_t>([&](auto& r) {
+      tnr5(r);
+      r.bypass_NS = 0;
+    });
+    add_tuning<jeb_rux_algo_tnr5_22_t>([&](auto& r) {
+      tnr5(r);
+      r.bypass_NS = 0;
+    });
+    add_tuning<jeb_rux_algo_tnr5_25_t>(tnr5);
+    add_tuning<jeb_rux_algo_tnr_6_0_t>([](auto& r) {
+      r.sharpening_threshold = 800;
+      r.sharpening_amount = 120;
+      r.sharpening_osc_texture_edge_sensitivity = 3000;
+    });
+    add_tuning<jeb_rux_algo_tnr_6_0_scd_params_t>([](auto& r) { r.use_scd = 1; });
   }
 
   // Sharpening, demosaic and colour correction away from the defaults: radial sharpening, the

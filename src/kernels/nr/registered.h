@@ -12,4 +12,8 @@
   X(vmo_bnlm)               \
   X(bnlm_3_1)               \
   X(b2i_bnr_1_0)            \
+  X(tnr5_21)                \
+  X(tnr5_22)                \
+  X(tnr5_25)                \
+  X(tnr_6_0)                \
   /* end of list */
