@@ -50,6 +50,8 @@ class RealisticFrame {
       if (uuid == rux::kernel_id::sis_1 || uuid == rux::kernel_id::sis_1_0_a || uuid == rux::kernel_id::sis_1_0_b) {
         entry.resolution_info = &quarter_;
       }
+      // The temporal noise reduction input scalers take the frame down by 4 as well.
+      if (rux::identifier_uses_record<jeb_rux_isp_tnr_scale_1_0_t>(uuid)) entry.resolution_info = &quarter_;
       if (uuid == rux::kernel_id::vmo_pafstatistics) {
         entry.metadata[0] = 2048;  // the PDAF frame
         entry.metadata[1] = 768;
@@ -431,6 +433,10 @@ class RealisticFrame {
       r.sharpening_osc_texture_edge_sensitivity = 3000;
     });
     add_tuning<jeb_rux_algo_tnr_6_0_scd_params_t>([](auto& r) { r.use_scd = 1; });
+    add_tuning<jeb_rux_algo_tnr_scale_1_0_t>([](auto& r) {
+      r.cu_bit_reduce_y[4] = 3900;
+      r.cu_bit_reduce_slope[4] = 3890;
+    });
   }
 
   // Sharpening, demosaic and colour correction away from the defaults: radial sharpening, the

@@ -16,4 +16,5 @@
   X(tnr5_22)                \
   X(tnr5_25)                \
   X(tnr_6_0)                \
+  X(tnr_scale_1_0)          \
   /* end of list */
