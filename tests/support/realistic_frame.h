@@ -433,6 +433,10 @@ class RealisticFrame {
       r.sharpening_osc_texture_edge_sensitivity = 3000;
     });
     add_tuning<jeb_rux_algo_tnr_6_0_scd_params_t>([](auto& r) { r.use_scd = 1; });
+    add_tuning<jeb_rux_algo_nrf_6_00_t>([](auto& r) {
+      r.denoise_power = 20;
+      r.hot_pixel_enable = 1;
+    });
     add_tuning<jeb_rux_algo_tnr_scale_1_0_t>([](auto& r) {
       r.cu_bit_reduce_y[4] = 3900;
       r.cu_bit_reduce_slope[4] = 3890;

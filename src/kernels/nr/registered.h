@@ -17,4 +17,5 @@
   X(tnr5_25)                \
   X(tnr_6_0)                \
   X(tnr_scale_1_0)          \
+  X(nrf_6_00)               \
   /* end of list */
