@@ -393,7 +393,8 @@ class RealisticFrame {
   }
 
   // Temporal noise reduction 5.2x and 6.0: stronger filtering with global motion and the
-  // statistics stage on, scene-change adaptation and sharpening with a noise threshold; the lens
+  // statistics stage on, scene-change adaptation and sharpening with a noise threshold; radial
+  // multi-frame YUV noise reduction, a stronger noise-reduction filter, a bit-reduction curve; the lens
   // shading table of the sensor's 16 x 12 grid, rising to 1.5 in the corners.
   void add_temporal_nr_tunings() {
     using namespace rux;
@@ -433,6 +434,12 @@ class RealisticFrame {
       r.sharpening_osc_texture_edge_sensitivity = 3000;
     });
     add_tuning<jeb_rux_algo_tnr_6_0_scd_params_t>([](auto& r) { r.use_scd = 1; });
+    add_tuning<jeb_rux_algo_xnr_dss_t>([](auto& r) {
+      r.rad_enable = 1;
+      r.bypass = 0;
+      r.spatial_sigma_mf_y = 1536;
+      r.mf_luma_power = 24576;
+    });
     add_tuning<jeb_rux_algo_nrf_6_00_t>([](auto& r) {
       r.denoise_power = 20;
       r.hot_pixel_enable = 1;

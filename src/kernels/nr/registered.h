@@ -18,4 +18,5 @@
   X(tnr_6_0)                \
   X(tnr_scale_1_0)          \
   X(nrf_6_00)               \
+  X(xnr_dss)                \
   /* end of list */
