@@ -326,6 +326,31 @@ TEST(Tnr5_2xKernels, FullHdCentreAndShift) {
   EXPECT_EQ(r25.nm_R_xcu[100], 0);
 }
 
+// A shading table rewritten in place between frames reaches the radial curve (the analysis is
+// kept between calls by the bytes it comes from): a flat table has no falloff.
+TEST(Tnr5_2xKernels, ShadingChangedInPlace) {
+  Tnr21Inputs in;
+  jeb_rux_isp_tnr5_21_t r;
+  ASSERT_EQ(in.run(&r), 0);
+  EXPECT_EQ(r.nm_R_xcu[1], 8168);
+  in.shading.table->channel_b[0] = 1.0f;  // cell 0: (1 + 1 + 2 + 2) / 4 = 1.5, still the largest
+  ASSERT_EQ(in.run(&r), 0);
+  EXPECT_EQ(r.nm_R_xcu[1], 8168);  // normalised to its maximum: the same falloff
+  for (auto* channel : {in.shading.table->channel_gr, in.shading.table->channel_r, in.shading.table->channel_gb}) {
+    channel[0] = 1.0f;
+  }
+  ASSERT_EQ(in.run(&r), 0);
+  EXPECT_EQ(r.nm_R_xcu[1], 0);
+  in.tuning.Radial_Gain = 50;
+  for (auto* channel : {in.shading.table->channel_gr, in.shading.table->channel_r, in.shading.table->channel_b,
+                        in.shading.table->channel_gb}) {
+    channel[0] = 2.0f;
+  }
+  ASSERT_EQ(in.run(&r), 0);
+  // Gain 50: g = 1 / 1.4979899 = 0.6675613, -8192 log2 g = 4776.16.
+  EXPECT_EQ(r.nm_R_xcu[1], 4776);
+}
+
 // ---------------------------------------------------------------------------------------------
 // tnr5_22
 

@@ -190,6 +190,22 @@ TEST(XnrDssKernel, ManualPowersRadialOffAndBypass) {
   }
 }
 
+// Inputs rewritten in place between frames reach the record (the medium band is kept between calls
+// by the bytes it comes from): a gain of 2 doubles V, so the luma factor becomes (2 x 0.5)^2 = 1 and
+// the chroma factor 2^2 = 4.
+TEST(XnrDssKernel, InputsChangedInPlace) {
+  DssInputs in;
+  auto r = rux_test::poisoned<jeb_rux_isp_xnr_dss_t>();
+  ASSERT_EQ(in.run(r.get()), 0);
+  EXPECT_EQ(radial_sigmas(*r), (A5{25, 100, 9, 1, 0}));
+  in.lsca._maxGain = 2.0f;
+  ASSERT_EQ(in.run(r.get()), 0);
+  EXPECT_EQ(radial_sigmas(*r), (A5{100, 400, 36, 4, 0}));
+  in.tuning.rad_noise_compensation_mf_luma = 8192;  // (2 x 0.25)^2 = 0.25
+  ASSERT_EQ(in.run(r.get()), 0);
+  EXPECT_EQ(radial_sigmas(*r), (A5{25, 100, 36, 4, 0}));
+}
+
 // The radial high delta is held to +-32767; without the tuning record nothing is written; without
 // the parameter record -1.
 TEST(XnrDssKernel, LimitsAndMissingInputs) {

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 
 #include "kernels/nr/xnr4_common.h"
+#include "utils/content_memo.h"
 #include "rux/kernels/nr_kernels.h"
 #include "utils/round_and_wrap.h"
 
@@ -29,7 +31,7 @@ int32_t epsilon(int32_t black) {
   const float b = static_cast<float>(black) * kInv32767;
   return code(b * b);
 }
-int32_t radial(int32_t value, float factor) { return code(static_cast<float>(value) * factor); }
+int32_t radial_form(int32_t value, float factor) { return code(static_cast<float>(value) * factor); }
 
 // The squared-radius step of the radial table: ceil(log2(radius^2 / 4096 / 127)), 0 when negative
 // (and for a scale that has no logarithm).
@@ -38,6 +40,56 @@ int32_t radial_exponent(float radius_sq) {
   if (!(f > 0.0f)) return 0;
   const float e = std::ceil(std::log2(f));
   return e < 0.0f ? 0 : rux_numeric::saturate_to_int(static_cast<double>(e));
+}
+
+// The medium-band outputs (two 7x7 Gaussians, the radial table, the noise matrix) depend on
+// tuning and 3A records alone: kept per thread, keyed by every byte the computation reads. A
+// computation that would log a missing input is made afresh each time, so that it logs each time.
+struct MediumBandKey {
+  int32_t radial;
+  int32_t present;  // bit 0 lens-shading results, 1 luma weights, 2 white balance, 3 colour matrix
+  jeb_isp_vmo_resolution_info resolution;
+  rux::jeb_rux_algo_vmo_xnr4_m_t partial;
+};
+using MediumBandMemo =
+    rux::ContentMemo<xnr4_mf_calc_outputs,
+                     sizeof(MediumBandKey) + sizeof(rux::jeb_rux_algo_lsca_results_xnr_t) +
+                         sizeof(rux::jeb_rux_algo_linear_rgb2luma_t) + sizeof(rux::jeb_rux_algo_wb_gains_accurate_t) +
+                         sizeof(rux::jeb_rux_algo_color_correction_matrix_t),
+                     2>;
+
+template <typename T>
+rux::KeyPart bytes_of(const T* record) {
+  return rux::KeyPart{record, record != nullptr ? sizeof(T) : 0};
+}
+
+void medium_band(bool radial, const jeb_isp_vmo_resolution_info& resolution,
+                 const rux::jeb_rux_algo_lsca_results_xnr_t* lsca, const rux::jeb_rux_algo_vmo_xnr4_m_t& partial,
+                 const rux::jeb_rux_algo_linear_rgb2luma_t* luma, const rux::jeb_rux_algo_wb_gains_accurate_t* wb,
+                 const rux::jeb_rux_algo_color_correction_matrix_t* ccm, xnr4_mf_calc_outputs& out) {
+  const auto build = [&](xnr4_mf_calc_outputs* fresh) {
+    *fresh = xnr4_mf_calc_outputs{};
+    jeb_rux_xnr4_utils::xnr4_mf_params_calc(radial, &resolution, lsca, &partial, luma, wb, ccm, fresh);
+    return true;
+  };
+  const bool quiet = !radial || (resolution.input_width > 0 && resolution.input_height > 0 && lsca != nullptr);
+  if (!quiet) {
+    build(&out);
+    return;
+  }
+  MediumBandKey key;
+  std::memset(&key, 0, sizeof key);
+  key.radial = radial ? 1 : 0;
+  key.present = (lsca != nullptr ? 1 : 0) | (luma != nullptr ? 2 : 0) | (wb != nullptr ? 4 : 0) | (ccm != nullptr ? 8 : 0);
+  key.resolution = resolution;
+  key.partial = partial;
+  const xnr4_mf_calc_outputs* kept = rux::kept_or_built<MediumBandMemo>(
+      {rux::KeyPart{&key, sizeof key}, bytes_of(lsca), bytes_of(luma), bytes_of(wb), bytes_of(ccm)}, build);
+  if (kept != nullptr) {
+    out = *kept;
+  } else {
+    build(&out);
+  }
 }
 
 }  // namespace
@@ -71,20 +123,18 @@ int32_t jeb_rux_compute_xnr_dss(const jeb_isp_vmo_run_kernels* run_kernel,
   partial.spatial_sigma_mf_c = t.spatial_sigma_mf_c;
   partial.rad_noise_compensation_mf_chroma = t.rad_noise_compensation_mf_chroma;
   partial.rad_noise_compensation_mf_luma = t.rad_noise_compensation_mf_luma;
-  xnr4_mf_calc_outputs o{};
+  xnr4_mf_calc_outputs o;
   int32_t center_x = 0;
   int32_t center_y = 0;
-  if (run_kernel != nullptr && run_kernel->resolution_history != nullptr && t.rad_enable != 0) {
-    const jeb_isp_vmo_resolution_info& history = *run_kernel->resolution_history;
-    jeb_rux_xnr4_utils::xnr4_mf_params_calc(true, &history, lsca_results_xnr, &partial, linear_rgb2luma,
-                                            wb_gains_accurate, color_correction_matrix, &o);
+  const bool radial = run_kernel != nullptr && run_kernel->resolution_history != nullptr && t.rad_enable != 0;
+  jeb_isp_vmo_resolution_info history{};
+  if (radial) {
+    history = *run_kernel->resolution_history;
     center_x = static_cast<int32_t>(static_cast<uint32_t>(history.input_width) >> 1);
     center_y = static_cast<int32_t>(static_cast<uint32_t>(history.input_height) >> 1);
-  } else {
-    const jeb_isp_vmo_resolution_info none{};
-    jeb_rux_xnr4_utils::xnr4_mf_params_calc(false, &none, lsca_results_xnr, &partial, linear_rgb2luma,
-                                            wb_gains_accurate, color_correction_matrix, &o);
   }
+  medium_band(radial, history, lsca_results_xnr, partial, linear_rgb2luma, wb_gains_accurate,
+              color_correction_matrix, o);
 
   // 4 to 8. Low-pass kernels, radial centre, table and step, noise matrix.
   std::copy(std::begin(o.lpf_y), std::end(o.lpf_y), r->lpf_mf_coef_y);
@@ -109,15 +159,15 @@ int32_t jeb_rux_compute_xnr_dss(const jeb_isp_vmo_run_kernels* run_kernel,
   r->noise_epsilon_mf_c_y = epsilon(t.noise_black_mf_c_y);
   r->noise_epsilon_mf_c_u = epsilon(t.noise_black_mf_c_u);
   r->noise_epsilon_mf_c_v = epsilon(t.noise_black_mf_c_v);
-  r->rad_noise_sigma_mf_y_y = radial(r->noise_sigma_mf_y_y, o.rad_comp_y_sq);
-  r->rad_noise_sigma_mf_y_s = radial(r->noise_sigma_mf_y_s, o.rad_comp_y_sq);
-  r->rad_noise_sigma_mf_c_y = radial(r->noise_sigma_mf_c_y, o.rad_comp_c_sq);
-  r->rad_noise_sigma_mf_c_u = radial(r->noise_sigma_mf_c_u, o.rad_comp_c_sq);
-  r->rad_noise_sigma_mf_c_v = radial(r->noise_sigma_mf_c_v, o.rad_comp_c_sq);
-  r->rad_noise_epsilon_mf_y_y = radial(r->noise_epsilon_mf_y_y, o.rad_comp_c_sq);
-  r->rad_noise_epsilon_mf_c_y = radial(r->noise_epsilon_mf_c_y, o.rad_comp_c_sq);
-  r->rad_noise_epsilon_mf_c_u = radial(r->noise_epsilon_mf_c_u, o.rad_comp_c_sq);
-  r->rad_noise_epsilon_mf_c_v = radial(r->noise_epsilon_mf_c_v, o.rad_comp_c_sq);
+  r->rad_noise_sigma_mf_y_y = radial_form(r->noise_sigma_mf_y_y, o.rad_comp_y_sq);
+  r->rad_noise_sigma_mf_y_s = radial_form(r->noise_sigma_mf_y_s, o.rad_comp_y_sq);
+  r->rad_noise_sigma_mf_c_y = radial_form(r->noise_sigma_mf_c_y, o.rad_comp_c_sq);
+  r->rad_noise_sigma_mf_c_u = radial_form(r->noise_sigma_mf_c_u, o.rad_comp_c_sq);
+  r->rad_noise_sigma_mf_c_v = radial_form(r->noise_sigma_mf_c_v, o.rad_comp_c_sq);
+  r->rad_noise_epsilon_mf_y_y = radial_form(r->noise_epsilon_mf_y_y, o.rad_comp_c_sq);
+  r->rad_noise_epsilon_mf_c_y = radial_form(r->noise_epsilon_mf_c_y, o.rad_comp_c_sq);
+  r->rad_noise_epsilon_mf_c_u = radial_form(r->noise_epsilon_mf_c_u, o.rad_comp_c_sq);
+  r->rad_noise_epsilon_mf_c_v = radial_form(r->noise_epsilon_mf_c_v, o.rad_comp_c_sq);
 
   // 12. Blend powers; the radial ones as differences from the plain ones.
   r->blend_mf_power_y = powers.mf_luma;
