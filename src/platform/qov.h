@@ -48,7 +48,7 @@ struct jeb_qov_rgbir_t {
   float ir_scale;   // the Bayer non-local-means family's divisor of the excess
   uint8_t reserved_40[4];
   float iefd_threshold;  // the edge-enhancement family's threshold and divisor
-  uint8_t reserved_48[4];
+  float tnr6_threshold;  // the temporal noise reduction 6.0 threshold and divisor
   float exposure_divisor;  // the tone map's divisor of the exposure-side term
   float level_divisor;     // the tone map's divisor of the level-side term
   float gain_weight;       // weight of the exposure gain
@@ -58,6 +58,7 @@ RUX_PLATFORM_FIELD_AT(jeb_qov_rgbir_t, ir_levels, 24);
 RUX_PLATFORM_FIELD_AT(jeb_qov_rgbir_t, ir_offset, 32);
 RUX_PLATFORM_FIELD_AT(jeb_qov_rgbir_t, ir_scale, 36);
 RUX_PLATFORM_FIELD_AT(jeb_qov_rgbir_t, iefd_threshold, 44);
+RUX_PLATFORM_FIELD_AT(jeb_qov_rgbir_t, tnr6_threshold, 48);
 RUX_PLATFORM_FIELD_AT(jeb_qov_rgbir_t, exposure_divisor, 52);
 RUX_PLATFORM_FIELD_AT(jeb_qov_rgbir_t, level_divisor, 56);
 RUX_PLATFORM_FIELD_AT(jeb_qov_rgbir_t, gain_weight, 60);

@@ -90,11 +90,11 @@ TEST(RunDerivedTables, EveryChangeInPlaceReachesTheOutput) {
        }},
       {"one cell of the shading table",
        [](RealisticFrame& f, std::vector<uint16_t>&) {
-         f.tuning<rux::jeb_rux_algo_shading_table_t>()->channel_r[64 * 20 + 7] = 1.75f;
+         f.tuning<rux::jeb_rux_algo_shading_table_t>()->channel_r[16 * 5 + 7] = 1.75f;
        }},
       {"the last cell of the shading table in use",
        [](RealisticFrame& f, std::vector<uint16_t>&) {
-         f.tuning<rux::jeb_rux_algo_shading_table_t>()->channel_gb[64 * 48 - 1] = 2.5f;
+         f.tuning<rux::jeb_rux_algo_shading_table_t>()->channel_gb[16 * 12 - 1] = 2.5f;
        }},
       {"back to the first shading gains", [](RealisticFrame&, std::vector<uint16_t>& g) { g.assign(g.size(), 1024); }},
   };

@@ -86,7 +86,7 @@ TEST_F(Run, LaysOutInGroupOrderAndComputesDeferredKernelsLast) {
   // and the apply correction turns both corrections off.
   EXPECT_EQ(structure().algo_record_defaults.vmo_dpc.bypass, 1);
   EXPECT_EQ(structure().algo_record_defaults.disparity.bypass, 1);
-  EXPECT_EQ(apply_correction(buffer, 2896), (std::vector<int32_t>{1, 0, 0, 3}));
+  EXPECT_EQ(apply_correction(buffer, 7592), (std::vector<int32_t>{1, 0, 0, 3}));
 }
 
 TEST_F(Run, DirectDefectPixelAndDisparityKernelsKeepTheirCorrectionsOn) {

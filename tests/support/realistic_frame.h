@@ -51,6 +51,8 @@ class RealisticFrame {
       if (uuid == rux::kernel_id::sis_1 || uuid == rux::kernel_id::sis_1_0_a || uuid == rux::kernel_id::sis_1_0_b) {
         entry.resolution_info = &quarter_;
       }
+      // The temporal noise reduction input scalers take the frame down by 4 as well.
+      if (rux::identifier_uses_record<jeb_rux_isp_tnr_scale_1_0_t>(uuid)) entry.resolution_info = &quarter_;
       if (uuid == rux::kernel_id::vmo_pafstatistics) {
         entry.metadata[0] = 2048;  // the PDAF frame
         entry.metadata[1] = 768;
@@ -95,6 +97,7 @@ class RealisticFrame {
     add_defect_pixel_tunings();
     add_merge_and_depth_tunings();
     add_tnr7_tunings();
+    add_temporal_nr_tunings();
     // lca: weaker blue and stronger red sensitivity, measured out to 2500 pixels, resample type 0
     // and a reduced correction power.
     add_record(rux::jeb_rux_algo_lca_tuning_t{0, 1, 1, 0, 48, 56, 80, 40000});
@@ -391,6 +394,64 @@ class RealisticFrame {
     add_tuning<jeb_rux_algo_exy_t>([](auto& r) { r.sigma = 80; });
   }
 
+  // Temporal noise reduction 5.2x and 6.0: stronger filtering with global motion and the
+  // statistics stage on, scene-change adaptation and sharpening with a noise threshold; radial
+  // multi-frame YUV noise reduction, a stronger noise-reduction filter, a bit-reduction curve; the lens
+  // shading table of the sensor's 16 x 12 grid, rising to 1.5 in the corners.
+  void add_temporal_nr_tunings() {
+    using namespace rux;
+    auto shading = std::make_unique<jeb_rux_algo_shading_table_t>();
+    init(shading.get());
+    shading->width = 16;
+    shading->height = 12;
+    for (int y = 0; y < 12; ++y) {
+      for (int x = 0; x < 16; ++x) {
+        const float r2 = static_cast<float>((2 * x - 15) * (2 * x - 15) + (2 * y - 11) * (2 * y - 11)) / 346.0f;
+        const int at = y * 16 + x;
+        shading->channel_gr[at] = shading->channel_gb[at] = 1.0f + 0.5f * r2;
+        shading->channel_r[at] = 1.0f + 0.55f * r2;
+        shading->channel_b[at] = 1.0f + 0.45f * r2;
+      }
+    }
+    add_record(*shading);
+    const auto tnr5 = [](auto& r) {
+      r.Tnr_Strength_0 = 70;
+      r.Radial_Gain = 80;
+      r.Weight_In = 20;
+      r.g_mv_x = 3;
+      r.bypass_g_mv = 0;
+    };
+    add_tuning<jeb_rux_algo_tnr5_21_t>([&](auto& r) {
+      tnr5(r);
+      r.bypass_NS = 0;
+    });
+    add_tuning<jeb_rux_algo_tnr5_22_t>([&](auto& r) {
+      tnr5(r);
+      r.bypass_NS = 0;
+    });
+    add_tuning<jeb_rux_algo_tnr5_25_t>(tnr5);
+    add_tuning<jeb_rux_algo_tnr_6_0_t>([](auto& r) {
+      r.sharpening_threshold = 800;
+      r.sharpening_amount = 120;
+      r.sharpening_osc_texture_edge_sensitivity = 3000;
+    });
+    add_tuning<jeb_rux_algo_tnr_6_0_scd_params_t>([](auto& r) { r.use_scd = 1; });
+    add_tuning<jeb_rux_algo_xnr_dss_t>([](auto& r) {
+      r.rad_enable = 1;
+      r.bypass = 0;
+      r.spatial_sigma_mf_y = 1536;
+      r.mf_luma_power = 24576;
+    });
+    add_tuning<jeb_rux_algo_nrf_6_00_t>([](auto& r) {
+      r.denoise_power = 20;
+      r.hot_pixel_enable = 1;
+    });
+    add_tuning<jeb_rux_algo_tnr_scale_1_0_t>([](auto& r) {
+      r.cu_bit_reduce_y[4] = 3900;
+      r.cu_bit_reduce_slope[4] = 3890;
+    });
+  }
+
   // Sharpening, demosaic and colour correction away from the defaults: radial sharpening, the
   // perceptual tool configuration of the second edge enhancement, other unsharp presets, a 24-sector
   // colour correction with one stronger sector and a white-balanced matrix.
@@ -528,24 +589,6 @@ class RealisticFrame {
       for (int i = 0; i < 9; ++i) r.nm_cu_slope[i] = i == 8 ? 0 : (y[i + 1] - y[i]) * 256 / (x[i + 1] - x[i]);
       r.radial_power = 48;
     });
-    // A measured 64 x 48 vignetting table (gain rising towards the corners, red and blue apart
-    // from green), on the heap: the record is 262 KB.
-    auto table = std::make_unique<rux::jeb_rux_algo_shading_table_t>();
-    init(table.get());
-    table->width = 64;
-    table->height = 48;
-    for (int y = 0; y < 48; ++y) {
-      for (int x = 0; x < 64; ++x) {
-        const float dx = (static_cast<float>(x) - 31.5f) / 32.0f;
-        const float dy = (static_cast<float>(y) - 23.5f) / 32.0f;
-        const float r2 = dx * dx + dy * dy;
-        const int at = y * 64 + x;
-        table->channel_gr[at] = table->channel_gb[at] = 1.0f + 0.9f * r2;
-        table->channel_r[at] = 1.0f + 1.1f * r2;
-        table->channel_b[at] = 1.0f + 0.7f * r2;
-      }
-    }
-    add_record(*table);
   }
 
   // Defect pixel, green disparity and SVE tuning away from the defaults: stronger hot-pixel

@@ -8,28 +8,12 @@
 #include "kernels/color/iefd_common.h"
 #include "platform/jeb_log.h"
 #include "platform/qov.h"
+#include "utils/rgbir_factor.h"
 #include "utils/round_and_wrap.h"
 
 namespace {
 
 using rux_numeric::round_half_away_f;
-
-// The factor the RGB-IR content puts on the sharpening powers: 1 + (weight + 1) * IR excess, the
-// weight growing with the exposure gain. A gain that is not positive has no logarithm and counts
-// as unity gain.
-float rgbir_factor(const jeb_qov_rgbir_t& ir, const rux::jeb_rux_algo_exposure_parameters_t& exposure) {
-  const float gain = exposure.analog_gain[0] * exposure.digital_gain[0];
-  const float threshold = ir.iefd_threshold;
-  float excess = 0.0f;
-  if (ir.limit > threshold) {
-    const uint16_t level = std::max({ir.ir_levels[5], ir.ir_levels[13], ir.ir_levels[21]});
-    const float v = static_cast<float>(level) - ir.ir_offset;
-    if (v > 0.0f) excess = threshold >= 1.0f ? v / threshold : v;
-  }
-  const float l = gain > 0.0f && std::isfinite(gain) ? std::log(gain) / 0.6931472f * 0.25f : 0.0f;
-  const float weight = l > 1.0f ? ir.gain_weight : ir.gain_weight * l;
-  return (weight + 1.0f) * excess + 1.0f;
-}
 
 }  // namespace
 
@@ -45,7 +29,7 @@ int32_t jeb_rux_compute_sc_iefd_v2_legacy_mode(const jeb_isp_vmo_run_kernels* ru
   int32_t p1 = tuning->sharpening_power[1];
   // Without the exposure record the gain, and with it the adaptation, is unknown.
   if (rgbir != nullptr && rgbir->ir_levels != nullptr && exposure != nullptr) {
-    const float d = rgbir_factor(*rgbir, *exposure);
+    const float d = rux::rgbir_factor(*rgbir, rgbir->iefd_threshold, *exposure);
     p0 = round_half_away_f(static_cast<float>(p0) * d);
     p1 = round_half_away_f(static_cast<float>(p1) * d);
   }

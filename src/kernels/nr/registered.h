@@ -24,4 +24,11 @@
   X(tnr7_mc_1_0) \
   X(tnr7_blend_1_0) \
   X(tnr7_spatial_1_0) \
+  X(tnr5_21)                \
+  X(tnr5_22)                \
+  X(tnr5_25)                \
+  X(tnr_6_0)                \
+  X(tnr_scale_1_0)          \
+  X(nrf_6_00)               \
+  X(xnr_dss)                \
   /* end of list */

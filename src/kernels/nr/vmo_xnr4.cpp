@@ -14,18 +14,11 @@
 
 namespace {
 
+using jeb_rux_xnr4_utils::manual_offset;
+using jeb_rux_xnr4_utils::ManualOffset;
 using jeb_rux_xnr4_utils::xnr4_mf_calc_outputs;
 using rux_numeric::round_half_away_f;
 
-constexpr int32_t kOneDiv64Lut[64] = {255, 255, 181, 148, 128, 114, 105, 97, 91, 85, 81, 77, 74, 71, 68, 66,
-                                      64,  62,  60,  59,  57,  56,  55,  53, 52, 51, 50, 49, 48, 48, 47, 46,
-                                      45,  45,  44,  43,  43,  42,  42,  41, 40, 40, 40, 39, 39, 38, 38, 37,
-                                      37,  37,  36,  36,  36,  35,  35,  35, 34, 34, 34, 33, 33, 33, 33, 32};
-constexpr int32_t kDivSqrtOffset[16] = {32, 32, 32, 31, 30, 29, 26, 23, 18, 14, 11, 8, 6, 4, 3, 2};
-constexpr int32_t kDivSqrtSlope[16] = {0,     0,    -16384, -8192, -4096, -6144, -3072, -2560,
-                                       -1024, -384, -192,   -64,   -32,   -8,    -4,    -2};
-constexpr int32_t kDivSqrtX[17] = {64,  65,  66,   68,   72,   80,   96,    128,  192,
-                                   320, 576, 1088, 2112, 4160, 8256, 16448, 32767};
 // Raised-cosine ramp of the high-band luma blend: 32767 (1 - cos(pi (i + 1) / 64)) / 2, entry 0 = 0.
 constexpr int32_t kLumaBlendRamp[64] = {
     0,     79,    177,   315,   491,   705,   958,   1247,  1573,  1935,  2331,  2761,  3224,  3719,  4244,  4799,
@@ -39,19 +32,6 @@ constexpr float kInv32767 = 1.0f / 32767.0f;
 float square(int32_t w) { return static_cast<float>(w) * kInv32767 * static_cast<float>(w) * kInv32767; }
 
 int32_t clamp_code(float v, int32_t lo, int32_t hi) { return std::clamp(round_half_away_f(v), lo, hi); }
-
-// The manual offset and whether the block is forced off: a disabled kernel or manual level 0.
-struct ManualOffset {
-  char offset;
-  bool forced;
-};
-ManualOffset manual_offset(const jeb_isp_vmo_run_kernels* run_kernel,
-                           const rux::jeb_rux_algo_manual_noise_control_t* manual) {
-  if ((run_kernel != nullptr && run_kernel->enable == 0) || (manual != nullptr && manual->level == 0)) {
-    return {static_cast<char>(-128), true};
-  }
-  return {manual != nullptr ? static_cast<char>(static_cast<unsigned char>(manual->strength & 0xFF)) : '\0', false};
-}
 
 // The medium-band outputs: the radial form when the entry has a resolution history and the radial
 // part is enabled; the centres go with it.
@@ -113,12 +93,8 @@ void write_medium_band(const rux::jeb_rux_algo_vmo_xnr4_m_t* m, const MediumBand
   record->rad_noise_epsilon_mf_c_y = scaled(record->noise_epsilon_mf_c_y, o.rad_comp_c_sq);
   record->rad_noise_epsilon_mf_c_u = scaled(record->noise_epsilon_mf_c_u, o.rad_comp_c_sq);
   record->rad_noise_epsilon_mf_c_v = scaled(record->noise_epsilon_mf_c_v, o.rad_comp_c_sq);
-  record->jbl_weight_th_mf_y = 100;
-  record->jbl_weight_th_mf_c = 100;
   std::copy(o.lpf_y, o.lpf_y + 49, record->lpf_mf_coef_y);
   std::copy(o.lpf_c, o.lpf_c + 49, record->lpf_mf_coef_c);
-  std::copy(std::begin(rux::yuv_nr_tables::kRangeWeightLut), std::end(rux::yuv_nr_tables::kRangeWeightLut),
-            record->range_weight_lut);
 
   const int32_t rad_blend_y = rux_numeric::wrap_sub(mp.rad_mf_luma, mp.mf_luma);
   const int32_t rad_blend_c = rux_numeric::wrap_sub(mp.rad_mf_chroma, mp.mf_chroma);
@@ -137,12 +113,7 @@ void write_medium_band(const rux::jeb_rux_algo_vmo_xnr4_m_t* m, const MediumBand
   const int32_t exponent = radial_exponent(o.radius_sq);
   record->rad_exp = limited ? std::min(exponent, 23) : exponent;
   std::copy(o.rad_lut, o.rad_lut + 128, record->rad_lut);
-  std::copy(std::begin(kOneDiv64Lut), std::end(kOneDiv64Lut), record->one_div_64_lut);
-  record->xcu_divsqrt_exp = 11;
-  record->xcu_divsqrt_slp_a_res = 15;
-  std::copy(std::begin(kDivSqrtOffset), std::end(kDivSqrtOffset), record->xcu_divsqrt_offset);
-  std::copy(std::begin(kDivSqrtSlope), std::end(kDivSqrtSlope), record->xcu_divsqrt_slope);
-  std::copy(std::begin(kDivSqrtX), std::end(kDivSqrtX), record->xcu_divsqrt_x);
+  jeb_rux_xnr4_utils::write_fixed_medium_tables(record);
 }
 
 // The high-band luma blend curve from its threshold and width.

@@ -123,14 +123,24 @@ int32_t power_code(int32_t power, float o) {
   return rux_numeric::round_half_away_f(x * 32767.0f);
 }
 
-}  // namespace
-
-void apply_manual_denoise_power(char offset, const rux::jeb_rux_algo_vmo_xnr4_m_t* m, manual_power_vmo_xnr4_m& out) {
+// The four medium-band powers of a record that carries them (vmo_xnr4_m, xnr_dss).
+template <typename Tuning>
+void medium_powers(char offset, const Tuning* m, manual_power_vmo_xnr4_m& out) {
   const float o = static_cast<float>(static_cast<signed char>(offset)) * 0.0078125f;
   out.mf_luma = power_code(m->mf_luma_power, o);
   out.rad_mf_luma = power_code(m->rad_mf_luma_power, o);
   out.mf_chroma = power_code(m->mf_chroma_power, o);
   out.rad_mf_chroma = power_code(m->rad_mf_chroma_power, o);
+}
+
+}  // namespace
+
+void apply_manual_denoise_power(char offset, const rux::jeb_rux_algo_vmo_xnr4_m_t* m, manual_power_vmo_xnr4_m& out) {
+  medium_powers(offset, m, out);
+}
+
+void apply_manual_denoise_power(char offset, const rux::jeb_rux_algo_xnr_dss_t* m, manual_power_vmo_xnr4_m& out) {
+  medium_powers(offset, m, out);
 }
 
 void apply_manual_denoise_power(char offset, const rux::jeb_rux_algo_vmo_xnr4_m_t* m,

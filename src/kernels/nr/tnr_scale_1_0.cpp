@@ -1,0 +1,140 @@
+// Input scaling of temporal noise reduction (tnr_scale_1_0, three pipeline positions): scales the
+// image entering the filter and reduces its bit depth through a piecewise-linear curve. Computed
+// only when the entry enables it with 1 and its input size differs from its output size; otherwise
+// the block is bypassed. The output object exposes every field through a hook pair.
+#include <cstdint>
+
+#include "frame/dispatch.h"
+#include "frame/output_accessors.h"
+#include "frame/quz_vector.h"
+#include "frame/rux_kernel_class.h"
+#include "platform/jeb_log.h"
+#include "rux/kernels/nr_kernels.h"
+
+namespace rux {
+
+class RUX_EXPORT jeb_rux_tnr_scale_1_0_output : public RuxTypedOutput<jeb_rux_isp_tnr_scale_1_0_t> {
+ public:
+  RUX_OUTPUT_ACCESSORS(RUX_ISP_TNR_SCALE_1_0_FIELDS)
+
+  // Every value goes through its hook before it reaches the record.
+  void write_enable(int32_t v) {
+    local_hw_set_enable(v);
+    record()->enable = v;
+  }
+  void write_height_then_width(int32_t height, int32_t width) {
+    local_hw_set_inHeight(height);
+    record()->inHeight = height;
+    local_hw_set_inWidth(width);
+    record()->inWidth = width;
+  }
+  void write_bit_reduction_bypass(int32_t v) {
+    local_hw_set_bitReductionBypass(v);
+    record()->bitReductionBypass = v;
+  }
+  void write_input_shift(int32_t v) {
+    local_hw_set_inputShift(v);
+    record()->inputShift = v;
+  }
+  void write_curve(const rux::jeb_rux_algo_tnr_scale_1_0_t& t) {
+    for (unsigned int i = 0; i < 6; ++i) {
+      local_hw_set_array_cu_bit_reduce_x(t.cu_bit_reduce_x[i], i);
+      record()->cu_bit_reduce_x[i] = t.cu_bit_reduce_x[i];
+    }
+    for (unsigned int i = 0; i < 5; ++i) {
+      local_hw_set_array_cu_bit_reduce_y(t.cu_bit_reduce_y[i], i);
+      record()->cu_bit_reduce_y[i] = t.cu_bit_reduce_y[i];
+    }
+    for (unsigned int i = 0; i < 5; ++i) {
+      local_hw_set_array_cu_bit_reduce_slope(t.cu_bit_reduce_slope[i], i);
+      record()->cu_bit_reduce_slope[i] = t.cu_bit_reduce_slope[i];
+    }
+  }
+  // The bypassed block: disabled, the smallest size, no bit reduction; other fields left alone.
+  void write_bypass_values() {
+    write_enable(0);
+    local_hw_set_inWidth(2);
+    record()->inWidth = 2;
+    local_hw_set_inHeight(2);
+    record()->inHeight = 2;
+    write_bit_reduction_bypass(1);
+  }
+};
+
+class RUX_EXPORT RuxKernel_tnr_scale_1_0
+    : public RuxKernelClass<RuxKernel_tnr_scale_1_0, jeb_rux_tnr_scale_1_0_output,
+                            decltype(jeb_rux_compute_tnr_scale_1_0)> {
+ public:
+  static constexpr const char* kClassName = "RuxKernel_tnr_scale_1_0";
+  static const quz::vector<callPair, 1> mCallPairs;
+
+  // -1 without an output record; the bypass values and 1 without the entry or the tuning; the
+  // bypass values and 2 when the block has nothing to scale or is not enabled with 1; else 0.
+  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
+  int32_t jeb_wug_compute_tnr_scale_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
+                                                        OutputType* output);
+};
+
+const quz::vector<RuxKernel_tnr_scale_1_0::callPair, 1> RuxKernel_tnr_scale_1_0::mCallPairs = {
+    {&RuxKernel_tnr_scale_1_0::jeb_wug_compute_tnr_scale_1_0_stream_constant, nullptr},
+};
+
+int32_t RuxKernel_tnr_scale_1_0::validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
+                                                 OutputType* output) {
+  const auto* tuning = input<rux::jeb_rux_algo_tnr_scale_1_0_t>(in);
+  if (output == nullptr || output->record() == nullptr) {
+    jeb_log(0, "JEBRUX: ERROR: tnr_scale_1_0: no valid output pointer.");
+    return -1;
+  }
+  if (run_kernel == nullptr || tuning == nullptr) {
+    jeb_log(0,
+            "JEBRUX: ERROR: Mandatory parameters missing. tnr_scale_1_0 uses defaults. Rux inputs: run_kernels: %p, "
+            "tnr_scale_1_0: %p",
+            static_cast<const void*>(run_kernel), static_cast<const void*>(tuning));
+    output->write_bypass_values();
+    return 1;
+  }
+  const jeb_isp_vmo_resolution_info* resolution = run_kernel->resolution_info;
+  if (run_kernel->enable == 1 && resolution != nullptr &&
+      (resolution->input_height != resolution->output_height || resolution->input_width != resolution->output_width)) {
+    return 0;
+  }
+  const int32_t in_bpp = static_cast<int32_t>(run_kernel->input_bpp);
+  const int32_t out_bpp = static_cast<int32_t>(run_kernel->output_bpp);
+  if (in_bpp != out_bpp) {
+    jeb_log(0,
+            "JEBRUX: ERROR: TNR_Scale_1_0 (uuid %u) is set to be bypassed although the configured input bpp (%d) is "
+            "different than the output bpp (%d)",
+            static_cast<unsigned>(run_kernel->kernel_uuid), in_bpp, out_bpp);
+  }
+  output->write_height_then_width(2, 2);
+  output->write_bypass_values();
+  return 2;
+}
+
+int32_t RuxKernel_tnr_scale_1_0::jeb_wug_compute_tnr_scale_1_0_stream_constant(
+    const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output) {
+  const int32_t result = validate_params(run_kernel, in, output);
+  if (result != 0) return result < 0 ? result : 0;
+  output->write_enable(1);
+  const int32_t bits = static_cast<int32_t>(run_kernel->input_bpp);
+  if (bits < 1 || bits == 8) {
+    output->write_bit_reduction_bypass(1);
+  } else {
+    output->write_bit_reduction_bypass(0);
+    // Brings the input to the 12-bit scale of the curve; not held to the field's -4..4.
+    output->write_input_shift(12 - bits);
+    output->write_curve(*input<rux::jeb_rux_algo_tnr_scale_1_0_t>(in));
+  }
+  const jeb_isp_vmo_resolution_info& resolution = *run_kernel->resolution_info;
+  output->write_height_then_width(resolution.input_height, resolution.input_width);
+  return 0;
+}
+
+}  // namespace rux
+
+int32_t jeb_rux_compute_tnr_scale_1_0(const jeb_isp_vmo_run_kernels* run_kernel,
+                                      const rux::jeb_rux_algo_tnr_scale_1_0_t* tnr_scale_1_0,
+                                      jeb_rux_isp_tnr_scale_1_0_t* record) {
+  return rux::RuxKernel_tnr_scale_1_0::run_stages("tnr_scale_1_0", run_kernel, {tnr_scale_1_0}, record);
+}
