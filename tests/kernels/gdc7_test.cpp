@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "frame/kernel_ids.h"
+#include "rux/rux.h"
 #include "support/log_capture.h"
+#include "support/realistic_frame.h"
 
 namespace {
 
@@ -453,6 +455,43 @@ TEST(Gdc7, KernelClassRunsTwoStages) {
   EXPECT_EQ(kernel.focal_normalization(), 0.0f);
   EXPECT_EQ(kernel.resolution()[0].gdc_out_width, 0);
   EXPECT_TRUE(kernel.isChanged_gdc7(nullptr, {}));
+}
+
+// A whole run with the view active: every kernel succeeds and both gdc7 records take their main
+// path, 21644 with the entry's resolutions, 59334 with the view's and the reporting switch.
+TEST(Gdc7, WholeRunWithAnActiveView) {
+  rux_test::RealisticFrame frame;
+  frame.set_view_active(true);
+  std::vector<char> buffer(frame.output_size(), 0);
+  jeb_binary_data output{buffer.data(), static_cast<uint32_t>(buffer.size()), {}};
+  jeb_rux_handle* handle = jeb_rux_init();
+  ASSERT_NE(handle, nullptr);
+  uint32_t count = 0;
+  EXPECT_EQ(jeb_rux_run(handle, frame.tunings(), &output, frame.group(), frame.results(), frame.statuses(), &count),
+            JEB_ERR_NONE);
+  EXPECT_EQ(count, 0u);
+  int seen = 0;
+  for (std::size_t at = 0; at + 24 <= output.size;) {
+    uint32_t header[2];
+    std::memcpy(header, buffer.data() + at, sizeof header);
+    if (header[1] < 24) break;
+    if (header[0] == rux::kernel_id::gdc7_21644 || header[0] == rux::kernel_id::gdc7_59334) {
+      jeb_rux_isp_gdc7_t record;
+      std::memcpy(&record, buffer.data() + at + 24, sizeof record);
+      const bool from_entry = header[0] == rux::kernel_id::gdc7_21644;
+      EXPECT_EQ(record.gdc_coord_enable, 1) << header[0];
+      EXPECT_EQ(record.gdc_modep, 1) << header[0];
+      EXPECT_EQ(record.GDC_SP_coord_conv_enable, from_entry ? 0 : 1) << header[0];
+      EXPECT_EQ(record.max_distortion_reporting_enable, from_entry ? 0 : 1) << header[0];
+      // The frame's lens: a = square coordinate of 75 degrees, 1 < a < 2.
+      EXPECT_GT(record.ldc_max_a, 65536) << header[0];
+      EXPECT_LT(record.ldc_max_a, 131072) << header[0];
+      ++seen;
+    }
+    at += header[1];
+  }
+  EXPECT_EQ(seen, 2);
+  jeb_rux_deinit(handle);
 }
 
 }  // namespace
