@@ -212,9 +212,9 @@ TEST(Gdc7, PassThroughWhenTheKernelCannotRun) {
   // The missing inputs: no system-API record (no reporting), no view, no sensor data.
   for (int missing = 0; missing < 3; ++missing) {
     Gdc7Fixture f;
-    const int32_t result = jeb_rux_compute_gdc7(&f.entry, missing == 2 ? nullptr : &f.general, &f.lens, nullptr,
-                                                missing == 1 ? nullptr : f.view.get(),
-                                                missing == 0 ? nullptr : &f.api, f.out.get());
+    const int32_t result =
+        jeb_rux_compute_gdc7(&f.entry, missing == 2 ? nullptr : &f.general, &f.lens, nullptr,
+                             missing == 1 ? nullptr : f.view.get(), missing == 0 ? nullptr : &f.api, f.out.get());
     EXPECT_EQ(result, 0) << missing;
     EXPECT_EQ(f.out->gdc_coord_enable, 0) << missing;
     EXPECT_EQ(f.out->crop_right, 1279) << missing;
@@ -365,9 +365,10 @@ TEST(Gdc7, ShiftBitsFromTheIntegerPart) {
   const struct {
     double x;
     int bits;
-  } cases[] = {{0.99, 0}, {1.0, 0}, {1.9, 0}, {2.5, 1}, {3.0, 2}, {4.9, 2}, {5.0, 3},  {16.5, 4},
-               {17.0, 5}, {64.9, 6}, {65.0, 7}, {128.0, 7}, {128.5, 7}, {1e9, 7}, {-3.0, 0},
-               {std::numeric_limits<double>::quiet_NaN(), 0}};
+  } cases[] = {{0.99, 0},  {1.0, 0},  {1.9, 0},  {2.5, 1},
+               {3.0, 2},   {4.9, 2},  {5.0, 3},  {16.5, 4},
+               {17.0, 5},  {64.9, 6}, {65.0, 7}, {128.0, 7},
+               {128.5, 7}, {1e9, 7},  {-3.0, 0}, {std::numeric_limits<double>::quiet_NaN(), 0}};
   for (const auto& c : cases) EXPECT_EQ(gdc7_common::calculate_lut_shift_bits(c.x), c.bits) << c.x;
 }
 
@@ -402,9 +403,9 @@ TEST(Gdc7, ProjectionFillWithTheBowl) {
   } cases[] = {
       {4, 5.0, 0.5, 1, 0, 214748},
       {0, 5.0, 0.5, 0, 0, 214748},
-      {3, 1234.9, 0.25, 3, 1234, 536870912},             // 0.25 * 2^31
-      {3, 3.0e8, 1.0, 3, 268435455, 2147483647},          // limited; the top of the scale
-      {3, -7.5, -0.5, 3, 0, 0},                           // below 0: 0
+      {3, 1234.9, 0.25, 3, 1234, 536870912},                   // 0.25 * 2^31
+      {3, 3.0e8, 1.0, 3, 268435455, 2147483647},               // limited; the top of the scale
+      {3, -7.5, -0.5, 3, 0, 0},                                // below 0: 0
       {3, 3.0e9, 0.0000000004656612873077392578125, 3, 0, 1},  // outside the int range: 0; 2^-31 -> 1
   };
   for (const auto& c : cases) {

@@ -19,7 +19,7 @@
 
 // System-API record of gdc7.
 struct jeb_rux_system_api_gdc7_t {
-  uint8_t resolution_source;  // 1: resolutions from the run-kernel entry (SP conversion off); else the view's
+  uint8_t resolution_source;         // 1: resolutions from the run-kernel entry (SP conversion off); else the view's
   uint8_t max_distortion_reporting;  // nonzero: report the largest distortion
 };
 static_assert(sizeof(jeb_rux_system_api_gdc7_t) == rux::system_api_info<jeb_rux_system_api_gdc7_t>::size - 4,
@@ -32,7 +32,8 @@ class RUX_EXPORT jeb_rux_gdc7_output : public RuxTypedOutput<jeb_rux_isp_gdc7_t>
   RUX_OUTPUT_ACCESSORS(RUX_ISP_GDC7_FIELDS)
 };
 
-class RUX_EXPORT RuxKernel_gdc7 : public RuxKernelClass<RuxKernel_gdc7, jeb_rux_gdc7_output, decltype(jeb_rux_compute_gdc7)> {
+class RUX_EXPORT RuxKernel_gdc7
+    : public RuxKernelClass<RuxKernel_gdc7, jeb_rux_gdc7_output, decltype(jeb_rux_compute_gdc7)> {
  public:
   static constexpr const char* kClassName = "RuxKernel_gdc7";
   static const quz::vector<callPair, 2> mCallPairs;
@@ -96,8 +97,8 @@ void fill_preaffine_homography_matrices(const jeb_view_params_t* params,
 
 // Radial lens table from a wide field-of-view description with lens-table mode 0, resampled in
 // double precision every frame; logs and writes nothing for any other lens description.
-void fill_ldc_lut(const vuq_parsed_geometric_distortion2_t* distortion,
-                  const jeb_view_resolution_t (&resolution)[3], rux::jeb_rux_gdc7_output* output);
+void fill_ldc_lut(const vuq_parsed_geometric_distortion2_t* distortion, const jeb_view_resolution_t (&resolution)[3],
+                  rux::jeb_rux_gdc7_output* output);
 void fill_ldc_square_lut(float fov, const vuq_wfov_ldc_lut_t* table, float scale, rux::jeb_rux_gdc7_output* output);
 double calculate_square_lut_a(double degrees);
 double calculate_incident_angle_radians(double y);

@@ -42,7 +42,8 @@ void resample(const vuq_wfov_ldc_lut_t* table, double a, int shift_bits, float s
       table->count > 1 ? static_cast<double>(table->max_angle) * 0.5 / static_cast<double>(table->count - 1) : 0.0;
   const double divisor = static_cast<double>(1 << shift_bits);
   for (int i = 0; i < kLutSize; ++i) {
-    const double theta = gdc7_common::calculate_incident_angle_radians(static_cast<double>(i) * a / 255.0) * 180.0 / kPi;
+    const double theta =
+        gdc7_common::calculate_incident_angle_radians(static_cast<double>(i) * a / 255.0) * 180.0 / kPi;
     lut[i] = lut_entry(gdc7_common::find_lut_entry(table, theta, step) / divisor * static_cast<double>(scale));
   }
 }
@@ -92,13 +93,14 @@ void fill_ldc_square_lut(float fov, const vuq_wfov_ldc_lut_t* table, float scale
   if (!table_usable(table)) return;
   jeb_rux_isp_gdc7_t* r = output->record();
   const double a = calculate_square_lut_a(static_cast<double>(fov) / 2.0);
-  const int32_t max_a = !(a > 0.0) ? 0 : (a >= 7.9999847412109375 ? 524287 : rux_numeric::trunc_to_int(a * 65536.0 + 0.5));
+  const int32_t max_a =
+      !(a > 0.0) ? 0 : (a >= 7.9999847412109375 ? 524287 : rux_numeric::trunc_to_int(a * 65536.0 + 0.5));
   // No radius has no inverse.
   const double inverse = a > 0.0 ? 1.0 / a : 0.0;
   const int32_t inv_max_a =
-      !(inverse > 0.0) ? 0
-                       : (inverse >= 67108863.0 / 67108864.0 ? 67108864
-                                                             : rux_numeric::round_half_away(inverse * 67108864.0));
+      !(inverse > 0.0)
+          ? 0
+          : (inverse >= 67108863.0 / 67108864.0 ? 67108864 : rux_numeric::round_half_away(inverse * 67108864.0));
   const int shift_bits =
       calculate_lut_shift_bits(static_cast<double>(table->values[table->count - 1]) / 16383.999984741211);
   output->local_hw_set_ldc_max_a(max_a);
