@@ -22,6 +22,10 @@
     return record() != nullptr && index < static_cast<unsigned int>(count) ? record()->name[index] : type{}; \
   }
 
+// Companions for field lists repeated inside another record (RUX_REC_WITHOUT_NOOP).
+#define RUX_OUTPUT_ACCESSOR_S_NO_NOOP RUX_OUTPUT_ACCESSOR_S
+#define RUX_OUTPUT_ACCESSOR_A_NO_NOOP RUX_OUTPUT_ACCESSOR_A
+
 // The accessor pairs of every field of FIELDS, a record field list S(type, name, ...) /
 // A(type, name, count, ...).
 #define RUX_OUTPUT_ACCESSORS(FIELDS) FIELDS(RUX_OUTPUT_ACCESSOR_S, RUX_OUTPUT_ACCESSOR_A)

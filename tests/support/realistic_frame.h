@@ -47,6 +47,7 @@ class RealisticFrame {
       if (uuid == rux::kernel_id::rgbs_grid_1_0) attach_block(entry, 35673, 5, 1);  // minimum output bytes asked
       if (uuid == rux::kernel_id::tvs_1_0) attach_block(entry, 29571, 5, 1);        // 4:2:0 output
       if (uuid == rux::kernel_id::bnlm_3_3) attach_block(entry, 5901, 5);  // Bayer input
+      if (rux::identifier_uses_record<jeb_rux_isp_gdc7_t>(uuid)) attach_gdc7_block(entry);
       // The power-of-two downscalers take the frame down by 4 on both axes.
       if (uuid == rux::kernel_id::sis_1 || uuid == rux::kernel_id::sis_1_0_a || uuid == rux::kernel_id::sis_1_0_b) {
         entry.resolution_info = &quarter_;
@@ -102,6 +103,7 @@ class RealisticFrame {
     // and a reduced correction power.
     add_record(rux::jeb_rux_algo_lca_tuning_t{0, 1, 1, 0, 48, 56, 80, 40000});
     add_distortion_grid();
+    add_gdc7_inputs();
     tunings_.data = blob_.data();
     tunings_.size = static_cast<uint32_t>(blob_.size());
     statuses_.resize(entries_.size() + 1);
@@ -134,6 +136,8 @@ class RealisticFrame {
     }
     return found;
   }
+  // Activates or deactivates the view of the view-driven distortion correction (gdc5, gdc7).
+  void set_view_active(bool active) { view_->view_set = active ? 1u : 0u; }
   // The shading results and sensor data, for frames in other colour orders or grid sizes.
   jeb_qov_sa_results_v1& shading() { return shading_; }
   vuq_general_data_t& general_data() { return general_; }
@@ -660,6 +664,48 @@ class RealisticFrame {
     add_tuning<rux::jeb_rux_algo_vmo_gdc5_private_t>([](auto& r) { r.pregdc_scaling_factor = 50; });
   }
 
+  // gdc7 (both identifiers): one takes its resolutions from the entry, the other from the view and
+  // reports the largest distortion.
+  void attach_gdc7_block(jeb_isp_vmo_run_kernels& entry) {
+    const bool from_entry = entry.kernel_uuid == rux::kernel_id::gdc7_21644;
+    attach_block(entry, 60738, 6, from_entry ? 1 : 0);
+    blocks_.back()[5] = from_entry ? 0 : 1;
+  }
+
+  // The view-driven distortion correction: a rectilinear view zoomed by 1.25, turned slightly and
+  // moved by a few pixels, and a lens of 150 degrees described by its image height over 91
+  // incidence angles (the wide field-of-view form resampled on the square coordinate), its optical
+  // centre a little off the sensor centre. The view is left inactive (gdc7 passes through): an
+  // active view has the run recompute gdc5 on every frame, whose 1 MB of cleared tetragon tables
+  // takes the steady frame past its budget. set_view_active(true) runs both on their view paths.
+  void add_gdc7_inputs() {
+    view_ = std::make_unique<jeb_view_t>();
+    std::memset(view_.get(), 0, sizeof(jeb_view_t));
+    view_->zoom = 1.25f;
+    view_->invalid_coord_mask[1] = view_->invalid_coord_mask[2] = view_->invalid_coord_mask[3] = 128;
+    view_->rotation = {2.0f, -3.0f, 0.0f};
+    view_->translation3d[2] = 4.0f;
+    view_->fine_adjustments = {1.0f, -0.5f, 0.5f, 1.0f};
+    jeb_view_resolution_t& r = view_->resolution;
+    r.sensor_width = r.gdc_in_width = r.gdc_out_width = r.pipe_output_width = 4096;
+    r.sensor_height = r.gdc_in_height = r.gdc_out_height = r.pipe_output_height = 3072;
+    r.sensor_sf = r.gdc_in_sf = r.gdc_out_sf = r.pipe_output_sf = 1.0f;
+    lens_heights_.resize(91);
+    for (std::size_t j = 0; j < lens_heights_.size(); ++j) {
+      const double angle = static_cast<double>(j) * 3.14159265358979323846 / 180.0;  // 0 .. 90 degrees
+      lens_heights_[j] = static_cast<float>(1800.0 * angle * (1.0 - 0.05 * angle * angle));
+    }
+    lens_table_ = {1800.0f, 180.0f, 0, static_cast<int32_t>(lens_heights_.size()), lens_heights_.data()};
+    lens_ = std::make_unique<vuq_parsed_geometric_distortion2_t>();
+    std::memset(lens_.get(), 0, sizeof(vuq_parsed_geometric_distortion2_t));
+    lens_->gdc_mode = 2;
+    lens_->fov = 150.0f;
+    lens_->wfov_ldc_lut = &lens_table_;
+    lens_->geometry = lens_geometry_;
+    results_.view = view_.get();
+    results_.vuq_geometric_distortion = lens_.get();
+  }
+
   // Exposure merge, RGB-IR and depth tunings away from the defaults. (The direct results these
   // kernels read, companding results, sensor decompanding, a phase-to-VCM grid, would move kernels
   // of other groups onto other paths.)
@@ -736,6 +782,11 @@ class RealisticFrame {
   std::vector<float> lca_blue_x_, lca_blue_y_, lca_red_x_, lca_red_y_;
   vuq_lateral_chromatic_aberration_correction lca_{};
   std::unique_ptr<jeb_ltm_drc_params> ltm_drc_;
+  std::unique_ptr<jeb_view_t> view_;
+  std::unique_ptr<vuq_parsed_geometric_distortion2_t> lens_;
+  vuq_wfov_ldc_lut_t lens_table_{};
+  std::vector<float> lens_heights_;
+  const float lens_geometry_[6] = {3.0f, -2.0f, 1.0f, 1.0f, 0.0f, 0.0f};
   jeb_rux_direct_results results_{};
   std::vector<uint8_t> blob_;
   jeb_binary_data tunings_{};

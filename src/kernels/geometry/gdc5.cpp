@@ -20,22 +20,6 @@ constexpr int32_t kUnit20 = 1048576;
 constexpr int32_t kUnit16 = 65536;
 constexpr int32_t kAffineIdentity[4] = {32768, 0, 0, -32768};
 
-// v in Qn, limited to +-limit (single precision).
-int32_t fixed_f(float v, int n, int32_t limit) {
-  const float unit = static_cast<float>(1 << n);
-  const float bound = static_cast<float>(limit) / unit;
-  if (v <= -bound) return -limit;
-  if (v >= bound) return limit;
-  return rux_numeric::round_half_away_f(v * unit);
-}
-// The same in double.
-int32_t fixed_d(double v, int n, int32_t limit) {
-  const double unit = static_cast<double>(1 << n);
-  const double bound = static_cast<double>(limit) / unit;
-  if (v <= -bound) return -limit;
-  if (v >= bound) return limit;
-  return rux_numeric::round_half_away(v * unit);
-}
 // Unlimited conversion of a homography term, kept inside the int range.
 int32_t homography_term(float v, float unit) {
   return rux_numeric::saturate_to_int(rux_numeric::round_half_away_i64f(v * unit));
@@ -49,8 +33,8 @@ void fill_affine(bool valid, const float m[2][2], const double t[2], int* scale,
     translation[0] = translation[1] = 0;
     return;
   }
-  for (int i = 0; i < 4; ++i) scale[i] = fixed_f(m[i / 2][i % 2], 15, 524287);
-  for (int i = 0; i < 2; ++i) translation[i] = fixed_d(t[i], 8, 67108863);
+  for (int i = 0; i < 4; ++i) scale[i] = gdc_fixed_f(m[i / 2][i % 2], 15, 524287);
+  for (int i = 0; i < 2; ++i) translation[i] = gdc_fixed_d(t[i], 8, 67108863);
 }
 
 bool legal_powers(int chroma_height, int chroma_width, int luma_height, int luma_width) {
@@ -133,6 +117,22 @@ void common_tail(const jeb_isp_vmo_run_kernels* entry, const jeb_view_params_t& 
 
 }  // namespace
 
+int32_t gdc_fixed_f(float v, int n, int32_t limit) {
+  const float unit = static_cast<float>(1 << n);
+  const float bound = static_cast<float>(limit) / unit;
+  if (v <= -bound) return -limit;
+  if (v >= bound) return limit;
+  return rux_numeric::round_half_away_f(v * unit);
+}
+
+int32_t gdc_fixed_d(double v, int n, int32_t limit) {
+  const double unit = static_cast<double>(1 << n);
+  const double bound = static_cast<double>(limit) / unit;
+  if (v <= -bound) return -limit;
+  if (v >= bound) return limit;
+  return rux_numeric::round_half_away(v * unit);
+}
+
 void fill_gdc5_defaults(jeb_rux_isp_gdc5_t* out) {
   out->filter_size = 4;
   out->nums_luts = 1;
@@ -174,7 +174,7 @@ void fill_postaffine(bool valid, const float m[2][2], const double t[2], int* sc
 
 void fill_rotation(bool valid, const float m[3][3], int* out) {
   for (int i = 0; i < 9; ++i) {
-    out[i] = valid ? fixed_f(m[i / 3][i % 3], 20, 2097151) : (i % 4 == 0 ? kUnit20 : 0);
+    out[i] = valid ? gdc_fixed_f(m[i / 3][i % 3], 20, 2097151) : (i % 4 == 0 ? kUnit20 : 0);
   }
 }
 
@@ -188,8 +188,8 @@ void fill_projection(const jeb_view_projection_t* projection, int* sf1, int* sf2
   }
   type = projection->type == 4 ? 1 : static_cast<int>(std::min<uint32_t>(projection->type, 0x7fffffffu));
   for (int i = 0; i < 2; ++i) {
-    sf1[i] = fixed_d(projection->scale_factor_1[i], 20, 16777215);
-    sf2[i] = fixed_d(projection->scale_factor_2[i], 8, 4194303);
+    sf1[i] = gdc_fixed_d(projection->scale_factor_1[i], 20, 16777215);
+    sf2[i] = gdc_fixed_d(projection->scale_factor_2[i], 8, 4194303);
   }
   const double term = projection->inverse_focal;
   if (term >= 2147483647.0 / 2147483648.0) {

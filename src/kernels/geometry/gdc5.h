@@ -21,6 +21,11 @@ int32_t compute_gdc5_tetragons(const jeb_isp_vmo_run_kernels* entry, const rux::
 // value is 0.
 rux::jeb_rux_algo_vmo_gdc_hw_t arranged_hw(const rux::jeb_rux_algo_vmo_gdc4_2_hw_t* hw);
 
+// v in Qn limited to +-limit, rounded half away from zero: in single precision (matrices) and in
+// double (translations and projection terms).
+int32_t gdc_fixed_f(float v, int n, int32_t limit);
+int32_t gdc_fixed_d(double v, int n, int32_t limit);
+
 void fill_gdc5_defaults(jeb_rux_isp_gdc5_t* out);
 void fill_preaffine(bool valid, const float m[2][2], const double t[2], jeb_rux_isp_gdc5_t* out);
 void fill_postaffine(bool valid, const float m[2][2], const double t[2], int* scale, int* translation);

@@ -26,4 +26,5 @@
   X(gdc4_2) \
   X(pme_1_0) \
   X(gdc5) \
+  X(gdc7) \
   /* end of list */
