@@ -133,35 +133,51 @@ class RunScope {
 
 // A number naming the content of a large input of kind Tag on this thread: two calls return the
 // same number only when the bytes were the same, so the number stands for the bytes in a memo key.
-// The bytes are compared with a copy of the last content seen (a new content gets a new number);
-// within one run the same address is compared once, so the kernels of a frame that read the same
-// large table pay for one comparison between them. Inputs larger than MaxBytes get a new number
-// each time (never kept).
+// The input is the concatenation of `parts` (the bytes a reader uses of it); `identity` is the
+// address of the object they come from. The bytes are compared with a copy of the last content seen
+// (a new content gets a new number); within one run the same identity is compared once, so the
+// kernels of a frame that read the same large table pay for one comparison between them. Inputs
+// larger than MaxBytes get a new number each time (never kept).
 template <typename Tag, std::size_t MaxBytes>
-uint64_t content_version(const void* data, std::size_t size) {
+uint64_t content_version(const void* identity, std::initializer_list<KeyPart> parts) {
   struct Seen {
     unsigned char bytes[MaxBytes];
     std::size_t size = 0;
     uint64_t version = 0;
     uint64_t epoch = 0;
-    const void* address = nullptr;
+    const void* identity = nullptr;
   };
   Seen& seen = this_thread_object<Seen>();
+  std::size_t size = 0;
+  for (const KeyPart& part : parts) size += part.size;
   const uint64_t epoch = run_epoch();
-  if (epoch != 0 && seen.epoch == epoch && seen.address == data && seen.size == size) return seen.version;
+  if (epoch != 0 && seen.epoch == epoch && seen.identity == identity && seen.size == size) return seen.version;
   if (size > MaxBytes) {
     seen.epoch = 0;
     seen.size = 0;
     return ++seen.version;
   }
-  if (seen.version == 0 || seen.size != size || (size != 0 && std::memcmp(seen.bytes, data, size) != 0)) {
-    if (size != 0) std::memcpy(seen.bytes, data, size);
+  bool same = seen.version != 0 && seen.size == size;
+  unsigned char* at = seen.bytes;
+  for (const KeyPart& part : parts) {
+    if (part.size != 0) {
+      if (same && std::memcmp(at, part.data, part.size) != 0) same = false;
+      if (!same) std::memcpy(at, part.data, part.size);
+    }
+    at += part.size;
+  }
+  if (!same) {
     seen.size = size;
     ++seen.version;
   }
   seen.epoch = epoch;
-  seen.address = data;
+  seen.identity = identity;
   return seen.version;
+}
+
+template <typename Tag, std::size_t MaxBytes>
+uint64_t content_version(const void* data, std::size_t size) {
+  return content_version<Tag, MaxBytes>(data, {KeyPart{data, size}});
 }
 
 // The value this thread's memo of kind Memo keeps for `key`, built first by build(Value*) (which

@@ -46,6 +46,36 @@ TEST(BnlmNoiseModel, ShadingCoefficientFunction) {
   EXPECT_EQ(lsc_coeff_func_b2i(poly, 16), 30.0);
 }
 
+// The number naming a shading table's content follows exactly the cells its readers use: the
+// sides, the update flag and the cells inside the sides.
+TEST(BnlmNoiseModel, ShadingTableVersionFollowsTheCellsInUse) {
+  auto table = std::make_unique<rux::jeb_rux_algo_shading_table_t>();
+  rux::init(table.get());
+  table->width = 4;
+  table->height = 3;
+  const uint64_t first = rux::bnlm::shading_table_version(*table);
+  EXPECT_EQ(rux::bnlm::shading_table_version(*table), first);
+  table->channel_b[12] = 3.0f;  // the first cell past the 4 x 3 grid: never read
+  EXPECT_EQ(rux::bnlm::shading_table_version(*table), first);
+  struct Case {
+    const char* what;
+    void (*change)(rux::jeb_rux_algo_shading_table_t&);
+  };
+  const Case cases[] = {
+      {"the last cell in use", [](rux::jeb_rux_algo_shading_table_t& t) { t.channel_gb[11] = 1.5f; }},
+      {"the first cell in use", [](rux::jeb_rux_algo_shading_table_t& t) { t.channel_gr[0] = 1.25f; }},
+      {"a wider grid", [](rux::jeb_rux_algo_shading_table_t& t) { t.width = 5; }},
+      {"the update flag", [](rux::jeb_rux_algo_shading_table_t& t) { t.update = 0; }},
+  };
+  uint64_t before = first;
+  for (const Case& c : cases) {
+    c.change(*table);
+    const uint64_t after = rux::bnlm::shading_table_version(*table);
+    EXPECT_NE(after, before) << c.what;
+    before = after;
+  }
+}
+
 TEST(BnlmNoiseModel, TableInterpolation) {
   std::vector<double> t(11);
   for (int i = 0; i <= 10; ++i) t[static_cast<std::size_t>(i)] = i * i;

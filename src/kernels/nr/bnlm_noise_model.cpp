@@ -173,8 +173,18 @@ double lsc_coeff_func(const double* c, int32_t r2, bool quarter) {
 }
 
 uint64_t shading_table_version(const rux::jeb_rux_algo_shading_table_t& table) {
+  // The table as its readers see it: the sides, the update flag and the cells inside the sides
+  // (row-major, width cells a row) of each channel; cells past them are never read.
   struct ShadingTable;
-  return content_version<ShadingTable, sizeof table>(&table, sizeof table);
+  struct Sides {
+    int32_t width, height, update;
+  };
+  const Sides sides{table.width, table.height, table.update};
+  const std::size_t bytes =
+      static_cast<std::size_t>(std::clamp(table.width, 0, 128) * std::clamp(table.height, 0, 128)) * sizeof(float);
+  return content_version<ShadingTable, sizeof(Sides) + 4 * kShadingCells * sizeof(float)>(
+      &table, {KeyPart{&sides, sizeof sides}, KeyPart{table.channel_gr, bytes}, KeyPart{table.channel_r, bytes},
+               KeyPart{table.channel_b, bytes}, KeyPart{table.channel_gb, bytes}});
 }
 
 void get_lsc_polynomial(int32_t width, int32_t height, const rux::jeb_rux_algo_shading_table_t& table, double* gr,

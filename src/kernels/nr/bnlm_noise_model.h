@@ -23,8 +23,9 @@ double lsc_coeff_func(const double* c, int32_t r2, bool quarter);
 // and the fit's normal matrix are kept there for the next call with the same image and grid size,
 // and a channel whose grid equals the one fitted last takes that fit's coefficients.
 // A grid side outside 0..128 counts as 128 at most and 0 at least.
-// A number naming this shading table's content on this thread (rux::content_version): the
-// kernels of a frame that read the table compare it once between them.
+// A number naming this shading table's content on this thread (rux::content_version): its sides,
+// update flag and the cells inside its sides. The kernels of a frame that read the table compare it
+// once between them.
 uint64_t shading_table_version(const rux::jeb_rux_algo_shading_table_t& table);
 
 void get_lsc_polynomial(int32_t width, int32_t height, const rux::jeb_rux_algo_shading_table_t& table, double* gr,
