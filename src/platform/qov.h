@@ -45,7 +45,8 @@ struct jeb_qov_rgbir_t {
   // values 5, 13 and 21 for the first three entries); null: no IR adaptation.
   const uint16_t* ir_levels;
   float ir_offset;  // level subtracted from the largest IR level
-  uint8_t reserved_36[8];
+  uint8_t reserved_36[4];
+  float excess_divisor;  // divisor of the IR excess over the offset (the noise reducers' chroma gain)
   float iefd_threshold;  // the edge-enhancement family's threshold and divisor
   uint8_t reserved_48[4];
   float exposure_divisor;  // the tone map's divisor of the exposure-side term
@@ -55,14 +56,18 @@ struct jeb_qov_rgbir_t {
 };
 RUX_PLATFORM_FIELD_AT(jeb_qov_rgbir_t, ir_levels, 24);
 RUX_PLATFORM_FIELD_AT(jeb_qov_rgbir_t, ir_offset, 32);
+RUX_PLATFORM_FIELD_AT(jeb_qov_rgbir_t, excess_divisor, 40);
 RUX_PLATFORM_FIELD_AT(jeb_qov_rgbir_t, iefd_threshold, 44);
 RUX_PLATFORM_FIELD_AT(jeb_qov_rgbir_t, exposure_divisor, 52);
 RUX_PLATFORM_FIELD_AT(jeb_qov_rgbir_t, level_divisor, 56);
 RUX_PLATFORM_FIELD_AT(jeb_qov_rgbir_t, gain_weight, 60);
 RUX_PLATFORM_FIELD_AT(jeb_qov_rgbir_t, limit, 64);
+// Global brightness and contrast enhancement results: only the gamma value is named.
 struct jeb_qov_gbce_results {
-  uint8_t reserved_0[8];
+  uint8_t reserved_0[44];
+  float gamma_value;  // compared with the noise reducers' low-gamma threshold
 };
+RUX_PLATFORM_FIELD_AT(jeb_qov_gbce_results, gamma_value, 44);
 // Scene-change detection results: two confidences (the first in 0..1).
 struct jeb_qov_scd_results {
   float confidence;

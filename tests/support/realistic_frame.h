@@ -50,6 +50,9 @@ class RealisticFrame {
       if (uuid == rux::kernel_id::sis_1 || uuid == rux::kernel_id::sis_1_0_a || uuid == rux::kernel_id::sis_1_0_b) {
         entry.resolution_info = &quarter_;
       }
+      // The temporal filters 5.3 are told they have converged: their frame counter, kept by each
+      // handle, then gives the same record on every frame and handle.
+      if (uuid == rux::kernel_id::tnr5_3 || uuid == rux::kernel_id::tnr5_3_1) entry.metadata[0] = 2;
       if (uuid == rux::kernel_id::vmo_pafstatistics) {
         entry.metadata[0] = 2048;  // the PDAF frame
         entry.metadata[1] = 768;

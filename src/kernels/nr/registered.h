@@ -12,4 +12,8 @@
   X(vmo_bnlm)               \
   X(bnlm_3_1)               \
   X(b2i_bnr_1_0)            \
+  X(xnr_5_1)                \
+  X(xnr_5_2)                \
+  X(tnr5_3)                 \
+  X(tnr5_3_1)               \
   /* end of list */
