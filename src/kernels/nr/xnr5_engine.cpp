@@ -230,6 +230,55 @@ void shading_polynomial(int32_t width, int32_t height, const rux::jeb_rux_algo_s
   }
 }
 
+// The single-exposure fits of the thirteen curves (hf y, u, v; mf; lf; vlf; then vhf), kept per
+// thread by the curves and the squash and normalisation settings: 26 logarithms per curve.
+struct FittedModels {
+  noisemodel_config_t cfg[13];
+  int shift[13];
+};
+struct FitSettings {
+  int32_t squash;
+  uint32_t cap;
+  float power;
+  int32_t normalize;
+};
+using FitMemo = rux::ContentMemo<FittedModels, sizeof(FitSettings) + 13 * 32 * sizeof(int32_t), 4>;
+constexpr int kCurveBand[13] = {kBandHf, kBandHf, kBandHf, kBandMf,  kBandMf,  kBandMf, kBandLf,
+                                kBandLf, kBandLf, kBandVlf, kBandVlf, kBandVlf, kBandVhf};
+
+void fit_all(const int32_t* const (&curves)[13], bool squash_mode, unsigned cap, float power, bool normalize,
+             FittedModels* out) {
+  for (int i = 0; i < 13; ++i) {
+    int squashed[32];
+    const int* curve = curves[i];
+    if (squash_mode) {
+      squash(cap, kSampleX, curves[i], power, 10, squashed);
+      curve = squashed;
+    }
+    out->cfg[i] = noisemodel_config_t{};
+    calc_noisemodel_cu_logspace(kSampleX, curve, kFixedKnots, nullptr, nullptr, out->cfg[i], out->shift[i],
+                                kCurveBand[i], normalize);
+  }
+}
+
+const FittedModels& fitted_models(const int32_t* const (&curves)[13], bool squash_mode, unsigned cap, float power,
+                                  bool normalize, FittedModels& local) {
+  const FitSettings settings{squash_mode ? 1 : 0, cap, power, normalize ? 1 : 0};
+  constexpr std::size_t kCurveBytes = 32 * sizeof(int32_t);
+  const auto part = [](const int32_t* c) { return rux::KeyPart{c, kCurveBytes}; };
+  const FittedModels* kept = rux::kept_or_built<FitMemo>(
+      {rux::KeyPart{&settings, sizeof settings}, part(curves[0]), part(curves[1]), part(curves[2]), part(curves[3]),
+       part(curves[4]), part(curves[5]), part(curves[6]), part(curves[7]), part(curves[8]), part(curves[9]),
+       part(curves[10]), part(curves[11]), part(curves[12])},
+      [&](FittedModels* fresh) {
+        fit_all(curves, squash_mode, cap, power, normalize, fresh);
+        return true;
+      });
+  if (kept != nullptr) return *kept;
+  fit_all(curves, squash_mode, cap, power, normalize, &local);
+  return local;
+}
+
 }  // namespace
 
 bool usable_history(const jeb_isp_vmo_resolution_info* h) {
@@ -596,28 +645,25 @@ int jeb_rux_compute_xnr_5_1_user_input_Rux(const jeb_isp_vmo_run_kernels* run_ke
         power = static_cast<float>(g) / static_cast<float>(-5 - g);
       }
     }
-    const auto fit = [&](const int32_t* linear, int band) {
-      int squashed[32];
-      const int* curve = linear;
-      if (squash_mode) {
-        squash(cap, kSampleX, linear, power, 10, squashed);
-        curve = squashed;
-      }
-      calc_noisemodel_cu_logspace(kSampleX, curve, kFixedKnots, nullptr, nullptr, cfg, shift, band, normalize);
-    };
+    const int32_t* all_curves[13];
+    for (int b = 0; b < 4; ++b) {
+      for (int p = 0; p < 3; ++p) all_curves[3 * b + p] = curves[b][p];
+    }
+    all_curves[12] = a.vhf_noisemodel_linear_values_y;
+    FittedModels local;
+    const FittedModels& fitted = fitted_models(all_curves, squash_mode, cap, power, normalize, local);
     for (int b = 0; b < 4; ++b) {
       for (int p = 0; p < 3; ++p) {
-        fit(curves[b][p], kBandNumber[b]);
-        put(planes[b][p].a, cfg);
-        put_factors(planes[b][p], cfg);
+        const int i = 3 * b + p;
+        put(planes[b][p].a, fitted.cfg[i]);
+        put_factors(planes[b][p], fitted.cfg[i]);
         noisemodel_config_t flat{};
-        default_noisemodel_cu_logspace(flat, shift);
+        default_noisemodel_cu_logspace(flat, fitted.shift[i]);
         put(planes[b][p].b, flat);
       }
     }
-    fit(a.vhf_noisemodel_linear_values_y, kBandVhf);
-    put(vhf_a, cfg);
-    r->vhf_blf_noisemodel_normfactor_y_y = cfg.normfactor_0;
+    put(vhf_a, fitted.cfg[12]);
+    r->vhf_blf_noisemodel_normfactor_y_y = fitted.cfg[12].normfactor_0;
     r->vhf_blf_noisemodel_basefunc_y_wbg = 0;
     for (auto& band : planes) {
       for (const PlaneFields& p : band) *p.wbg = 0;
