@@ -554,11 +554,8 @@ int jeb_rux_compute_xnr_5_1_user_input_Rux(const jeb_isp_vmo_run_kernels* run_ke
   const Algo& a = *algo;
   const jeb_isp_vmo_resolution_info& history = *run_kernels->resolution_history;
 
-  // 1. Every band works on the output frame.
-  r->top_frame_width = r->vhf_frame_width = r->hf_frame_width = r->mf_frame_width = r->lf_frame_width =
-      r->vlf_frame_width = history.output_width;
-  r->top_frame_height = r->vhf_frame_height = r->hf_frame_height = r->mf_frame_height = r->lf_frame_height =
-      r->vlf_frame_height = history.output_height;
+  // 1. Frame sizes.
+  set_frame_sizes(history, r);
 
   // 2. Squash mode for compressed multi-exposure input.
   const bool squash_mode = dlexa_results != nullptr && exposure != nullptr && dlexa_results->mode == 7 &&

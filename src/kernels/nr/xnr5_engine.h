@@ -53,6 +53,15 @@ int jeb_rux_compute_xnr_5_1_user_input_Rux(const jeb_isp_vmo_run_kernels* run_ke
                                            const jeb_qov_gbce_results* gbce, Record* record,
                                            rux::RuxOutputObject* output, bool normalize);
 
+// Every band works on the output frame of the history.
+template <typename Record>
+void set_frame_sizes(const jeb_isp_vmo_resolution_info& history, Record* r) {
+  r->top_frame_width = r->vhf_frame_width = r->hf_frame_width = r->mf_frame_width = r->lf_frame_width =
+      r->vlf_frame_width = history.output_width;
+  r->top_frame_height = r->vhf_frame_height = r->hf_frame_height = r->mf_frame_height = r->lf_frame_height =
+      r->vlf_frame_height = history.output_height;
+}
+
 // True when the history can be read: non-null with a cropped input of at least one pixel per axis.
 bool usable_history(const jeb_isp_vmo_resolution_info* history);
 

@@ -43,11 +43,7 @@ void pass_through(const jeb_isp_vmo_run_kernels& entry, const jeb_rux_algo_xnr5_
 #undef XNR5_PT_A
 #undef XNR5_PT_S
 #undef XNR5_PT_COPY
-  const jeb_isp_vmo_resolution_info& history = *entry.resolution_history;
-  r->top_frame_width = r->vhf_frame_width = r->hf_frame_width = r->mf_frame_width = r->lf_frame_width =
-      r->vlf_frame_width = history.output_width;
-  r->top_frame_height = r->vhf_frame_height = r->hf_frame_height = r->mf_frame_height = r->lf_frame_height =
-      r->vlf_frame_height = history.output_height;
+  xnr5_common::set_frame_sizes(*entry.resolution_history, r);
   r->top_xnr_bypass = pt.top_xnr_bypass != 0 || entry.enable == 0 ? 1 : 0;
   r->Bypass = 0;
   r->vlf_blf_iir_alpha_y = std::clamp(pt.vlf_blf_iir_alpha_y, 0, 4095);
