@@ -341,11 +341,8 @@ TEST(Tnr53Kernel, FallbacksAndFailures) {
       {"bypassed", [](Tnr53Inputs& in) { in.tuning.bypass = 1; }, 0, &no_op, 6},
       // 128 x 128: centres 4 and 4, 32 <= 64: the radial table fails, the record keeps the defaults and
       // the counter the value it had at the start of the frame.
-      {"tiny frame",
-       [](Tnr53Inputs& in) {
-         in.history = rux_test::make_resolution(128, 128, 128, 128);
-       },
-       -1, &defaults, 6},
+      {"tiny frame", [](Tnr53Inputs& in) { in.history = rux_test::make_resolution(128, 128, 128, 128); }, -1, &defaults,
+       6},
       // An empty crop: no centre at all (log2 of 0).
       {"empty crop",
        [](Tnr53Inputs& in) {
@@ -369,10 +366,9 @@ TEST(Tnr53Kernel, FallbacksAndFailures) {
     SCOPED_TRACE(missing);
     Tnr53Inputs in;
     auto record = rux_test::poisoned<jeb_rux_isp_tnr5_3_t>();
-    const int32_t result = jeb_rux_compute_tnr5_3(missing == 0 ? nullptr : &in.entry,
-                                                  missing == 1 ? nullptr : &in.tuning,
-                                                  missing == 2 ? nullptr : in.shading.get(),
-                                                  missing == 3 ? nullptr : &in.counter, record.get());
+    const int32_t result = jeb_rux_compute_tnr5_3(
+        missing == 0 ? nullptr : &in.entry, missing == 1 ? nullptr : &in.tuning,
+        missing == 2 ? nullptr : in.shading.get(), missing == 3 ? nullptr : &in.counter, record.get());
     EXPECT_EQ(result, 0);
     EXPECT_TRUE(same(*record, defaults));
     EXPECT_EQ(in.counter.framecounter, 1);

@@ -31,8 +31,8 @@ void flat_curves(Tuning& t, int32_t value) {
   for (auto* c : {t.hf_noisemodel_linear_values_y, t.hf_noisemodel_linear_values_u, t.hf_noisemodel_linear_values_v,
                   t.mf_noisemodel_linear_values_y, t.mf_noisemodel_linear_values_u, t.mf_noisemodel_linear_values_v,
                   t.lf_noisemodel_linear_values_y, t.lf_noisemodel_linear_values_u, t.lf_noisemodel_linear_values_v,
-                  t.vlf_noisemodel_linear_values_y, t.vlf_noisemodel_linear_values_u,
-                  t.vlf_noisemodel_linear_values_v, t.vhf_noisemodel_linear_values_y}) {
+                  t.vlf_noisemodel_linear_values_y, t.vlf_noisemodel_linear_values_u, t.vlf_noisemodel_linear_values_v,
+                  t.vhf_noisemodel_linear_values_y}) {
     std::fill(c, c + 32, value);
   }
 }
@@ -80,8 +80,8 @@ struct Xnr5Inputs {
   }
   int32_t run(jeb_rux_isp_xnr_5_2_t* r) {
     entry.kernel_uuid = id::xnr_5_2;
-    return jeb_rux_compute_xnr_5_2(&entry, shading.get(), &tuning2, &plc, &general, &exposure, &wb, &dol, &dlexa,
-                                   rgbir, gbce, r);
+    return jeb_rux_compute_xnr_5_2(&entry, shading.get(), &tuning2, &plc, &general, &exposure, &wb, &dol, &dlexa, rgbir,
+                                   gbce, r);
   }
 };
 
@@ -109,14 +109,14 @@ void for_both(Setup setup, Check check) {
 TEST(Xnr5Kernels, BandLayout) {
   struct Case {
     int32_t j, y;
-    Ints lengths;     // hf, mf, lf, vlf chroma filter lengths
-    Ints nr_bypass;   // hf, mf, lf, vlf
-    Ints low_off;     // vhf, hf, mf, lf, vlf low-band disables
-    Ints dcdc;        // hf uv, mf uv, hf y, mf y bypasses
-    Ints snrm_y;      // mf, lf luma ramp bypasses
+    Ints lengths;      // hf, mf, lf, vlf chroma filter lengths
+    Ints nr_bypass;    // hf, mf, lf, vlf
+    Ints low_off;      // vhf, hf, mf, lf, vlf low-band disables
+    Ints dcdc;         // hf uv, mf uv, hf y, mf y bypasses
+    Ints snrm_y;       // mf, lf luma ramp bypasses
     Ints mf, lf, vlf;  // luma coefficients
-    Ints bits;        // mf, lf, vlf denominator bits
-    Ints alphas;      // lf y, lf uv, vlf y, vlf uv
+    Ints bits;         // mf, lf, vlf denominator bits
+    Ints alphas;       // lf y, lf uv, vlf y, vlf uv
   };
   const Ints id10 = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
   const Ints id6 = {1, 0, 0, 0, 0, 0};
@@ -124,25 +124,97 @@ TEST(Xnr5Kernels, BandLayout) {
   const Ints fir5 = {252, 210, 120, 45, 10, 1};
   const Case cases[] = {
       // Nothing filters: every band bypassed and cut off from the band below, identity sets.
-      {0, 15, {0, 0, 0, 0}, {1, 1, 1, 1}, {1, 1, 1, 1, 1}, {1, 1, 1, 1}, {1, 1}, id10, id6, id6, {0, 0, 0}, {0, 0, 0, 0}},
+      {0,
+       15,
+       {0, 0, 0, 0},
+       {1, 1, 1, 1},
+       {1, 1, 1, 1, 1},
+       {1, 1, 1, 1},
+       {1, 1},
+       id10,
+       id6,
+       id6,
+       {0, 0, 0},
+       {0, 0, 0, 0}},
       // A negative size lies outside the tuning range: taken as 0.
-      {-1, 15, {0, 0, 0, 0}, {1, 1, 1, 1}, {1, 1, 1, 1, 1}, {1, 1, 1, 1}, {1, 1}, id10, id6, id6, {0, 0, 0}, {0, 0, 0, 0}},
+      {-1,
+       15,
+       {0, 0, 0, 0},
+       {1, 1, 1, 1},
+       {1, 1, 1, 1, 1},
+       {1, 1, 1, 1},
+       {1, 1},
+       id10,
+       id6,
+       id6,
+       {0, 0, 0},
+       {0, 0, 0, 0}},
       // J 4: hf 3, mf 1; w 4: m 1 (4, 2, 1 over 16), l = v = 0. K 1.
-      {4, 15, {3, 1, 0, 0}, {0, 0, 1, 1}, {0, 0, 1, 1, 1}, {0, 1, 0, 1}, {1, 1}, {4, 2, 1, 0, 0, 0, 0, 0, 0, 0}, id6, id6,
-       {4, 0, 0}, {0, 0, 0, 0}},
+      {4,
+       15,
+       {3, 1, 0, 0},
+       {0, 0, 1, 1},
+       {0, 0, 1, 1, 1},
+       {0, 1, 0, 1},
+       {1, 1},
+       {4, 2, 1, 0, 0, 0, 0, 0, 0, 0},
+       id6,
+       id6,
+       {4, 0, 0},
+       {0, 0, 0, 0}},
       // J 8, Y 15: chroma 3, 2, 3, 0; w 8: m 2, l 3 (20, 15, 6, 1 over 64, alpha R(4096 x 0.68) = 2785),
       // v 0; lf chroma alpha R(4096 x 0.79) = 3236. K 2.
-      {8, 15, {3, 2, 3, 0}, {0, 0, 0, 1}, {0, 0, 0, 1, 1}, {0, 0, 0, 0}, {0, 1}, mf2, {20, 15, 6, 1, 0, 0}, id6, {8, 6, 0},
+      {8,
+       15,
+       {3, 2, 3, 0},
+       {0, 0, 0, 1},
+       {0, 0, 0, 1, 1},
+       {0, 0, 0, 0},
+       {0, 1},
+       mf2,
+       {20, 15, 6, 1, 0, 0},
+       id6,
+       {8, 6, 0},
        {2785, 3236, 0, 0}},
       // J 11, Y 11: chroma 3, 2, 5, 1; w 11: m 2, l 5 (alpha 0.74: 3031), v 1 (2, 1 over 4); vlf alphas from
       // the lf lengths: 0.928 -> 3801, 0.964 -> 3949; lf chroma 0.86 -> 3523.
-      {11, 11, {3, 2, 5, 1}, {0, 0, 0, 0}, {0, 0, 0, 0, 1}, {0, 0, 0, 0}, {0, 0}, mf2, fir5, {2, 1, 0, 0, 0, 0},
-       {8, 10, 2}, {3031, 3523, 3801, 3949}},
+      {11,
+       11,
+       {3, 2, 5, 1},
+       {0, 0, 0, 0},
+       {0, 0, 0, 0, 1},
+       {0, 0, 0, 0},
+       {0, 0},
+       mf2,
+       fir5,
+       {2, 1, 0, 0, 0, 0},
+       {8, 10, 2},
+       {3031, 3523, 3801, 3949}},
       // J 15, Y 3: chroma everywhere, luma only in hf: both hf luma switches bypassed.
-      {15, 3, {3, 2, 5, 5}, {0, 0, 0, 0}, {0, 0, 0, 0, 1}, {0, 0, 1, 1}, {1, 1}, id10, id6, id6, {0, 0, 0},
+      {15,
+       3,
+       {3, 2, 5, 5},
+       {0, 0, 0, 0},
+       {0, 0, 0, 0, 1},
+       {0, 0, 1, 1},
+       {1, 1},
+       id10,
+       id6,
+       id6,
+       {0, 0, 0},
        {0, 3523, 0, 3949}},
       // J 20 lies above the range: taken as 15; with Y 15 every band filters luma at full length.
-      {20, 15, {3, 2, 5, 5}, {0, 0, 0, 0}, {0, 0, 0, 0, 1}, {0, 0, 0, 0}, {0, 0}, mf2, fir5, fir5, {8, 10, 10},
+      {20,
+       15,
+       {3, 2, 5, 5},
+       {0, 0, 0, 0},
+       {0, 0, 0, 0, 1},
+       {0, 0, 0, 0},
+       {0, 0},
+       mf2,
+       fir5,
+       fir5,
+       {8, 10, 10},
        {3031, 3523, 3801, 3949}},
   };
   for (const Case& c : cases) {
@@ -159,8 +231,8 @@ TEST(Xnr5Kernels, BandLayout) {
                           r.vlf_blf_fir_filter_length}),
                     c.lengths);
           EXPECT_EQ((Ints{r.hf_nr_bypass, r.mf_nr_bypass, r.lf_nr_bypass, r.vlf_nr_bypass}), c.nr_bypass);
-          EXPECT_EQ((Ints{r.vhf_low_band_disable, r.hf_low_band_disable, r.mf_low_band_disable,
-                          r.lf_low_band_disable, r.vlf_low_band_disable}),
+          EXPECT_EQ((Ints{r.vhf_low_band_disable, r.hf_low_band_disable, r.mf_low_band_disable, r.lf_low_band_disable,
+                          r.vlf_low_band_disable}),
                     c.low_off);
           EXPECT_EQ((Ints{r.hf_blf_2dfir_dcdc_bypass_uv, r.mf_blf_2dfir_dcdc_bypass_uv, r.hf_blf_2dfir_dcdc_bypass_y,
                           r.mf_blf_2dfir_dcdc_bypass_y}),
@@ -270,9 +342,10 @@ TEST(Xnr5Kernels, FilterControlsAndWeights) {
           EXPECT_EQ((Ints{r.hf_min_distance_clamp, r.mf_min_distance_clamp, r.lf_min_distance_clamp,
                           r.vlf_min_distance_clamp, r.vhf_min_distance_clamp}),
                     Ints(5, c.min_distance_out));
-          EXPECT_EQ((Ints{r.vlf_blf_noisemodel_weight_y_y, r.vlf_blf_noisemodel_weight_y_v, r.lf_blf_noisemodel_weight_y_u,
-                          r.mf_blf_noisemodel_weight_y_y, r.vhf_blf_noisemodel_weight_y_y}),
-                    Ints(5, c.luma_code));
+          EXPECT_EQ(
+              (Ints{r.vlf_blf_noisemodel_weight_y_y, r.vlf_blf_noisemodel_weight_y_v, r.lf_blf_noisemodel_weight_y_u,
+                    r.mf_blf_noisemodel_weight_y_y, r.vhf_blf_noisemodel_weight_y_y}),
+              Ints(5, c.luma_code));
           EXPECT_EQ((Ints{r.vlf_blf_noisemodel_weight_uv_y, r.lf_blf_noisemodel_weight_uv_u,
                           r.lf_blf_noisemodel_weight_uv_v, r.hf_blf_noisemodel_weight_uv_y}),
                     Ints(4, c.chroma_code));
@@ -285,9 +358,9 @@ TEST(Xnr5Kernels, SnrModulationGrayLevelAndChromaSuppression) {
   struct Case {
     const char* what;
     int32_t depth_y, depth_uv, strength_y, thresh_y, strength_uv, thresh_uv, gray, desaturation;
-    Ints mf_y, lf_y;                // slope, xoffset, maxval, minval
-    Ints hf_uv, mf_uv, lf_uv;       // bypass, slope, xoffset, maxval, minval
-    Ints gray_bypass;               // hf, mf, lf
+    Ints mf_y, lf_y;           // slope, xoffset, maxval, minval
+    Ints hf_uv, mf_uv, lf_uv;  // bypass, slope, xoffset, maxval, minval
+    Ints gray_bypass;          // hf, mf, lf
     Ints gray_y, gray_slope;
     int32_t lf_cs, vlf_cs, cs_coef;
   };
@@ -301,22 +374,76 @@ TEST(Xnr5Kernels, SnrModulationGrayLevelAndChromaSuppression) {
   const Case cases[] = {
       // Luma ramp in mf only: slope trunc(1000 / 200 x 64) = 320, the threshold clamped to 1023. No chroma
       // ramp: gray dependence bypassed everywhere despite its strength; suppression off, coefficient 63.
-      {"luma mf, no chroma", 1, 0, 1000, 2000, 500, 30, 1023, 0, {320, 1023, 1000, 0}, off4, off5, off5, off5,
-       {1, 1, 1}, full_y, full_slope, 1, 1, 63},
+      {"luma mf, no chroma",
+       1,
+       0,
+       1000,
+       2000,
+       500,
+       30,
+       1023,
+       0,
+       {320, 1023, 1000, 0},
+       off4,
+       off5,
+       off5,
+       off5,
+       {1, 1, 1},
+       full_y,
+       full_slope,
+       1,
+       1,
+       63},
       // Chroma in hf only.
-      {"chroma hf", 2, 1, 100, 10, 500, 30, 1023, 0, {32, 10, 100, 0}, {32, 10, 100, 0}, {0, 160, 30, 500, 0}, off5,
-       off5, {0, 1, 1}, full_y, full_slope, 1, 1, 63},
+      {"chroma hf",          2,    1,    100,       10,     500,        30, 1023, 0, {32, 10, 100, 0}, {32, 10, 100, 0},
+       {0, 160, 30, 500, 0}, off5, off5, {0, 1, 1}, full_y, full_slope, 1,  1,    63},
       // Chroma in hf and mf, strength 12800 beyond the range: slope 4096 -> 4095, maxval 1023. No gray
       // strength: bypassed, zero gains, only the last slope 128 / 343 x 1024 = 382.1 -> 382. Desaturation
       // 256: coefficient R((1 - 0.15) x 63 = 53.55) = 54, lf suppression on.
-      {"chroma hf and mf", 0, 2, 0, 0, 12800, 5, 0, 256, off4, off4, {0, 4095, 5, 1023, 0}, {0, 4095, 5, 1023, 0},
-       off5, {1, 1, 1}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 382}, 0, 1, 54},
+      {"chroma hf and mf",
+       0,
+       2,
+       0,
+       0,
+       12800,
+       5,
+       0,
+       256,
+       off4,
+       off4,
+       {0, 4095, 5, 1023, 0},
+       {0, 4095, 5, 1023, 0},
+       off5,
+       {1, 1, 1},
+       {0, 0, 0, 0, 0},
+       {0, 0, 0, 0, 382},
+       0,
+       1,
+       54},
       // All three chroma bands: gray dependence in hf, mf and lf; both suppressions on unless the
       // desaturation strength is 0 (lf). Strength 511: m = 0.4995, y = 0, 3 (3.52), 12 (12.79), 51 (51.15),
       // 60 (60.43); slopes 3/342 -> 8.98 -> 9, 9/123 -> 74.9 -> 75, 39/102 -> 391.5 -> 392,
       // 9/113 -> 81.6 -> 82, 68/343 -> 203.0 -> 203.
-      {"chroma everywhere", 0, 3, 0, 0, 200, 0, 511, 0, off4, off4, {0, 64, 0, 200, 0}, {0, 64, 0, 200, 0},
-       {0, 64, 0, 200, 0}, {0, 0, 0}, {0, 3, 12, 51, 60}, {9, 75, 392, 82, 203}, 1, 0, 63},
+      {"chroma everywhere",
+       0,
+       3,
+       0,
+       0,
+       200,
+       0,
+       511,
+       0,
+       off4,
+       off4,
+       {0, 64, 0, 200, 0},
+       {0, 64, 0, 200, 0},
+       {0, 64, 0, 200, 0},
+       {0, 0, 0},
+       {0, 3, 12, 51, 60},
+       {9, 75, 392, 82, 203},
+       1,
+       0,
+       63},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -335,10 +462,12 @@ TEST(Xnr5Kernels, SnrModulationGrayLevelAndChromaSuppression) {
           });
         },
         [&](const auto& r) {
-          EXPECT_EQ((Ints{r.mf_blf_snrm_slope_y, r.mf_blf_snrm_xoffset_y, r.mf_blf_snrm_maxval_y, r.mf_blf_snrm_minval_y}),
-                    c.mf_y);
-          EXPECT_EQ((Ints{r.lf_blf_snrm_slope_y, r.lf_blf_snrm_xoffset_y, r.lf_blf_snrm_maxval_y, r.lf_blf_snrm_minval_y}),
-                    c.lf_y);
+          EXPECT_EQ(
+              (Ints{r.mf_blf_snrm_slope_y, r.mf_blf_snrm_xoffset_y, r.mf_blf_snrm_maxval_y, r.mf_blf_snrm_minval_y}),
+              c.mf_y);
+          EXPECT_EQ(
+              (Ints{r.lf_blf_snrm_slope_y, r.lf_blf_snrm_xoffset_y, r.lf_blf_snrm_maxval_y, r.lf_blf_snrm_minval_y}),
+              c.lf_y);
           EXPECT_EQ((Ints{r.hf_blf_snrm_bypass, r.hf_blf_snrm_slope_uv, r.hf_blf_snrm_xoffset_uv,
                           r.hf_blf_snrm_maxval_uv, r.hf_blf_snrm_minval_uv}),
                     c.hf_uv);
@@ -380,14 +509,29 @@ TEST(Xnr5Kernels, RadialTerms) {
       // Cropped 3780 x 2860 to 1920 x 1080: X = R((100 - 2000) x 0.50794 = -965.08) = -965, Y = R((60 - 1500)
       // x 0.37762 = -543.78) = -544. Shifts: x 1, 2, 3, 5 -> -483, -242, -121, -31; y 1, 2, 2, 2 -> -272, -136.
       // d = 931225 + 295936 = 1227161: ceil(log2 d = 20.2) - 10 = 11.
-      {"cropped", rux_test::make_resolution(4000, 3000, 1920, 1080, {100, 60, 120, 80}), 128,
-       {-965, -483, -242, -121, -31}, {-544, -272, -136, -136, -136}, 11, 0},
+      {"cropped",
+       rux_test::make_resolution(4000, 3000, 1920, 1080, {100, 60, 120, 80}),
+       128,
+       {-965, -483, -242, -121, -31},
+       {-544, -272, -136, -136, -136},
+       11,
+       0},
       // The crop starts at the centre: no offset, no shift. A zero gain bypasses the radial terms.
-      {"centred", rux_test::make_resolution(4000, 3000, 1000, 750, {2000, 1500, 0, 0}), 0, {0, 0, 0, 0, 0},
-       {0, 0, 0, 0, 0}, 0, 1},
+      {"centred",
+       rux_test::make_resolution(4000, 3000, 1000, 750, {2000, 1500, 0, 0}),
+       0,
+       {0, 0, 0, 0, 0},
+       {0, 0, 0, 0, 0},
+       0,
+       1},
       // No scaling: X = -960, Y = -540.
-      {"uncropped", rux_test::make_resolution(1920, 1080, 1920, 1080), 300, {-960, -480, -240, -120, -30},
-       {-540, -270, -135, -135, -135}, 11, 0},
+      {"uncropped",
+       rux_test::make_resolution(1920, 1080, 1920, 1080),
+       300,
+       {-960, -480, -240, -120, -30},
+       {-540, -270, -135, -135, -135},
+       11,
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -436,10 +580,10 @@ void step_curve(int32_t* c) {
 TEST(Xnr5Kernels, SingleExposureNoiseModels) {
   // Flat curves of 100: factors 4096 x 65535 / 12800 = 20971.2 -> 20971 and / 51200 = 5242.8 -> 5243.
   // Normalised (xnr_5_1) until the tested factor is below 4096: the uv factor for hf (5243 -> 1 shift:
-  // 2621), the y factor elsewhere (20971 -> 3 shifts: 2621, uv 655); vhf knots raised by 3 x 128. The "b" function is flat at
-  // 128 x shift. xnr_5_2 keeps the factors and shifts nothing. hf u follows the step curve (factors
-  // 32.8 -> 33 and 8.2 -> 8; slopes -128 / 64 x 1024 = -2048, -2048, -128 / 128 x 1024 = -1024,
-  // -128 / 767 x 1024 = -170.9 -> -171), mf v a flat 65535 (factors 32 and 8).
+  // 2621), the y factor elsewhere (20971 -> 3 shifts: 2621, uv 655); vhf knots raised by 3 x 128. The "b" function is
+  // flat at 128 x shift. xnr_5_2 keeps the factors and shifts nothing. hf u follows the step curve (factors 32.8 -> 33
+  // and 8.2 -> 8; slopes -128 / 64 x 1024 = -2048, -2048, -128 / 128 x 1024 = -1024, -128 / 767 x 1024 = -170.9 ->
+  // -171), mf v a flat 65535 (factors 32 and 8).
   struct Expected {
     Ints mf_y_factors, hf_y_uv_factor, mf_y_b_y, hf_y_b_y, vhf_a_y;
     int32_t vhf_factor;
@@ -742,8 +886,10 @@ TEST(Xnr5Kernels, Xnr51FallbacksAndFailures) {
   const Case cases[] = {
       {"no history", [](Xnr5Inputs& in) { in.entry.resolution_history = nullptr; }, 0, &defaults},
       {"empty crop",
-       [](Xnr5Inputs& in) { in.history = rux_test::make_resolution(100, 100, 100, 100, {60, 0, 40, 0}); }, 0,
-       &defaults},
+       [](Xnr5Inputs& in) {
+         in.history = rux_test::make_resolution(100, 100, 100, 100, {60, 0, 40, 0});
+       },
+       0, &defaults},
       {"disabled", [](Xnr5Inputs& in) { in.entry.enable = 0; }, 0, &zero},
       // An enabled dol record needs the dlexa results and the general data: -1, record untouched.
       {"dol without dlexa", [](Xnr5Inputs& in) { in.dol.enable = 1; }, -1, untouched.get()},
@@ -755,17 +901,17 @@ TEST(Xnr5Kernels, Xnr51FallbacksAndFailures) {
     auto r = rux_test::poisoned<jeb_rux_isp_xnr_5_1_t>();
     const bool no_dlexa = c.result == -1;
     in.entry.kernel_uuid = id::xnr_5_1;
-    const int32_t result = jeb_rux_compute_xnr_5_1(&in.entry, in.shading.get(), &in.tuning1, &in.passthrough,
-                                                   &in.general, &in.exposure, &in.wb, &in.dol,
-                                                   no_dlexa ? nullptr : &in.dlexa, r.get());
+    const int32_t result =
+        jeb_rux_compute_xnr_5_1(&in.entry, in.shading.get(), &in.tuning1, &in.passthrough, &in.general, &in.exposure,
+                                &in.wb, &in.dol, no_dlexa ? nullptr : &in.dlexa, r.get());
     EXPECT_EQ(result, c.result);
     EXPECT_EQ(std::memcmp(r.get(), c.expected, sizeof *r), 0);
   }
   // Missing entry, pass-through or tuning.
   Xnr5Inputs in;
   auto r = rux_test::poisoned<jeb_rux_isp_xnr_5_1_t>();
-  EXPECT_EQ(jeb_rux_compute_xnr_5_1(nullptr, in.shading.get(), &in.tuning1, &in.passthrough, &in.general,
-                                    &in.exposure, &in.wb, &in.dol, &in.dlexa, r.get()),
+  EXPECT_EQ(jeb_rux_compute_xnr_5_1(nullptr, in.shading.get(), &in.tuning1, &in.passthrough, &in.general, &in.exposure,
+                                    &in.wb, &in.dol, &in.dlexa, r.get()),
             0);
   EXPECT_EQ(std::memcmp(r.get(), &defaults, sizeof *r), 0);
   rux_test::poison(*r);
@@ -773,8 +919,8 @@ TEST(Xnr5Kernels, Xnr51FallbacksAndFailures) {
                                     &in.wb, &in.dol, &in.dlexa, r.get()),
             0);
   EXPECT_EQ(std::memcmp(r.get(), &defaults, sizeof *r), 0);
-  EXPECT_EQ(jeb_rux_compute_xnr_5_1(&in.entry, in.shading.get(), nullptr, &in.passthrough, &in.general,
-                                    &in.exposure, &in.wb, &in.dol, &in.dlexa, r.get()),
+  EXPECT_EQ(jeb_rux_compute_xnr_5_1(&in.entry, in.shading.get(), nullptr, &in.passthrough, &in.general, &in.exposure,
+                                    &in.wb, &in.dol, &in.dlexa, r.get()),
             0);
   EXPECT_EQ(std::memcmp(r.get(), &zero, sizeof *r), 0);
   rux_test::LogCapture log;
@@ -808,9 +954,9 @@ TEST(Xnr5Kernels, Xnr52FallbacksAndFailures) {
     c.setup(in);
     auto r = rux_test::poisoned<jeb_rux_isp_xnr_5_2_t>();
     in.entry.kernel_uuid = id::xnr_5_2;
-    const int32_t result = jeb_rux_compute_xnr_5_2(&in.entry, in.shading.get(), &in.tuning2, &in.plc, &in.general,
-                                                   &in.exposure, &in.wb, &in.dol,
-                                                   c.with_dlexa ? &in.dlexa : nullptr, nullptr, nullptr, r.get());
+    const int32_t result =
+        jeb_rux_compute_xnr_5_2(&in.entry, in.shading.get(), &in.tuning2, &in.plc, &in.general, &in.exposure, &in.wb,
+                                &in.dol, c.with_dlexa ? &in.dlexa : nullptr, nullptr, nullptr, r.get());
     EXPECT_EQ(result, c.result);
     if (c.result == -1) {
       EXPECT_EQ(rux_test::first_touched(r.get(), sizeof *r), sizeof *r);

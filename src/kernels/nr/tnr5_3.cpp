@@ -70,8 +70,14 @@ void build_radial(const rux::jeb_rux_algo_shading_table_t& shading, const jeb_is
 const RadialTable& radial_table(const rux::jeb_rux_algo_shading_table_t& shading,
                                 const jeb_isp_vmo_resolution_info& history, int32_t gain, RadialTable& local) {
   const jeb_rectangle& crop = history.input_crop;
-  const RadialKey key{history.input_width, history.input_height, crop.left,  crop.top,
-                      crop.right,          crop.bottom,          gain,       std::clamp(shading.width, 0, kGridMax),
+  const RadialKey key{history.input_width,
+                      history.input_height,
+                      crop.left,
+                      crop.top,
+                      crop.right,
+                      crop.bottom,
+                      gain,
+                      std::clamp(shading.width, 0, kGridMax),
                       std::clamp(shading.height, 0, kGridMax)};
   const std::size_t bytes = static_cast<std::size_t>(key.grid_w) * static_cast<std::size_t>(key.grid_h) * sizeof(float);
   const RadialTable* kept = rux::kept_or_built<RadialMemo>(
@@ -105,11 +111,11 @@ void build_similarity(int32_t p, int32_t sigma_tuning, SimilarityCurve* out) {
 
 void similarity_curve(int32_t p, int32_t sigma, int32_t* lut) {
   const int32_t key[2] = {p, sigma};
-  const SimilarityCurve* kept = rux::kept_or_built<SimilarityMemo>({rux::KeyPart{key, sizeof key}},
-                                                                   [&](SimilarityCurve* fresh) {
-                                                                     build_similarity(p, sigma, fresh);
-                                                                     return true;
-                                                                   });
+  const SimilarityCurve* kept =
+      rux::kept_or_built<SimilarityMemo>({rux::KeyPart{key, sizeof key}}, [&](SimilarityCurve* fresh) {
+        build_similarity(p, sigma, fresh);
+        return true;
+      });
   if (kept != nullptr) {
     std::copy(std::begin(kept->lut), std::end(kept->lut), lut);
   } else {

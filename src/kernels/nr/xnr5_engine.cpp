@@ -63,25 +63,25 @@ struct RadialFields {
   int32_t* gain_slope;
 };
 
-#define XNR5_BASEFUNC(band, plane, fn)                                                             \
-  BaseFunc {                                                                                       \
+#define XNR5_BASEFUNC(band, plane, fn)                                                                          \
+  BaseFunc {                                                                                                    \
     r->band##_blf_noisemodel_basefunc_##plane##_##fn##_x, r->band##_blf_noisemodel_basefunc_##plane##_##fn##_y, \
-        r->band##_blf_noisemodel_basefunc_##plane##_##fn##_slope                                   \
+        r->band##_blf_noisemodel_basefunc_##plane##_##fn##_slope                                                \
   }
-#define XNR5_PLANE(band, plane, norm_y)                                                                       \
-  PlaneFields {                                                                                               \
-    XNR5_BASEFUNC(band, plane, a), XNR5_BASEFUNC(band, plane, b), XNR5_BASEFUNC(band, plane, c),              \
+#define XNR5_PLANE(band, plane, norm_y)                                                                           \
+  PlaneFields {                                                                                                   \
+    XNR5_BASEFUNC(band, plane, a), XNR5_BASEFUNC(band, plane, b), XNR5_BASEFUNC(band, plane, c),                  \
         &r->band##_blf_noisemodel_basefunc_##plane##_wbg, norm_y, &r->band##_blf_noisemodel_normfactor_uv_##plane \
   }
 #define XNR5_PLANE_Y(band, plane) XNR5_PLANE(band, plane, &r->band##_blf_noisemodel_normfactor_y_##plane)
-#define XNR5_RADIAL(band)                                                                                      \
-  RadialFields {                                                                                               \
-    &r->band##_blf_noisemodel_radialdependent_bypass, &r->band##_blf_noisemodel_radialdependent_x0_square,     \
-        &r->band##_blf_noisemodel_radialdependent_x0, &r->band##_blf_noisemodel_radialdependent_y0_square,     \
-        &r->band##_blf_noisemodel_radialdependent_y0,                                                          \
-        &r->band##_blf_noisemodel_radialdependent_rshift_norm_square_distance,                                 \
-        r->band##_blf_noisemodel_radialdependent_gain_x, r->band##_blf_noisemodel_radialdependent_gain_y,      \
-        r->band##_blf_noisemodel_radialdependent_gain_slope                                                    \
+#define XNR5_RADIAL(band)                                                                                  \
+  RadialFields {                                                                                           \
+    &r->band##_blf_noisemodel_radialdependent_bypass, &r->band##_blf_noisemodel_radialdependent_x0_square, \
+        &r->band##_blf_noisemodel_radialdependent_x0, &r->band##_blf_noisemodel_radialdependent_y0_square, \
+        &r->band##_blf_noisemodel_radialdependent_y0,                                                      \
+        &r->band##_blf_noisemodel_radialdependent_rshift_norm_square_distance,                             \
+        r->band##_blf_noisemodel_radialdependent_gain_x, r->band##_blf_noisemodel_radialdependent_gain_y,  \
+        r->band##_blf_noisemodel_radialdependent_gain_slope                                                \
   }
 
 // The twelve pairs in the order hf y, u, v; mf y, u, v; lf y, u, v; vlf y, u, v.
@@ -243,7 +243,7 @@ struct FitSettings {
   int32_t normalize;
 };
 using FitMemo = rux::ContentMemo<FittedModels, sizeof(FitSettings) + 13 * 32 * sizeof(int32_t), 4>;
-constexpr int kCurveBand[13] = {kBandHf, kBandHf, kBandHf, kBandMf,  kBandMf,  kBandMf, kBandLf,
+constexpr int kCurveBand[13] = {kBandHf, kBandHf, kBandHf,  kBandMf,  kBandMf,  kBandMf, kBandLf,
                                 kBandLf, kBandLf, kBandVlf, kBandVlf, kBandVlf, kBandVhf};
 
 void fit_all(const int32_t* const (&curves)[13], bool squash_mode, unsigned cap, float power, bool normalize,
@@ -376,14 +376,14 @@ void jeb_rux_compute_xnr_5_common_stream_constant(const jeb_isp_vmo_run_kernels*
     for (const PlaneFields& p : band) put(p.c, kFixedKnots, kZero, kZero);
   }
 
-#define XNR5_COLOR_DEPENDENT(band)                                          \
-  r->band##_blf_noisemodel_colordependent_bypass = 1;                       \
-  fill_all(r->band##_blf_noisemodel_colordependent_a, 1023);                \
-  fill_all(r->band##_blf_noisemodel_colordependent_b, 1023);                \
-  fill_all(r->band##_blf_noisemodel_colordependent_c, 1023);                \
-  r->band##_blf_noisemodel_colordependent_norm_offset = 54;                 \
+#define XNR5_COLOR_DEPENDENT(band)                                                     \
+  r->band##_blf_noisemodel_colordependent_bypass = 1;                                  \
+  fill_all(r->band##_blf_noisemodel_colordependent_a, 1023);                           \
+  fill_all(r->band##_blf_noisemodel_colordependent_b, 1023);                           \
+  fill_all(r->band##_blf_noisemodel_colordependent_c, 1023);                           \
+  r->band##_blf_noisemodel_colordependent_norm_offset = 54;                            \
   fill(r->band##_blf_noisemodel_colordependent_gain_x, {0, 64, 128, 256, 1023, 1023}); \
-  fill_all(r->band##_blf_noisemodel_colordependent_gain_y, 256);            \
+  fill_all(r->band##_blf_noisemodel_colordependent_gain_y, 256);                       \
   fill_all(r->band##_blf_noisemodel_colordependent_gain_slope, 0);
   XNR5_COLOR_DEPENDENT(hf)
   XNR5_COLOR_DEPENDENT(mf)
@@ -434,12 +434,12 @@ void calc_snrm_params_all(const Algo& a, Record* r) {
     gray_slope[i] = std::clamp(round_half_away_f(s * 1024.0f), -8192, 8191);
   }
   const auto gray_bypass = [&](bool chroma_active) { return flag(a.gray_dependent_strength == 0 || !chroma_active); };
-#define XNR5_GRAY(band, active)                                                                          \
-  r->band##_blf_noisemodel_graydependent_bypass = gray_bypass(active);                                   \
-  r->band##_blf_noisemodel_graydependent_graylevel_thresh = a.gray_dependent_thresh;                     \
-  r->band##_blf_noisemodel_graydependent_graylevel_slope = 20;                                           \
-  std::copy(kGrayX, kGrayX + 6, r->band##_blf_noisemodel_graydependent_gain_x);                         \
-  std::copy(gray_y, gray_y + 5, r->band##_blf_noisemodel_graydependent_gain_y);                         \
+#define XNR5_GRAY(band, active)                                                      \
+  r->band##_blf_noisemodel_graydependent_bypass = gray_bypass(active);               \
+  r->band##_blf_noisemodel_graydependent_graylevel_thresh = a.gray_dependent_thresh; \
+  r->band##_blf_noisemodel_graydependent_graylevel_slope = 20;                       \
+  std::copy(kGrayX, kGrayX + 6, r->band##_blf_noisemodel_graydependent_gain_x);      \
+  std::copy(gray_y, gray_y + 5, r->band##_blf_noisemodel_graydependent_gain_y);      \
   std::copy(gray_slope, gray_slope + 5, r->band##_blf_noisemodel_graydependent_gain_slope);
   XNR5_GRAY(hf, hf_uv)
   XNR5_GRAY(mf, mf_uv)
@@ -499,8 +499,7 @@ void calc_radial_xnr_params(const jeb_isp_vmo_resolution_info& history, int32_t 
   lsc_polynomial_2_cfu_xnr_static_x(coef, scale, radial_gain, gain_x, gain_y, gain_slope);
 
   // Offsets per band: vhf, hf, mf, lf, vlf; the lf and vlf bands keep the mf vertical offset.
-  const RadialFields bands[5] = {XNR5_RADIAL(vhf), XNR5_RADIAL(hf), XNR5_RADIAL(mf), XNR5_RADIAL(lf),
-                                 XNR5_RADIAL(vlf)};
+  const RadialFields bands[5] = {XNR5_RADIAL(vhf), XNR5_RADIAL(hf), XNR5_RADIAL(mf), XNR5_RADIAL(lf), XNR5_RADIAL(vlf)};
   static constexpr int kShiftX[5] = {0, 1, 2, 3, 5};
   static constexpr int kShiftY[5] = {0, 1, 2, 2, 2};
   const auto square = [](int32_t v) { return static_cast<int32_t>(std::min<int64_t>(int64_t{v} * v, 67108863)); };
@@ -535,16 +534,13 @@ void copy_noisemodel_to_BC(Record* r, rux::RuxOutputObject* output) {
 }
 
 template <typename Algo, typename Record>
-int jeb_rux_compute_xnr_5_1_user_input_Rux(const jeb_isp_vmo_run_kernels* run_kernels, const Algo* algo,
-                                           const rux::jeb_rux_algo_xnr5_plc_adaptation_t* plc_adaptation,
-                                           const rux::jeb_rux_algo_shading_table_t* shading_table,
-                                           const vuq_general_data_t* general_data,
-                                           const rux::jeb_rux_algo_exposure_parameters_t* exposure,
-                                           const rux::jeb_rux_algo_wb_gains_accurate_t* wb_gains,
-                                           const rux::jeb_rux_algo_dol_1_0_t* dol,
-                                           const jeb_dlexa_results* dlexa_results, const jeb_qov_rgbir_t* rgbir,
-                                           const jeb_qov_gbce_results* gbce, Record* r,
-                                           rux::RuxOutputObject* output, bool normalize) {
+int jeb_rux_compute_xnr_5_1_user_input_Rux(
+    const jeb_isp_vmo_run_kernels* run_kernels, const Algo* algo,
+    const rux::jeb_rux_algo_xnr5_plc_adaptation_t* plc_adaptation,
+    const rux::jeb_rux_algo_shading_table_t* shading_table, const vuq_general_data_t* general_data,
+    const rux::jeb_rux_algo_exposure_parameters_t* exposure, const rux::jeb_rux_algo_wb_gains_accurate_t* wb_gains,
+    const rux::jeb_rux_algo_dol_1_0_t* dol, const jeb_dlexa_results* dlexa_results, const jeb_qov_rgbir_t* rgbir,
+    const jeb_qov_gbce_results* gbce, Record* r, rux::RuxOutputObject* output, bool normalize) {
   if (algo == nullptr || output == nullptr || r == nullptr || run_kernels == nullptr ||
       !usable_history(run_kernels->resolution_history)) {
     return -1;
@@ -558,8 +554,8 @@ int jeb_rux_compute_xnr_5_1_user_input_Rux(const jeb_isp_vmo_run_kernels* run_ke
   set_frame_sizes(history, r);
 
   // 2. Squash mode for compressed multi-exposure input.
-  const bool squash_mode = dlexa_results != nullptr && exposure != nullptr && dlexa_results->mode == 7 &&
-                           exposure->shdr_ldr_mode == 0;
+  const bool squash_mode =
+      dlexa_results != nullptr && exposure != nullptr && dlexa_results->mode == 7 && exposure->shdr_ldr_mode == 0;
   const int32_t min_distance = squash_mode ? 1 : std::clamp(a.min_distance_clamp, 0, 1023);
   r->hf_min_distance_clamp = r->mf_min_distance_clamp = r->lf_min_distance_clamp = r->vlf_min_distance_clamp =
       r->vhf_min_distance_clamp = min_distance;
@@ -719,19 +715,19 @@ int jeb_rux_compute_xnr_5_1_user_input_Rux(const jeb_isp_vmo_run_kernels* run_ke
   return 0;
 }
 
-#define XNR5_INSTANCES(Algo, Record)                                                                             \
-  template void jeb_rux_compute_xnr_5_common_stream_constant<Algo, Record>(const jeb_isp_vmo_run_kernels*,      \
-                                                                           const Algo&, Record*);              \
-  template void calc_snrm_params_all<Algo, Record>(const Algo&, Record*);                                       \
-  template void calc_radial_xnr_params<Record>(const jeb_isp_vmo_resolution_info&, int32_t,                     \
-                                               const rux::jeb_rux_algo_shading_table_t*, Record*,               \
-                                               rux::RuxOutputObject*);                                          \
-  template void copy_noisemodel_to_BC<Record>(Record*, rux::RuxOutputObject*);                                  \
-  template int jeb_rux_compute_xnr_5_1_user_input_Rux<Algo, Record>(                                            \
-      const jeb_isp_vmo_run_kernels*, const Algo*, const rux::jeb_rux_algo_xnr5_plc_adaptation_t*,              \
-      const rux::jeb_rux_algo_shading_table_t*, const vuq_general_data_t*,                                      \
-      const rux::jeb_rux_algo_exposure_parameters_t*, const rux::jeb_rux_algo_wb_gains_accurate_t*,             \
-      const rux::jeb_rux_algo_dol_1_0_t*, const jeb_dlexa_results*, const jeb_qov_rgbir_t*,                     \
+#define XNR5_INSTANCES(Algo, Record)                                                                       \
+  template void jeb_rux_compute_xnr_5_common_stream_constant<Algo, Record>(const jeb_isp_vmo_run_kernels*, \
+                                                                           const Algo&, Record*);          \
+  template void calc_snrm_params_all<Algo, Record>(const Algo&, Record*);                                  \
+  template void calc_radial_xnr_params<Record>(const jeb_isp_vmo_resolution_info&, int32_t,                \
+                                               const rux::jeb_rux_algo_shading_table_t*, Record*,          \
+                                               rux::RuxOutputObject*);                                     \
+  template void copy_noisemodel_to_BC<Record>(Record*, rux::RuxOutputObject*);                             \
+  template int jeb_rux_compute_xnr_5_1_user_input_Rux<Algo, Record>(                                       \
+      const jeb_isp_vmo_run_kernels*, const Algo*, const rux::jeb_rux_algo_xnr5_plc_adaptation_t*,         \
+      const rux::jeb_rux_algo_shading_table_t*, const vuq_general_data_t*,                                 \
+      const rux::jeb_rux_algo_exposure_parameters_t*, const rux::jeb_rux_algo_wb_gains_accurate_t*,        \
+      const rux::jeb_rux_algo_dol_1_0_t*, const jeb_dlexa_results*, const jeb_qov_rgbir_t*,                \
       const jeb_qov_gbce_results*, Record*, rux::RuxOutputObject*, bool);
 
 XNR5_INSTANCES(rux::jeb_rux_algo_xnr5_1_t, jeb_rux_isp_xnr_5_1_t)

@@ -42,16 +42,13 @@ void copy_noisemodel_to_BC(Record* record, rux::RuxOutputObject* output);
 // multi-exposure path without white-balance gains; else 0. plc_adaptation, rgbir and gbce only
 // enable chroma gain adaptations; `normalize` is the curve fits' normalisation switch.
 template <typename Algo, typename Record>
-int jeb_rux_compute_xnr_5_1_user_input_Rux(const jeb_isp_vmo_run_kernels* run_kernels, const Algo* algo,
-                                           const rux::jeb_rux_algo_xnr5_plc_adaptation_t* plc_adaptation,
-                                           const rux::jeb_rux_algo_shading_table_t* shading_table,
-                                           const vuq_general_data_t* general_data,
-                                           const rux::jeb_rux_algo_exposure_parameters_t* exposure,
-                                           const rux::jeb_rux_algo_wb_gains_accurate_t* wb_gains,
-                                           const rux::jeb_rux_algo_dol_1_0_t* dol,
-                                           const jeb_dlexa_results* dlexa_results, const jeb_qov_rgbir_t* rgbir,
-                                           const jeb_qov_gbce_results* gbce, Record* record,
-                                           rux::RuxOutputObject* output, bool normalize);
+int jeb_rux_compute_xnr_5_1_user_input_Rux(
+    const jeb_isp_vmo_run_kernels* run_kernels, const Algo* algo,
+    const rux::jeb_rux_algo_xnr5_plc_adaptation_t* plc_adaptation,
+    const rux::jeb_rux_algo_shading_table_t* shading_table, const vuq_general_data_t* general_data,
+    const rux::jeb_rux_algo_exposure_parameters_t* exposure, const rux::jeb_rux_algo_wb_gains_accurate_t* wb_gains,
+    const rux::jeb_rux_algo_dol_1_0_t* dol, const jeb_dlexa_results* dlexa_results, const jeb_qov_rgbir_t* rgbir,
+    const jeb_qov_gbce_results* gbce, Record* record, rux::RuxOutputObject* output, bool normalize);
 
 // Every band works on the output frame of the history.
 template <typename Record>

@@ -33,9 +33,9 @@ void copy_named(Record& record, const Source& source, ToField to, FromField from
 // of the output, the bypass switches, and the two vlf alphas brought into the register's range.
 void pass_through(const jeb_isp_vmo_run_kernels& entry, const jeb_rux_algo_xnr5_1_passthrough_t& pt,
                   jeb_rux_isp_xnr_5_1_t* r) {
-#define XNR5_PT_COPY(name)                                                                           \
-  copy_named(                                                                                        \
-      *r, pt, [](auto& to) -> decltype((to.name)) { return to.name; },                              \
+#define XNR5_PT_COPY(name)                                             \
+  copy_named(                                                          \
+      *r, pt, [](auto& to) -> decltype((to.name)) { return to.name; }, \
       [](const auto& from) -> decltype((from.name)) { return from.name; });
 #define XNR5_PT_S(type, name, ...) XNR5_PT_COPY(name)
 #define XNR5_PT_A(type, name, ...) XNR5_PT_COPY(name)
@@ -116,8 +116,8 @@ int32_t RuxKernel_xnr_5_1::jeb_wug_compute_xnr_5_1(const jeb_isp_vmo_run_kernels
     return 0;
   }
   return xnr5_common::jeb_rux_compute_xnr_5_1_user_input_Rux(run_kernel, tuning, nullptr, shading, general, exposure,
-                                                             wb, dol, dlexa, nullptr, nullptr, output->record(),
-                                                             output, true);
+                                                             wb, dol, dlexa, nullptr, nullptr, output->record(), output,
+                                                             true);
 }
 
 bool RuxKernel_xnr_5_1::isChanged_xnr_5_1(const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& /*in*/) {
@@ -208,32 +208,26 @@ bool RuxKernel_xnr_5_2::isChanged_xnr_5_2(const jeb_isp_vmo_run_kernels* /*run_k
 
 }  // namespace rux
 
-int32_t jeb_rux_compute_xnr_5_1(const jeb_isp_vmo_run_kernels* run_kernel,
-                                const rux::jeb_rux_algo_shading_table_t* shading_table,
-                                const rux::jeb_rux_algo_xnr5_1_t* xnr5_1,
-                                const rux::jeb_rux_algo_xnr5_1_passthrough_t* xnr5_1_passthrough,
-                                const vuq_general_data_t* general_data,
-                                const rux::jeb_rux_algo_exposure_parameters_t* exposure,
-                                const rux::jeb_rux_algo_wb_gains_accurate_t* wb_gains,
-                                const rux::jeb_rux_algo_dol_1_0_t* dol, const jeb_dlexa_results* dlexa_results,
-                                jeb_rux_isp_xnr_5_1_t* record) {
+int32_t jeb_rux_compute_xnr_5_1(
+    const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_algo_shading_table_t* shading_table,
+    const rux::jeb_rux_algo_xnr5_1_t* xnr5_1, const rux::jeb_rux_algo_xnr5_1_passthrough_t* xnr5_1_passthrough,
+    const vuq_general_data_t* general_data, const rux::jeb_rux_algo_exposure_parameters_t* exposure,
+    const rux::jeb_rux_algo_wb_gains_accurate_t* wb_gains, const rux::jeb_rux_algo_dol_1_0_t* dol,
+    const jeb_dlexa_results* dlexa_results, jeb_rux_isp_xnr_5_1_t* record) {
   return rux::RuxKernel_xnr_5_1::run_stages(
       "xnr_5_1", run_kernel,
       {shading_table, xnr5_1, xnr5_1_passthrough, general_data, exposure, wb_gains, dol, dlexa_results}, record);
 }
 
-int32_t jeb_rux_compute_xnr_5_2(const jeb_isp_vmo_run_kernels* run_kernel,
-                                const rux::jeb_rux_algo_shading_table_t* shading_table,
-                                const rux::jeb_rux_algo_xnr5_2_t* xnr5_2,
-                                const rux::jeb_rux_algo_xnr5_plc_adaptation_t* plc_adaptation,
-                                const vuq_general_data_t* general_data,
-                                const rux::jeb_rux_algo_exposure_parameters_t* exposure,
-                                const rux::jeb_rux_algo_wb_gains_accurate_t* wb_gains,
-                                const rux::jeb_rux_algo_dol_1_0_t* dol, const jeb_dlexa_results* dlexa_results,
-                                const jeb_qov_rgbir_t* rgbir, const jeb_qov_gbce_results* gbce,
-                                jeb_rux_isp_xnr_5_2_t* record) {
-  return rux::RuxKernel_xnr_5_2::run_stages("xnr_5_2", run_kernel,
-                                            {shading_table, xnr5_2, plc_adaptation, general_data, exposure, wb_gains,
-                                             dol, dlexa_results, rgbir, gbce},
-                                            record);
+int32_t jeb_rux_compute_xnr_5_2(
+    const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_algo_shading_table_t* shading_table,
+    const rux::jeb_rux_algo_xnr5_2_t* xnr5_2, const rux::jeb_rux_algo_xnr5_plc_adaptation_t* plc_adaptation,
+    const vuq_general_data_t* general_data, const rux::jeb_rux_algo_exposure_parameters_t* exposure,
+    const rux::jeb_rux_algo_wb_gains_accurate_t* wb_gains, const rux::jeb_rux_algo_dol_1_0_t* dol,
+    const jeb_dlexa_results* dlexa_results, const jeb_qov_rgbir_t* rgbir, const jeb_qov_gbce_results* gbce,
+    jeb_rux_isp_xnr_5_2_t* record) {
+  return rux::RuxKernel_xnr_5_2::run_stages(
+      "xnr_5_2", run_kernel,
+      {shading_table, xnr5_2, plc_adaptation, general_data, exposure, wb_gains, dol, dlexa_results, rgbir, gbce},
+      record);
 }
