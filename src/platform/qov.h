@@ -45,8 +45,8 @@ struct jeb_qov_rgbir_t {
   // values 5, 13 and 21 for the first three entries); null: no IR adaptation.
   const uint16_t* ir_levels;
   float ir_offset;  // level subtracted from the largest IR level
-  float ir_scale;   // the Bayer non-local-means family's divisor of the excess
-  uint8_t reserved_40[4];
+  float ir_scale;        // the Bayer non-local-means family's divisor of the excess
+  float excess_divisor;  // divisor of the IR excess over the offset (the XNR5 chroma gain)
   float iefd_threshold;  // the edge-enhancement family's threshold and divisor
   float tnr6_threshold;  // the temporal noise reduction 6.0 threshold and divisor
   float exposure_divisor;  // the tone map's divisor of the exposure-side term
@@ -57,15 +57,17 @@ struct jeb_qov_rgbir_t {
 RUX_PLATFORM_FIELD_AT(jeb_qov_rgbir_t, ir_levels, 24);
 RUX_PLATFORM_FIELD_AT(jeb_qov_rgbir_t, ir_offset, 32);
 RUX_PLATFORM_FIELD_AT(jeb_qov_rgbir_t, ir_scale, 36);
+RUX_PLATFORM_FIELD_AT(jeb_qov_rgbir_t, excess_divisor, 40);
 RUX_PLATFORM_FIELD_AT(jeb_qov_rgbir_t, iefd_threshold, 44);
 RUX_PLATFORM_FIELD_AT(jeb_qov_rgbir_t, tnr6_threshold, 48);
 RUX_PLATFORM_FIELD_AT(jeb_qov_rgbir_t, exposure_divisor, 52);
 RUX_PLATFORM_FIELD_AT(jeb_qov_rgbir_t, level_divisor, 56);
 RUX_PLATFORM_FIELD_AT(jeb_qov_rgbir_t, gain_weight, 60);
 RUX_PLATFORM_FIELD_AT(jeb_qov_rgbir_t, limit, 64);
+// Global brightness and contrast enhancement results: only the gamma value is named.
 struct jeb_qov_gbce_results {
   uint8_t reserved_0[44];
-  float gamma;  // the global brightness and contrast gamma
+  float gamma;  // the global brightness and contrast gamma (the noise reducers' low-gamma test)
 };
 RUX_PLATFORM_FIELD_AT(jeb_qov_gbce_results, gamma, 44);
 // Scene-change detection results: two confidences (the first in 0..1).

@@ -27,19 +27,16 @@ namespace {
 
 namespace id = rux::kernel_id;
 
-// The first kernel of the layout order that has no compute function yet.
-jeb_rux_uuid first_unbuilt_kernel() {
+TEST(Dispatch, EveryKernelOfTheLayoutHasAComputeFunction) {
   for (int slot = 0; slot < RUX_KERNEL_COUNT; ++slot) {
-    if (!rux::kernel_has_compute(rux::kernel_uuid_at(slot))) return rux::kernel_uuid_at(slot);
+    EXPECT_TRUE(rux::kernel_has_compute(rux::kernel_uuid_at(slot))) << rux::kernel_uuid_at(slot);
   }
-  return 0;
 }
 
-TEST(Dispatch, UnknownOrUnbuiltKernelsGiveMinusOne) {
+TEST(Dispatch, UnknownKernelsGiveMinusOne) {
   auto s = rux_test::make_structure();
-  const jeb_rux_uuid unbuilt = first_unbuilt_kernel();
-  ASSERT_NE(unbuilt, 0u);
-  for (jeb_rux_uuid uuid : {0u, 1u, 65535u, 6209u, unbuilt}) {
+  for (jeb_rux_uuid uuid : {0u, 1u, 65535u, 6209u}) {
+    EXPECT_FALSE(rux::kernel_has_compute(uuid)) << uuid;
     auto entry = rux_test::make_run_kernel(uuid);
     EXPECT_EQ(jeb_rux_run_compute_kernels_autogen(s.get(), &entry), -1) << uuid;
   }

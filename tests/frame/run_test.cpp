@@ -11,6 +11,7 @@
 #include "platform/platform.h"
 #include "platform/vuq.h"
 #include "rux/records/algo_records.h"
+#include "rux/records/algo_registry.h"
 #include "rux/records/isp_records.h"
 #include "rux/rux.h"
 #include "support/blob_builder.h"
@@ -64,29 +65,40 @@ TEST_F(Run, MissingArgumentsDoNothing) {
 }
 
 TEST_F(Run, LaysOutInGroupOrderAndComputesDeferredKernelsLast) {
-  std::vector<char> buffer(8192, 0);
+  std::vector<char> buffer(16384, 0);
   rux_test::ProgramGroup group;
   group.add(id::acm_1_1);
-  group.add(id::xnr_5_1);
+  group.add(id::xnr_5_2);
+  group.add(id::dol_1_0);
   group.add(id::vmo_applycorrection);
-  EXPECT_EQ(run(buffer, group.get()), JEB_ERR_NONE);
+  jeb_isp_vmo_resolution_info resolution = rux_test::make_resolution(640, 480, 640, 480);
+  group.entry(1).resolution_history = &resolution;
+  // Exposure merge on in the tuning and in the group: the deferred xnr_5_2 sees it (the run keeps
+  // the enable after its loop) and, without general data or exposure results, fails.
+  rux::jeb_rux_algo_dol_1_0_t dol;
+  rux::init(&dol);
+  dol.enable = 1;
+  rux_test::BlobBuilder blob;
+  blob.add_record(static_cast<uint32_t>(rux::algo_record_info<rux::jeb_rux_algo_dol_1_0_t>::id), dol);
+  EXPECT_EQ(run(buffer, group.get(), blob.descriptor()), JEB_ERR_NONE);
   EXPECT_EQ(header(buffer, 0).kernel_uuid, id::call_info);
   EXPECT_EQ(header(buffer, 32).kernel_uuid, id::acm_1_1);
-  EXPECT_EQ(header(buffer, 2264).kernel_uuid, id::xnr_5_1);              // 32 + 2232
-  EXPECT_EQ(header(buffer, 7592).kernel_uuid, id::vmo_applycorrection);  // 2264 + 24 + 5300 padded to 5304
-  EXPECT_EQ(output.size, 7632u);
+  EXPECT_EQ(header(buffer, 2264).kernel_uuid, id::xnr_5_2);              // 32 + 24 + 2208
+  EXPECT_EQ(header(buffer, 7760).kernel_uuid, id::dol_1_0);              // 2264 + 24 + 5468 padded to 5472
+  EXPECT_EQ(header(buffer, 8584).kernel_uuid, id::vmo_applycorrection);  // 7760 + 24 + 800
+  EXPECT_EQ(output.size, 8624u);                                         // 8584 + 24 + 16
   EXPECT_EQ(output.data, buffer.data());
-  // acm_1_1 in the loop and the apply correction after it both compute (no status); the deferred
-  // xnr_5_1, whose entry has no resolution history (a missing mandatory input), fails last.
+  // acm_1_1 and dol_1_0 in the loop and the apply correction after it compute (no status); the
+  // deferred xnr_5_2 fails last.
   ASSERT_EQ(count, 1u);
-  EXPECT_EQ(statuses[0].kernel_uuid, id::xnr_5_1);
+  EXPECT_EQ(statuses[0].kernel_uuid, id::xnr_5_2);
   EXPECT_EQ(statuses[0].status, -1);
   EXPECT_EQ(header(buffer, 32).updated, 1);
   // No defect pixel or disparity kernel ran: both bypasses are set in the records the slots use,
   // and the apply correction turns both corrections off.
   EXPECT_EQ(structure().algo_record_defaults.vmo_dpc.bypass, 1);
   EXPECT_EQ(structure().algo_record_defaults.disparity.bypass, 1);
-  EXPECT_EQ(apply_correction(buffer, 7592), (std::vector<int32_t>{1, 0, 0, 3}));
+  EXPECT_EQ(apply_correction(buffer, 8584), (std::vector<int32_t>{1, 0, 0, 3}));
 }
 
 TEST_F(Run, DirectDefectPixelAndDisparityKernelsKeepTheirCorrectionsOn) {

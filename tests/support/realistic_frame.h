@@ -54,6 +54,9 @@ class RealisticFrame {
       }
       // The temporal noise reduction input scalers take the frame down by 4 as well.
       if (rux::identifier_uses_record<jeb_rux_isp_tnr_scale_1_0_t>(uuid)) entry.resolution_info = &quarter_;
+      // The temporal filters 5.3 are told they have converged: their frame counter, kept by each
+      // handle, then gives the same record on every frame and handle.
+      if (uuid == rux::kernel_id::tnr5_3 || uuid == rux::kernel_id::tnr5_3_1) entry.metadata[0] = 2;
       if (uuid == rux::kernel_id::vmo_pafstatistics) {
         entry.metadata[0] = 2048;  // the PDAF frame
         entry.metadata[1] = 768;
@@ -99,6 +102,7 @@ class RealisticFrame {
     add_merge_and_depth_tunings();
     add_tnr7_tunings();
     add_temporal_nr_tunings();
+    add_xnr5_and_tnr53_tunings();
     // lca: weaker blue and stronger red sensitivity, measured out to 2500 pixels, resample type 0
     // and a reduced correction power.
     add_record(rux::jeb_rux_algo_lca_tuning_t{0, 1, 1, 0, 48, 56, 80, 40000});
@@ -767,6 +771,46 @@ class RealisticFrame {
     }
   }
   jeb_tnr7_t tnr7_{};
+  // Five-band YUV noise reduction on (both generations) with SNR modulation in two luma and three
+  // chroma bands, gray-level dependence, chroma suppression, an adaptive filter and non-zero linear
+  // weights, PLC adaptation enabled; temporal noise reduction 5.3 with a larger luma difference, no
+  // global motion and a stronger spatial filter.
+  void add_xnr5_and_tnr53_tunings() {
+    using namespace rux;
+    const auto band_controls = [](auto& r) {
+      r.xnr_bypass = 0;
+      r.filter_size_uv = 12;
+      r.filter_size_y = 9;
+      r.afc_configuration = 3;
+      r.gray_dependent_strength = 600;
+      r.gray_dependent_thresh = 40;
+      r.snrm_strength_y = 300;
+      r.snrm_strength_uv = 500;
+      r.snrm_thresh_y = 20;
+      r.snrm_thresh_uv = 30;
+      r.snrm_depth_y = 2;
+      r.snrm_depth_uv = 3;
+      r.snrm_desaturation_strength = 128;
+      r.vlf_blf_noisemodel_lin_weight_y_y = 20000;
+      r.lf_blf_noisemodel_lin_weight_y_y = 16384;
+      r.mf_blf_noisemodel_lin_weight_y_y = 8192;
+      r.hf_blf_noisemodel_lin_weight_uv_y = 4096;
+      r.vhf_blf_noisemodel_lin_weight_y = 2048;
+      r.hf_blf_noisemodel_lin_weight_uv_uv = 12000;
+    };
+    add_tuning<jeb_rux_algo_xnr5_1_t>(band_controls);
+    add_tuning<jeb_rux_algo_xnr5_2_t>([&](auto& r) {
+      band_controls(r);
+      r.hf_lcs_bypass = 0;
+      r.mf_power_y = 96;
+    });
+    add_tuning<jeb_rux_algo_xnr5_plc_adaptation_t>([](auto& r) { r.plc_adaptation_enable = 1; });
+    add_tuning<jeb_rux_algo_tnr5_3_x_t>([](auto& r) {
+      r.nm_max_luma_diff = 24;
+      r.use_global_mv = 0;
+      r.spnr_denoise_level = 160;
+    });
+  }
 
   jeb_isp_vmo_resolution_info resolution_{};
   jeb_isp_vmo_resolution_info quarter_{4096, 3072, {0, 0, 0, 0}, 1024, 768, {0, 0, 0, 0}};

@@ -31,4 +31,8 @@
   X(tnr_scale_1_0)          \
   X(nrf_6_00)               \
   X(xnr_dss)                \
+  X(xnr_5_1)                \
+  X(xnr_5_2)                \
+  X(tnr5_3)                 \
+  X(tnr5_3_1)               \
   /* end of list */

@@ -1,0 +1,233 @@
+// The xnr_5_1 and xnr_5_2 kernels (see xnr_5_x.h); the arithmetic lives in xnr5_engine.cpp.
+#include "kernels/nr/xnr_5_x.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <type_traits>
+
+#include "kernels/nr/xnr5_engine.h"
+#include "platform/jeb_log.h"
+#include "utils/round_and_wrap.h"
+
+namespace rux {
+
+namespace {
+
+template <typename To, typename From>
+void copy_value(To& to, const From& from) {
+  to = static_cast<To>(from);
+}
+template <typename To, typename From, std::size_t N, std::size_t M>
+void copy_value(To (&to)[N], const From (&from)[M]) {
+  static_assert(N == M, "pass-through arrays have the register's length");
+  std::transform(from, from + N, to, [](const From& v) { return static_cast<To>(v); });
+}
+// Copies one pass-through field into the record when the record has a field of that name.
+template <typename Record, typename Source, typename ToField, typename FromField>
+void copy_named(Record& record, const Source& source, ToField to, FromField from) {
+  if constexpr (std::is_invocable_v<ToField, Record&>) copy_value(to(record), from(source));
+}
+
+// The pass-through copy: every register field named in the pass-through record, the frame sizes
+// of the output, the bypass switches, and the two vlf alphas brought into the register's range.
+void pass_through(const jeb_isp_vmo_run_kernels& entry, const jeb_rux_algo_xnr5_1_passthrough_t& pt,
+                  jeb_rux_isp_xnr_5_1_t* r) {
+#define XNR5_PT_COPY(name)                                             \
+  copy_named(                                                          \
+      *r, pt, [](auto& to) -> decltype((to.name)) { return to.name; }, \
+      [](const auto& from) -> decltype((from.name)) { return from.name; });
+#define XNR5_PT_S(type, name, ...) XNR5_PT_COPY(name)
+#define XNR5_PT_A(type, name, ...) XNR5_PT_COPY(name)
+  RUX_ALGO_XNR5_1_PASSTHROUGH_FIELDS(XNR5_PT_S, XNR5_PT_A)
+#undef XNR5_PT_A
+#undef XNR5_PT_S
+#undef XNR5_PT_COPY
+  xnr5_common::set_frame_sizes(*entry.resolution_history, r);
+  r->top_xnr_bypass = pt.top_xnr_bypass != 0 || entry.enable == 0 ? 1 : 0;
+  r->Bypass = 0;
+  r->vlf_blf_iir_alpha_y = std::clamp(pt.vlf_blf_iir_alpha_y, 0, 4095);
+  r->vlf_blf_iir_alpha_uv = std::clamp(pt.vlf_blf_iir_alpha_uv, 0, 4095);
+}
+
+template <typename Record>
+void set_bypassed(Record* record) {
+  record->top_xnr_bypass = 1;
+  record->Bypass = 1;
+}
+
+// One slope of the local chroma-suppression curve: (y1 - y0) / (x1 - x0) x 16 rounded into
+// -512..511. Equal knots give a rising step 511 and a falling or flat one -512.
+int32_t lcs_slope(int32_t x0, int32_t x1, int32_t y0, int32_t y1) {
+  const double q = static_cast<double>(int64_t{y1} - y0) / static_cast<double>(int64_t{x1} - x0) * 16.0;
+  const float f = static_cast<float>(q);
+  if (std::isnan(f)) return -512;
+  return std::clamp(rux_numeric::round_half_away_f(f), -512, 511);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// xnr_5_1
+
+const quz::vector<RuxKernel_xnr_5_1::callPair, 2> RuxKernel_xnr_5_1::mCallPairs = {
+    {&RuxKernel_xnr_5_1::jeb_wug_compute_xnr_5_1_stream_constant, nullptr},
+    {&RuxKernel_xnr_5_1::jeb_wug_compute_xnr_5_1, &RuxKernel_xnr_5_1::isChanged_xnr_5_1},
+};
+
+int32_t RuxKernel_xnr_5_1::validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
+                                           OutputType* output) {
+  const auto [shading, tuning, passthrough, general, exposure, wb, dol, dlexa] = in;
+  (void)shading, (void)exposure, (void)wb;
+  if (output == nullptr || output->record() == nullptr) {
+    jeb_log(0, "JEBRUX: ERROR: xnr_5_1: no valid output pointer.");
+    return -1;
+  }
+  jeb_rux_isp_xnr_5_1_t* record = output->record();
+  if (run_kernel == nullptr || passthrough == nullptr || !xnr5_common::usable_history(run_kernel->resolution_history)) {
+    set_default_values(record);
+    return 1;
+  }
+  // Multi-exposure noise models need both; without them the frame cannot be computed.
+  if (dol != nullptr && dol->enable != 0 && (general == nullptr || dlexa == nullptr)) return -1;
+  if (run_kernel->enable == 0 || tuning == nullptr) {
+    set_ineffective_values(record);
+    return 2;
+  }
+  return 0;
+}
+
+int32_t RuxKernel_xnr_5_1::jeb_wug_compute_xnr_5_1_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
+                                                                   const Inputs& in, OutputType* output) {
+  const int32_t valid = validate_params(run_kernel, in, output);
+  if (valid != 0) return valid < 0 ? valid : 0;
+  xnr5_common::jeb_rux_compute_xnr_5_common_stream_constant(run_kernel, *input<jeb_rux_algo_xnr5_1_t>(in),
+                                                            output->record());
+  return 0;
+}
+
+int32_t RuxKernel_xnr_5_1::jeb_wug_compute_xnr_5_1(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
+                                                   OutputType* output) {
+  const int32_t valid = validate_params(run_kernel, in, output);
+  if (valid != 0) return valid < 0 ? valid : 0;
+  const auto [shading, tuning, passthrough, general, exposure, wb, dol, dlexa] = in;
+  if (passthrough->pass_through_RUX_flag == 1) {
+    pass_through(*run_kernel, *passthrough, output->record());
+    return 0;
+  }
+  return xnr5_common::jeb_rux_compute_xnr_5_1_user_input_Rux(run_kernel, tuning, nullptr, shading, general, exposure,
+                                                             wb, dol, dlexa, nullptr, nullptr, output->record(), output,
+                                                             true);
+}
+
+bool RuxKernel_xnr_5_1::isChanged_xnr_5_1(const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& /*in*/) {
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// xnr_5_2
+
+const quz::vector<RuxKernel_xnr_5_2::callPair, 2> RuxKernel_xnr_5_2::mCallPairs = {
+    {&RuxKernel_xnr_5_2::jeb_wug_compute_xnr_5_2_stream_constant, nullptr},
+    {&RuxKernel_xnr_5_2::jeb_wug_compute_xnr_5_2, &RuxKernel_xnr_5_2::isChanged_xnr_5_2},
+};
+
+int32_t RuxKernel_xnr_5_2::validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
+                                           OutputType* output) {
+  const auto [shading, tuning, plc, general, exposure, wb, dol, dlexa, rgbir, gbce] = in;
+  (void)shading, (void)plc, (void)exposure, (void)wb, (void)rgbir, (void)gbce;
+  if (output == nullptr || output->record() == nullptr) {
+    jeb_log(0, "JEBRUX: ERROR: xnr_5_2: no valid output pointer.");
+    return -1;
+  }
+  jeb_rux_isp_xnr_5_2_t* record = output->record();
+  if (run_kernel == nullptr || !xnr5_common::usable_history(run_kernel->resolution_history)) {
+    set_bypassed(record);
+    return 1;
+  }
+  // An enabled dol record computes the frame whatever the entry's enable says; the tuning is
+  // needed on that road as on the others.
+  if (dol != nullptr && dol->enable != 0) return general == nullptr || dlexa == nullptr || tuning == nullptr ? -1 : 0;
+  if (run_kernel->enable == 0 || tuning == nullptr) {
+    set_bypassed(record);
+    return 1;
+  }
+  return 0;
+}
+
+int32_t RuxKernel_xnr_5_2::jeb_wug_compute_xnr_5_2_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
+                                                                   const Inputs& in, OutputType* output) {
+  const int32_t valid = validate_params(run_kernel, in, output);
+  if (valid != 0) return valid < 0 ? valid : 0;
+  jeb_rux_isp_xnr_5_2_t* r = output->record();
+  xnr5_common::jeb_rux_compute_xnr_5_common_stream_constant(run_kernel, *input<jeb_rux_algo_xnr5_2_t>(in), r);
+  static constexpr int32_t k2x[5] = {1624, 1215, 386, -166, -199};
+  static constexpr int32_t k4x[7] = {629, 592, 491, 351, 206, 86, 8};
+  std::copy(std::begin(k2x), std::end(k2x), r->top_ds_2x_coefs);
+  std::copy(std::begin(k4x), std::end(k4x), r->top_ds_4x_coefs);
+  return 0;
+}
+
+int32_t RuxKernel_xnr_5_2::jeb_wug_compute_xnr_5_2(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
+                                                   OutputType* output) {
+  const int32_t valid = validate_params(run_kernel, in, output);
+  if (valid != 0) return valid < 0 ? valid : 0;
+  const auto [shading, tuning, plc, general, exposure, wb, dol, dlexa, rgbir, gbce] = in;
+  jeb_rux_isp_xnr_5_2_t* r = output->record();
+  const int result = xnr5_common::jeb_rux_compute_xnr_5_1_user_input_Rux(
+      run_kernel, tuning, plc, shading, general, exposure, wb, dol, dlexa, rgbir, gbce, r, output, false);
+  if (result != 0) return result;
+
+  const jeb_rux_algo_xnr5_2_t& t = *tuning;
+  r->hf_lcs_bypass = t.hf_lcs_bypass;
+  r->hf_lcs_thresh_high = static_cast<uint32_t>(t.hf_lcs_thresh_high);
+  r->hf_lcs_thresh_low = static_cast<uint32_t>(t.hf_lcs_thresh_low);
+  r->hf_lcs_ylocal_size = static_cast<uint32_t>(t.hf_lcs_ylocal_size);
+  r->hf_lcs_chm_size = static_cast<uint32_t>(t.hf_lcs_chm_size);
+  std::copy(std::begin(t.hf_lcs_cu_x), std::end(t.hf_lcs_cu_x), r->hf_lcs_cu_x);
+  std::copy(std::begin(t.hf_lcs_cu_y), std::end(t.hf_lcs_cu_y), r->hf_lcs_cu_y);
+  r->vhf_power_y = t.vhf_power_y;
+  r->hf_power_uv = t.hf_power_uv;
+  r->mf_power_uv = t.mf_power_uv;
+  r->mf_power_y = t.mf_power_y;
+  r->lf_power_uv = t.lf_power_uv;
+  r->lf_power_y = t.lf_power_y;
+  r->vlf_power_uv = t.vlf_power_uv;
+  r->vlf_power_y = t.vlf_power_y;
+  r->hf_lcs_chm_gain = 3;
+  for (int i = 0; i < 5; ++i) {
+    const int32_t y1 = i < 4 ? t.hf_lcs_cu_y[i + 1] : 255;
+    r->hf_lcs_cu_slope[i] = lcs_slope(t.hf_lcs_cu_x[i], t.hf_lcs_cu_x[i + 1], t.hf_lcs_cu_y[i], y1);
+  }
+  return 0;
+}
+
+bool RuxKernel_xnr_5_2::isChanged_xnr_5_2(const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& /*in*/) {
+  return true;
+}
+
+}  // namespace rux
+
+int32_t jeb_rux_compute_xnr_5_1(
+    const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_algo_shading_table_t* shading_table,
+    const rux::jeb_rux_algo_xnr5_1_t* xnr5_1, const rux::jeb_rux_algo_xnr5_1_passthrough_t* xnr5_1_passthrough,
+    const vuq_general_data_t* general_data, const rux::jeb_rux_algo_exposure_parameters_t* exposure,
+    const rux::jeb_rux_algo_wb_gains_accurate_t* wb_gains, const rux::jeb_rux_algo_dol_1_0_t* dol,
+    const jeb_dlexa_results* dlexa_results, jeb_rux_isp_xnr_5_1_t* record) {
+  return rux::RuxKernel_xnr_5_1::run_stages(
+      "xnr_5_1", run_kernel,
+      {shading_table, xnr5_1, xnr5_1_passthrough, general_data, exposure, wb_gains, dol, dlexa_results}, record);
+}
+
+int32_t jeb_rux_compute_xnr_5_2(
+    const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_algo_shading_table_t* shading_table,
+    const rux::jeb_rux_algo_xnr5_2_t* xnr5_2, const rux::jeb_rux_algo_xnr5_plc_adaptation_t* plc_adaptation,
+    const vuq_general_data_t* general_data, const rux::jeb_rux_algo_exposure_parameters_t* exposure,
+    const rux::jeb_rux_algo_wb_gains_accurate_t* wb_gains, const rux::jeb_rux_algo_dol_1_0_t* dol,
+    const jeb_dlexa_results* dlexa_results, const jeb_qov_rgbir_t* rgbir, const jeb_qov_gbce_results* gbce,
+    jeb_rux_isp_xnr_5_2_t* record) {
+  return rux::RuxKernel_xnr_5_2::run_stages(
+      "xnr_5_2", run_kernel,
+      {shading_table, xnr5_2, plc_adaptation, general_data, exposure, wb_gains, dol, dlexa_results, rgbir, gbce},
+      record);
+}
