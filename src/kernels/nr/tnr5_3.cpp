@@ -9,6 +9,7 @@
 #include <iterator>
 #include <new>
 
+#include "kernels/nr/bnlm_noise_model.h"
 #include "kernels/nr/lsc_radial_analysis.h"
 #include "platform/jeb_log.h"
 #include "rux/kernels/nr_kernels.h"
@@ -45,12 +46,12 @@ struct RadialTable {
   int32_t lut[128];
 };
 struct RadialKey {
+  uint64_t table;  // the shading table's content number
   int32_t input_width, input_height, left, top, right, bottom;
   int32_t gain;
-  int32_t grid_w, grid_h;
+  int32_t unused;  // no padding in a key compared byte by byte
 };
-constexpr int kGridMax = 128;
-using RadialMemo = rux::ContentMemo<RadialTable, sizeof(RadialKey) + 4 * kGridMax * kGridMax * sizeof(float), 2>;
+using RadialMemo = rux::ContentMemo<RadialTable, sizeof(RadialKey), 2>;
 // Storage for the radial computer (two 128 x 128 float grids), one per thread.
 struct RadialWork {
   alignas(tnr53x::c_radialcompute) unsigned char bytes[sizeof(tnr53x::c_radialcompute)];
@@ -70,19 +71,17 @@ void build_radial(const rux::jeb_rux_algo_shading_table_t& shading, const jeb_is
 const RadialTable& radial_table(const rux::jeb_rux_algo_shading_table_t& shading,
                                 const jeb_isp_vmo_resolution_info& history, int32_t gain, RadialTable& local) {
   const jeb_rectangle& crop = history.input_crop;
-  const RadialKey key{history.input_width,
+  const RadialKey key{rux::bnlm::shading_table_version(shading),
+                      history.input_width,
                       history.input_height,
                       crop.left,
                       crop.top,
                       crop.right,
                       crop.bottom,
                       gain,
-                      std::clamp(shading.width, 0, kGridMax),
-                      std::clamp(shading.height, 0, kGridMax)};
-  const std::size_t bytes = static_cast<std::size_t>(key.grid_w) * static_cast<std::size_t>(key.grid_h) * sizeof(float);
+                      0};
   const RadialTable* kept = rux::kept_or_built<RadialMemo>(
-      {rux::KeyPart{&key, sizeof key}, rux::KeyPart{shading.channel_gr, bytes}, rux::KeyPart{shading.channel_r, bytes},
-       rux::KeyPart{shading.channel_b, bytes}, rux::KeyPart{shading.channel_gb, bytes}},
+      {rux::KeyPart{&key, sizeof key}},
       [&](RadialTable* fresh) {
         build_radial(shading, history, gain, fresh);
         return true;

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "kernels/nr/bnlm_noise_model.h"
 #include "kernels/nr/xnr5_noise_model.h"
 #include "utils/content_memo.h"
 #include "utils/filter_utils.h"
@@ -191,20 +192,17 @@ bool chroma_gain(const rux::jeb_rux_algo_xnr5_plc_adaptation_t* plc, const jeb_q
   return false;
 }
 
-// The shading polynomial of the radial terms, kept per thread by image size and the Gr plane of
-// the grid in use: fitting a full grid costs a square root and the power sums per cell.
+// The shading polynomial of the radial terms, kept per thread by image size and the shading
+// table's content number: fitting a full grid costs a square root and the power sums per cell.
 struct ShadingPolynomial {
   double coef[5];
 };
 struct ShadingPolynomialKey {
   int32_t width;
   int32_t height;
-  int32_t grid_w;
-  int32_t grid_h;
+  uint64_t table;
 };
-constexpr int kGridMax = 128;
-using ShadingPolynomialMemo =
-    rux::ContentMemo<ShadingPolynomial, sizeof(ShadingPolynomialKey) + kGridMax * kGridMax * sizeof(float), 2>;
+using ShadingPolynomialMemo = rux::ContentMemo<ShadingPolynomial, sizeof(ShadingPolynomialKey), 2>;
 
 void shading_polynomial(int32_t width, int32_t height, const rux::jeb_rux_algo_shading_table_t* table,
                         double (&coef)[5]) {
@@ -213,12 +211,9 @@ void shading_polynomial(int32_t width, int32_t height, const rux::jeb_rux_algo_s
     get_avg_lsc_polynomial(width, height, table, coef);
     return;
   }
-  const ShadingPolynomialKey key{width, height, std::clamp(table->width, 0, kGridMax),
-                                 std::clamp(table->height, 0, kGridMax)};
-  const std::size_t cells = static_cast<std::size_t>(key.grid_w) * static_cast<std::size_t>(key.grid_h);
-  const ShadingPolynomial* kept = rux::kept_or_built<ShadingPolynomialMemo>(
-      {rux::KeyPart{&key, sizeof key}, rux::KeyPart{table->channel_gr, cells * sizeof(float)}},
-      [&](ShadingPolynomial* fresh) {
+  const ShadingPolynomialKey key{width, height, rux::bnlm::shading_table_version(*table)};
+  const ShadingPolynomial* kept =
+      rux::kept_or_built<ShadingPolynomialMemo>({rux::KeyPart{&key, sizeof key}}, [&](ShadingPolynomial* fresh) {
         std::fill(fresh->coef, fresh->coef + 5, 0.0);
         get_avg_lsc_polynomial(width, height, table, fresh->coef);
         return true;
