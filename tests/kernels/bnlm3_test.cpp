@@ -17,23 +17,15 @@
 #include "rux/kernels/nr_kernels.h"
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
+#include "support/record_values.h"
 
 namespace {
 
 namespace id = rux::kernel_id;
 using Record = jeb_rux_isp_bnlm_3_2_t;
 
-template <typename T>
-T defaults() {
-  T r;
-  rux::init(&r);
-  return r;
-}
-
-template <typename T, std::size_t N>
-std::vector<int32_t> vec(const T (&a)[N]) {
-  return std::vector<int32_t>(a, a + N);
-}
+using rux_test::defaults;
+using rux_test::vec;
 
 // A merge curve with output levels 65536 i and input levels 2000 i.
 void fill_merge_curve(jeb_dlexa_results* d) {
