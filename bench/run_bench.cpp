@@ -45,7 +45,7 @@ double memcpy_median_us(std::size_t bytes) {
   return median(times);
 }
 
-enum class Mode { kSteady, kShadingUpdating, kEveryKernelComputed };
+enum class Mode { kSteady, kShadingUpdating, kViewActive, kEveryKernelComputed };
 
 void run_frames(benchmark::State& state, Mode mode) {
   // The kernels' diagnostics are not part of the frame's cost: they go nowhere while it is timed.
@@ -54,6 +54,9 @@ void run_frames(benchmark::State& state, Mode mode) {
       rux_platform::set_log_sink([](int, const char*, void*) {}, nullptr, &previous_context);
   jeb_rux_handle* handle = jeb_rux_init();
   rux_test::RealisticFrame frame;
+  // A view (zoom, rotation, projection) set every frame: the distortion kernels take their view
+  // paths, which the run recomputes every frame.
+  if (mode == Mode::kViewActive) frame.set_view_active(true);
   std::vector<char> buffer(frame.output_size(), 0);
   int32_t timestamp = 0;
   uint32_t written = 0;
@@ -98,6 +101,9 @@ BENCHMARK(BM_RunFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_RunFrameShadingUpdating(benchmark::State& state) { run_frames(state, Mode::kShadingUpdating); }
 BENCHMARK(BM_RunFrameShadingUpdating)->Unit(benchmark::kMicrosecond);
+
+void BM_RunFrameViewActive(benchmark::State& state) { run_frames(state, Mode::kViewActive); }
+BENCHMARK(BM_RunFrameViewActive)->Unit(benchmark::kMicrosecond);
 
 void BM_RunFrameEveryKernelComputed(benchmark::State& state) { run_frames(state, Mode::kEveryKernelComputed); }
 BENCHMARK(BM_RunFrameEveryKernelComputed)->Unit(benchmark::kMicrosecond);
