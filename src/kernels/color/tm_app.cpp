@@ -128,8 +128,8 @@ class RUX_EXPORT RuxKernel_tm_app
     const std::size_t used = gtm->tone_map_lut_size == kToneMapPoints ? sizeof gtm->tone_map : 0;
     const NormalisedToneMap* kept = kept_or_built<NormalisedToneMapMemo>(
         {KeyPart{&gtm->tone_map_lut_size, sizeof gtm->tone_map_lut_size}, KeyPart{gtm->tone_map, used}},
-        [gtm](NormalisedToneMap* table) {
-          normalise_tone_map(*gtm, table->lut);
+        [tone_map = gtm](NormalisedToneMap* table) {
+          normalise_tone_map(*tone_map, table->lut);
           return true;
         });
     if (kept != nullptr) {
