@@ -217,6 +217,29 @@ TEST(ScIefd, Radial) {
   }
 }
 
+// A geometry whose squared radius is finite but whose normalisation (R2 x 127 / 128) is not: the
+// largest frame cropped to one pixel, s = (2147483647 / 1 + 2147483647 / 1) / 2, R2 = 2 x 2^60 x s^2
+// = 1.06e37, x 127 past the float range. The radial correction is off (the default sensor's
+// resets), never an exponent of 2^31 - 17 added to.
+TEST(ScIefd, RadialNormalisationOutOfRangeTurnsTheRadialCorrectionOff) {
+  auto tuning = iefd_tuning();
+  tuning.rad_enable = 1;
+  jeb_isp_vmo_resolution_info h{};
+  h.input_width = h.input_height = 2147483647;
+  h.output_width = h.output_height = 2147483647;
+  h.input_crop.left = h.input_crop.top = 2147483646;
+  jeb_isp_vmo_run_kernels e = entry(1, &h);
+  jeb_rux_isp_sc_iefd_t out;
+  rux_test::poison(out);
+  ASSERT_EQ(jeb_rux_compute_sc_iefd(&e, &tuning, nullptr, nullptr, nullptr, &out), 0);
+  EXPECT_EQ(out.rad_enable, 0);
+  EXPECT_EQ(out.rad_xreset, -2104);
+  EXPECT_EQ(out.rad_yreset, -1561);
+  EXPECT_EQ(out.rad_x2reset, 4426816);
+  EXPECT_EQ(out.rad_nf, 6);
+  EXPECT_EQ(out.rad_inv_r2, 78);
+}
+
 TEST(ScIefd, NoRecord) {
   const auto tuning = iefd_tuning();
   EXPECT_EQ(jeb_rux_compute_sc_iefd(nullptr, &tuning, nullptr, nullptr, nullptr, nullptr), -1);

@@ -20,7 +20,9 @@ void write_radial(const rux::jeb_rux_algo_sc_iefd_t& tuning, const jeb_isp_vmo_r
   const bool wanted = tuning.rad_enable != 0 && run_kernel != nullptr && run_kernel->resolution_history != nullptr;
   if (wanted && rux::iefd::radial_geometry(*run_kernel->resolution_history, geometry)) {
     const float r2 = static_cast<float>(geometry.r2_sum) * geometry.scale * geometry.scale;
-    if (r2 > 0.0f && std::isfinite(r2)) {
+    // The normalisation takes R2 x 127 / 128: a radius whose product leaves the float range has no
+    // exponent to code (radial correction off, as for an unusable history).
+    if (r2 > 0.0f && std::isfinite(r2 * 127.0f)) {
       out.rad_enable = 1;
       out.rad_xreset = geometry.xreset;
       out.rad_yreset = geometry.yreset;
