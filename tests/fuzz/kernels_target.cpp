@@ -155,13 +155,55 @@ class Frame {
       results_.vuq_pipe_decompand = &pipe_decompand_;
     }
     plain(given(jeb_rux_direct_results_ltm_drc_params), ltm_drc_, results_.ltm_drc_params);
-    plain(given(jeb_rux_direct_results_dvs_morph_table), morph_, results_.dvs_morph_table);
+    if (given(jeb_rux_direct_results_dvs_morph_table)) {
+      // The caller frames the chroma grid's coordinate arrays (grids kept under 64 x 64 here).
+      in_.fill(&morph_, sizeof morph_);
+      morph_.chroma_grid_width %= 64;
+      morph_.chroma_grid_height %= 64;
+      const std::size_t points = std::size_t{morph_.chroma_grid_width} * morph_.chroma_grid_height + 1;
+      const bool given_points = (in_.u8() & 1u) != 0;
+      morph_x_.resize(points);
+      morph_y_.resize(points);
+      in_.fill(morph_x_.data(), points * sizeof(float));
+      in_.fill(morph_y_.data(), points * sizeof(float));
+      morph_.x_coordinates = given_points ? morph_x_.data() : nullptr;
+      morph_.y_coordinates = given_points ? morph_y_.data() : nullptr;
+      results_.dvs_morph_table = &morph_;
+    }
     plain(given(jeb_rux_direct_results_ltm_results), ltm_, results_.ltm_results);
     plain(given(jeb_rux_direct_results_vuq_general_data), general_, results_.vuq_general_data);
     plain(given(jeb_rux_direct_results_dvs_image_transformation), transformation_, results_.dvs_image_transformation);
-    plain(given(jeb_rux_direct_results_vuq_geometric_distortion), distortion_, results_.vuq_geometric_distortion);
-    plain(given(jeb_rux_direct_results_vuq_lateral_chromatic_aberration), lca_,
-          results_.vuq_lateral_chromatic_aberration);
+    if (given(jeb_rux_direct_results_vuq_geometric_distortion)) {
+      // The caller frames the tables behind the record: each given whole or absent.
+      in_.fill(&distortion_, sizeof distortion_);
+      in_.fill(&ldc_lut_, sizeof ldc_lut_);
+      in_.fill(&wfov_, sizeof wfov_);
+      const uint8_t parts = in_.u8();
+      wfov_.count = static_cast<int32_t>(static_cast<uint32_t>(wfov_.count) % 512u);
+      wfov_values_.resize(512);
+      in_.fill(wfov_values_.data(), wfov_values_.size() * sizeof(float));
+      wfov_.values = (parts & 8u) != 0 ? wfov_values_.data() : nullptr;
+      in_.fill(geometry_, sizeof geometry_);
+      distortion_.ldc_lut = (parts & 1u) != 0 ? &ldc_lut_ : nullptr;
+      distortion_.wfov_ldc_lut = (parts & 2u) != 0 ? &wfov_ : nullptr;
+      distortion_.geometry = (parts & 4u) != 0 ? geometry_ : nullptr;
+      results_.vuq_geometric_distortion = &distortion_;
+    }
+    if (given(jeb_rux_direct_results_vuq_lateral_chromatic_aberration)) {
+      // The caller frames the measured grid: four arrays of grid_width x grid_height values (grids
+      // kept under 64 x 64 here), or none.
+      in_.fill(&lca_, sizeof lca_);
+      lca_.grid_width = static_cast<uint16_t>(lca_.grid_width % 64);
+      lca_.grid_height = static_cast<uint16_t>(lca_.grid_height % 64);
+      const bool measured = (in_.u8() & 1u) != 0;
+      const float** planes[4] = {&lca_.blue_x, &lca_.blue_y, &lca_.red_x, &lca_.red_y};
+      for (int p = 0; p < 4; ++p) {
+        lca_planes_[p].resize(std::size_t{lca_.grid_width} * lca_.grid_height + 1);
+        in_.fill(lca_planes_[p].data(), lca_planes_[p].size() * sizeof(float));
+        *planes[p] = measured ? lca_planes_[p].data() : nullptr;
+      }
+      results_.vuq_lateral_chromatic_aberration = &lca_;
+    }
     plain(given(jeb_rux_direct_results_vuq_optomechanics), optomechanics_, results_.vuq_optomechanics);
     if (given(jeb_rux_direct_results_view)) {
       in_.fill(&view_, sizeof view_);
@@ -236,11 +278,17 @@ class Frame {
   std::vector<int32_t> curve32s_;
   jeb_ltm_drc_params ltm_drc_{};
   jeb_dvs_morph_table morph_{};
+  std::vector<float> morph_x_, morph_y_;
   jeb_ltm_results ltm_{};
   vuq_general_data_t general_{};
   jeb_dvs_image_transformation transformation_{};
   vuq_parsed_geometric_distortion2_t distortion_{};
+  vuq_ldc_lut_t ldc_lut_{};
+  vuq_wfov_ldc_lut_t wfov_{};
+  std::vector<float> wfov_values_;
+  float geometry_[6] = {};
   vuq_lateral_chromatic_aberration_correction lca_{};
+  std::vector<float> lca_planes_[4];
   vuq_optomechanics_t optomechanics_{};
   jeb_view_t view_{};
   jeb_dlexa_results dlexa_{};
