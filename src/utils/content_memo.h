@@ -175,11 +175,6 @@ uint64_t content_version(const void* identity, std::initializer_list<KeyPart> pa
   return seen.version;
 }
 
-template <typename Tag, std::size_t MaxBytes>
-uint64_t content_version(const void* data, std::size_t size) {
-  return content_version<Tag, MaxBytes>(data, {KeyPart{data, size}});
-}
-
 // The value this thread's memo of kind Memo keeps for `key`, built first by build(Value*) (which
 // returns false when it cannot build one) if the memo has none. Null when the key does not fit,
 // the build fails or the memo cannot be allocated: the caller then builds into its own storage.

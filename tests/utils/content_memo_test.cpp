@@ -81,7 +81,9 @@ TEST(ContentMemo, KeptOrBuiltBuildsOncePerThreadAndForgetsFailedBuilds) {
 
 // Content versions: a number per content, compared once per run for one address.
 struct VersionTag;
-uint64_t version_of(const uint32_t (&bytes)[4]) { return rux::content_version<VersionTag, 16>(bytes, sizeof bytes); }
+uint64_t version_of(const uint32_t (&bytes)[4]) {
+  return rux::content_version<VersionTag, 16>(bytes, {KeyPart{bytes, sizeof bytes}});
+}
 
 TEST(ContentVersion, OutsideARunEveryCallComparesTheBytes) {
   uint32_t table[4] = {1, 2, 3, 4};
@@ -111,8 +113,8 @@ TEST(ContentVersion, ARunComparesOneAddressOnceAndTheNextRunAgain) {
 
 TEST(ContentVersion, OversizedInputsNeverShareANumber) {
   const unsigned char big[32] = {};
-  const uint64_t a = rux::content_version<VersionTag, 16>(big, sizeof big);
-  const uint64_t b = rux::content_version<VersionTag, 16>(big, sizeof big);
+  const uint64_t a = rux::content_version<VersionTag, 16>(big, {KeyPart{big, sizeof big}});
+  const uint64_t b = rux::content_version<VersionTag, 16>(big, {KeyPart{big, sizeof big}});
   EXPECT_NE(a, b);
   const uint32_t small[4] = {1, 2, 3, 4};
   const uint64_t c = version_of(small);

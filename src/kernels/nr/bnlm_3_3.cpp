@@ -23,8 +23,8 @@ void rux::bnlm3::radial_shading_tables(const jeb_rux_algo_shading_table_t* shadi
   for (int c = 0; c < 4; ++c) std::fill_n(lut[c], 32, 0);
   if (shading == nullptr) return;
   // A side outside 0..128 counts as its nearest bound (the frame clamps it already).
-  const int32_t w = std::clamp(shading->width, 0, 128);
-  const int32_t h = std::clamp(shading->height, 0, 128);
+  const int32_t w = rux::bnlm::shading_grid_side(shading->width);
+  const int32_t h = rux::bnlm::shading_grid_side(shading->height);
   const int32_t hw = w / 2;
   const int32_t hh = h / 2;
   const float* tables[4] = {shading->channel_gr, shading->channel_gb, shading->channel_r, shading->channel_b};

@@ -181,7 +181,7 @@ uint64_t shading_table_version(const rux::jeb_rux_algo_shading_table_t& table) {
   };
   const Sides sides{table.width, table.height, table.update};
   const std::size_t bytes =
-      static_cast<std::size_t>(std::clamp(table.width, 0, 128) * std::clamp(table.height, 0, 128)) * sizeof(float);
+      static_cast<std::size_t>(shading_grid_side(table.width) * shading_grid_side(table.height)) * sizeof(float);
   return content_version<ShadingTable, sizeof(Sides) + 4 * kShadingCells * sizeof(float)>(
       &table, {KeyPart{&sides, sizeof sides}, KeyPart{table.channel_gr, bytes}, KeyPart{table.channel_r, bytes},
                KeyPart{table.channel_b, bytes}, KeyPart{table.channel_gb, bytes}});
@@ -189,8 +189,8 @@ uint64_t shading_table_version(const rux::jeb_rux_algo_shading_table_t& table) {
 
 void get_lsc_polynomial(int32_t width, int32_t height, const rux::jeb_rux_algo_shading_table_t& table, double* gr,
                         double* r, double* b, double* gb) {
-  const int gw = std::clamp(table.width, 0, 128);
-  const int gh = std::clamp(table.height, 0, 128);
+  const int gw = shading_grid_side(table.width);
+  const int gh = shading_grid_side(table.height);
   const int cells = gw * gh;
   LscFitBuffers& buf = lsc_fit_buffers();
   // The radii and the normal matrix depend only on the geometry: made again only when it changes.

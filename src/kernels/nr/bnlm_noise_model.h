@@ -4,6 +4,7 @@
 // exposure-time ratios, a float interpolation and a four-knot ramp. None keeps state.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "rux/kernels/nr_kernels.h"
@@ -11,7 +12,17 @@
 namespace rux::bnlm {
 
 // Largest shading grid: 128 x 128 cells.
-constexpr int kShadingCells = 16384;
+constexpr int kShadingSide = 128;
+constexpr int kShadingCells = kShadingSide * kShadingSide;
+
+// A side of the shading grid as every reader of the table takes it: limited to 0..128. The cells
+// in use are the first width x height of each channel, row-major.
+inline int shading_grid_side(int32_t side) { return std::clamp(side, 0, kShadingSide); }
+
+// A number naming this shading table's content on this thread (rux::content_version): its sides,
+// update flag and the cells in use. The kernels of a frame that read the table compare it once
+// between them.
+uint64_t shading_table_version(const rux::jeb_rux_algo_shading_table_t& table);
 
 // Shading gain at squared radius r2 as a 1/64-unit excess over 1: (sqrt(G) - 1) * 64, or the
 // fourth root in single precision when `quarter` is set, with G = 1 + the polynomial c[0..4].
@@ -21,13 +32,8 @@ double lsc_coeff_func(const double* c, int32_t r2, bool quarter);
 // pixels from the centre of a width x height image) for Gr, R, B and Gb; writes elements 1..4 of
 // each array. The work buffers are per-thread (about 192 KB), never on the stack; the cell radii
 // and the fit's normal matrix are kept there for the next call with the same image and grid size,
-// and a channel whose grid equals the one fitted last takes that fit's coefficients.
+// and a table whose content number equals the one fitted last takes that fit's coefficients.
 // A grid side outside 0..128 counts as 128 at most and 0 at least.
-// A number naming this shading table's content on this thread (rux::content_version): its sides,
-// update flag and the cells inside its sides. The kernels of a frame that read the table compare it
-// once between them.
-uint64_t shading_table_version(const rux::jeb_rux_algo_shading_table_t& table);
-
 void get_lsc_polynomial(int32_t width, int32_t height, const rux::jeb_rux_algo_shading_table_t& table, double* gr,
                         double* r, double* b, double* gb);
 

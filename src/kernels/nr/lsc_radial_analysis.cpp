@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kernels/nr/bnlm_noise_model.h"
 #include "utils/round_and_wrap.h"
 
 namespace {
@@ -12,10 +13,6 @@ using rux_numeric::round_half_away_f;
 using rux_numeric::wrap_add;
 using rux_numeric::wrap_mul;
 using rux_numeric::wrap_sub;
-
-constexpr int kGridMax = 128;  // shading grids hold at most 128 x 128 cells
-
-int grid_side(int32_t v) { return std::clamp(v, 0, kGridMax); }
 
 // The mean of the four channels at cell i, in the order the free functions add them.
 float cell_gain(const rux::jeb_rux_algo_shading_table_t& t, int i) {
@@ -28,8 +25,8 @@ float cell_gain(const rux::jeb_rux_algo_shading_table_t& t, int i) {
 LSC_Analysis_Output analyse(int width, int height, const rux::jeb_rux_algo_shading_table_t* table, bool double_radii) {
   LSC_Analysis_Output out{};
   if (table == nullptr) return out;
-  const int gw = grid_side(table->width);
-  const int gh = grid_side(table->height);
+  const int gw = rux::bnlm::shading_grid_side(table->width);
+  const int gh = rux::bnlm::shading_grid_side(table->height);
   const int n = gw * gh;
 
   float centre = 0.0f;
@@ -217,8 +214,8 @@ c_radialcompute::c_radialcompute(const rux::jeb_rux_algo_shading_table_t& table_
       half_height(0) {}
 
 void c_radialcompute::prep_lsc_table() {
-  const int gw = grid_side(table->width);
-  const int gh = grid_side(table->height);
+  const int gw = rux::bnlm::shading_grid_side(table->width);
+  const int gh = rux::bnlm::shading_grid_side(table->height);
   lsc_count = 0;
   for (int r = 0; r < gh; ++r) {
     for (int c = 0; c < gw; ++c) {
@@ -245,8 +242,8 @@ void c_radialcompute::prep_lsc_table() {
 }
 
 void c_radialcompute::prep_radial_grid() {
-  const int gw = grid_side(table->width);
-  const int gh = grid_side(table->height);
+  const int gw = rux::bnlm::shading_grid_side(table->width);
+  const int gh = rux::bnlm::shading_grid_side(table->height);
   const jeb_isp_vmo_resolution_info& res = *resolution;
   const int32_t w = wrap_sub(res.input_width, wrap_add(res.input_crop.left, res.input_crop.right));
   const int32_t h = wrap_sub(res.input_height, wrap_add(res.input_crop.top, res.input_crop.bottom));

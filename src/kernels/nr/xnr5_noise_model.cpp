@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kernels/nr/bnlm_noise_model.h"
 #include "utils/filter_utils.h"
 #include "utils/round_and_wrap.h"
 
@@ -39,7 +40,6 @@ int32_t slope_code(double s) {
 }
 
 constexpr int kKnotIndex[5] = {0, 3, 7, 11, 15};  // curve points sampled into the 5-knot tables
-constexpr int kGridMax = 128;                     // shading grids hold at most 128 x 128 cells
 
 }  // namespace
 
@@ -341,8 +341,8 @@ void get_avg_lsc_polynomial(int width, int height, const rux::jeb_rux_algo_shadi
     std::fill(coef + 1, coef + 5, 0.0);
     return;
   }
-  const int gw = std::clamp(table->width, 0, kGridMax);
-  const int gh = std::clamp(table->height, 0, kGridMax);
+  const int gw = rux::bnlm::shading_grid_side(table->width);
+  const int gh = rux::bnlm::shading_grid_side(table->height);
   // The points are formed on the fly and fed to the fit in index order (row by row), which gives
   // the fit over the whole grid without holding the grid's distances and gains in scratch arrays.
   jeb_rux_block_utils::ls_polynom_sums sums;
