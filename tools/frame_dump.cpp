@@ -1,6 +1,8 @@
-// Writes the output of the realistic frame in each of the main job's cases, frame after frame, so
-// that two builds can be compared byte for byte: a change that must keep every output byte dumps
-// before and after and compares the folders (`cmp -r` or `diff -r`).
+// Writes the output of the realistic frame in each of the main job's cases (steady, shading from
+// four sets, a view set, nothing kept, then each input of RealisticFrame::Changing changing every
+// frame, and all of them at once), frame after frame, so that two builds can be compared byte for
+// byte: a change that must keep every output byte dumps before and after and compares the folders
+// (`cmp -r` or `diff -r`).
 //
 //   rux_frame_dump <folder> [frames]
 //
@@ -19,18 +21,29 @@
 
 namespace {
 
-enum class Mode { kSteady, kShadingUpdating, kViewActive, kEveryKernelComputed };
+enum class Mode { kSteady, kShadingUpdating, kViewActive, kEveryKernelComputed, kChanging };
+
+using Changing = rux_test::RealisticFrame::Changing;
 
 struct Case {
   const char* name;
   Mode mode;
+  Changing changing;  // what changes every frame, in Mode::kChanging
 };
 
 constexpr Case kCases[] = {
-    {"steady", Mode::kSteady},
-    {"shading_updating", Mode::kShadingUpdating},
-    {"view_active", Mode::kViewActive},
-    {"every_kernel_computed", Mode::kEveryKernelComputed},
+    {"steady", Mode::kSteady, Changing::kShading},
+    {"shading_updating", Mode::kShadingUpdating, Changing::kShading},
+    {"view_active", Mode::kViewActive, Changing::kShading},
+    {"every_kernel_computed", Mode::kEveryKernelComputed, Changing::kShading},
+    {"shading_never_repeating", Mode::kChanging, Changing::kShading},
+    {"exposure_changing", Mode::kChanging, Changing::kExposure},
+    {"white_balance_changing", Mode::kChanging, Changing::kWhiteBalance},
+    {"morph_table_updated", Mode::kChanging, Changing::kMorphTableUpdated},
+    {"morph_table_moving", Mode::kChanging, Changing::kMorphTableMoving},
+    {"phase_difference_given", Mode::kChanging, Changing::kPhaseDifference},
+    {"aberration_double_buffered", Mode::kChanging, Changing::kAberrationDoubleBuffered},
+    {"everything_changing", Mode::kChanging, Changing::kEverything},
 };
 
 bool write_file(const std::string& path, const void* data, std::size_t size) {
@@ -64,6 +77,7 @@ int main(int argc, char** argv) {
     for (int index = 1; index <= frames; ++index) {
       frame.set_timestamp(index);
       if (c.mode == Mode::kShadingUpdating) frame.set_changing_shading(index);
+      if (c.mode == Mode::kChanging) frame.set_changing(c.changing, index);
       if (c.mode == Mode::kEveryKernelComputed) std::memset(buffer.data(), 0, 4);
       jeb_binary_data output{buffer.data(), static_cast<uint32_t>(buffer.size()), {}};
       uint32_t count = 0;

@@ -2,8 +2,13 @@
 // function, enabled, on a 4096 x 3072 10-bit RGGB sensor, with well-formed system-API blocks, flat
 // shading grids, a measured lateral chromatic aberration grid, the call-information tuning record (its timestamp settable per frame) and tuning
 // records that move the kernels off their built-in defaults.
+//
+// Setters change, frame by frame, the inputs a camera changes (set_changing): shading, exposure,
+// white balance, the stabilisation's morph table, a phase-difference description, a
+// double-buffered aberration result.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -124,6 +129,126 @@ class RealisticFrame {
       for (int x = 0; x < 2; ++x) shading_.lsc_grids[y][x] = changing_gains_[set * 4 + y * 2 + x].data();
     shading_.update = 1;
   }
+  // Shading results that change every frame and never come back (grids moved by the frame number):
+  // the update flag set and every channel's grid different from every earlier frame's, for 16384
+  // frames (over nine minutes at 30 frames a second) before the sequence starts again.
+  void set_shading_never_repeating(int frame) {
+    if (moving_gains_.empty()) moving_gains_.assign(4, std::vector<uint16_t>(16 * 12));
+    const int level = frame & 1023;        // raises the whole grid by up to 1.0, one step a frame
+    const int slope = (frame >> 10) & 15;  // then the vignetting grows, every 1024 frames
+    for (int channel = 0; channel < 4; ++channel) {
+      std::vector<uint16_t>& g = moving_gains_[static_cast<std::size_t>(channel)];
+      for (int y = 0; y < 12; ++y) {
+        for (int x = 0; x < 16; ++x) {
+          const int r2 = (2 * x - 15) * (2 * x - 15) + (2 * y - 11) * (2 * y - 11);  // 2..346
+          g[static_cast<std::size_t>(y * 16 + x)] =
+              static_cast<uint16_t>(1024 + level + r2 * (4 + channel) + r2 * slope / 4 + 7 * channel);
+        }
+      }
+    }
+    for (int y = 0; y < 2; ++y)
+      for (int x = 0; x < 2; ++x) shading_.lsc_grids[y][x] = moving_gains_[static_cast<std::size_t>(y * 2 + x)].data();
+    shading_.update = 1;
+  }
+  // Auto exposure converging every frame: the exposure (time x gain) falls from 90 ms toward 50 ms
+  // after the scene got brighter, and keeps falling by a microsecond a frame as it goes on
+  // brightening, so no frame repeats an earlier one (for 16384 frames, then the sequence starts
+  // again). The time holds at 33 ms (30 frames a second) and the gain makes up the rest: analog in
+  // the sensor's steps of 1/16, digital the remainder. The exposure-parameters record changes in
+  // place (time in microseconds and in lines of 10.4 us, analog and digital gain) and with it the
+  // total gains the noise reduction tunings carry (x256 for b2i_bnr and sve, a factor for bnlm3).
+  void set_changing_exposure(int frame) {
+    const double n = static_cast<double>(frame & 16383);
+    const double exposure = 50000.0 + 40000.0 * std::pow(0.9, n) - n;
+    const double time_us = std::min(exposure, 33000.0);
+    const double gain = exposure / time_us;
+    const double analog = std::max(1.0, std::floor(gain * 16.0) / 16.0);
+    auto* parameters = tuning<rux::jeb_rux_algo_exposure_parameters_t>();
+    parameters->exposure_time_us[0] = static_cast<int32_t>(time_us);
+    parameters->exposure_times[0] = static_cast<int32_t>(time_us / 10.4);
+    parameters->analog_gain[0] = static_cast<float>(analog);
+    parameters->digital_gain[0] = static_cast<float>(gain / analog);
+    const int32_t gain_256 = static_cast<int32_t>(std::lround(gain * 256.0));
+    tuning<rux::jeb_rux_algo_b2i_bnr_t>()->total_gain = gain_256;
+    tuning<rux::jeb_rux_algo_sve_t>()->total_gain = gain_256;
+    tuning<rux::jeb_rux_algo_bnlm3_t>()->total_gain = std::max<int32_t>(1, static_cast<int32_t>(std::lround(gain)));
+  }
+  // Auto white balance converging every frame after a change of light: the red gain falls from 2.15
+  // and the blue gain rises from 1.4, each by at least 2e-5 a frame (16384 frames without a repeat).
+  // Both white-balance records change in place, the plain gains 0.1 under the accurate ones.
+  void set_changing_white_balance(int frame) {
+    const double n = static_cast<double>(frame & 16383);
+    const float r = static_cast<float>(1.9 + 0.25 * std::pow(0.9, n) - 2e-5 * n);
+    const float b = static_cast<float>(1.6 - 0.2 * std::pow(0.9, n) + 2e-5 * n);
+    auto* accurate = tuning<rux::jeb_rux_algo_wb_gains_accurate_t>();
+    accurate->r = r;
+    accurate->b = b;
+    auto* plain = tuning<rux::jeb_rux_algo_wb_gains_t>();
+    plain->r = r - 0.1f;
+    plain->b = b - 0.1f;
+  }
+  // The stabilisation's morph table sent with its update flag set, every frame. `moving`: its grid
+  // shifted by a new sub-pixel translation every frame (hand shake, two incommensurate sways per
+  // axis); otherwise the same grid again.
+  void set_morph_table_updated(int frame, bool moving) {
+    morph_.update = 1;
+    if (!moving) return;
+    if (morph_base_x_.empty()) {
+      morph_base_x_ = morph_x_;
+      morph_base_y_ = morph_y_;
+    }
+    const double n = static_cast<double>(frame);
+    const float tx = static_cast<float>(3.0 * std::sin(0.37 * n) + 1.5 * std::sin(0.113 * n));
+    const float ty = static_cast<float>(2.0 * std::sin(0.29 * n + 1.0) + 1.0 * std::sin(0.071 * n));
+    for (std::size_t i = 0; i < morph_x_.size(); ++i) {
+      morph_x_[i] = morph_base_x_[i] + tx;
+      morph_y_[i] = morph_base_y_[i] + ty;
+    }
+  }
+  // A phase-difference (PDAF) description in the direct results: a 16 x 16 block repeated from the
+  // frame's corner with two row pairs of alternating left and right phase pixels, and an 8 x 6
+  // phase-to-VCM calibration grid.
+  void set_phase_difference(bool given) {
+    if (given && phase_pixels_.empty()) describe_phase_difference();
+    results_.vuq_phase_difference = given ? &phase_ : nullptr;
+  }
+  // The lateral chromatic aberration result double-buffered by its producer: the pointer alternates
+  // between two copies of the same content, frame after frame.
+  void set_aberration_double_buffered(int frame) {
+    if (lca_copy_blue_x_.empty()) {
+      lca_copy_blue_x_ = lca_blue_x_;
+      lca_copy_blue_y_ = lca_blue_y_;
+      lca_copy_red_x_ = lca_red_x_;
+      lca_copy_red_y_ = lca_red_y_;
+      lca_copy_ = lca_;
+      lca_copy_.blue_x = lca_copy_blue_x_.data();
+      lca_copy_.blue_y = lca_copy_blue_y_.data();
+      lca_copy_.red_x = lca_copy_red_x_.data();
+      lca_copy_.red_y = lca_copy_red_y_.data();
+    }
+    results_.vuq_lateral_chromatic_aberration = (frame & 1) != 0 ? &lca_copy_ : &lca_;
+  }
+  // The inputs a camera changes from frame to frame, one case each, and all of them at once.
+  enum class Changing {
+    kShading,
+    kExposure,
+    kWhiteBalance,
+    kMorphTableUpdated,
+    kMorphTableMoving,
+    kPhaseDifference,
+    kAberrationDoubleBuffered,
+    kEverything
+  };
+  void set_changing(Changing what, int frame) {
+    const bool everything = what == Changing::kEverything;
+    if (everything || what == Changing::kShading) set_shading_never_repeating(frame);
+    if (everything || what == Changing::kExposure) set_changing_exposure(frame);
+    if (everything || what == Changing::kWhiteBalance) set_changing_white_balance(frame);
+    if (what == Changing::kMorphTableUpdated) set_morph_table_updated(frame, false);
+    if (everything || what == Changing::kMorphTableMoving) set_morph_table_updated(frame, true);
+    if (everything || what == Changing::kPhaseDifference) set_phase_difference(true);
+    if (everything || what == Changing::kAberrationDoubleBuffered) set_aberration_double_buffered(frame);
+  }
   // The tuning record of the blob that a run uses (the last of its identifier), to change in place
   // between frames; null when the blob has none.
   template <typename Record>
@@ -180,6 +305,26 @@ class RealisticFrame {
     lca_.blue_y = lca_blue_y_.data();
     lca_.red_x = lca_red_x_.data();
     lca_.red_y = lca_red_y_.data();
+  }
+
+  void describe_phase_difference() {
+    const uint16_t rows[2] = {0, 2};
+    for (uint16_t y : rows)
+      for (uint16_t x = 0; x < 4; ++x) phase_pixels_.push_back({x, y, static_cast<uint16_t>(x & 1)});
+    phase_grid_.resize(8 * 6);
+    for (int row = 0; row < 6; ++row)
+      for (int column = 0; column < 8; ++column)
+        phase_grid_[static_cast<std::size_t>(row * 8 + column)] = 2000 + 25 * column - 15 * row;
+    std::memset(&phase_, 0, sizeof phase_);
+    phase_.pdaf_type = 3;
+    phase_.sub_mode = 0;
+    phase_.pdaf_pixel_count = static_cast<uint16_t>(phase_pixels_.size());
+    phase_.period_x = 16;
+    phase_.period_y = 16;
+    phase_.grid_columns = 8;
+    phase_.grid_rows = 6;
+    phase_.pixels = phase_pixels_.data();
+    phase_.grid = phase_grid_.data();
   }
 
   void make_changing_gains() {
@@ -822,6 +967,13 @@ class RealisticFrame {
   vuq_general_data_t general_{};
   std::vector<uint16_t> flat_gains_;
   std::vector<std::vector<uint16_t>> changing_gains_;
+  std::vector<std::vector<uint16_t>> moving_gains_;
+  std::vector<float> morph_base_x_, morph_base_y_;
+  vuq_phase_difference_t phase_{};
+  std::vector<vuq_pdaf_pixel_t> phase_pixels_;
+  std::vector<int32_t> phase_grid_;
+  std::vector<float> lca_copy_blue_x_, lca_copy_blue_y_, lca_copy_red_x_, lca_copy_red_y_;
+  vuq_lateral_chromatic_aberration_correction lca_copy_{};
   jeb_qov_sa_results_v1 shading_{};
   std::vector<float> lca_blue_x_, lca_blue_y_, lca_red_x_, lca_red_y_;
   vuq_lateral_chromatic_aberration_correction lca_{};
