@@ -61,6 +61,12 @@ struct Gains {
   float gr, r, b, gb;
 };
 
+// A resolution record with an output crop (left, top, right, bottom).
+jeb_isp_vmo_resolution_info with_output_crop(jeb_isp_vmo_resolution_info info, jeb_rectangle crop) {
+  info.output_crop = crop;
+  return info;
+}
+
 struct Case {
   const char* name;
   bool has_entry, has_resolution, has_gains;
@@ -259,6 +265,66 @@ const std::vector<Case>& cases() {
        {kPrefix + "no input crop should be done. No output top or left crop is possible",
         kPrefix + "Invalid (not multiple of 2) input width: 4207",
         kPrefix + "Invalid (not multiple of 4) output width: 4207"}},
+      {"output crop right and bottom: sizes and factor after it",
+       // 2200 - 96 = 2104 and 1600 - 40 = 1560: J = 0.5, entry 18 (1/2) without a message (the
+       // uncropped sizes would give 0.5228, between 1/2 and 7/13).
+       true,
+       true,
+       false,
+       1,
+       with_output_crop(make_resolution(4208, 3120, 2200, 1600), {0, 0, 96, 40}),
+       0,
+       0,
+       0,
+       0,
+       {},
+       {{"frame", {4208, 1560, 2104}}, {"ratio", {1, 1, 2, 2}}, {"norm", {1, 2, 0}}},
+       {}},
+      {"output crop: factor from the cropped sizes before their rounding",
+       // 625 - 3 = 622 and 500 - 2 = 498: J = max(0.622, 0.6225) = 0.6225, between 3/5 and 5/8:
+       // entry 25 with the crop message; then 622 -> 620 and 498 -> 496 (rounded first, J would
+       // be 0.62).
+       true,
+       true,
+       false,
+       1,
+       with_output_crop(make_resolution(1000, 800, 625, 500), {0, 0, 3, 2}),
+       0,
+       0,
+       0,
+       0,
+       {},
+       {{"frame", {1000, 496, 620}}, {"ratio", {5, 5, 8, 8}}, {"norm", {1, 4, 2}}},
+       {kPrefix + "Invalid (not multiple of 4) output width: 622",
+        kPrefix + "Invalid (not multiple of 4) output height: 498",
+        kPrefix + "Output and input resolutions define an invalid scale factor: 0.622500. Scale + crop was done to "
+                  "achieve expected output resolution."}},
+      {"output crop left and top: logged, not applied",
+       true,
+       true,
+       false,
+       1,
+       with_output_crop(make_resolution(4208, 3120, 4208, 3120), {8, 4, 0, 0}),
+       0,
+       0,
+       0,
+       0,
+       {},
+       {{"frame", {4208, 3120, 4208}}, {"bypass", {0, 0, 1}}, {"ratio", {6, 6, 13, 13}}},
+       {kPrefix + "no input crop should be done. No output top or left crop is possible"}},
+      {"output crop top alone: logged",
+       true,
+       true,
+       false,
+       1,
+       with_output_crop(make_resolution(4208, 3120, 4208, 3120), {0, 2, 0, 0}),
+       0,
+       0,
+       0,
+       0,
+       {},
+       {{"frame", {4208, 3120, 4208}}},
+       {kPrefix + "no input crop should be done. No output top or left crop is possible"}},
       {"gains: R below 1, B 2.5",
        true,
        true,
@@ -416,7 +482,10 @@ TEST(InputScaler, FactorRowsGainsAndBypassV2) {
 
 TEST(InputScaler, RangesDifferBetweenTheTwoRecords) {
   // 4208 x 3120 to 8 x 8: factor entry 0 (1/4), output 8 x 8; the first record keeps its sizes at
-  // 16 at least, the second does not. A 7000-wide input is kept at 6400 by both.
+  // 16 at least, the second does not. A 7000-wide input is kept at 6400 by both. An output crop
+  // larger than the output (4208 - 5000 = -792, 3120 - 4000 = -880, J below 1/4) gives the lower
+  // bounds; a crop of -2^31 on the right gives a width past the int range, held there (2^31 - 1,
+  // then 2147483644 as a multiple of 4) and brought to the upper bounds.
   struct Case {
     jeb_isp_vmo_resolution_info info;
     std::vector<int32_t> frame_v1, frame_v2;
@@ -424,8 +493,13 @@ TEST(InputScaler, RangesDifferBetweenTheTwoRecords) {
   const std::vector<Case> cases = {
       {make_resolution(4208, 3120, 8, 8), {4208, 16, 16}, {4208, 8, 8}},
       {make_resolution(7000, 3120, 7000, 3120), {6400, 3120, 5120}, {6400, 3120, 7000}},
+      {with_output_crop(make_resolution(4208, 3120, 4208, 3120), {0, 0, 5000, 4000}), {4208, 16, 16}, {4208, 0, 0}},
+      {with_output_crop(make_resolution(4208, 3120, 4208, 3120), {0, 0, INT32_MIN, 0}),
+       {4208, 3120, 5120},
+       {4208, 3120, 8191}},
   };
   for (const Case& c : cases) {
+    rux_test::LogCapture log;  // the last case logs its width and factor
     jeb_isp_vmo_resolution_info info = c.info;
     jeb_isp_vmo_run_kernels entry = make_run_kernel(rux::kernel_id::vmo_inputscaler, 1, &info);
     rux::jeb_rux_algo_vmo_inputscaler_t params{0, 0, 0, 0};

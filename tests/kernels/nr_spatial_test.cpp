@@ -64,8 +64,10 @@ TEST(ExyKernel, BypassAndMissingInputs) {
   EXPECT_EQ(record.bypass, 1);
   EXPECT_EQ(record.Coef[0], rux_test::kUntouched);
   EXPECT_EQ(record.NS_shift, rux_test::kUntouched);
+  // No record: a failure without a message (the kernel logs nothing).
   rux_test::LogCapture log;
   EXPECT_EQ(jeb_rux_compute_exy(&entry, &exy, nullptr), -1);
+  EXPECT_TRUE(log.texts().empty());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -248,6 +250,39 @@ TEST(VcudKernel, Cases) {
   }
 }
 
+// rad_nf = max(e, 0) however large e is. 20 x 20 scaled by 2^20: P = Q = 10, k = 2^20, D = 200 x
+// 2^40, log2(127 D / 128) = 47.6: e = 31, inv_r2 = 2^54 / D = 81.92 -> 82, Z = D / 2^39 = 400:
+// step 51. The largest D the sizes allow: an input of 2147483646 cropped to one pixel (left and
+// top crops 2147483645) scaled to 2147483647: P = Q = 2^30 - 1, P^2 + Q^2 = 2^61 as a float, k =
+// 2^31, D = 2^123 (127 D overflows the float range; 127 D / 128 does not): log2 = 122.99, e = 106,
+// inv_r2 = 2^129 / 2^123 = 64, Z = 2^123 / 2^114 = 512: step 51.
+TEST(VcudKernel, NoiseFloorShiftOfLargeRadii) {
+  struct Case {
+    const char* what;
+    jeb_isp_vmo_resolution_info history;
+    int32_t nf, inv_r2;
+  };
+  const Case cases[] = {
+      {"scaled by 2^20", rux_test::make_resolution(20, 20, 20971520, 20971520), 31, 82},
+      {"largest radius",
+       rux_test::make_resolution(2147483646, 2147483646, 2147483647, 2147483647, {2147483645, 2147483645, 0, 0}), 106,
+       64},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    VcudInputs in;
+    in.history = c.history;
+    jeb_rux_isp_vmo_vcud_t r;
+    rux_test::poison(r);
+    EXPECT_EQ(in.run(&r), 0);
+    EXPECT_EQ(r.rad_en, 1);
+    EXPECT_EQ(r.rad_nf, c.nf);
+    EXPECT_EQ(r.rad_inv_r2, c.inv_r2);
+    EXPECT_EQ(r.cu_radial_x_points[1], 51);
+    EXPECT_EQ(r.cu_radial_x_points[5], 255);
+  }
+}
+
 TEST(VcudKernel, TinyFrameHasAFlatRadialCurve) {
   // 20 x 20: P = Q = 10, D = 200, log2(127 x 200 / 128) = 7.6: nf 0, inv_r2 = 2^23 / 200 = 41943.04
   // -> 41943; Z = 200 / 256 = 0.78: floor 0, step 0, every knot at 0: zero-width segments, slope 0.
@@ -275,8 +310,11 @@ TEST(VcudKernel, MissingInputsFail) {
   // The radial part needs the lens-shading results: logged, and the half-written record fails.
   EXPECT_EQ(jeb_rux_compute_vmo_vcud(&in.entry, &in.tuning, &in.luma, &in.wb, nullptr, &in.ccm, &in.manual, &r), -1);
   EXPECT_EQ(log.texts(), std::vector<std::string>{"JEBRUX: ERROR: VCUD: lens shading analysis results not found!"});
+  // No tuning and no record: failures without a message.
+  log.clear();
   EXPECT_EQ(jeb_rux_compute_vmo_vcud(&in.entry, nullptr, &in.luma, &in.wb, &in.lsca, &in.ccm, &in.manual, &r), -1);
   EXPECT_EQ(in.run(nullptr), -1);
+  EXPECT_TRUE(log.texts().empty());
 }
 
 }  // namespace

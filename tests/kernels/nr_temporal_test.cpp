@@ -311,11 +311,13 @@ TEST(Mrc10Kernel, Cases) {
 }
 
 TEST(Mrc10Kernel, MissingRecordsFail) {
+  // No record, no tuning: failures without a message (the kernel logs nothing).
   MrcInputs in;
   rux_test::LogCapture log;
   EXPECT_EQ(in.run(nullptr), -1);
   jeb_rux_isp_mrc_1_0_t r;
   EXPECT_EQ(jeb_rux_compute_mrc_1_0(&in.entry, nullptr, nullptr, nullptr, nullptr, nullptr, &r), -1);
+  EXPECT_TRUE(log.texts().empty());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "rux/kernels/geometry_kernels.h"
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
+#include "support/untouched.h"
 
 namespace {
 
@@ -125,15 +126,36 @@ TEST(Pme_1_0, HomographyNormalisation) {
   EXPECT_EQ(Values(f.out->homography_matrix_1, f.out->homography_matrix_1 + 2), (Values{-10, 0}));
   EXPECT_EQ(Values(f.out->homography_matrix_2, f.out->homography_matrix_2 + 3), (Values{2000, 0, 65536}));
 
-  // h33 = 0: the set-up fields are written, nothing else.
+  // h33 = 0: the fields of the set-up (bypass, search ranges 6 + 1 and 16 + 1, block limits,
+  // image minimums, confidences) are written, nothing else: the frame size, the homography and
+  // the map keep what the record held.
   log.clear();
   PmeFrame g(512, 256, 7);
+  rux_test::poison(*g.out);
   g.pme.homography_matrix[8] = 0;
   g.pme.homography_confidence = 99;
   EXPECT_EQ(g.run(), -1);
   EXPECT_EQ(log.texts(), std::vector<std::string>{"JEBRUX: ERROR: homography(3, 3) = 0 - cannot be normalized"});
-  EXPECT_EQ(g.out->homography_confidence, 99);
-  EXPECT_EQ(g.out->motion_complexity[0], 7);
+  EXPECT_EQ((Values{g.out->bypass, g.out->search_range_y, g.out->search_range_x, g.out->homography_confidence}),
+            (Values{0, 7, 17, 99}));
+  EXPECT_EQ((Values{g.out->dest_block_size_max_x, g.out->iy_dest_image_min, g.out->ix_dest_image_min}),
+            (Values{160, 2, 0}));
+  EXPECT_TRUE(rux_test::untouched(g.out->frame_height));
+  EXPECT_TRUE(rux_test::untouched(g.out->frame_width));
+  EXPECT_TRUE(rux_test::untouched(g.out->homography_matrix_0));
+  EXPECT_TRUE(rux_test::untouched(g.out->homography_matrix_1));
+  EXPECT_TRUE(rux_test::untouched(g.out->homography_matrix_2));
+  EXPECT_TRUE(rux_test::untouched(g.out->motion_complexity));
+  EXPECT_TRUE(rux_test::untouched(g.out->motion_complexity_bin_exp_y));
+  // The same with the entry disabled (the bypass frame size is not written either).
+  PmeFrame d(512, 256, 7);
+  rux_test::poison(*d.out);
+  d.entry.enable = 0;
+  d.pme.homography_matrix[8] = 0;
+  EXPECT_EQ(d.run(), -1);
+  EXPECT_EQ(d.out->bypass, 1);
+  EXPECT_TRUE(rux_test::untouched(d.out->frame_height));
+  EXPECT_TRUE(rux_test::untouched(d.out->frame_width));
   EXPECT_EQ(jeb_rux_compute_pme_1_0(&g.entry, &g.mrc, nullptr, g.out.get()), -1);
 }
 

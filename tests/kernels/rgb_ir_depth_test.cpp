@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame/kernel_ids.h"
@@ -516,9 +517,10 @@ TEST(X2iMd, LargeShiftAndGridsThatDoNotFit) {
   big.tuning.vcm_value_shift = 8;
   ASSERT_EQ(big.run(), 0);
   EXPECT_EQ(values(big.record.depth_lutbase_levels), (V{32767, 32767}));
-  // 17 x 16 = 272 cells exceed the 256 registers; a grid without cells, of cell width 0 or of 33
-  // columns does not fit either: the default grid (8 x 6 blocks of 2^8, first slope 273).
-  const std::vector<std::vector<uint16_t>> grids = {{17, 16, 64}, {0, 2, 64}, {2, 2, 0}, {33, 1, 64}};
+  // 17 x 16 = 272 cells exceed the 256 registers; a grid without cells or of cell width 0 does
+  // not fit either, nor one of 65535 x 65535 cells (a count past the int range): the default grid
+  // (8 x 6 blocks of 2^8, first slope 273).
+  const std::vector<std::vector<uint16_t>> grids = {{17, 16, 64}, {0, 2, 64}, {2, 2, 0}, {65535, 65535, 64}};
   for (const auto& g : grids) {
     X2iInputs in;
     in.phase.grid_columns = g[0];
@@ -531,6 +533,54 @@ TEST(X2iMd, LargeShiftAndGridsThatDoNotFit) {
     EXPECT_EQ(in.record.phase_vcm_mapping_grid_block_num_ver, 6);
     EXPECT_EQ(in.record.phase_vcm_mapping_grid_width, 8);
     EXPECT_EQ(in.record.depth_lutbase_levels[0], 4480);
+  }
+}
+
+// Cell sizes give L = ceil(log2(width)), M = ceil(log2(height)) unheld, and a grid of up to 256
+// cells keeps its columns and rows whatever their count.
+TEST(X2iMd, CellSizesAndGridShapes) {
+  struct Case {
+    const char* name;
+    uint16_t columns, rows, period_x, period_y, start_x;
+    std::vector<int32_t> grid;
+    int32_t L, M;
+    std::vector<std::pair<int, int32_t>> slopes;  // (index, value)
+  };
+  std::vector<int32_t> ramp(256);
+  for (int i = 0; i < 256; ++i) ramp[static_cast<std::size_t>(i)] = 3 * i + 1;
+  const std::vector<int32_t> square = {10, 20, 30, 40};
+  const Case cases[] = {
+      // Cells of exactly 2^0: copied column by column.
+      {"cells of 1 x 1", 2, 2, 1, 1, 0, square, 0, 0, {{0, 10}, {1, 30}, {2, 20}, {3, 40}, {4, 0}}},
+      {"cells of 1 x 64", 2, 2, 1, 64, 0, square, 0, 6, {{0, 10}, {1, 30}, {2, 20}, {3, 40}, {4, 0}}},
+      // Start x 1: resampled. x = k - 1 (a one-pixel target cell and a one-pixel source cell both
+      // have their centre at their position): columns 0 and 0, fraction 0; y = 64 r: rows r.
+      // i = 0: 10; i = 1 (row 1): 30; i = 2 (column k = 1 reads column 0): 10; i = 3: 30.
+      {"cells of 1 from x = 1", 2, 2, 1, 64, 1, square, 0, 6, {{0, 10}, {1, 30}, {2, 10}, {3, 30}, {4, 0}}},
+      // Cells of 40000: L = 16. x = 65536 k + 32768 - 20000: k = 0 at 12768 in column 0 (fraction
+      // 0.3192), k = 1 at 78304 in the last column. i = 0: 10 + 10 x 0.3192 = 13.19 -> 13; i = 1
+      // (last row): 30 + 10 x 0.3192 = 33.19 -> 33; i = 2: 20; i = 3: 40.
+      {"cells of 40000", 2, 2, 40000, 64, 0, square, 16, 6, {{0, 13}, {1, 33}, {2, 20}, {3, 40}, {4, 0}}},
+      // One row of 33 columns and one column of 40 rows: copied, index r + c k, so in grid order.
+      {"33 columns", 33, 1, 64, 64, 0, ramp, 6, 6, {{0, 1}, {1, 4}, {32, 97}, {33, 0}}},
+      {"40 rows", 1, 40, 64, 64, 0, ramp, 6, 6, {{0, 1}, {39, 118}, {40, 0}}},
+      {"256 columns", 256, 1, 32, 16, 0, ramp, 5, 4, {{0, 1}, {255, 766}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    X2iInputs in;
+    in.phase.grid_columns = c.columns;
+    in.phase.grid_rows = c.rows;
+    in.phase.period_x = c.period_x;
+    in.phase.period_y = c.period_y;
+    in.phase.start_x = c.start_x;
+    in.phase.grid = c.grid.data();
+    ASSERT_EQ(in.run(), 0);
+    const jeb_rux_isp_x2i_md_1_0_t& r = in.record;
+    EXPECT_EQ((V{r.phase_vcm_mapping_grid_width, r.phase_vcm_mapping_grid_height}), (V{c.L, c.M}));
+    EXPECT_EQ((V{r.phase_vcm_mapping_grid_block_num_hor, r.phase_vcm_mapping_grid_block_num_ver}),
+              (V{c.columns, c.rows}));
+    for (const auto& [index, value] : c.slopes) EXPECT_EQ(r.phase_vcm_mapping_slope[index], value) << index;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -301,6 +302,31 @@ TEST(TmApp, UnityTableAndBypass) {
     EXPECT_EQ(record->tm_lut[2048], 32767);
     EXPECT_EQ(record->input_range_restricted, 0);
   }
+}
+
+// Largest gain 2.0: a negative gain keeps its sign, trunc(g x 32767 / 2) toward zero; a gain
+// beyond the int range (or an infinite one) gives the int's lower bound.
+TEST(TmApp, NegativeGainsStayNegative) {
+  struct Case {
+    int index;
+    float gain;
+    int32_t entry;
+  };
+  const Case cases[] = {
+      {0, -1.0f, -16383},                                       // -16383.5
+      {1, -0.25f, -4095},                                       // -4095.875
+      {2, 0.0f, 0},                                             // 0
+      {3, -1e30f, INT32_MIN},                                   // -1.6e34
+      {4, -std::numeric_limits<float>::infinity(), INT32_MIN},  // -inf
+      {5, 1.0f, 16383},                                         // 16383.5
+  };
+  TmAppInputs in;
+  for (float& g : in.gtm.tone_map) g = 1.0f;
+  in.gtm.tone_map[2047] = 2.0f;
+  for (const Case& c : cases) in.gtm.tone_map[c.index] = c.gain;
+  const auto record = in.run();
+  for (const Case& c : cases) EXPECT_EQ(record->tm_lut[c.index], c.entry) << c.index;
+  EXPECT_EQ(record->tm_lut[2048], 32767);
 }
 
 TEST(TmApp, MissingInputsGiveBuiltInValuesAndDisabledKernelTheOffValues) {

@@ -39,8 +39,8 @@ void write_built_in(jeb_rux_isp_tm_app_t* record) {
   record->output_range_restricted = 0;
 }
 
-// The gains relative to the largest one, in 15 bits. Without a full tone map, or with no positive
-// gain to normalise by, every entry is the largest gain.
+// The gains relative to the largest one, in 15 bits (a negative gain stays negative). Without a
+// full tone map, or with no positive gain to normalise by, every entry is the largest gain.
 void normalise_tone_map(const jeb_rux_algo_gamma_tone_map_t& gtm, int32_t* lut) {
   float m = 0.0f;
   if (gtm.tone_map_lut_size == kToneMapPoints) {
@@ -49,7 +49,7 @@ void normalise_tone_map(const jeb_rux_algo_gamma_tone_map_t& gtm, int32_t* lut) 
   if (m > 0.0f && std::isfinite(m)) {
     for (int k = 0; k < kToneMapPoints; ++k) {
       const float v = gtm.tone_map[k] * 32767.0f / m;
-      lut[k] = std::clamp(rux_numeric::trunc_to_int(static_cast<double>(v)), 0, 32767);
+      lut[k] = std::min(rux_numeric::trunc_to_int(static_cast<double>(v)), 32767);
     }
     lut[kToneMapPoints] = lut[kToneMapPoints - 1];
   } else {

@@ -306,9 +306,11 @@ int32_t compute_inputscaler(const jeb_isp_vmo_run_kernels* entry, const rux::jeb
   r->scaler_bypass = params->scaler_bypass == 1 ? 1 : 0;
   r->Input_Frame_Width = res->input_width;
 
-  // The resolution information of this library carries no output crop: it counts as 0.
+  // No input crop and no output crop on the left or top can be done: logged, nothing cropped.
   const jeb_rectangle& crop = res->input_crop;
-  if (crop.left != 0 || crop.top != 0 || crop.right != 0 || crop.bottom != 0) {
+  const jeb_rectangle& out_crop = res->output_crop;
+  if (crop.left != 0 || crop.top != 0 || crop.right != 0 || crop.bottom != 0 || out_crop.left != 0 ||
+      out_crop.top != 0) {
     jeb_log(0, "JEBRUX: ERROR: %s: no input crop should be done. No output top or left crop is possible", kName);
   }
   const int32_t width_multiple = r->input_sensor_mode == 2 ? 4 : 2;
@@ -316,8 +318,10 @@ int32_t compute_inputscaler(const jeb_isp_vmo_run_kernels* entry, const rux::jeb
     jeb_log(0, "JEBRUX: ERROR: %s: Invalid (not multiple of %d) input width: %d", kName, width_multiple,
             res->input_width);
   }
-  r->output_height = res->output_height;
-  r->output_width = res->output_width;
+  // The output size less the right and bottom output crop (held to the int range; the record's
+  // clamps bring any size into the register range).
+  r->output_height = rux_numeric::saturate_to_int(int64_t{res->output_height} - out_crop.bottom);
+  r->output_width = rux_numeric::saturate_to_int(int64_t{res->output_width} - out_crop.right);
   const float j = std::max(static_cast<float>(r->output_width) / static_cast<float>(res->input_width),
                            static_cast<float>(r->output_height) / static_cast<float>(res->input_height));
   if (r->output_width % 4 != 0) {

@@ -271,8 +271,6 @@ int32_t jeb_rux_compute_pme_1_0(const jeb_isp_vmo_run_kernels* entry, const rux:
   out->bypass = active ? 0 : 1;
   const int32_t width = active ? entry->resolution_history->output_width : kBypassWidth;
   const int32_t height = active ? entry->resolution_history->output_height : kBypassHeight;
-  out->frame_width = width;
-  out->frame_height = height;
   out->search_range_y = rux_numeric::wrap_add(mrc->search_range_y, 1);
   out->search_range_x = rux_numeric::wrap_add(mrc->search_range_x, 1);
   std::copy_n(pme->dest_block_size_max_y, 4, out->dest_block_size_max_y);
@@ -284,6 +282,7 @@ int32_t jeb_rux_compute_pme_1_0(const jeb_isp_vmo_run_kernels* entry, const rux:
 
   const int32_t* hm = pme->homography_matrix;
   const int32_t h33 = hm[8];
+  // Without h33 nothing past the set-up is written: the frame size keeps what the record held.
   if (h33 == 0) {
     jeb_log(0, "JEBRUX: ERROR: homography(3, 3) = 0 - cannot be normalized");
     return -1;
@@ -303,6 +302,8 @@ int32_t jeb_rux_compute_pme_1_0(const jeb_isp_vmo_run_kernels* entry, const rux:
   std::copy_n(m0, 4, out->homography_matrix_0);
   std::copy_n(m1, 2, out->homography_matrix_1);
   std::copy_n(m2, 3, out->homography_matrix_2);
+  out->frame_width = width;
+  out->frame_height = height;
 
   const int32_t map_h = limit(height, 0, kMaxFrame), map_w = limit(width, 0, kMaxFrame);
   const float rows_r = std::ceil(static_cast<float>(map_h) / kBlockRows);

@@ -3,16 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/jeb_log.h"
 #include "rux/kernels/nr_kernels.h"
 #include "utils/round_and_wrap.h"
 
 int32_t jeb_rux_compute_exy(const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_algo_exy_t* exy,
                             jeb_rux_isp_exy_t* record) {
-  if (record == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: exy: no valid output pointer.");
-    return -1;
-  }
+  if (record == nullptr) return -1;  // nothing to write; this kernel logs nothing
   if (exy == nullptr) {
     record->bypass = 1;
     return 0;

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <iterator>
 
-#include "platform/jeb_log.h"
 #include "platform/qov.h"
 #include "rux/kernels/nr_kernels.h"
 #include "utils/blocks_utils.h"
@@ -97,10 +96,7 @@ int32_t jeb_rux_compute_mrc_1_0(const jeb_isp_vmo_run_kernels* run_kernel,
                                 const rux::jeb_rux_algo_pme_1_0_t* /*pme_1_0*/,
                                 const rux::jeb_rux_algo_mrc_1_0_scd_params_t* scd_params,
                                 const jeb_qov_scd_results* scd_results, jeb_rux_isp_mrc_1_0_t* record) {
-  if (record == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: mrc_1_0: no valid output pointer.");
-    return -1;
-  }
+  if (record == nullptr) return -1;  // nothing to write; this kernel logs nothing
   if (tuning == nullptr) return -1;
 
   record->bypass = 0;

@@ -90,10 +90,13 @@ void write_radial(const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_
   const float k = (static_cast<float>(h.output_width) / cw + static_cast<float>(h.output_height) / ch) * 0.5f;
   const float d = static_cast<float>(p * p + q * q) * (k * k);  // squared corner radius, output pixels
 
-  const float e = std::floor(std::log2(127.0f * d * 0.0078125f)) - 16.0f;
-  const int32_t nf = e > 0.0f ? static_cast<int32_t>(std::min(e, 30.0f)) : 0;
+  // 127 d / 128 taken as d x 127/128 and 2^(23 + nf) / d as 2^(23 + nf) x (1 / d): the same floats,
+  // but finite for every d (below 2^124 from the int sizes), so e stays below 108 and 2^(8 + nf)
+  // within the float range.
+  const float e = std::floor(std::log2(d * 0.9921875f)) - 16.0f;
+  const int32_t nf = e > 0.0f ? static_cast<int32_t>(e) : 0;
   record->rad_nf = nf;
-  record->rad_inv_r2 = round_half_away_f(std::ldexp(1.0f, 23 + nf) / d);
+  record->rad_inv_r2 = round_half_away_f(std::ldexp(1.0f / d, 23 + nf));
   const float a = std::ldexp(1.0f, 8 + nf);
 
   const float z = d / a;
@@ -135,10 +138,7 @@ int32_t jeb_rux_compute_vmo_vcud(const jeb_isp_vmo_run_kernels* run_kernel, cons
                                  const rux::jeb_rux_algo_color_correction_matrix_t* color_correction_matrix,
                                  const rux::jeb_rux_algo_manual_noise_control_t* manual,
                                  jeb_rux_isp_vmo_vcud_t* record) {
-  if (record == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: vmo_vcud: no valid output pointer.");
-    return -1;
-  }
+  if (record == nullptr) return -1;  // nothing to write; this kernel logs nothing
   if (tuning == nullptr) return -1;
   record->bypass = (run_kernel != nullptr && run_kernel->enable == 0) ? 1 : tuning->bypass;
   record->upscale_only_en = 0;

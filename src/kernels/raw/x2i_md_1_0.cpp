@@ -57,11 +57,8 @@ const Record& defaults() {
   return record;
 }
 
-// log2 of the smallest power of two not below a cell size, held to the register range 1..15.
-int32_t cell_log2(uint16_t size) {
-  const double bits = std::ceil(std::log2(static_cast<double>(size)));
-  return static_cast<int32_t>(std::clamp(bits, 1.0, 15.0));
-}
+// log2 of the smallest power of two not below a cell size of 1..65535: 0..16.
+int32_t cell_log2(uint16_t size) { return static_cast<int32_t>(std::ceil(std::log2(static_cast<double>(size)))); }
 
 // The luminance weights, made symmetric unless the sensor varies its exposure per pixel.
 void write_weights(const jeb_rux_algo_x2imd1_t& tuning, Record* record) {
@@ -79,24 +76,27 @@ void write_weights(const jeb_rux_algo_x2imd1_t& tuning, Record* record) {
 }
 
 // Source position of a target cell centre on one axis: the cell and the fraction towards the next.
+// A target cell of one pixel (log2 size 0) has its centre at its own position (half of 1 is 0 in
+// integers, as for the source cell).
 struct Sample {
   int index;
   float fraction;
 };
 Sample source_of(int target, int32_t log2_size, int32_t start, int32_t size) {
   if (size == 0) return Sample{0, 0.0f};
-  const int64_t x = int64_t{target} * (int64_t{1} << log2_size) + (int64_t{1} << (log2_size - 1)) - start - size / 2;
+  const int64_t half = log2_size > 0 ? int64_t{1} << (log2_size - 1) : 0;
+  const int64_t x = int64_t{target} * (int64_t{1} << log2_size) + half - start - size / 2;
   const int64_t cell = std::max<int64_t>(x, 0) / size;
   const int64_t rest = std::min<int64_t>(size, std::max<int64_t>(x - cell * size, 0));
   return Sample{static_cast<int>(cell), static_cast<float>(rest) / static_cast<float>(size)};
 }
 
 // The calibration grid onto cells of 2^L x 2^M, column by column. A grid without cells or of cell
-// size 0, with more than 32 columns or rows or more than the 256 registers gives the default grid.
+// size 0, or of more cells than the 256 registers, gives the default grid.
 void write_grid(const vuq_phase_difference_t& pd, Record* record) {
   const int32_t b = pd.grid_columns;
   const int32_t c = pd.grid_rows;
-  if (b < 1 || c < 1 || b > 32 || c > 32 || b * c > kSlopes || pd.period_x == 0 || pd.period_y == 0) {
+  if (b < 1 || c < 1 || int64_t{b} * c > kSlopes || pd.period_x == 0 || pd.period_y == 0) {
     const Record& fallback = defaults();
     record->phase_vcm_mapping_grid_width = fallback.phase_vcm_mapping_grid_width;
     record->phase_vcm_mapping_grid_height = fallback.phase_vcm_mapping_grid_height;
