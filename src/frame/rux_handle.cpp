@@ -52,7 +52,7 @@ extern "C" jeb_rux_handle* jeb_rux_init(void) {
   t_allocation_count = 0;
   jeb_rux_handle* handle = make<jeb_rux_handle>();
   if (handle == nullptr) return nullptr;
-  *handle = jeb_rux_handle{nullptr, nullptr, nullptr, nullptr};
+  *handle = jeb_rux_handle{nullptr, nullptr, nullptr, nullptr, {}};
   Lca_1_0* lca = nullptr;
   uint8_t* work_buffer = nullptr;
   try {

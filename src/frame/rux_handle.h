@@ -1,8 +1,9 @@
-// The handle: owner of the central structure (with its work buffer), the input and output holders
-// and the kernel registry.
+// The handle: owner of the central structure (with its work buffer), the input and output holders,
+// the kernel registry and what wrote the filter tables of the mode-LUT records it used.
 #pragma once
 
 #include "frame/rux_holders.h"
+#include "kernels/geometry/gdc_filter_lut.h"
 #include "rux/rux.h"
 #include "rux/rux_structure.h"
 
@@ -11,6 +12,7 @@ struct jeb_rux_handle {
   RuxInputData* input;
   RuxOutputData* output;
   RuxKernelRegistry* registry;
+  gdc_filter::LutMakers lut_makers;  // installed on the thread for the length of each run
 };
 
 namespace rux {

@@ -6,10 +6,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "frame/kernel_ids.h"
+#include "frame/kernel_slots.h"
+#include "frame/rux_handle.h"
+#include "rux/records/algo_registry.h"
+#include "rux/records/isp_records.h"
+#include "rux/rux.h"
+#include "support/blob_builder.h"
+#include "support/frame_builders.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -42,7 +51,14 @@ struct Filter {
   std::vector<int> lut = std::vector<int>(gdc_filter::kLutValues, -7);
 };
 
-TEST(GdcFilterLut, LanczosRowsPerVariantAndPartitioning) {
+// Each test is one handle's worth of calls: what wrote which record starts empty.
+class GdcFilterLut : public ::testing::Test {
+ protected:
+  gdc_filter::LutMakers makers;
+  gdc_filter::LutMakersScope scope{&makers};
+};
+
+TEST_F(GdcFilterLut, LanczosRowsPerVariantAndPartitioning) {
   struct Case {
     const char* name;
     bool clamp;
@@ -65,7 +81,7 @@ TEST(GdcFilterLut, LanczosRowsPerVariantAndPartitioning) {
   }
 }
 
-TEST(GdcFilterLut, RowsBeyondThePartitionKeepTheirContentWithTheSumCorrection) {
+TEST_F(GdcFilterLut, RowsBeyondThePartitionKeepTheirContentWithTheSumCorrection) {
   std::vector<int> lut(gdc_filter::kLutValues, 0);
   // Row 200 sums to 100: its last tap becomes 0 + 1024 - 100. Row 201 sums to 0: untouched. Row
   // 202 sums to 3000: 1 + 1024 - 3000 = -1975. Row 203: 2000 + 1024 - 2000 is 1024; row 204 with
@@ -88,7 +104,7 @@ TEST(GdcFilterLut, RowsBeyondThePartitionKeepTheirContentWithTheSumCorrection) {
     EXPECT_EQ(row_of(lut.data(), 200 + static_cast<int>(i)), after[i]) << i;
 }
 
-TEST(GdcFilterLut, ModeTableWritesOnlyItsRows) {
+TEST_F(GdcFilterLut, ModeTableWritesOnlyItsRows) {
   std::vector<int> lut(gdc_filter::kLutValues, -5);
   create_lut_mode_lut(lut.data(), 2);
   // lut[4k + j] = 2k + j for k < 128.
@@ -99,7 +115,7 @@ TEST(GdcFilterLut, ModeTableWritesOnlyItsRows) {
   EXPECT_EQ(lut[1535], -5);
 }
 
-TEST(GdcFilterLut, BypassTableMarksTheTypeAndKeepsPartitionsInTheKey) {
+TEST_F(GdcFilterLut, BypassTableMarksTheTypeAndKeepsPartitionsInTheKey) {
   auto cache = make_cache();
   cache->interpolation_type = 3;
   cache->filter_size = 4;
@@ -116,9 +132,16 @@ TEST(GdcFilterLut, BypassTableMarksTheTypeAndKeepsPartitionsInTheKey) {
   EXPECT_EQ(cache->num_of_lut_partitioning, 3);
   EXPECT_EQ(cache->kernel_width, 77);
   for (int r : {0, 128, 255}) EXPECT_EQ(row_of(f.lut.data(), r), (Row{0, 0, 0, 0, 0, 1024})) << r;
+  // An enabled kernel with exactly the key the bypass left does not take the bypass rows for its
+  // table: three partitions generate rows 0 .. 84 (row 0 is phase 0); rows from 85 keep the bypass
+  // rows, whose sum is already 1024.
+  const Hw hw{2, 3, 0, 6, 77};
+  compute_gdc3__lut_params(&hw, cache.get(), f.filter_size, f.nums_luts, f.lut_sel, f.interpolation_type, f.lut.data());
+  EXPECT_EQ(row_of(f.lut.data(), 0), kPhase0);
+  EXPECT_EQ(row_of(f.lut.data(), 200), (Row{0, 0, 0, 0, 0, 1024}));
 }
 
-TEST(GdcFilterLut, ParametersFromTheHardwareRecordOrTheDefaults) {
+TEST_F(GdcFilterLut, ParametersFromTheHardwareRecordOrTheDefaults) {
   struct Case {
     const char* name;
     bool with_hw;
@@ -155,36 +178,86 @@ TEST(GdcFilterLut, ParametersFromTheHardwareRecordOrTheDefaults) {
   }
 }
 
-// The table is a function of the parameters alone: values planted in the cache, past the
-// partition's rows (which the table leaves at 0) or inside them, never reach the table, and a new
-// kernel width is recorded in the key.
-TEST(GdcFilterLut, StaleCacheValuesNeverReachTheTable) {
-  auto cache = make_cache();
+// The table is generated only when the key changes: rows past the partition's keep what the record
+// held and take the sum correction; under an unchanged key nothing is generated (the record's
+// content is copied as it stands, poison included); a new kernel width alone generates again.
+TEST_F(GdcFilterLut, TheTableIsGeneratedOnlyWhenTheKeyChanges) {
+  auto cache = make_cache();  // key: type 0, 1 partition, size 6, kernel width 0
+  const Row row200 = {100, 0, 0, 0, 0, 0}, row255 = {300, 200, 0, 0, 0, 600};
+  std::copy(row200.begin(), row200.end(), cache->lut + 200 * 6);
+  std::copy(row255.begin(), row255.end(), cache->lut + 255 * 6);
   Hw hw{2, 2, 0, 6, 1365};
   Filter f;
   compute_gdc3__lut_params(&hw, cache.get(), f.filter_size, f.nums_luts, f.lut_sel, f.interpolation_type, f.lut.data());
-  EXPECT_EQ(row_of(f.lut.data(), 200), (Row{0, 0, 0, 0, 0, 0}));
-  const Row first_row = row_of(f.lut.data(), 0);
-  const Row stale = {100, 0, 0, 0, 0, 0};
-  std::copy(stale.begin(), stale.end(), cache->lut + 200 * 6);
-  std::copy(stale.begin(), stale.end(), cache->lut);
+  // Two partitions: rows 0 .. 127 from phases 0, 2, ..., so row 64 is phase 128 (clamped).
+  EXPECT_EQ(row_of(f.lut.data(), 0), kPhase0);
+  EXPECT_EQ(row_of(f.lut.data(), 64), kPhase128Clamped);
+  // Row 128 sums to 0 and stays; row 200 sums to 100: 0 + 1024 - 100 = 924; row 255 sums to 1100:
+  // 600 + 1024 - 1100 = 524.
+  EXPECT_EQ(row_of(f.lut.data(), 128), (Row{0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(row_of(f.lut.data(), 200), (Row{100, 0, 0, 0, 0, 924}));
+  EXPECT_EQ(row_of(f.lut.data(), 255), (Row{300, 200, 0, 0, 0, 524}));
+  EXPECT_EQ(cache->interpolation_type, 2);
+  EXPECT_EQ(cache->num_of_lut_partitioning, 2);
+  EXPECT_EQ(cache->filter_size, 6);
+  EXPECT_EQ(cache->kernel_width, 1365);
+
+  std::fill(std::begin(cache->lut), std::end(cache->lut), 7);
   compute_gdc3__lut_params(&hw, cache.get(), f.filter_size, f.nums_luts, f.lut_sel, f.interpolation_type, f.lut.data());
-  EXPECT_EQ(row_of(f.lut.data(), 200), (Row{0, 0, 0, 0, 0, 0}));
-  EXPECT_EQ(row_of(f.lut.data(), 0), first_row);
+  EXPECT_TRUE(std::all_of(f.lut.begin(), f.lut.end(), [](int v) { return v == 7; }));
+
   hw.kernel_width = 1000;
   compute_gdc3__lut_params(&hw, cache.get(), f.filter_size, f.nums_luts, f.lut_sel, f.interpolation_type, f.lut.data());
-  EXPECT_EQ(row_of(f.lut.data(), 200), (Row{0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(row_of(f.lut.data(), 64), kPhase128Clamped);
+  // Six sevens sum to 42: the last becomes 7 + 1024 - 42 = 989.
+  EXPECT_EQ(row_of(f.lut.data(), 200), (Row{7, 7, 7, 7, 7, 989}));
   EXPECT_EQ(cache->kernel_width, 1000);
 }
 
-// One mode-LUT record serves kernels of different generations: a table cached by the clamping
-// generator is not handed to the other under the same key, and back.
-TEST(GdcFilterLut, GenerationsNeverShareACachedTable) {
+// A record holding a table under the key of the parameters, written by no generation of this
+// handle (a stored blob's own table), is used as it stands by every variant; once its key changes
+// the handle generates into it, and from then on each variant gets its own table.
+TEST_F(GdcFilterLut, AStoredTableUnderAMatchingKeyIsUsedAsItStands) {
+  auto cache = make_cache();
+  cache->interpolation_type = 2;  // the defaults: type 2, 1 partition, size 6, kernel width 1365
+  cache->num_of_lut_partitioning = 1;
+  cache->filter_size = 6;
+  cache->kernel_width = 1365;
+  std::vector<int> stored(gdc_filter::kLutValues);
+  for (int i = 0; i < gdc_filter::kLutValues; ++i) stored[static_cast<std::size_t>(i)] = i % 9 - 4;
+  std::copy(stored.begin(), stored.end(), cache->lut);
+  for (auto fn : {compute_gdc3__lut_params, compute_gdc4_2_lut_params, compute_gdc5__lut_params}) {
+    Filter f;
+    fn(nullptr, cache.get(), f.filter_size, f.nums_luts, f.lut_sel, f.interpolation_type, f.lut.data());
+    EXPECT_EQ(f.lut, stored);
+    EXPECT_TRUE(std::equal(stored.begin(), stored.end(), cache->lut));
+  }
+  cache->kernel_width = 1000;
+  Filter f;
+  compute_gdc3__lut_params(nullptr, cache.get(), f.filter_size, f.nums_luts, f.lut_sel, f.interpolation_type,
+                           f.lut.data());
+  EXPECT_EQ(row_of(f.lut.data(), 128), kPhase128Clamped);
+  compute_gdc4_2_lut_params(nullptr, cache.get(), f.filter_size, f.nums_luts, f.lut_sel, f.interpolation_type,
+                            f.lut.data());
+  EXPECT_EQ(row_of(f.lut.data(), 128), kPhase128);
+}
+
+// One mode-LUT record serves kernels of different generations: under the same key, a table this
+// handle generated for one variant is generated anew for the other, and back. Another handle, which
+// never wrote the record, takes what it holds.
+TEST_F(GdcFilterLut, GenerationsNeverShareACachedTable) {
   auto cache = make_cache();
   Filter f;
   compute_gdc3__lut_params(nullptr, cache.get(), f.filter_size, f.nums_luts, f.lut_sel, f.interpolation_type,
                            f.lut.data());
   EXPECT_EQ(row_of(f.lut.data(), 128), kPhase128Clamped);
+  {
+    gdc_filter::LutMakers other_handle;
+    gdc_filter::LutMakersScope other_scope(&other_handle);
+    compute_gdc4_2_lut_params(nullptr, cache.get(), f.filter_size, f.nums_luts, f.lut_sel, f.interpolation_type,
+                              f.lut.data());
+    EXPECT_EQ(row_of(f.lut.data(), 128), kPhase128Clamped);
+  }
   compute_gdc4_2_lut_params(nullptr, cache.get(), f.filter_size, f.nums_luts, f.lut_sel, f.interpolation_type,
                             f.lut.data());
   EXPECT_EQ(row_of(f.lut.data(), 128), kPhase128);
@@ -193,7 +266,7 @@ TEST(GdcFilterLut, GenerationsNeverShareACachedTable) {
   EXPECT_EQ(row_of(f.lut.data(), 128), kPhase128Clamped);
 }
 
-TEST(GdcFilterLut, UnusableSizesAndPartitionsGenerateNothing) {
+TEST_F(GdcFilterLut, UnusableSizesAndPartitionsGenerateNothing) {
   struct Case {
     const char* name;
     Hw hw;
@@ -215,13 +288,79 @@ TEST(GdcFilterLut, UnusableSizesAndPartitionsGenerateNothing) {
   }
 }
 
-TEST(GdcFilterLut, ANullDestinationIsLoggedAndNothingCopied) {
+TEST_F(GdcFilterLut, ANullDestinationIsLoggedAndNothingCopied) {
   rux_test::LogCapture log;
   auto cache = make_cache();
   Filter f;
   compute_gdc3__lut_params(nullptr, cache.get(), f.filter_size, f.nums_luts, f.lut_sel, f.interpolation_type, nullptr);
   EXPECT_EQ(log.texts(), std::vector<std::string>{"memcpy_s: nullptr received\n"});
   EXPECT_EQ(f.filter_size, 6);
+}
+
+// gdc3 and gdc4_2 in one program group, run frame after frame by one handle: the tables of both
+// kernels come from the one mode-LUT record the run gives them.
+class GdcFilterLutRun : public ::testing::Test {
+ protected:
+  GdcFilterLutRun() {
+    group.add(rux_test::make_run_kernel(rux::kernel_id::gdc3, 1, &resolution));
+    group.add(rux_test::make_run_kernel(rux::kernel_id::gdc4_2, 1, &resolution));
+    buffer.assign(jeb_rux_get_output_size(group.get()), 0);
+  }
+  ~GdcFilterLutRun() override { jeb_rux_deinit(handle); }
+
+  void run(jeb_binary_data* tunings) {
+    jeb_binary_data output{buffer.data(), static_cast<uint32_t>(buffer.size()), {}};
+    uint32_t count = 0;
+    ASSERT_EQ(jeb_rux_run(handle, tunings, &output, group.get(), nullptr, statuses, &count), JEB_ERR_NONE);
+  }
+  template <typename Record>
+  const int* lut_of(jeb_rux_uuid uuid) {
+    return static_cast<const Record*>(handle->structure->isp_output_slots[rux::kernel_slot(uuid)])->lut;
+  }
+  const int* gdc3_lut() { return lut_of<jeb_rux_isp_gdc3_t>(rux::kernel_id::gdc3); }
+  const int* gdc4_2_lut() { return lut_of<jeb_rux_isp_gdc4_2_t>(rux::kernel_id::gdc4_2); }
+
+  jeb_rux_handle* handle = jeb_rux_init();
+  jeb_isp_vmo_resolution_info resolution = rux_test::make_resolution(128, 64, 128, 64);
+  rux_test::ProgramGroup group;
+  std::vector<char> buffer;
+  jeb_rux_kernel_status statuses[4] = {};
+};
+
+// The default tunings give both kernels the key type 2, 1 partition, size 6, kernel width 1365:
+// gdc3 clamps the negative weights and gdc4_2 does not, on every frame.
+TEST_F(GdcFilterLutRun, TwoVariantsInOneGroupEachGetTheirOwnTable) {
+  ASSERT_NE(handle, nullptr);
+  for (int frame = 1; frame <= 3; ++frame) {
+    run(nullptr);
+    EXPECT_EQ(row_of(gdc3_lut(), 128), kPhase128Clamped) << frame;
+    EXPECT_EQ(row_of(gdc4_2_lut(), 128), kPhase128) << frame;
+  }
+  // What wrote the record is the handle's own knowledge: its embedded default, last by gdc4_2.
+  EXPECT_EQ(handle->lut_makers.record[0], &handle->structure->algo_record_defaults.vmo_gdc_mode_lut);
+  EXPECT_EQ(handle->lut_makers.maker[0], gdc_filter::Maker::gdc4_2);
+}
+
+// A tuning blob whose mode-LUT record holds its own table under that key: both kernels take the
+// table as it stands, frame after frame, and the record keeps it.
+TEST_F(GdcFilterLutRun, ATableStoredInTheBlobIsUsedAsItStands) {
+  ASSERT_NE(handle, nullptr);
+  ModeLut stored;
+  init(&stored);
+  stored.interpolation_type = 2;
+  stored.num_of_lut_partitioning = 1;
+  stored.filter_size = 6;
+  stored.kernel_width = 1365;
+  for (int i = 0; i < gdc_filter::kLutValues; ++i) stored.lut[i] = i % 9 - 4;
+  rux_test::BlobBuilder blob;
+  blob.add_record(static_cast<uint32_t>(rux::algo_record_info<ModeLut>::id), stored);
+  const std::vector<int> expected(stored.lut, stored.lut + gdc_filter::kLutValues);
+  for (int frame = 1; frame <= 2; ++frame) {
+    run(blob.descriptor());
+    EXPECT_EQ(std::vector<int>(gdc3_lut(), gdc3_lut() + gdc_filter::kLutValues), expected) << frame;
+    EXPECT_EQ(std::vector<int>(gdc4_2_lut(), gdc4_2_lut() + gdc_filter::kLutValues), expected) << frame;
+  }
+  EXPECT_EQ(std::memcmp(blob.bytes().data() + 8, &stored, sizeof stored), 0);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 #include "utils/memcpy_s.h"
 
@@ -112,19 +111,49 @@ Generator generator_of(Variant variant, int interpolation_type) {
   return Generator::none;
 }
 
-// The whole table of a generator, every value written: rows past the generated ones start at 0, so
-// that nothing another generation left in the shared cache travels with the table.
-void generate(int32_t* lut, Generator generator, int taps, int partitions) {
-  std::fill(lut, lut + kLutValues, 0);
-  if (generator == Generator::mode) {
-    create_lut_mode_lut(lut, partitions);
-  } else {
-    jeb_rux_gdc_create_lanczos_mode_lut(lut, taps, partitions, generator == Generator::lanczos_clamped);
-  }
-}
-
 void copy_lut(const rux::jeb_rux_algo_vmo_gdc_mode_lut_t& lut_record, int* lut) {
   memcpy_s(lut, sizeof lut_record.lut, lut_record.lut, sizeof lut_record.lut);
+}
+
+Maker maker_of(Variant variant) {
+  switch (variant) {
+    case Variant::gdc3:
+      return Maker::gdc3;
+    case Variant::gdc4_2:
+      return Maker::gdc4_2;
+    case Variant::gdc5:
+      return Maker::gdc5;
+  }
+  return Maker::none;
+}
+
+thread_local LutMakers* t_makers = nullptr;
+
+LutMakers& current_makers() {
+  if (t_makers != nullptr) return *t_makers;
+  thread_local LutMakers own;  // kernels called outside a run
+  return own;
+}
+
+// What the handle knows last wrote `record`; none for a record it never wrote.
+Maker known_maker(const LutMakers& makers, const void* record) {
+  for (int i = 0; i < LutMakers::kRecords; ++i) {
+    if (makers.record[i] == record) return makers.maker[i];
+  }
+  return Maker::none;
+}
+
+void note_maker(LutMakers& makers, const void* record, Maker maker) {
+  for (int i = 0; i < LutMakers::kRecords; ++i) {
+    if (makers.record[i] == record) {
+      makers.maker[i] = maker;
+      return;
+    }
+  }
+  const int at = makers.next;
+  makers.record[at] = record;
+  makers.maker[at] = maker;
+  makers.next = (at + 1) % LutMakers::kRecords;
 }
 
 // Key test, cache update and copy shared by the three parameter functions.
@@ -136,24 +165,30 @@ void set_lut(Variant variant, Params p, rux::jeb_rux_algo_vmo_gdc_mode_lut_t* lu
   interpolation_type = p.interpolation_type;
   if (lut_record == nullptr) return;
   rux::jeb_rux_algo_vmo_gdc_mode_lut_t& cache = *lut_record;
-  const bool key_changed = cache.interpolation_type != p.interpolation_type || cache.filter_size != p.filter_size ||
-                           cache.num_of_lut_partitioning != p.nums_luts || cache.kernel_width != p.kernel_width;
-  if (key_changed) {
+  const bool key_matches = cache.interpolation_type == p.interpolation_type && cache.filter_size == p.filter_size &&
+                           cache.num_of_lut_partitioning == p.nums_luts && cache.kernel_width == p.kernel_width;
+  // Under a matching key the table stays, unless this handle last wrote it with another variant or
+  // the bypass table; a table the handle never wrote (a stored blob's own) is used as it stands.
+  LutMakers& makers = current_makers();
+  const Maker maker = maker_of(variant);
+  const Maker last = known_maker(makers, lut_record);
+  if (!key_matches || (last != Maker::none && last != maker)) {
     cache.interpolation_type = p.interpolation_type;
     cache.filter_size = p.filter_size;
     cache.num_of_lut_partitioning = p.nums_luts;
     cache.kernel_width = p.kernel_width;
-  }
-  const Generator generator = generator_of(variant, p.interpolation_type);
-  // A Lanczos row holds filter-size taps; sizes the 1536 values cannot hold generate nothing.
-  const bool usable = p.nums_luts > 0 && generator != Generator::none &&
-                      (generator == Generator::mode || lanczos_taps_supported(p.filter_size));
-  if (usable) {
-    // The table is a function of the parameters alone: the cache is rewritten whenever it holds
-    // anything else (a table of another generation under the same key, values left past the rows).
-    int32_t table[kLutValues];
-    generate(table, generator, p.filter_size, p.nums_luts);
-    if (key_changed || std::memcmp(table, cache.lut, sizeof table) != 0) std::memcpy(cache.lut, table, sizeof table);
+    // Rows past the generated ones keep what the record held; other types leave the table as it is.
+    // A Lanczos row holds filter-size taps: sizes the 1536 values cannot hold generate nothing.
+    if (p.nums_luts > 0) {
+      const Generator generator = generator_of(variant, p.interpolation_type);
+      if (generator == Generator::mode) {
+        create_lut_mode_lut(cache.lut, p.nums_luts);
+      } else if (generator != Generator::none) {
+        jeb_rux_gdc_create_lanczos_mode_lut(cache.lut, p.filter_size, p.nums_luts,
+                                            generator == Generator::lanczos_clamped);
+      }
+    }
+    note_maker(makers, lut_record, maker);
   }
   copy_lut(cache, lut);
 }
@@ -165,6 +200,10 @@ Params params_of(const rux::jeb_rux_algo_vmo_gdc_hw_t* hw) {
 }
 
 }  // namespace
+
+LutMakersScope::LutMakersScope(LutMakers* makers) noexcept : previous_(t_makers) { t_makers = makers; }
+LutMakersScope::~LutMakersScope() { t_makers = previous_; }
+
 }  // namespace gdc_filter
 
 using gdc_filter::kLutValues;
@@ -203,6 +242,7 @@ void compute_gdc3_lut_bypass(rux::jeb_rux_algo_vmo_gdc_mode_lut_t* lut_record, i
     row[kMaxTaps - 1] = kUnitWeight;
   }
   static_assert(kPhases * kMaxTaps == kLutValues, "bypass rows fill the table");
+  gdc_filter::note_maker(gdc_filter::current_makers(), lut_record, gdc_filter::Maker::bypass);
   gdc_filter::copy_lut(*lut_record, lut);
 }
 

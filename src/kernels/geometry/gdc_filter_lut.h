@@ -2,7 +2,9 @@
 // gdc4_2, gdc5): 256 phases of up to 6 taps in Q10, from a Lanczos window, a mode table or the
 // bypass table. The last generated table is cached in the mode-LUT tuning record (its
 // interpolation type, filter size, partitions and kernel width are the key); the cache lives as
-// long as that record, which belongs to one handle.
+// long as that record, which belongs to one handle. A table is generated only when the key changes
+// or when the handle itself last wrote the record with another generator variant (or the bypass
+// table): a record the handle never wrote keeps the table it holds under a matching key.
 #pragma once
 
 #include <cstdint>
@@ -25,15 +27,43 @@ enum class Variant {
   gdc5,    // types 2 and 3: Lanczos; type 1: mode table
 };
 
+// What last wrote the table of a mode-LUT record: a variant's generation or the bypass table.
+enum class Maker : uint8_t { none, gdc3, gdc4_2, gdc5, bypass };
+
+// The mode-LUT records one handle wrote into (its embedded default, records of the blobs it was
+// given), by address, with what wrote each last. A few records are kept: a caller may alternate
+// tuning blobs; the oldest entry gives way to a new record.
+struct LutMakers {
+  static constexpr int kRecords = 4;
+  const void* record[kRecords] = {};
+  Maker maker[kRecords] = {};
+  int next = 0;  // the entry a new record takes
+};
+
+// Makes `makers` the one the functions below use on this thread until the scope ends: a run
+// installs its handle's. Outside any scope (a kernel called on its own) the thread's own is used.
+class LutMakersScope {
+ public:
+  explicit LutMakersScope(LutMakers* makers) noexcept;
+  ~LutMakersScope();
+  LutMakersScope(const LutMakersScope&) = delete;
+  LutMakersScope& operator=(const LutMakersScope&) = delete;
+
+ private:
+  LutMakers* previous_;
+};
+
 }  // namespace gdc_filter
 
 // Bypass table: filter size 6, one partition, selection 0, interpolation type 2 marked as bypass
-// (bit 28), every phase 0, 0, 0, 0, 0, 1024; the cache takes the table with type 2 and size 6.
+// (bit 28), every phase 0, 0, 0, 0, 0, 1024; the cache takes the table with type 2 and size 6, and
+// no variant later takes it for its own under that key.
 void compute_gdc3_lut_bypass(rux::jeb_rux_algo_vmo_gdc_mode_lut_t* lut_record, int& filter_size, int& nums_luts,
                              int& lut_sel, int& interpolation_type, int* lut);
 
 // The LUT parameters from the hardware record (null: the defaults), the table regenerated into the
-// cache when its key or generator changed, and the cached 1536 values copied into `lut`.
+// cache when its key changed (or the handle last wrote it with another variant), and the cached
+// 1536 values copied into `lut`.
 void compute_gdc3__lut_params(const rux::jeb_rux_algo_vmo_gdc_hw_t* hw,
                               rux::jeb_rux_algo_vmo_gdc_mode_lut_t* lut_record, int& filter_size, int& nums_luts,
                               int& lut_sel, int& interpolation_type, int* lut);
