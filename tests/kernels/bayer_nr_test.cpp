@@ -7,6 +7,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "frame/kernel_ids.h"
@@ -297,6 +298,37 @@ TEST(BnlmNoiseModel, ShadingPolynomialOfAQuadraticTable) {
   table->width = 0;
   bn::get_lsc_polynomial(400, 200, *table, gr, r, b, gb);
   EXPECT_EQ((std::vector<double>{gr[1], gr[2], gr[3], gr[4]}), (std::vector<double>{0, 0, 0, 0}));
+}
+
+TEST(BnlmNoiseModel, ShadingPolynomialOfGridsGrowingAndShrinkingOnOneThread) {
+  // The work arrays follow the largest grid a thread has fitted: a sequence of grid sizes on one
+  // thread gives, for each, the coefficients of the same fit on a fresh thread.
+  const int sides[][2] = {{2, 2}, {128, 128}, {4, 4}, {64, 48}, {16, 12}, {0, 5}, {128, 96}};
+  auto table = std::make_unique<rux::jeb_rux_algo_shading_table_t>();
+  rux::init(table.get());
+  for (int k = 0; k < bn::kShadingCells; ++k) {
+    const float u = static_cast<float>(k % 97) / 97.0f;
+    table->channel_gr[k] = 1.0f + u * u;
+    table->channel_r[k] = 1.0f + 0.5f * u;
+    table->channel_b[k] = 1.0f + u * u * u;
+    table->channel_gb[k] = 1.25f;
+  }
+  using Fit = std::vector<double>;
+  const auto fit = [&table] {
+    double gr[5] = {}, r[5] = {}, b[5] = {}, gb[5] = {};
+    bn::get_lsc_polynomial(4000, 3000, *table, gr, r, b, gb);
+    Fit all;
+    for (const double* c : {gr, r, b, gb}) all.insert(all.end(), c + 1, c + 5);
+    return all;
+  };
+  for (const auto& side : sides) {
+    table->width = side[0];
+    table->height = side[1];
+    const Fit here = fit();
+    Fit fresh;
+    std::thread([&] { fresh = fit(); }).join();
+    EXPECT_EQ(here, fresh) << side[0] << " x " << side[1];
+  }
 }
 
 // ---------------------------------------------------------------------------------------------
