@@ -236,4 +236,66 @@ TEST(BoundaryThreads, HandlesOnSeveralThreadsComputeWhatOneThreadComputes) {
   }
 }
 
+// The realistic frame's blob with records appended at their defaults: the blob then carries every
+// record a run writes in place (filter and lens tables, the temporal filter's clamps and frame
+// counter), so that each handle writes its own copy.
+template <typename... Records>
+std::vector<uint8_t> blob_carrying(const jeb_binary_data& tunings) {
+  const auto* start = static_cast<const uint8_t*>(tunings.data);
+  std::vector<uint8_t> blob(start, start + tunings.size);
+  const auto append = [&blob](auto record) {
+    init(&record);
+    const uint32_t payload = (sizeof record + 7u) & ~7u;
+    const uint32_t header[2] = {static_cast<uint32_t>(rux::algo_record_info<decltype(record)>::id), 8u + payload};
+    const std::size_t at = blob.size();
+    blob.resize(at + 8 + payload, 0);
+    std::memcpy(blob.data() + at, header, sizeof header);
+    std::memcpy(blob.data() + at + 8, &record, sizeof record);
+  };
+  (append(Records{}), ...);
+  return blob;
+}
+
+// Three frames on a handle of its own, from its own copy of `blob`; the group and the direct
+// results are shared (the run only reads them: no entry has `enable` 2, no view is set).
+FramesResult run_frames_on_a_copy(rux_test::RealisticFrame& frame, const std::vector<uint8_t>& blob) {
+  FramesResult result;
+  std::vector<uint64_t> copy((blob.size() + 7) / 8, 0);
+  std::memcpy(copy.data(), blob.data(), blob.size());
+  jeb_binary_data tunings{copy.data(), static_cast<uint32_t>(blob.size()), {}};
+  std::vector<uint64_t> buffer(frame.output_size() / 8 + 1, 0);
+  std::vector<jeb_rux_kernel_status> statuses(frame.kernel_count());
+  jeb_rux_handle* handle = jeb_rux_init();
+  if (handle == nullptr) return result;
+  result.made = true;
+  uint32_t count = 0;
+  for (int32_t timestamp = 100; timestamp < 103; ++timestamp) {
+    std::memcpy(reinterpret_cast<uint8_t*>(copy.data()) + 8, &timestamp, sizeof timestamp);
+    jeb_binary_data output{buffer.data(), frame.output_size(), {}};
+    result.results.push_back(
+        jeb_rux_run(handle, &tunings, &output, frame.group(), frame.results(), statuses.data(), &count));
+  }
+  const auto* start = reinterpret_cast<const uint8_t*>(buffer.data());
+  result.output.assign(start, start + frame.output_size());
+  result.statuses.assign(statuses.begin(), statuses.begin() + count);
+  jeb_rux_deinit(handle);
+  return result;
+}
+
+TEST(BoundaryThreads, TwoHandlesOnTwoCopiesOfOneBlobComputeWhatOneComputes) {
+  rux_test::RealisticFrame frame;
+  const std::vector<uint8_t> blob =
+      blob_carrying<rux::jeb_rux_algo_vmo_gdc_mode_lut_t, rux::jeb_rux_algo_tnr_call_count_t>(*frame.tunings());
+  const FramesResult alone = run_frames_on_a_copy(frame, blob);
+  ASSERT_TRUE(alone.made);
+  ASSERT_EQ(alone.results, std::vector<jeb_err>(3, JEB_ERR_NONE));
+
+  FramesResult results[2];
+  std::thread first([&] { results[0] = run_frames_on_a_copy(frame, blob); });
+  std::thread second([&] { results[1] = run_frames_on_a_copy(frame, blob); });
+  first.join();
+  second.join();
+  for (const FramesResult& result : results) EXPECT_TRUE(same(result, alone));
+}
+
 }  // namespace
