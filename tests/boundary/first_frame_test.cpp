@@ -9,7 +9,9 @@
 
 #include "failing_allocation.h"
 #include "frame/kernel_ids.h"
+#include "platform/vuq.h"
 #include "rux/rux.h"
+#include "support/frame_builders.h"
 #include "support/realistic_frame.h"
 
 namespace {
@@ -154,6 +156,80 @@ TEST(BoundaryAllocation, EveryAllocationOfAThreadsFirstFrameFailsWithoutATrace) 
     }
     expect_same_frame(failed.same_handle, clean.same_handle, "same handle", nth);
     expect_same_frame(failed.fresh_handle, clean.fresh_handle, "fresh handle", nth);
+  }
+}
+
+// A frame of the phase-detection pixel extraction on a sensor with phase pixels in two rows of
+// alternating phases; its pattern search works in a per-thread matrix.
+struct PhaseFrame {
+  PhaseFrame() {
+    entry = rux_test::make_run_kernel(rux::kernel_id::pext_1_0, 1, &resolution);
+    entry.resolution_history = &resolution;
+    group.kernel_count = 1;
+    group.run_kernels = &entry;
+    for (uint16_t row = 0; row < 2; ++row) {
+      for (uint16_t x = 0; x < 4; ++x)
+        pixels[row * 4 + x] = vuq_pdaf_pixel_t{x, static_cast<uint16_t>(2 * row), static_cast<uint16_t>(x & 1)};
+    }
+    phase.period_x = phase.period_y = 16;
+    phase.pdaf_pixel_count = 8;
+    phase.pixels = pixels;
+    sensor.width = 4000;
+    sensor.height = 3008;
+    results.vuq_phase_difference = &phase;
+    results.vuq_general_data = &sensor;
+  }
+  // Runs into a zeroed buffer with the n-th allocation of the run failing (0: none).
+  void run(int64_t failing_allocation) {
+    buffer.assign(jeb_rux_get_output_size(&group) / 8 + 1, 0);
+    output = jeb_binary_data{buffer.data(), jeb_rux_get_output_size(&group), {}};
+    count = 99;
+    FailingAllocation failing(failing_allocation);
+    result = jeb_rux_run(handle, nullptr, &output, &group, &results, statuses, &count);
+    allocations = failing.counted();
+  }
+
+  jeb_isp_vmo_resolution_info resolution = rux_test::make_resolution(4000, 3008, 4000, 3008);
+  jeb_isp_vmo_run_kernels entry{};
+  jeb_isp_vmo_program_group group{};
+  vuq_pdaf_pixel_t pixels[8] = {};
+  vuq_phase_difference_t phase{};
+  vuq_general_data_t sensor{};
+  jeb_rux_direct_results results{};
+  jeb_rux_handle* handle = nullptr;
+  std::vector<uint64_t> buffer;
+  jeb_binary_data output{};
+  jeb_rux_kernel_status statuses[1] = {};
+  uint32_t count = 0;
+  jeb_err result = JEB_ERR_ARGUMENT;
+  int64_t allocations = 0;
+};
+
+TEST(BoundaryAllocation, APatternSearchThatCannotGetItsMatrixFailsTheFrame) {
+  // A clean first frame on a thread: its allocations, its output.
+  PhaseFrame clean;
+  std::thread([&clean] {
+    clean.handle = jeb_rux_init();
+    clean.run(0);
+    jeb_rux_deinit(clean.handle);
+  }).join();
+  ASSERT_EQ(clean.result, JEB_ERR_NONE);
+  ASSERT_EQ(clean.count, 0u);
+  ASSERT_GT(clean.allocations, 0);
+  for (int64_t nth = 1; nth <= clean.allocations; ++nth) {
+    PhaseFrame failed;
+    std::thread([&failed, nth] {
+      failed.handle = jeb_rux_init();
+      failed.run(nth);
+      jeb_rux_deinit(failed.handle);
+    }).join();
+    if (failed.result == JEB_ERR_NONE) {
+      EXPECT_EQ(failed.count, 0u) << "allocation " << nth;
+      EXPECT_TRUE(failed.buffer == clean.buffer) << "allocation " << nth;
+    } else {
+      EXPECT_EQ(failed.result, JEB_ERR_DATA) << "allocation " << nth;
+      EXPECT_EQ(failed.count, 0u) << "allocation " << nth;
+    }
   }
 }
 
