@@ -3,6 +3,7 @@
 // differs from a clean thread's.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <thread>
 #include <vector>
@@ -82,30 +83,40 @@ struct ThreadFrames {
   Frame fresh_handle;
 };
 
-ThreadFrames on_a_new_thread(int64_t failing_allocation) {
+// The frames of one thread, run on the calling thread, which must not have run a frame before.
+ThreadFrames frames_of_a_new_thread(int64_t failing_allocation) {
   ThreadFrames frames;
-  std::thread thread([&frames, failing_allocation] {
-    rux_test::RealisticFrame frame;
-    leave_out_lateral_chromatic_aberration(frame);
-    std::vector<uint64_t> buffer;
-    jeb_rux_handle* handle = jeb_rux_init();
-    if (handle == nullptr) return;
-    FrameRunner runner(frame);
-    runner.prepare(buffer);
-    {
-      FailingAllocation failing(failing_allocation);
-      runner.run(handle);
-      frames.allocations = failing.counted();
-    }
-    frames.first = runner.finish();
-    frames.same_handle = runner.run_on(handle, buffer);
-    jeb_rux_deinit(handle);
-    handle = jeb_rux_init();
-    if (handle == nullptr) return;
-    frames.fresh_handle = runner.run_on(handle, buffer);
-    jeb_rux_deinit(handle);
-  });
-  thread.join();
+  rux_test::RealisticFrame frame;
+  leave_out_lateral_chromatic_aberration(frame);
+  std::vector<uint64_t> buffer;
+  jeb_rux_handle* handle = jeb_rux_init();
+  if (handle == nullptr) return frames;
+  FrameRunner runner(frame);
+  runner.prepare(buffer);
+  {
+    FailingAllocation failing(failing_allocation);
+    runner.run(handle);
+    frames.allocations = failing.counted();
+  }
+  frames.first = runner.finish();
+  frames.same_handle = runner.run_on(handle, buffer);
+  jeb_rux_deinit(handle);
+  handle = jeb_rux_init();
+  if (handle == nullptr) return frames;
+  frames.fresh_handle = runner.run_on(handle, buffer);
+  jeb_rux_deinit(handle);
+  return frames;
+}
+
+// frames_of_a_new_thread(n) for n = first .. last, each on a thread of its own, all at once.
+std::vector<ThreadFrames> on_new_threads(int64_t first, int64_t last) {
+  std::vector<ThreadFrames> frames(static_cast<std::size_t>(last - first + 1));
+  std::vector<std::thread> threads;
+  for (int64_t nth = first; nth <= last; ++nth) {
+    threads.emplace_back(
+        [&frames, first, nth] { frames[static_cast<std::size_t>(nth - first)] = frames_of_a_new_thread(nth); });
+  }
+  for (std::thread& thread : threads) thread.join();
   return frames;
 }
 
@@ -128,16 +139,20 @@ void expect_same_frame(const Frame& got, const Frame& expected, const char* whic
 
 TEST(BoundaryAllocation, EveryAllocationOfAThreadsFirstFrameFailsWithoutATrace) {
   // The process's first run also makes what every thread shares; the frame counted comes after.
-  on_a_new_thread(0);
-  const ThreadFrames clean = on_a_new_thread(0);
+  on_new_threads(0, 0);
+  const ThreadFrames clean = on_new_threads(0, 0)[0];
   ASSERT_EQ(clean.first.result, JEB_ERR_NONE);
   ASSERT_EQ(clean.same_handle.result, JEB_ERR_NONE);
   ASSERT_EQ(clean.fresh_handle.result, JEB_ERR_NONE);
   // A thread's first frame makes its tables and work areas: there is something to fail.
   ASSERT_GT(clean.allocations, 0);
 
+  // Four threads at a time: each fails its own allocation, the others are not disturbed.
+  constexpr int64_t kAtOnce = 4;
+  std::vector<ThreadFrames> batch;
   for (int64_t nth = 1; nth <= clean.allocations; ++nth) {
-    const ThreadFrames failed = on_a_new_thread(nth);
+    if ((nth - 1) % kAtOnce == 0) batch = on_new_threads(nth, std::min(nth + kAtOnce - 1, clean.allocations));
+    const ThreadFrames& failed = batch[static_cast<std::size_t>((nth - 1) % kAtOnce)];
     ASSERT_GE(failed.allocations, nth) << "allocation " << nth << " was never made";
     const Frame& first = failed.first;
     if (first.result == JEB_ERR_NONE) {
