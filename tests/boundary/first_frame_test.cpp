@@ -64,21 +64,17 @@ class FrameRunner {
   uint32_t count_ = 0;
 };
 
-// The lateral chromatic aberration kernel makes its work array inside its computation and turns
-// itself off when that fails; the run does not look at its result (no status), so that frame would
-// answer 0 with another record. It is left out of these frames.
-void leave_out_lateral_chromatic_aberration(rux_test::RealisticFrame& frame) {
-  jeb_isp_vmo_program_group* group = frame.group();
-  for (uint32_t i = 0; i < group->kernel_count; ++i) {
-    if (group->run_kernels[i].kernel_uuid == rux::kernel_id::lca_1_0) group->run_kernels[i].kernel_uuid = 0;
-  }
-}
-
 // A thread's first frame with its n-th allocation failing (0: none), on a thread of its own; then
-// the next frame on the same handle and a frame on a fresh handle, with nothing failing.
+// two frames on the same handle and a frame on a fresh handle, with nothing failing.
+//
+// The blob carries the distortion kernels' filter tables from frame to frame (rows a kernel does
+// not generate keep what the record held), so a first frame that stopped before those kernels
+// leaves the next frame's tables one frame behind a clean thread's. From the frame after, every
+// byte agrees: that frame, and the fresh handle's, are compared in full.
 struct ThreadFrames {
   Frame first;
   int64_t allocations = 0;  // attempted during the first frame
+  Frame next;
   Frame same_handle;
   Frame fresh_handle;
 };
@@ -87,7 +83,6 @@ struct ThreadFrames {
 ThreadFrames frames_of_a_new_thread(int64_t failing_allocation) {
   ThreadFrames frames;
   rux_test::RealisticFrame frame;
-  leave_out_lateral_chromatic_aberration(frame);
   std::vector<uint64_t> buffer;
   jeb_rux_handle* handle = jeb_rux_init();
   if (handle == nullptr) return frames;
@@ -99,6 +94,7 @@ ThreadFrames frames_of_a_new_thread(int64_t failing_allocation) {
     frames.allocations = failing.counted();
   }
   frames.first = runner.finish();
+  frames.next = runner.run_on(handle, buffer);
   frames.same_handle = runner.run_on(handle, buffer);
   jeb_rux_deinit(handle);
   handle = jeb_rux_init();
@@ -142,6 +138,7 @@ TEST(BoundaryAllocation, EveryAllocationOfAThreadsFirstFrameFailsWithoutATrace) 
   on_new_threads(0, 0);
   const ThreadFrames clean = on_new_threads(0, 0)[0];
   ASSERT_EQ(clean.first.result, JEB_ERR_NONE);
+  ASSERT_EQ(clean.next.result, JEB_ERR_NONE);
   ASSERT_EQ(clean.same_handle.result, JEB_ERR_NONE);
   ASSERT_EQ(clean.fresh_handle.result, JEB_ERR_NONE);
   // A thread's first frame makes its tables and work areas: there is something to fail.
@@ -169,6 +166,8 @@ TEST(BoundaryAllocation, EveryAllocationOfAThreadsFirstFrameFailsWithoutATrace) 
       EXPECT_EQ(header.kernel_uuid, 0u) << "allocation " << nth;
       EXPECT_EQ(header.record_size, 0u) << "allocation " << nth;
     }
+    EXPECT_EQ(failed.next.result, JEB_ERR_NONE) << "allocation " << nth;
+    EXPECT_TRUE(same_statuses(failed.next, clean.next)) << "allocation " << nth;
     expect_same_frame(failed.same_handle, clean.same_handle, "same handle", nth);
     expect_same_frame(failed.fresh_handle, clean.fresh_handle, "fresh handle", nth);
   }

@@ -34,7 +34,7 @@ constexpr int kMaxCells = kGridSide - 1;
 constexpr int kMinCellBits = 1;
 constexpr int kMaxCellBits = 10;
 // The measurement grids this kernel takes on: their work arrays stay a few megabytes. A larger
-// grid is refused like a failed allocation.
+// grid is refused: the bypass values and a failed kernel.
 constexpr int64_t kMaxGridPoints = 65536;
 // Displacement bytes a thread compares to recognise measurements it has seen (four arrays of up
 // to 4096 points); larger grids are computed every time.
@@ -295,7 +295,8 @@ Axis map_axis(int32_t frame, int points, int spacing) {
 }
 
 // Work arrays of the per-frame stage, kept by the thread and grown to the largest grid it has
-// seen: steady frames allocate nothing. Null when the memory cannot be had.
+// seen: steady frames allocate nothing. When the memory cannot be had this throws std::bad_alloc,
+// which fails the run (out of memory) rather than leaving a bypass record behind a success.
 double* work_arrays(std::size_t doubles) {
   struct Work {
     std::unique_ptr<double[]> data;
@@ -305,15 +306,15 @@ double* work_arrays(std::size_t doubles) {
   if (work.size < doubles) {
     work.data.reset();
     work.size = 0;
-    work.data.reset(new (std::nothrow) double[doubles]);
-    if (!work.data) return nullptr;
+    work.data.reset(new double[doubles]);
     work.size = doubles;
   }
   return work.data.get();
 }
 
 // The per-frame body: every field but the pixel format matrix. False, after steps 1 to 4 have
-// written their fields, when the grid is too large or its work arrays cannot be allocated.
+// written their fields, when the grid is too large; throws std::bad_alloc when its work arrays
+// cannot be allocated.
 bool lca_compute_correction(const jeb_isp_vmo_resolution_info& res, const Tuning& tuning, const Measured& m,
                             Record* record) {
   const jeb_rectangle& crop = res.input_crop;
@@ -330,7 +331,6 @@ bool lca_compute_correction(const jeb_isp_vmo_resolution_info& res, const Tuning
   const std::size_t points = std::size_t{m.grid_width} * m.grid_height;
   if (points > kMaxGridPoints) return false;
   double* work = work_arrays(kArraysPerPoint * points + 2 * lca::kTableSize);
-  if (work == nullptr) return false;
   const RadialCurves curves = estimate_radial_curves(res, tuning, m, work, points, record);
 
   // Residual grid: its largest magnitude sets the fixed-point precision of the grid entries.
@@ -417,7 +417,7 @@ void copy_correction(const Record& kept, Record* record) {
 
 // The per-frame stage's record: the one kept for the same inputs when there is one (a caller that
 // hands the same measurements in another buffer pays a comparison and a copy), else computed.
-// An oversized grid or a failed allocation writes the bypass values and gives -1.
+// An oversized grid writes the bypass values and gives -1; a failed allocation throws.
 int32_t lca_correction(const jeb_isp_vmo_resolution_info& res, const Tuning& tuning, const Measured& m,
                        Record* record) {
   const std::size_t points = std::size_t{m.grid_width} * m.grid_height;
