@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/jeb_log.h"
+#include "utils/content_memo.h"
 #include "utils/round_and_wrap.h"
 
 namespace rux {
@@ -263,25 +264,52 @@ void jeb_rux_isp_gammatm_v3_ootf::load_ootf_cfg(const gammatm_v3_ootf_cfg& cfg) 
   record_->prog_shift = cfg.prog_shift;
 }
 
-bool jeb_rux_isp_gammatm_v3_ootf::set_ootf(const float* values, unsigned count) const {
-  if (values == nullptr || (count != 2048 && count != 2049)) {
-    load_ootf_cfg(unity());
-    return true;
-  }
+namespace {
+
+// A tone map's gain table and the fraction bits it was quantised with.
+struct QuantisedToneMap {
+  int32_t lut[kToneEntries];
+  int32_t prog_shift;
+};
+using QuantisedToneMapMemo = ContentMemo<QuantisedToneMap, sizeof(unsigned) + kToneEntries * sizeof(float), 2>;
+
+// Entries 0..2048 of `lut`: the gains in the fraction bits returned.
+int32_t quantise_tone_map(const float* values, unsigned count, int32_t* lut) {
   float m = 1.0f;
   for (unsigned i = 0; i < count; ++i) m = std::max(m, values[i]);
   // Fraction bits that keep the largest gain within 15 bits; a gain beyond 2^15 leaves none.
   const float bits = std::ceil(std::log(m) / 0.6931472f);
   const int prog_shift = bits <= 15.0f ? 15 - static_cast<int>(bits) : 0;
   const float scale = std::ldexp(1.0f, prog_shift);
-  int32_t* lut = record_->tm_lut_gen_lut;
   for (unsigned i = 0; i < count; ++i) lut[i] = std::clamp(round_half_away_f(values[i] * scale), 0, 32767);
   if (count == 2048) lut[2048] = lut[2047];
+  return prog_shift;
+}
+
+}  // namespace
+
+bool jeb_rux_isp_gammatm_v3_ootf::set_ootf(const float* values, unsigned count) const {
+  if (values == nullptr || (count != 2048 && count != 2049)) {
+    load_ootf_cfg(unity());
+    return true;
+  }
+  // The table depends on the gains alone: quantised once while they stay.
+  const QuantisedToneMap* kept = kept_or_built<QuantisedToneMapMemo>(
+      {KeyPart{&count, sizeof count}, KeyPart{values, count * sizeof(float)}}, [&](QuantisedToneMap* fresh) {
+        fresh->prog_shift = quantise_tone_map(values, count, fresh->lut);
+        return true;
+      });
+  int32_t* lut = record_->tm_lut_gen_lut;
+  if (kept != nullptr) {
+    std::copy(kept->lut, kept->lut + kToneEntries, lut);
+    record_->prog_shift = kept->prog_shift;
+  } else {
+    record_->prog_shift = quantise_tone_map(values, count, lut);
+  }
   record_->tm_lut_size = static_cast<int32_t>(count);
   std::fill(record_->tm_lut_base_level, record_->tm_lut_base_level + kToneSegments, 0);
   std::fill(record_->tm_lut_start_bin, record_->tm_lut_start_bin + kToneSegments, 0);
   std::fill(record_->tm_lut_step, record_->tm_lut_step + kToneSegments, 4);
-  record_->prog_shift = prog_shift;
   return true;
 }
 

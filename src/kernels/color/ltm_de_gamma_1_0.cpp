@@ -11,6 +11,7 @@
 #include "platform/vuq.h"
 #include "records/isp/companding_curves.h"
 #include "rux/kernels/color_kernels.h"
+#include "utils/content_memo.h"
 #include "utils/round_and_wrap.h"
 
 namespace rux {
@@ -87,6 +88,12 @@ struct de_gamma_tables {
     identity[kGammaEntries - 1] = 32766;
   }
 };
+
+// The tone map's gains in Q10 at the sample levels, kept while the tone map stays.
+struct ToneGainTable {
+  int32_t lut[kToneEntries];
+};
+using ToneGainTableMemo = ContentMemo<ToneGainTable, sizeof(uint32_t) + 2048 * sizeof(float), 2>;
 
 const de_gamma_tables& tables() {
   static const de_gamma_tables built;
@@ -174,8 +181,21 @@ class RUX_EXPORT RuxKernel_ltm_de_gamma_1_0
     std::copy(kToneStep, kToneStep + kToneSegments, tone_step);
     const uint32_t tone_count = std::min(gtm->tone_map_lut_size, 2048u);
     if (tone_count != 0) {
-      lut_calculate_non_equidistant(gtm->tone_map, tone_count, kToneEntries, 0, 524287, 1u << 24, 1024, kToneSamples,
-                                    kToneSampleLevels.data(), record->tm_lut_gen_lut);
+      const auto sample = [&](int32_t* out) {
+        lut_calculate_non_equidistant(gtm->tone_map, tone_count, kToneEntries, 0, 524287, 1u << 24, 1024,
+                                      kToneSamples, kToneSampleLevels.data(), out);
+      };
+      const ToneGainTable* kept = kept_or_built<ToneGainTableMemo>(
+          {KeyPart{&tone_count, sizeof tone_count}, KeyPart{gtm->tone_map, tone_count * sizeof(float)}},
+          [&](ToneGainTable* fresh) {
+            sample(fresh->lut);
+            return true;
+          });
+      if (kept != nullptr) {
+        std::copy(kept->lut, kept->lut + kToneEntries, record->tm_lut_gen_lut);
+      } else {
+        sample(record->tm_lut_gen_lut);
+      }
       set_output_tm(kToneSamples, record->tm_lut_gen_lut, tone_base, tone_start, tone_step, 0, output);
     } else {
       std::fill(record->tm_lut_gen_lut, record->tm_lut_gen_lut + kToneEntries, 1024);
