@@ -182,8 +182,8 @@ class RUX_EXPORT RuxKernel_ltm_de_gamma_1_0
     const uint32_t tone_count = std::min(gtm->tone_map_lut_size, 2048u);
     if (tone_count != 0) {
       const auto sample = [&](int32_t* out) {
-        lut_calculate_non_equidistant(gtm->tone_map, tone_count, kToneEntries, 0, 524287, 1u << 24, 1024,
-                                      kToneSamples, kToneSampleLevels.data(), out);
+        lut_calculate_non_equidistant(gtm->tone_map, tone_count, kToneEntries, 0, 524287, 1u << 24, 1024, kToneSamples,
+                                      kToneSampleLevels.data(), out);
       };
       const ToneGainTable* kept = kept_or_built<ToneGainTableMemo>(
           {KeyPart{&tone_count, sizeof tone_count}, KeyPart{gtm->tone_map, tone_count * sizeof(float)}},
