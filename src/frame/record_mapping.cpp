@@ -35,8 +35,7 @@ bool row_and_size(uint32_t identifier, int& row, int& size) {
 
 }  // namespace
 
-jeb_err jeb_rux_run_map_autogen(jeb_rux_structure* structure, int identifier, int payload_length,
-                                const char* payload) {
+jeb_err jeb_rux_run_map_autogen(jeb_rux_structure* structure, int identifier, int payload_length, const char* payload) {
   int row;
   int size;
   if (!row_and_size(static_cast<uint32_t>(identifier), row, size)) return JEB_ERR_RESOURCE;

@@ -7,8 +7,8 @@
 
 #include "frame/kernel_ids.h"
 #include "frame/rux_holders.h"
-#include "support/frame_builders.h"
 #include "support/blob_builder.h"
+#include "support/frame_builders.h"
 #include "support/structure_fixture.h"
 
 namespace {
@@ -123,8 +123,8 @@ TEST(RecordMapping, OneWalkMapsTheSlotsAndTheHolderLikeTheTwoWalks) {
       const char* start = reinterpret_cast<const char*>(&structure);
       const char* at = static_cast<const char*>(structure.algo_record_slots[row]);
       const bool inside = at >= start && at < start + sizeof structure;
-      return std::pair<bool, std::uintptr_t>(inside, inside ? static_cast<std::uintptr_t>(at - start)
-                                                            : reinterpret_cast<std::uintptr_t>(at));
+      return std::pair<bool, std::uintptr_t>(
+          inside, inside ? static_cast<std::uintptr_t>(at - start) : reinterpret_cast<std::uintptr_t>(at));
     };
     for (int row = 0; row < rux::jeb_rux_algo_row_count; ++row) {
       EXPECT_EQ(where(*mapped, row), where(*expected, row)) << c.what << ", row " << row;
