@@ -7,8 +7,8 @@
 #include <cstring>
 
 #include "platform/jeb_log.h"
-#include "utils/content_memo.h"
 #include "utils/blocks_utils.h"
+#include "utils/content_memo.h"
 #include "utils/round_and_wrap.h"
 
 namespace jeb_rux_xnr4_utils {
@@ -154,7 +154,8 @@ void xnr4_mf_params_kept(bool radial, const jeb_isp_vmo_resolution_info& resolut
   MediumBandKey key;
   std::memset(&key, 0, sizeof key);
   key.radial = radial ? 1 : 0;
-  key.present = (lsca != nullptr ? 1 : 0) | (luma != nullptr ? 2 : 0) | (wb != nullptr ? 4 : 0) | (ccm != nullptr ? 8 : 0);
+  key.present =
+      (lsca != nullptr ? 1 : 0) | (luma != nullptr ? 2 : 0) | (wb != nullptr ? 4 : 0) | (ccm != nullptr ? 8 : 0);
   key.resolution = resolution;
   key.m = m;
   const xnr4_mf_calc_outputs* kept = rux::kept_or_built<MediumBandMemo>(
