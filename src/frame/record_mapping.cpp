@@ -1,6 +1,7 @@
 #include "frame/record_mapping.h"
 
 #include "frame/blob_reader.h"
+#include "frame/identifier_lookup.h"
 #include "frame/rux_holders.h"
 
 namespace {
@@ -18,19 +19,22 @@ void jeb_rux_run_reset_autogen(jeb_rux_structure* structure) {
 
 namespace {
 
+// Identifier and size of the tuning record type of each row (the table lists them in row order).
+#define RUX_ID_ROW(name, uuid, bytes) uuid,
+constexpr uint32_t kRecordIds[rux::jeb_rux_algo_row_count] = {RUX_ALGO_RECORD_TABLE(RUX_ID_ROW)};
+#undef RUX_ID_ROW
+#define RUX_SIZE_ROW(name, uuid, bytes) bytes,
+constexpr int kRecordSizes[rux::jeb_rux_algo_row_count] = {RUX_ALGO_RECORD_TABLE(RUX_SIZE_ROW)};
+#undef RUX_SIZE_ROW
+constexpr rux::IdentifierLookup<512> kRows(kRecordIds, rux::jeb_rux_algo_row_count);
+static_assert(kRows.finds_each_at_its_index(kRecordIds, rux::jeb_rux_algo_row_count), "distinct identifiers");
+
 // Row and size of the tuning record type of an identifier; false for an identifier of no type.
 bool row_and_size(uint32_t identifier, int& row, int& size) {
-  switch (identifier) {
-#define RUX_MAP_CASE(name, uuid, bytes) \
-  case uuid:                            \
-    row = rux::jeb_rux_algo_row_##name; \
-    size = bytes;                       \
-    return true;
-    RUX_ALGO_RECORD_TABLE(RUX_MAP_CASE)
-#undef RUX_MAP_CASE
-    default:
-      return false;
-  }
+  row = kRows.find(identifier);
+  if (row < 0) return false;
+  size = kRecordSizes[row];
+  return true;
 }
 
 }  // namespace
