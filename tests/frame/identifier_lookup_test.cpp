@@ -16,8 +16,8 @@ TEST(IdentifierLookup, FindsEachIdentifierAtItsIndexAndNothingElse) {
     uint32_t id;
     int expected;
   };
-  const Case cases[] = {{0, 0}, {8, 1}, {16, 2}, {65535, 3}, {4294967295u, 4}, {1, -1}, {24, -1}, {65534, -1},
-                        {4294967294u, -1}};
+  const Case cases[] = {{0, 0},  {8, 1},   {16, 2},     {65535, 3},       {4294967295u, 4},
+                        {1, -1}, {24, -1}, {65534, -1}, {4294967294u, -1}};
   for (const Case& c : cases) EXPECT_EQ(kLookup.find(c.id), c.expected) << c.id;
 }
 

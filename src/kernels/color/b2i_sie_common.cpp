@@ -109,6 +109,23 @@ int32_t ceil_log2(float m, int32_t limit) {
   return n < 0.0f ? 0 : static_cast<int32_t>(n);
 }
 
+// std::max(peak, values[i]) over i = 1..count-1 from peak = values[0] (a leading not-a-number
+// stays, later ones are passed over), as eight interleaved runs combined at the end: the same
+// value, without one long chain of dependent comparisons.
+float running_max(const float* values, uint32_t count) {
+  constexpr uint32_t kRuns = 8;
+  float run[kRuns];
+  for (float& r : run) r = values[0];
+  uint32_t i = 1;
+  for (; i + kRuns <= count; i += kRuns) {
+    for (uint32_t k = 0; k < kRuns; ++k) run[k] = std::max(run[k], values[i + k]);
+  }
+  for (; i < count; ++i) run[0] = std::max(run[0], values[i]);
+  float peak = run[0];
+  for (uint32_t k = 1; k < kRuns; ++k) peak = std::max(peak, run[k]);
+  return peak;
+}
+
 template <typename Record>
 void write_sharpening(const b2i_sie_inputs& in, Record* record) {
   const jeb_rux_algo_sharpening_t* sharpening = in.sharpening;
@@ -188,8 +205,7 @@ void write_tone_map(const b2i_sie_inputs& in, Record* record) {
   const jeb_rux_algo_gamma_tone_map_t* tm = in.gamma_tone_map;
   // The search stops at the table's end whatever size the tuning claims.
   const uint32_t searched = std::min<uint32_t>(tm->tone_map_lut_size, kCurveSize);
-  float peak = tm->tone_map[0];
-  for (uint32_t i = 1; i < searched; ++i) peak = std::max(peak, tm->tone_map[i]);
+  const float peak = running_max(tm->tone_map, searched);
 
   int32_t shift = 15;
   int32_t scale = 32767;
