@@ -109,6 +109,20 @@ TEST(RecordMapping, OneWalkMapsTheSlotsAndTheHolderLikeTheTwoWalks) {
     rux_test::BlobBuilder earlier;
     earlier.add_record(kLca, lca);
     RuxInputData two_walks(group.get()), one_walk(group.get());
+    // Each holder has its own default copies: a record read from them compares as null.
+    const auto held_by = [](const RuxInputData& holder, rux::jeb_rux_algo_uuid uuid, const void* own_default) {
+      const void* held = nullptr;
+      const jeb_err found = holder.getTuning(uuid, held);
+      return std::pair<jeb_err, const void*>(found, held == own_default ? nullptr : held);
+    };
+    const rux::jeb_rux_algo_uuid uuids[] = {kLca, rux::jeb_rux_algo_uuid_call_info,
+                                            rux::jeb_rux_algo_uuid_af_y_blending};
+    const void* two_defaults[3] = {};
+    const void* one_defaults[3] = {};
+    for (int k = 0; k < 3; ++k) {
+      two_walks.getTuning(uuids[k], two_defaults[k]);
+      one_walk.getTuning(uuids[k], one_defaults[k]);
+    }
     two_walks.setTunings(earlier.descriptor());
     one_walk.setTunings(earlier.descriptor());
 
@@ -129,11 +143,9 @@ TEST(RecordMapping, OneWalkMapsTheSlotsAndTheHolderLikeTheTwoWalks) {
     for (int row = 0; row < rux::jeb_rux_algo_row_count; ++row) {
       EXPECT_EQ(where(*mapped, row), where(*expected, row)) << c.what << ", row " << row;
     }
-    for (rux::jeb_rux_algo_uuid uuid : {kLca, rux::jeb_rux_algo_uuid_call_info, rux::jeb_rux_algo_uuid_af_y_blending}) {
-      const void* held_two = nullptr;
-      const void* held_one = nullptr;
-      EXPECT_EQ(one_walk.getTuning(uuid, held_one), two_walks.getTuning(uuid, held_two)) << c.what;
-      EXPECT_EQ(held_one, held_two) << c.what << ", record " << uuid;
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_EQ(held_by(one_walk, uuids[k], one_defaults[k]), held_by(two_walks, uuids[k], two_defaults[k]))
+          << c.what << ", record " << uuids[k];
     }
   }
   // By hand for the first blob (records of 16, 16, 40 and 16 bytes): the structure takes the last
