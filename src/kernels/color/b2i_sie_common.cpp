@@ -72,34 +72,35 @@ void fill(int32_t (&to)[N], int32_t value) {
 }
 
 // The built-in transfer curves over 2048 points of [0, 1], each value cut (not rounded) to five
-// decimals, and the gamma table each gives on the fixed bin layout. Built once, on first use:
-// the tables depend on nothing else.
+// decimals, and the gamma table each gives on the fixed bin layout. Each is built at its first
+// use in the process: the tables depend on nothing else, and a frame needs one of them.
+enum class builtin_oetf { srgb, bt709, linear };
 struct oetf_curve {
   float curve[kCurveSize];
   int32_t table[kGammaBins];
-};
-struct oetf_curves {
-  oetf_curve srgb;
-  oetf_curve bt709;
-  oetf_curve linear;
-  oetf_curves() {
+  explicit oetf_curve(builtin_oetf kind) {
     for (int i = 0; i < kCurveSize; ++i) {
       const double l = static_cast<double>(i) / 2047.0;
-      const double s = l < 0.0031308 ? 12.92 * l : 1.055 * std::pow(l, 1.0 / 2.4) - 0.055;
-      const double b = l < 0.018 ? 4.5 * l : 1.099 * std::pow(l, 0.45) - 0.099;
-      srgb.curve[i] = cut(s);
-      bt709.curve[i] = cut(b);
-      linear.curve[i] = cut(l);
+      switch (kind) {
+        case builtin_oetf::srgb:
+          curve[i] = cut(l < 0.0031308 ? 12.92 * l : 1.055 * std::pow(l, 1.0 / 2.4) - 0.055);
+          break;
+        case builtin_oetf::bt709:
+          curve[i] = cut(l < 0.018 ? 4.5 * l : 1.099 * std::pow(l, 0.45) - 0.099);
+          break;
+        case builtin_oetf::linear:
+          curve[i] = cut(l);
+          break;
+      }
     }
-    for (oetf_curve* c : {&srgb, &bt709, &linear}) {
-      interpolate_lut(kGammaAxis.data(), c->curve, kCurveSize, c->table, kGammaBins, 1.0f, 32767, 32768, false);
-    }
+    interpolate_lut(kGammaAxis.data(), curve, kCurveSize, table, kGammaBins, 1.0f, 32767, 32768, false);
   }
   static float cut(double v) { return static_cast<float>(std::trunc(v * 1e5) / 1e5); }
 };
-const oetf_curves& builtin_curves() {
-  static const oetf_curves curves;
-  return curves;
+template <builtin_oetf Kind>
+const oetf_curve& builtin_curve() {
+  static const oetf_curve built(Kind);
+  return built;
 }
 
 // ceil(log2(m)) in single precision, for m >= 1, held to 0..limit (not a number gives limit).
@@ -193,8 +194,9 @@ void write_gamma(const b2i_sie_inputs& in, Record* record, bool* flag) {
     }
     return;
   }
-  const oetf_curves& curves = builtin_curves();
-  const oetf_curve& builtin = oetf == 32 ? curves.bt709 : (oetf == 0 ? curves.srgb : curves.linear);
+  const oetf_curve& builtin = oetf == 32  ? builtin_curve<builtin_oetf::bt709>()
+                              : oetf == 0 ? builtin_curve<builtin_oetf::srgb>()
+                                          : builtin_curve<builtin_oetf::linear>();
   std::copy(builtin.table, builtin.table + kGammaBins, record->glut_gen_lut);
 }
 
