@@ -1,6 +1,7 @@
 // Sizing and reservation of kernel records in an output buffer.
 #include <cstddef>
 
+#include "frame/identifier_lookup.h"
 #include "frame/kernel_slots.h"
 #include "rux/records/isp_records.h"
 #include "rux/rux_frame.h"
@@ -8,6 +9,8 @@
 #include "rux/rux_structure.h"
 
 namespace {
+
+using rux::IdentifierLookup;
 
 constexpr uint32_t kHeaderBytes = sizeof(jeb_rux_record_header);
 
@@ -23,6 +26,20 @@ constexpr uint32_t kRecordSizes[RUX_KERNEL_COUNT] = {RUX_KERNEL_TABLE(RUX_SIZE_R
 constexpr jeb_rux_uuid kUuids[RUX_KERNEL_COUNT] = {RUX_KERNEL_TABLE(RUX_UUID_ROW)};
 #undef RUX_UUID_ROW
 
+// The table lists the identifiers in slot order: the slot of an identifier is its place in kUuids.
+#define RUX_SLOT_ROW(slot, uuid, name, kernel) slot,
+constexpr int kSlotNumbers[RUX_KERNEL_COUNT] = {RUX_KERNEL_TABLE(RUX_SLOT_ROW)};
+#undef RUX_SLOT_ROW
+constexpr bool slots_in_table_order() {
+  for (int i = 0; i < RUX_KERNEL_COUNT; ++i) {
+    if (kSlotNumbers[i] != i) return false;
+  }
+  return true;
+}
+static_assert(slots_in_table_order(), "the kernel table lists its slots in order");
+constexpr IdentifierLookup<1024> kSlots(kUuids, RUX_KERNEL_COUNT);
+static_assert(kSlots.finds_each_at_its_index(kUuids, RUX_KERNEL_COUNT), "distinct identifiers");
+
 constexpr uint32_t total_size() {
   uint32_t sum = 0;
   for (uint32_t size : kRecordSizes) sum += size;
@@ -35,17 +52,7 @@ static_assert(total_size() == 10300720u, "layout of all kernel records must be 1
 
 namespace rux {
 
-int kernel_slot(jeb_rux_uuid uuid) {
-  switch (uuid) {
-#define RUX_SLOT_CASE(slot, uuid, name, kernel) \
-  case uuid:                                    \
-    return slot;
-    RUX_KERNEL_TABLE(RUX_SLOT_CASE)
-#undef RUX_SLOT_CASE
-    default:
-      return -1;
-  }
-}
+int kernel_slot(jeb_rux_uuid uuid) { return kSlots.find(uuid); }
 
 jeb_rux_uuid kernel_uuid_at(int slot) { return kUuids[slot]; }
 uint32_t kernel_record_size_at(int slot) { return kRecordSizes[slot]; }

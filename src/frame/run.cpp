@@ -281,7 +281,6 @@ jeb_err run_frame(jeb_rux_handle* handle, const jeb_binary_data* tunings, jeb_bi
 
   // The registry learns the group's entries as the run walks them.
   if (group != nullptr) handle->registry->clearKernels();
-  handle->input->setTunings(tunings);
   handle->input->setDirectResults(direct_results);
   if (direct_results != nullptr) s->direct_results = *direct_results;
 
@@ -291,7 +290,8 @@ jeb_err run_frame(jeb_rux_handle* handle, const jeb_binary_data* tunings, jeb_bi
 
   jeb_rux_run_reset_autogen(s);
   jeb_err result = JEB_ERR_NONE;
-  if (tunings != nullptr) result = jeb_rux_run_parse(s, tunings);
+  // One walk of the blob maps the structure's slots and the input holder's records.
+  if (tunings != nullptr) result = rux::map_tunings(s, handle->input, tunings);
   validate_rux_input_subset(s);
 
   char* end = base;

@@ -51,13 +51,12 @@ RuxInputData::~RuxInputData() = default;
 
 jeb_err RuxInputData::setTunings(const jeb_binary_data* tunings) {
   if (tunings == nullptr || tunings->data == nullptr || tunings->size == 0) return JEB_ERR_ARGUMENT;
-  for (RuxInputDataInfo& held : tunings_) held = RuxInputDataInfo{false, nullptr, 0};
+  clearTunings();
   // Same framing and stop rules as the structure's mapping; here the first record of an
   // identifier stays.
-  jeb_rux_parse_binary_data(tunings, [this](int identifier, int length, char* payload) {
+  rux::walk_blob(tunings, [this](int identifier, int length, char* payload) {
     const int row = algo_row(static_cast<rux::jeb_rux_algo_uuid>(static_cast<uint32_t>(identifier)));
-    if (row < 0 || tunings_[row].set) return;
-    tunings_[row] = RuxInputDataInfo{true, payload, static_cast<uint32_t>(length)};
+    if (row >= 0) offerTuning(row, payload, static_cast<uint32_t>(length));
   });
   return JEB_ERR_NONE;
 }

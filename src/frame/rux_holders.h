@@ -35,6 +35,14 @@ class RuxInputData {
 
   // Holds the blob's records of known types, the first of each identifier.
   jeb_err setTunings(const jeb_binary_data* tunings);
+  // The same a record at a time, for a walk of the blob made elsewhere: forget every record, then
+  // offer each record of known type with its row.
+  void clearTunings() {
+    for (RuxInputDataInfo& held : tunings_) held = RuxInputDataInfo{false, nullptr, 0};
+  }
+  void offerTuning(int row, const void* payload, uint32_t payload_length) {
+    if (!tunings_[row].set) tunings_[row] = RuxInputDataInfo{true, payload, payload_length};
+  }
   jeb_err setDirectResults(const jeb_rux_direct_results* results);
   jeb_err getTuning(rux::jeb_rux_algo_uuid uuid, const void*& out) const;
   jeb_err getDirectResult(jeb_rux_direct_results_uuid uuid, const void*& out) const;

@@ -56,6 +56,7 @@ TEST(RunDerivedTables, EveryChangeInPlaceReachesTheOutput) {
   ASSERT_NE(frame.tuning<rux::jeb_rux_algo_wb_gains_accurate_t>(), nullptr);
   ASSERT_NE(frame.tuning<rux::jeb_rux_algo_exposure_parameters_t>(), nullptr);
   ASSERT_NE(frame.tuning<rux::jeb_rux_algo_shading_table_t>(), nullptr);
+  ASSERT_NE(frame.tuning<rux::jeb_rux_algo_vmo_xnr4_m_t>(), nullptr);
 
   const std::vector<Change> changes = {
       {"nothing", [](RealisticFrame&, std::vector<uint16_t>&) {}},
@@ -64,6 +65,14 @@ TEST(RunDerivedTables, EveryChangeInPlaceReachesTheOutput) {
       {"the last tone-map point in use",
        [](RealisticFrame& f, std::vector<uint16_t>&) {
          f.tuning<rux::jeb_rux_algo_gamma_tone_map_t>()->tone_map[1023] = 0.75f;
+       }},
+      {"the first tone-map point",
+       [](RealisticFrame& f, std::vector<uint16_t>&) {
+         f.tuning<rux::jeb_rux_algo_gamma_tone_map_t>()->tone_map[0] = 2.5f;
+       }},
+      {"the medium-band luma sigma of the YUV noise reduction",
+       [](RealisticFrame& f, std::vector<uint16_t>&) {
+         f.tuning<rux::jeb_rux_algo_vmo_xnr4_m_t>()->spatial_sigma_mf_y = 3000;
        }},
       {"the tone-map size",
        [](RealisticFrame& f, std::vector<uint16_t>&) {

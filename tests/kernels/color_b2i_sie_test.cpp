@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -384,6 +385,39 @@ TYPED_TEST(B2iSieTest, GammaTable) {
     EXPECT_EQ(record->gamma_lut_enable, 1) << c.name;
     for (const auto& [bin, value] : c.want) EXPECT_EQ(record->glut_gen_lut[bin], value) << c.name << " bin " << bin;
     EXPECT_EQ(record->glut_step[0], 4) << c.name;  // the layout is never changed
+  }
+}
+
+// The shift comes from the largest gain among the entries in use, wherever it lies: a flat 1.0 map
+// with one larger gain. 6 needs 3 integer bits (shift 12), 20 five (10), 3 two (13). A gain past
+// the size in use is not searched (shift 15). A not-a-number after the first entry is passed over;
+// as the first entry it is the peak, counted as 2^15 (shift 0).
+TYPED_TEST(B2iSieTest, ToneMapShiftFollowsThePeakWhereverItLies) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  struct Case {
+    std::string name;
+    std::vector<std::pair<int, float>> gains;
+    uint32_t size;
+    int32_t shift;
+  };
+  const std::vector<Case> cases = {
+      {"6 at the last entry", {{2047, 6.0f}}, 2048, 12},
+      {"20 at entry 1029", {{1029, 20.0f}}, 2048, 10},
+      {"3 at entry 2046 after a not-a-number", {{5, nan}, {2046, 3.0f}}, 2048, 13},
+      {"6 past the size in use", {{1000, 6.0f}}, 1000, 15},
+      {"6 at the last entry in use", {{999, 6.0f}}, 1000, 12},
+      {"a not-a-number first", {{0, nan}, {7, 6.0f}}, 2048, 0},
+  };
+  for (const Case& c : cases) {
+    Inputs in;
+    in.b2i.gamma_tm_enable = 1;
+    std::fill(in.gtm.tone_map, in.gtm.tone_map + 2048, 1.0f);
+    for (const auto& [at, gain] : c.gains) in.gtm.tone_map[at] = gain;
+    in.gtm.tone_map_lut_size = c.size;
+    const auto entry = rux_test::make_run_kernel(uuid_of(static_cast<TypeParam*>(nullptr)));
+    auto record = unset_record<TypeParam>();
+    EXPECT_EQ(in.run(&entry, record.get()), 0) << c.name;
+    EXPECT_EQ(record->gamma_prog_shift, c.shift) << c.name;
   }
 }
 

@@ -72,34 +72,35 @@ void fill(int32_t (&to)[N], int32_t value) {
 }
 
 // The built-in transfer curves over 2048 points of [0, 1], each value cut (not rounded) to five
-// decimals, and the gamma table each gives on the fixed bin layout. Built once, on first use:
-// the tables depend on nothing else.
+// decimals, and the gamma table each gives on the fixed bin layout. Each is built at its first
+// use in the process: the tables depend on nothing else, and a frame needs one of them.
+enum class builtin_oetf { srgb, bt709, linear };
 struct oetf_curve {
   float curve[kCurveSize];
   int32_t table[kGammaBins];
-};
-struct oetf_curves {
-  oetf_curve srgb;
-  oetf_curve bt709;
-  oetf_curve linear;
-  oetf_curves() {
+  explicit oetf_curve(builtin_oetf kind) {
     for (int i = 0; i < kCurveSize; ++i) {
       const double l = static_cast<double>(i) / 2047.0;
-      const double s = l < 0.0031308 ? 12.92 * l : 1.055 * std::pow(l, 1.0 / 2.4) - 0.055;
-      const double b = l < 0.018 ? 4.5 * l : 1.099 * std::pow(l, 0.45) - 0.099;
-      srgb.curve[i] = cut(s);
-      bt709.curve[i] = cut(b);
-      linear.curve[i] = cut(l);
+      switch (kind) {
+        case builtin_oetf::srgb:
+          curve[i] = cut(l < 0.0031308 ? 12.92 * l : 1.055 * std::pow(l, 1.0 / 2.4) - 0.055);
+          break;
+        case builtin_oetf::bt709:
+          curve[i] = cut(l < 0.018 ? 4.5 * l : 1.099 * std::pow(l, 0.45) - 0.099);
+          break;
+        case builtin_oetf::linear:
+          curve[i] = cut(l);
+          break;
+      }
     }
-    for (oetf_curve* c : {&srgb, &bt709, &linear}) {
-      interpolate_lut(kGammaAxis.data(), c->curve, kCurveSize, c->table, kGammaBins, 1.0f, 32767, 32768, false);
-    }
+    interpolate_lut(kGammaAxis.data(), curve, kCurveSize, table, kGammaBins, 1.0f, 32767, 32768, false);
   }
   static float cut(double v) { return static_cast<float>(std::trunc(v * 1e5) / 1e5); }
 };
-const oetf_curves& builtin_curves() {
-  static const oetf_curves curves;
-  return curves;
+template <builtin_oetf Kind>
+const oetf_curve& builtin_curve() {
+  static const oetf_curve built(Kind);
+  return built;
 }
 
 // ceil(log2(m)) in single precision, for m >= 1, held to 0..limit (not a number gives limit).
@@ -107,6 +108,23 @@ int32_t ceil_log2(float m, int32_t limit) {
   const float n = std::ceil(std::log(m) / kLn2);
   if (!(n <= static_cast<float>(limit))) return limit;
   return n < 0.0f ? 0 : static_cast<int32_t>(n);
+}
+
+// std::max(peak, values[i]) over i = 1..count-1 from peak = values[0] (a leading not-a-number
+// stays, later ones are passed over), as eight interleaved runs combined at the end: the same
+// value, without one long chain of dependent comparisons.
+float running_max(const float* values, uint32_t count) {
+  constexpr uint32_t kRuns = 8;
+  float run[kRuns];
+  for (float& r : run) r = values[0];
+  uint32_t i = 1;
+  for (; i + kRuns <= count; i += kRuns) {
+    for (uint32_t k = 0; k < kRuns; ++k) run[k] = std::max(run[k], values[i + k]);
+  }
+  for (; i < count; ++i) run[0] = std::max(run[0], values[i]);
+  float peak = run[0];
+  for (uint32_t k = 1; k < kRuns; ++k) peak = std::max(peak, run[k]);
+  return peak;
 }
 
 template <typename Record>
@@ -176,8 +194,9 @@ void write_gamma(const b2i_sie_inputs& in, Record* record, bool* flag) {
     }
     return;
   }
-  const oetf_curves& curves = builtin_curves();
-  const oetf_curve& builtin = oetf == 32 ? curves.bt709 : (oetf == 0 ? curves.srgb : curves.linear);
+  const oetf_curve& builtin = oetf == 32  ? builtin_curve<builtin_oetf::bt709>()
+                              : oetf == 0 ? builtin_curve<builtin_oetf::srgb>()
+                                          : builtin_curve<builtin_oetf::linear>();
   std::copy(builtin.table, builtin.table + kGammaBins, record->glut_gen_lut);
 }
 
@@ -188,8 +207,7 @@ void write_tone_map(const b2i_sie_inputs& in, Record* record) {
   const jeb_rux_algo_gamma_tone_map_t* tm = in.gamma_tone_map;
   // The search stops at the table's end whatever size the tuning claims.
   const uint32_t searched = std::min<uint32_t>(tm->tone_map_lut_size, kCurveSize);
-  float peak = tm->tone_map[0];
-  for (uint32_t i = 1; i < searched; ++i) peak = std::max(peak, tm->tone_map[i]);
+  const float peak = running_max(tm->tone_map, searched);
 
   int32_t shift = 15;
   int32_t scale = 32767;

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/jeb_log.h"
+#include "utils/content_memo.h"
 #include "utils/round_and_wrap.h"
 
 namespace rux {
@@ -60,30 +61,50 @@ double transfer(curve_kind kind, double t) {
 
 namespace {
 
-constexpr int kCurveKinds = 7;
-
-struct vmo_curves {
-  float curve[kCurveKinds][kVmoCurvePoints];
-  vmo_curves() {
-    for (int kind = 0; kind < kCurveKinds; ++kind) {
-      for (int k = 0; k < kVmoCurvePoints; ++k) {
-        const double v = transfer(static_cast<curve_kind>(kind), static_cast<double>(k) / 2047.0);
-        curve[kind][k] = static_cast<float>(std::floor(v * 100000.0) / 100000.0);
-      }
+// One curve, built at its first use in the process (each kind on its own: a frame needs one or
+// two of them).
+struct vmo_curve_table {
+  float values[kVmoCurvePoints];
+  explicit vmo_curve_table(curve_kind kind) {
+    for (int k = 0; k < kVmoCurvePoints; ++k) {
+      const double v = transfer(kind, static_cast<double>(k) / 2047.0);
+      values[k] = static_cast<float>(std::floor(v * 100000.0) / 100000.0);
     }
     // The HLG curve's first steps and end point are tabulated, not computed.
-    float* hlg = curve[static_cast<int>(curve_kind::hlg)];
-    const float first[5] = {0.038287f, 0.054135f, 0.066303f, 0.076565f, 0.085601f};
-    std::copy(first, first + 5, hlg + 1);
-    hlg[kVmoCurvePoints - 1] = 1.0f;
+    if (kind == curve_kind::hlg) {
+      const float first[5] = {0.038287f, 0.054135f, 0.066303f, 0.076565f, 0.085601f};
+      std::copy(first, first + 5, values + 1);
+      values[kVmoCurvePoints - 1] = 1.0f;
+    }
   }
 };
+
+template <curve_kind Kind>
+const float* built_curve() {
+  static const vmo_curve_table table(Kind);
+  return table.values;
+}
 
 }  // namespace
 
 const float* vmo_curve(curve_kind kind) {
-  static const vmo_curves curves;
-  return curves.curve[static_cast<int>(kind)];
+  switch (kind) {
+    case curve_kind::identity:
+      return built_curve<curve_kind::identity>();
+    case curve_kind::srgb:
+      return built_curve<curve_kind::srgb>();
+    case curve_kind::adobergb:
+      return built_curve<curve_kind::adobergb>();
+    case curve_kind::gamma24:
+      return built_curve<curve_kind::gamma24>();
+    case curve_kind::gamma22:
+      return built_curve<curve_kind::gamma22>();
+    case curve_kind::bt709:
+      return built_curve<curve_kind::bt709>();
+    case curve_kind::hlg:
+      return built_curve<curve_kind::hlg>();
+  }
+  return built_curve<curve_kind::identity>();
 }
 
 }  // namespace gamma_oetf
@@ -118,27 +139,53 @@ gammatm_v3_oetf_cfg make_oetf_cfg(curve_kind kind, int32_t size, const int32_t (
   return cfg;
 }
 
-struct oetf_configs {
-  gammatm_v3_oetf_cfg linear = make_oetf_cfg(curve_kind::identity, 1026, {0, 32, 32, 32, 32, 32, 32, 32},
-                                             {0, 2, 2, 2, 2, 2, 2, 2}, {4, 5, 5, 5, 5, 5, 5, 5});
-  gammatm_v3_oetf_cfg gamma24 = make_oetf_cfg(curve_kind::gamma24, 1403, {0, 58, 192, 640, 2176, 7168, 23872, 23872},
-                                              {0, 58, 125, 237, 429, 741, 1263, 1263}, {0, 1, 2, 3, 4, 5, 6, 6});
-  gammatm_v3_oetf_cfg gamma22 = make_oetf_cfg(curve_kind::gamma22, 1437, {0, 40, 148, 584, 2080, 7616, 27264, 27264},
-                                              {0, 40, 94, 203, 390, 736, 1350, 1350}, {0, 1, 2, 3, 4, 5, 6, 6});
-  gammatm_v3_oetf_cfg adobergb = make_oetf_cfg(curve_kind::adobergb, 1537, {0, 44, 176, 632, 2304, 8416, 30208, 30208},
-                                               {0, 44, 110, 224, 433, 815, 1496, 1496}, {0, 1, 2, 3, 4, 5, 6, 6});
-  gammatm_v3_oetf_cfg srgb = make_oetf_cfg(curve_kind::srgb, 1537, {0, 224, 776, 2592, 8608, 28224, 32640, 32640},
-                                           {0, 112, 250, 477, 853, 1466, 1535, 1535}, {1, 2, 3, 4, 5, 6, 7, 7});
-  gammatm_v3_oetf_cfg bt709 = make_oetf_cfg(curve_kind::bt709, 1537, {0, 696, 2512, 8992, 31936, 31936, 31936, 31936},
-                                            {0, 174, 401, 806, 1523, 1523, 1523, 1523}, {2, 3, 4, 5, 6, 6, 6, 6});
-  gammatm_v3_oetf_cfg hlg = make_oetf_cfg(curve_kind::hlg, 1537, {0, 106, 456, 1816, 3920, 7136, 13568, 26368},
-                                          {0, 106, 281, 621, 884, 1085, 1286, 1486}, {0, 1, 2, 3, 4, 5, 6, 7});
-};
+}  // namespace
 
-const oetf_configs& configs() {
-  static const oetf_configs built;
+// The built-in configurations, each built at its first use in the process.
+const gammatm_v3_oetf_cfg& jeb_rux_isp_gammatm_v3_oetf::s_linear() {
+  static const gammatm_v3_oetf_cfg built = make_oetf_cfg(curve_kind::identity, 1026, {0, 32, 32, 32, 32, 32, 32, 32},
+                                                         {0, 2, 2, 2, 2, 2, 2, 2}, {4, 5, 5, 5, 5, 5, 5, 5});
   return built;
 }
+const gammatm_v3_oetf_cfg& jeb_rux_isp_gammatm_v3_oetf::s_gamma24() {
+  static const gammatm_v3_oetf_cfg built =
+      make_oetf_cfg(curve_kind::gamma24, 1403, {0, 58, 192, 640, 2176, 7168, 23872, 23872},
+                    {0, 58, 125, 237, 429, 741, 1263, 1263}, {0, 1, 2, 3, 4, 5, 6, 6});
+  return built;
+}
+const gammatm_v3_oetf_cfg& jeb_rux_isp_gammatm_v3_oetf::s_gamma22() {
+  static const gammatm_v3_oetf_cfg built =
+      make_oetf_cfg(curve_kind::gamma22, 1437, {0, 40, 148, 584, 2080, 7616, 27264, 27264},
+                    {0, 40, 94, 203, 390, 736, 1350, 1350}, {0, 1, 2, 3, 4, 5, 6, 6});
+  return built;
+}
+const gammatm_v3_oetf_cfg& jeb_rux_isp_gammatm_v3_oetf::s_adobergb() {
+  static const gammatm_v3_oetf_cfg built =
+      make_oetf_cfg(curve_kind::adobergb, 1537, {0, 44, 176, 632, 2304, 8416, 30208, 30208},
+                    {0, 44, 110, 224, 433, 815, 1496, 1496}, {0, 1, 2, 3, 4, 5, 6, 6});
+  return built;
+}
+const gammatm_v3_oetf_cfg& jeb_rux_isp_gammatm_v3_oetf::s_srgb() {
+  static const gammatm_v3_oetf_cfg built =
+      make_oetf_cfg(curve_kind::srgb, 1537, {0, 224, 776, 2592, 8608, 28224, 32640, 32640},
+                    {0, 112, 250, 477, 853, 1466, 1535, 1535}, {1, 2, 3, 4, 5, 6, 7, 7});
+  return built;
+}
+const gammatm_v3_oetf_cfg& jeb_rux_isp_gammatm_v3_oetf::s_gamma() {
+  static const gammatm_v3_oetf_cfg built =
+      make_oetf_cfg(curve_kind::bt709, 1537, {0, 696, 2512, 8992, 31936, 31936, 31936, 31936},
+                    {0, 174, 401, 806, 1523, 1523, 1523, 1523}, {2, 3, 4, 5, 6, 6, 6, 6});
+  return built;
+}
+const gammatm_v3_oetf_cfg& jeb_rux_isp_gammatm_v3_oetf::s_hlg_narrow() {
+  static const gammatm_v3_oetf_cfg built =
+      make_oetf_cfg(curve_kind::hlg, 1537, {0, 106, 456, 1816, 3920, 7136, 13568, 26368},
+                    {0, 106, 281, 621, 884, 1085, 1286, 1486}, {0, 1, 2, 3, 4, 5, 6, 7});
+  return built;
+}
+const gammatm_v3_oetf_cfg& jeb_rux_isp_gammatm_v3_oetf::s_hlg_full() { return s_hlg_narrow(); }
+
+namespace {
 
 // Copies `count` values, or writes zeros for a null array.
 void copy_or_zero(const int32_t* from, int32_t* to, int count) {
@@ -150,15 +197,6 @@ void copy_or_zero(const int32_t* from, int32_t* to, int count) {
 }
 
 }  // namespace
-
-const gammatm_v3_oetf_cfg& jeb_rux_isp_gammatm_v3_oetf::s_linear() { return configs().linear; }
-const gammatm_v3_oetf_cfg& jeb_rux_isp_gammatm_v3_oetf::s_gamma24() { return configs().gamma24; }
-const gammatm_v3_oetf_cfg& jeb_rux_isp_gammatm_v3_oetf::s_gamma22() { return configs().gamma22; }
-const gammatm_v3_oetf_cfg& jeb_rux_isp_gammatm_v3_oetf::s_adobergb() { return configs().adobergb; }
-const gammatm_v3_oetf_cfg& jeb_rux_isp_gammatm_v3_oetf::s_srgb() { return configs().srgb; }
-const gammatm_v3_oetf_cfg& jeb_rux_isp_gammatm_v3_oetf::s_gamma() { return configs().bt709; }
-const gammatm_v3_oetf_cfg& jeb_rux_isp_gammatm_v3_oetf::s_hlg_narrow() { return configs().hlg; }
-const gammatm_v3_oetf_cfg& jeb_rux_isp_gammatm_v3_oetf::s_hlg_full() { return configs().hlg; }
 
 void jeb_rux_isp_gammatm_v3_oetf::load_oetf_cfg(const gammatm_v3_oetf_cfg& cfg) const {
   set_output_gamma(cfg.size, cfg.lut, cfg.base_level, cfg.start_bin, cfg.step);
@@ -263,25 +301,52 @@ void jeb_rux_isp_gammatm_v3_ootf::load_ootf_cfg(const gammatm_v3_ootf_cfg& cfg) 
   record_->prog_shift = cfg.prog_shift;
 }
 
-bool jeb_rux_isp_gammatm_v3_ootf::set_ootf(const float* values, unsigned count) const {
-  if (values == nullptr || (count != 2048 && count != 2049)) {
-    load_ootf_cfg(unity());
-    return true;
-  }
+namespace {
+
+// A tone map's gain table and the fraction bits it was quantised with.
+struct QuantisedToneMap {
+  int32_t lut[kToneEntries];
+  int32_t prog_shift;
+};
+using QuantisedToneMapMemo = ContentMemo<QuantisedToneMap, sizeof(unsigned) + kToneEntries * sizeof(float), 2>;
+
+// Entries 0..2048 of `lut`: the gains in the fraction bits returned.
+int32_t quantise_tone_map(const float* values, unsigned count, int32_t* lut) {
   float m = 1.0f;
   for (unsigned i = 0; i < count; ++i) m = std::max(m, values[i]);
   // Fraction bits that keep the largest gain within 15 bits; a gain beyond 2^15 leaves none.
   const float bits = std::ceil(std::log(m) / 0.6931472f);
   const int prog_shift = bits <= 15.0f ? 15 - static_cast<int>(bits) : 0;
   const float scale = std::ldexp(1.0f, prog_shift);
-  int32_t* lut = record_->tm_lut_gen_lut;
   for (unsigned i = 0; i < count; ++i) lut[i] = std::clamp(round_half_away_f(values[i] * scale), 0, 32767);
   if (count == 2048) lut[2048] = lut[2047];
+  return prog_shift;
+}
+
+}  // namespace
+
+bool jeb_rux_isp_gammatm_v3_ootf::set_ootf(const float* values, unsigned count) const {
+  if (values == nullptr || (count != 2048 && count != 2049)) {
+    load_ootf_cfg(unity());
+    return true;
+  }
+  // The table depends on the gains alone: quantised once while they stay.
+  const QuantisedToneMap* kept = kept_or_built<QuantisedToneMapMemo>(
+      {KeyPart{&count, sizeof count}, KeyPart{values, count * sizeof(float)}}, [&](QuantisedToneMap* fresh) {
+        fresh->prog_shift = quantise_tone_map(values, count, fresh->lut);
+        return true;
+      });
+  int32_t* lut = record_->tm_lut_gen_lut;
+  if (kept != nullptr) {
+    std::copy(kept->lut, kept->lut + kToneEntries, lut);
+    record_->prog_shift = kept->prog_shift;
+  } else {
+    record_->prog_shift = quantise_tone_map(values, count, lut);
+  }
   record_->tm_lut_size = static_cast<int32_t>(count);
   std::fill(record_->tm_lut_base_level, record_->tm_lut_base_level + kToneSegments, 0);
   std::fill(record_->tm_lut_start_bin, record_->tm_lut_start_bin + kToneSegments, 0);
   std::fill(record_->tm_lut_step, record_->tm_lut_step + kToneSegments, 4);
-  record_->prog_shift = prog_shift;
   return true;
 }
 

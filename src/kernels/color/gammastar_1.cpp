@@ -109,9 +109,13 @@ void fill_default_grid(int32_t width, int32_t height, jeb_rux_isp_gammastar_1_t*
   record->tm_num_rows = static_cast<int32_t>(rows);
   record->tm_num_cols = static_cast<int32_t>(cols);
   if (rows <= 0 || cols <= 0) return;
-  uint16_t* cell = record->tm_grid_xay;
-  for (int64_t k = 0; k < rows * cols; ++k, cell += kCellValues)
-    std::copy(kDefaultCell, kDefaultCell + kCellValues, cell);
+  // The first cell, then the cells written so far copied behind them, doubling each time.
+  unsigned char* grid = reinterpret_cast<unsigned char*>(record->tm_grid_xay);
+  const std::size_t total = static_cast<std::size_t>(rows * cols) * sizeof kDefaultCell;
+  std::memcpy(grid, kDefaultCell, sizeof kDefaultCell);
+  for (std::size_t done = sizeof kDefaultCell; done < total; done *= 2) {
+    std::memcpy(grid + done, grid, std::min(done, total - done));
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/vuq.h"
 #include "records/isp/companding_curves.h"
 #include "rux/kernels/color_kernels.h"
+#include "utils/content_memo.h"
 #include "utils/round_and_wrap.h"
 
 namespace rux {
@@ -72,26 +73,49 @@ void resample_to_layout_h(const gammatm_v3_oetf_cfg& source, int32_t (&out)[kGam
   }
 }
 
-struct de_gamma_tables {
-  int32_t srgb[kGammaEntries];
-  int32_t adobergb[kGammaEntries];
-  int32_t gamma22[kGammaEntries];
-  int32_t gamma24[kGammaEntries];
-  int32_t identity[kGammaEntries];
-  de_gamma_tables() {
-    resample_to_layout_h(jeb_rux_isp_gammatm_v3_oetf::s_srgb(), srgb);
-    resample_to_layout_h(jeb_rux_isp_gammatm_v3_oetf::s_adobergb(), adobergb);
-    resample_to_layout_h(jeb_rux_isp_gammatm_v3_oetf::s_gamma22(), gamma22);
-    resample_to_layout_h(jeb_rux_isp_gammatm_v3_oetf::s_gamma24(), gamma24);
-    for (int i = 0; i < kGammaEntries; ++i) identity[i] = static_cast<int32_t>(level_h(i));
-    identity[kGammaEntries - 1] = 32766;
-  }
+// A gamma table on layout H, built at its first use in the process (each on its own: a frame
+// needs one of them).
+struct LayoutHTable {
+  int32_t lut[kGammaEntries];
 };
 
-const de_gamma_tables& tables() {
-  static const de_gamma_tables built;
+template <int Which>
+const LayoutHTable& layout_h_table() {
+  static const LayoutHTable built = [] {
+    LayoutHTable t{};
+    switch (Which) {
+      case 0:
+        resample_to_layout_h(jeb_rux_isp_gammatm_v3_oetf::s_srgb(), t.lut);
+        break;
+      case 1:
+        resample_to_layout_h(jeb_rux_isp_gammatm_v3_oetf::s_adobergb(), t.lut);
+        break;
+      case 2:
+        resample_to_layout_h(jeb_rux_isp_gammatm_v3_oetf::s_gamma22(), t.lut);
+        break;
+      case 3:
+        resample_to_layout_h(jeb_rux_isp_gammatm_v3_oetf::s_gamma24(), t.lut);
+        break;
+      default:
+        for (int i = 0; i < kGammaEntries; ++i) t.lut[i] = static_cast<int32_t>(level_h(i));
+        t.lut[kGammaEntries - 1] = 32766;
+        break;
+    }
+    return t;
+  }();
   return built;
 }
+const LayoutHTable& srgb_h() { return layout_h_table<0>(); }
+const LayoutHTable& adobergb_h() { return layout_h_table<1>(); }
+const LayoutHTable& gamma22_h() { return layout_h_table<2>(); }
+const LayoutHTable& gamma24_h() { return layout_h_table<3>(); }
+const LayoutHTable& identity_h() { return layout_h_table<4>(); }
+
+// The tone map's gains in Q10 at the sample levels, kept while the tone map stays.
+struct ToneGainTable {
+  int32_t lut[kToneEntries];
+};
+using ToneGainTableMemo = ContentMemo<ToneGainTable, sizeof(uint32_t) + 2048 * sizeof(float), 2>;
 
 }  // namespace
 
@@ -174,8 +198,21 @@ class RUX_EXPORT RuxKernel_ltm_de_gamma_1_0
     std::copy(kToneStep, kToneStep + kToneSegments, tone_step);
     const uint32_t tone_count = std::min(gtm->tone_map_lut_size, 2048u);
     if (tone_count != 0) {
-      lut_calculate_non_equidistant(gtm->tone_map, tone_count, kToneEntries, 0, 524287, 1u << 24, 1024, kToneSamples,
-                                    kToneSampleLevels.data(), record->tm_lut_gen_lut);
+      const auto sample = [&](int32_t* out) {
+        lut_calculate_non_equidistant(gtm->tone_map, tone_count, kToneEntries, 0, 524287, 1u << 24, 1024, kToneSamples,
+                                      kToneSampleLevels.data(), out);
+      };
+      const ToneGainTable* kept = kept_or_built<ToneGainTableMemo>(
+          {KeyPart{&tone_count, sizeof tone_count}, KeyPart{gtm->tone_map, tone_count * sizeof(float)}},
+          [&](ToneGainTable* fresh) {
+            sample(fresh->lut);
+            return true;
+          });
+      if (kept != nullptr) {
+        std::copy(kept->lut, kept->lut + kToneEntries, record->tm_lut_gen_lut);
+      } else {
+        sample(record->tm_lut_gen_lut);
+      }
       set_output_tm(kToneSamples, record->tm_lut_gen_lut, tone_base, tone_start, tone_step, 0, output);
     } else {
       std::fill(record->tm_lut_gen_lut, record->tm_lut_gen_lut + kToneEntries, 1024);
@@ -194,11 +231,10 @@ class RUX_EXPORT RuxKernel_ltm_de_gamma_1_0
       return 0;
     }
     record->enable_gamma = 1;
-    const de_gamma_tables& t = tables();
     switch (media_format->oetf) {
       case 0:
       case 48:
-        set_layout_h(t.srgb, output);
+        set_layout_h(srgb_h().lut, output);
         break;
       case 32:
         load(jeb_rux_isp_gammatm_v3_oetf::s_gamma(), output);
@@ -207,22 +243,22 @@ class RUX_EXPORT RuxKernel_ltm_de_gamma_1_0
         load(jeb_rux_isp_gammatm_v3_oetf::s_hlg_full(), output);
         break;
       case 80:
-        set_layout_h(t.adobergb, output);
+        set_layout_h(adobergb_h().lut, output);
         break;
       case 96:
-        set_layout_h(t.gamma22, output);
+        set_layout_h(gamma22_h().lut, output);
         break;
       case 112:
-        set_layout_h(t.gamma24, output);
+        set_layout_h(gamma24_h().lut, output);
         break;
       case 224:
-        set_layout_h(t.identity, output);
+        set_layout_h(identity_h().lut, output);
         break;
       case 240: {
         const uint32_t n = gtm->gamma_lut_size;
         if (n < 2 || n > 2048) {
           jeb_log(0, "JEBRUX: ERROR: ltm_de_gamma_1_0: failed to load custom oetf, defaulting to bypass.");
-          set_layout_h(t.identity, output);
+          set_layout_h(identity_h().lut, output);
           break;
         }
         unsigned size = gamma_oetf::kGm2kPoints;
@@ -239,7 +275,7 @@ class RUX_EXPORT RuxKernel_ltm_de_gamma_1_0
       }
       default:
         jeb_log(0, "JEBRUX: ERROR: ltm_de_gamma_1_0: unknown oetf selection, defaulting to bypass.");
-        set_layout_h(t.identity, output);
+        set_layout_h(identity_h().lut, output);
         break;
     }
     return 0;

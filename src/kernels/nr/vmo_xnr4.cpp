@@ -44,17 +44,16 @@ void medium_band(const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_a
                  const rux::jeb_rux_algo_vmo_xnr4_m_t* m, const rux::jeb_rux_algo_linear_rgb2luma_t* luma,
                  const rux::jeb_rux_algo_wb_gains_accurate_t* wb,
                  const rux::jeb_rux_algo_color_correction_matrix_t* ccm, MediumBand& band) {
-  band.o = xnr4_mf_calc_outputs{};
   if (run_kernel != nullptr && run_kernel->resolution_history != nullptr && m->rad_enable != 0) {
     const jeb_isp_vmo_resolution_info& history = *run_kernel->resolution_history;
-    jeb_rux_xnr4_utils::xnr4_mf_params_calc(true, &history, lsca, m, luma, wb, ccm, &band.o);
+    jeb_rux_xnr4_utils::xnr4_mf_params_kept(true, history, lsca, *m, luma, wb, ccm, band.o);
     const int32_t half_w = static_cast<int32_t>(static_cast<uint32_t>(history.input_width) >> 1);
     const int32_t half_h = static_cast<int32_t>(static_cast<uint32_t>(history.input_height) >> 1);
     band.center_x = rux_numeric::wrap_mul(m->rad_enable, half_w);
     band.center_y = rux_numeric::wrap_mul(m->rad_enable, half_h);
   } else {
     const jeb_isp_vmo_resolution_info none{};
-    jeb_rux_xnr4_utils::xnr4_mf_params_calc(false, &none, lsca, m, luma, wb, ccm, &band.o);
+    jeb_rux_xnr4_utils::xnr4_mf_params_kept(false, none, lsca, *m, luma, wb, ccm, band.o);
     band.center_x = 0;
     band.center_y = 0;
   }

@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/jeb_log.h"
 #include "utils/blocks_utils.h"
+#include "utils/content_memo.h"
 #include "utils/round_and_wrap.h"
 
 namespace jeb_rux_xnr4_utils {
@@ -107,6 +109,62 @@ void xnr4_mf_params_calc(bool radial, const jeb_isp_vmo_resolution_info* resolut
   out->nm_max = yuv_noise_matrix(luma, wb, ccm, n);
   const float s = out->nm_max != 0.0f ? 2048.0f / out->nm_max : 1.0f;
   for (int i = 0; i < 9; ++i) out->nm[i] = round_half_away_f(n[i] * s);
+}
+
+namespace {
+
+// The key of the kept medium-band outputs besides the records read whole.
+struct MediumBandKey {
+  int32_t radial;
+  int32_t present;  // bit 0 lens-shading results, 1 luma weights, 2 white balance, 3 colour matrix
+  jeb_isp_vmo_resolution_info resolution;
+  rux::jeb_rux_algo_vmo_xnr4_m_t m;
+};
+// Four ways: the kernels of a frame (vmo_xnr4_m, vmo_xnr4_mh, xnr_dss) may ask with different
+// tunings.
+using MediumBandMemo =
+    rux::ContentMemo<xnr4_mf_calc_outputs,
+                     sizeof(MediumBandKey) + sizeof(rux::jeb_rux_algo_lsca_results_xnr_t) +
+                         sizeof(rux::jeb_rux_algo_linear_rgb2luma_t) + sizeof(rux::jeb_rux_algo_wb_gains_accurate_t) +
+                         sizeof(rux::jeb_rux_algo_color_correction_matrix_t),
+                     4>;
+
+template <typename T>
+rux::KeyPart bytes_of(const T* record) {
+  return rux::KeyPart{record, record != nullptr ? sizeof(T) : 0};
+}
+
+}  // namespace
+
+void xnr4_mf_params_kept(bool radial, const jeb_isp_vmo_resolution_info& resolution,
+                         const rux::jeb_rux_algo_lsca_results_xnr_t* lsca, const rux::jeb_rux_algo_vmo_xnr4_m_t& m,
+                         const rux::jeb_rux_algo_linear_rgb2luma_t* luma,
+                         const rux::jeb_rux_algo_wb_gains_accurate_t* wb,
+                         const rux::jeb_rux_algo_color_correction_matrix_t* ccm, xnr4_mf_calc_outputs& out) {
+  const auto build = [&](xnr4_mf_calc_outputs* fresh) {
+    *fresh = xnr4_mf_calc_outputs{};
+    xnr4_mf_params_calc(radial, &resolution, lsca, &m, luma, wb, ccm, fresh);
+    return true;
+  };
+  const bool quiet = !radial || (resolution.input_width > 0 && resolution.input_height > 0 && lsca != nullptr);
+  if (!quiet) {
+    build(&out);
+    return;
+  }
+  MediumBandKey key;
+  std::memset(&key, 0, sizeof key);
+  key.radial = radial ? 1 : 0;
+  key.present =
+      (lsca != nullptr ? 1 : 0) | (luma != nullptr ? 2 : 0) | (wb != nullptr ? 4 : 0) | (ccm != nullptr ? 8 : 0);
+  key.resolution = resolution;
+  key.m = m;
+  const xnr4_mf_calc_outputs* kept = rux::kept_or_built<MediumBandMemo>(
+      {rux::KeyPart{&key, sizeof key}, bytes_of(lsca), bytes_of(luma), bytes_of(wb), bytes_of(ccm)}, build);
+  if (kept != nullptr) {
+    out = *kept;
+  } else {
+    build(&out);
+  }
 }
 
 }  // namespace jeb_rux_xnr4_utils

@@ -42,6 +42,15 @@ void xnr4_mf_params_calc(bool radial, const jeb_isp_vmo_resolution_info* resolut
                          const rux::jeb_rux_algo_wb_gains_accurate_t* wb,
                          const rux::jeb_rux_algo_color_correction_matrix_t* ccm, xnr4_mf_calc_outputs* out);
 
+// xnr4_mf_params_calc into `out` (zeroed first), kept per thread while every byte it reads stays:
+// the medium-band outputs depend on tuning and 3A records alone. A computation that logs a missing
+// input is made afresh each time, so that it logs each time.
+void xnr4_mf_params_kept(bool radial, const jeb_isp_vmo_resolution_info& resolution,
+                         const rux::jeb_rux_algo_lsca_results_xnr_t* lsca, const rux::jeb_rux_algo_vmo_xnr4_m_t& m,
+                         const rux::jeb_rux_algo_linear_rgb2luma_t* luma,
+                         const rux::jeb_rux_algo_wb_gains_accurate_t* wb,
+                         const rux::jeb_rux_algo_color_correction_matrix_t* ccm, xnr4_mf_calc_outputs& out);
+
 // A 7 x 7 Gaussian of sigma / 1024 in Q7, the centre taking the remainder (held to 0..127).
 void quantised_gaussian_7x7(int32_t sigma, int32_t (&taps)[49]);
 

@@ -9,7 +9,6 @@
 #include <iterator>
 
 #include "kernels/nr/xnr4_common.h"
-#include "utils/content_memo.h"
 #include "rux/kernels/nr_kernels.h"
 #include "utils/round_and_wrap.h"
 
@@ -40,56 +39,6 @@ int32_t radial_exponent(float radius_sq) {
   if (!(f > 0.0f)) return 0;
   const float e = std::ceil(std::log2(f));
   return e < 0.0f ? 0 : rux_numeric::saturate_to_int(static_cast<double>(e));
-}
-
-// The medium-band outputs (two 7x7 Gaussians, the radial table, the noise matrix) depend on
-// tuning and 3A records alone: kept per thread, keyed by every byte the computation reads. A
-// computation that would log a missing input is made afresh each time, so that it logs each time.
-struct MediumBandKey {
-  int32_t radial;
-  int32_t present;  // bit 0 lens-shading results, 1 luma weights, 2 white balance, 3 colour matrix
-  jeb_isp_vmo_resolution_info resolution;
-  rux::jeb_rux_algo_vmo_xnr4_m_t partial;
-};
-using MediumBandMemo =
-    rux::ContentMemo<xnr4_mf_calc_outputs,
-                     sizeof(MediumBandKey) + sizeof(rux::jeb_rux_algo_lsca_results_xnr_t) +
-                         sizeof(rux::jeb_rux_algo_linear_rgb2luma_t) + sizeof(rux::jeb_rux_algo_wb_gains_accurate_t) +
-                         sizeof(rux::jeb_rux_algo_color_correction_matrix_t),
-                     2>;
-
-template <typename T>
-rux::KeyPart bytes_of(const T* record) {
-  return rux::KeyPart{record, record != nullptr ? sizeof(T) : 0};
-}
-
-void medium_band(bool radial, const jeb_isp_vmo_resolution_info& resolution,
-                 const rux::jeb_rux_algo_lsca_results_xnr_t* lsca, const rux::jeb_rux_algo_vmo_xnr4_m_t& partial,
-                 const rux::jeb_rux_algo_linear_rgb2luma_t* luma, const rux::jeb_rux_algo_wb_gains_accurate_t* wb,
-                 const rux::jeb_rux_algo_color_correction_matrix_t* ccm, xnr4_mf_calc_outputs& out) {
-  const auto build = [&](xnr4_mf_calc_outputs* fresh) {
-    *fresh = xnr4_mf_calc_outputs{};
-    jeb_rux_xnr4_utils::xnr4_mf_params_calc(radial, &resolution, lsca, &partial, luma, wb, ccm, fresh);
-    return true;
-  };
-  const bool quiet = !radial || (resolution.input_width > 0 && resolution.input_height > 0 && lsca != nullptr);
-  if (!quiet) {
-    build(&out);
-    return;
-  }
-  MediumBandKey key;
-  std::memset(&key, 0, sizeof key);
-  key.radial = radial ? 1 : 0;
-  key.present = (lsca != nullptr ? 1 : 0) | (luma != nullptr ? 2 : 0) | (wb != nullptr ? 4 : 0) | (ccm != nullptr ? 8 : 0);
-  key.resolution = resolution;
-  key.partial = partial;
-  const xnr4_mf_calc_outputs* kept = rux::kept_or_built<MediumBandMemo>(
-      {rux::KeyPart{&key, sizeof key}, bytes_of(lsca), bytes_of(luma), bytes_of(wb), bytes_of(ccm)}, build);
-  if (kept != nullptr) {
-    out = *kept;
-  } else {
-    build(&out);
-  }
 }
 
 }  // namespace
@@ -133,8 +82,8 @@ int32_t jeb_rux_compute_xnr_dss(const jeb_isp_vmo_run_kernels* run_kernel,
     center_x = static_cast<int32_t>(static_cast<uint32_t>(history.input_width) >> 1);
     center_y = static_cast<int32_t>(static_cast<uint32_t>(history.input_height) >> 1);
   }
-  medium_band(radial, history, lsca_results_xnr, partial, linear_rgb2luma, wb_gains_accurate,
-              color_correction_matrix, o);
+  jeb_rux_xnr4_utils::xnr4_mf_params_kept(radial, history, lsca_results_xnr, partial, linear_rgb2luma,
+                                          wb_gains_accurate, color_correction_matrix, o);
 
   // 4 to 8. Low-pass kernels, radial centre, table and step, noise matrix.
   std::copy(std::begin(o.lpf_y), std::end(o.lpf_y), r->lpf_mf_coef_y);
