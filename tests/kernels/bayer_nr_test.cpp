@@ -2,6 +2,7 @@
 // b2i_bnr_1_0 kernel class and bnlm_3_1. Expected values are worked out by hand in the comments.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -175,6 +176,19 @@ TEST(BnlmNoiseModel, ConfigUnitFitPadsToMaxPoints) {
   EXPECT_EQ(big[3], 4095.0);
   EXPECT_EQ((std::vector<int32_t>{x[0], x[1], x[2], x[5], y[0], y[4]}),
             (std::vector<int32_t>{0, 19, 19, 19, 4095, 4095}));
+  // A flat tail ends the fit early: 0 up to 49, rising by 1 to 50 at 99, flat to 199. Tol 100 sees
+  // a flat curve; tol 0.5 fits knots 49 and 99 (the last sample off 50 is 98), slope 50 / 50 * 16.
+  // Padding runs on past 99 one by one: y[1] = 0 + (50 * 16 >> 4) = 50, then 50 with slope 0,
+  // whatever the arrays held before (here slopes of -16 that must not leak into the padding).
+  std::vector<double> tail(200);
+  for (int i = 0; i < 200; ++i) tail[static_cast<std::size_t>(i)] = std::clamp(i - 49, 0, 50);
+  std::fill_n(x, 6, -16);
+  std::fill_n(y, 5, -16);
+  std::fill_n(slope, 5, -16);
+  bn::FitFunc2CFU(tail.data(), 200, 1, 6, x, y, slope, 4, 12);
+  EXPECT_EQ(vec(x), (std::vector<int32_t>{49, 99, 100, 101, 102, 103}));
+  EXPECT_EQ(vec(y), (std::vector<int32_t>{0, 50, 50, 50, 50}));
+  EXPECT_EQ(vec(slope), (std::vector<int32_t>{16, 0, 0, 0, 0}));
 }
 
 TEST(BnlmNoiseModel, ConfigUnitFitOfAnUnfittableCurve) {

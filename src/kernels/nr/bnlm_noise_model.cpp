@@ -398,11 +398,18 @@ void FitFunc2CFU(double* v, int n, int step, int max_points, int32_t* x, int32_t
       hi = t;
     }
   }
+  // Padding: the last knot's value completed from the last slope, then repeated with slope 0. (Written
+  // as two plain passes: the single loop that reads each slope the step before zeroes it was split
+  // by the optimiser into a fill after the sums, which then read slopes left by earlier fits.)
   const int32_t end = wrap_sub(wrap_mul(n, step), 1);
-  for (int i = points; i < max_points; ++i) {
-    x[i] = std::min(end, wrap_add(x[points - 1], i - points + 1));
-    y[i - 1] = wrap_add(y[i - 2], shift_right_arith(wrap_mul(wrap_sub(x[i - 1], x[i - 2]), slope[i - 2]), shift));
-    slope[i - 1] = 0;
+  const int last = points - 1;
+  if (last < 1 || points >= max_points) return;
+  for (int i = points; i < max_points; ++i) x[i] = std::min(end, wrap_add(x[last], i - last));
+  const int32_t completed =
+      wrap_add(y[last - 1], shift_right_arith(wrap_mul(wrap_sub(x[last], x[last - 1]), slope[last - 1]), shift));
+  for (int i = last; i + 1 < max_points; ++i) {
+    y[i] = completed;
+    slope[i] = 0;
   }
 }
 
