@@ -7,15 +7,19 @@
 //   rows of the non-local means change too;
 // - BM_BnlmFrameNoiseGainChanging: the tuning's total gain moves every frame (a host that
 //   interpolates its tuning by gain), so the noise rows change on one exposure;
-// - BM_RunFrameFirstOnFreshThread: a new thread and handle per iteration, its first frame timed.
+// - BM_RunFrameFirstOnFreshThread: a new thread and handle per iteration, its first frame timed;
+// - BM_BnlmSqrtNoiseModel, BM_BnlmNoiseUnitFit: the sampled noise model of the realistic frame's rows
+//   (a new total gain each time) and the fit of its patch unit, on their own.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <thread>
 #include <vector>
 
+#include "kernels/nr/bnlm_noise_model.h"
 #include "platform/jeb_log.h"
 #include "support/realistic_frame.h"
 
@@ -167,5 +171,49 @@ void BM_RunFrameFirstOnFreshThread(benchmark::State& state) {
   state.counters["frame_per_memcpy"] = copy_us > 0.0 ? frame_us / copy_us : 0.0;
 }
 BENCHMARK(BM_RunFrameFirstOnFreshThread)->Unit(benchmark::kMicrosecond)->Iterations(20);
+
+// The realistic frame's noise rows (one exposure) at total gain g: a, b g, c g^2 of its tuning.
+void realistic_rows(int g, double (&rows)[4][3], int32_t (&bounds)[4][2]) {
+  for (auto& row : rows) {
+    row[0] = 40 / 32768.0;
+    row[1] = 3000000 / 32768.0 * g;
+    row[2] = 100000 / 32768.0 * g * g;
+  }
+  for (auto& b : bounds) b[0] = b[1] = 0;
+  bounds[0][1] = 32767;
+}
+
+void BM_BnlmSqrtNoiseModel(benchmark::State& state) {
+  std::vector<double> out(1024);
+  double rows[4][3];
+  int32_t bounds[4][2];
+  int g = 0;
+  for (auto _ : state) {
+    realistic_rows(1 + (g++ & 63), rows, bounds);
+    benchmark::DoNotOptimize(rux::bnlm::sqrt_nm_calc(rows, bounds, 144, 64.0, out.data()));
+  }
+}
+BENCHMARK(BM_BnlmSqrtNoiseModel)->Unit(benchmark::kMicrosecond);
+
+void BM_BnlmNoiseUnitFit(benchmark::State& state) {
+  std::vector<std::vector<double>> curves(64, std::vector<double>(1024));
+  double rows[4][3];
+  int32_t bounds[4][2];
+  for (int g = 0; g < 64; ++g) {
+    realistic_rows(1 + g, rows, bounds);
+    const double peak = rux::bnlm::sqrt_nm_calc(rows, bounds, 144, 64.0, curves[static_cast<std::size_t>(g)].data());
+    const double div = std::pow(2.0, std::ceil(std::log2(std::max(peak / 1024.0, 1.0))));
+    for (double& v : curves[static_cast<std::size_t>(g)]) v /= div;
+  }
+  std::vector<double> v(1024);
+  int32_t x[10], y[9], slope[9];
+  std::size_t k = 0;
+  for (auto _ : state) {
+    v = curves[k++ & 63];
+    rux::bnlm::FitFunc2CFU(v.data(), 1024, 64, 10, x, y, slope, 8, 10);
+    benchmark::DoNotOptimize(x);
+  }
+}
+BENCHMARK(BM_BnlmNoiseUnitFit)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
