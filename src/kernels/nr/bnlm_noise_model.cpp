@@ -308,10 +308,9 @@ inline RootPoint root_mean(const double* row, int m, const SqrtNoiseTables& t) {
 inline double root_variance(const RootPoint& r, const SqrtNoiseTables& t) {
   const double md = r.md;
   const double c = get_lut_val_linear_interp(100.0 * r.f, 500, t.erf);
-  const double variance =
-      (2.5066282746310002 * md * (c + 1.0) + 2.0 * std::exp(-(md * md) / (2.0 * r.var)) * r.sigma) /
-          5.0132565492620005 -
-      r.mean * r.mean;
+  const double variance = (2.5066282746310002 * md * (c + 1.0) + 2.0 * std::exp(-(md * md) / (2.0 * r.var)) * r.sigma) /
+                              5.0132565492620005 -
+                          r.mean * r.mean;
   return variance > 0.0 ? variance : 0.0;
 }
 
