@@ -152,14 +152,15 @@ double reference_sqrt_nm(const double (&nm)[4][3], const int32_t (&ranges)[4][2]
     const double f = 0.5 * md / sigma;
     const bool fine = f < 1.0;
     const double a = bn::get_lut_val_linear_interp(fine ? 10000.0 * f : 100.0 * f, 10000, fine ? t.fine_a : t.coarse_a);
-    const double bb = bn::get_lut_val_linear_interp(fine ? 10000.0 * f : 100.0 * f, 10000, fine ? t.fine_b : t.coarse_b);
+    const double bb =
+        bn::get_lut_val_linear_interp(fine ? 10000.0 * f : 100.0 * f, 10000, fine ? t.fine_b : t.coarse_b);
     const double c = bn::get_lut_val_linear_interp(100.0 * f, 500, t.erf);
     const double denominator = std::sqrt(md) * 10.026513098524001 * sigma;
     const double k = denominator > 1e-8 ? 3.141592653589793 / denominator : 314159265.35897928;
     const double mean = ((2.0 * var + md * md) * bb + md * md * a) * k;
-    double v = (2.5066282746310002 * md * (c + 1.0) + 2.0 * std::exp(-(md * md) / (2.0 * var)) * sigma) /
-                   5.0132565492620005 -
-               mean * mean;
+    double v =
+        (2.5066282746310002 * md * (c + 1.0) + 2.0 * std::exp(-(md * md) / (2.0 * var)) * sigma) / 5.0132565492620005 -
+        mean * mean;
     if (!(v > 0.0)) v = 0.0;
     double e = mean * scale;
     if (!(e > 0.0)) e = 0.0;
@@ -271,8 +272,7 @@ TEST(BnlmNoiseModel, ConfigUnitFitPadsToMaxPoints) {
 
 // The unit fit as written, on PLDecomp calls alone: cap, coarsest fit, finest fit or the tolerance
 // bisection, padding. The library keeps line errors across the search; every word must agree.
-void reference_fit(std::vector<double> v, int step, int max_points, int shift, int32_t* x, int32_t* y,
-                   int32_t* slope) {
+void reference_fit(std::vector<double> v, int step, int max_points, int shift, int32_t* x, int32_t* y, int32_t* slope) {
   const int n = static_cast<int>(v.size());
   for (double& s : v) s = s <= 1023.0 ? s : 1023.0;
   int points = bn::PLDecomp(v.data(), n, step, 100.0, max_points, x, y, slope, shift);
@@ -319,7 +319,8 @@ TEST(BnlmNoiseModel, ConfigUnitFitAgreesWithItsPlainForm) {
   }
   for (int g = 1; g <= 6; ++g) {
     std::vector<double> v(256);
-    for (int i = 0; i < 256; ++i) v[static_cast<std::size_t>(i)] = g * 3.0 * std::pow(i / 32.0, 1.5) - 2.0 * g * std::sin(i / 20.0);
+    for (int i = 0; i < 256; ++i)
+      v[static_cast<std::size_t>(i)] = g * 3.0 * std::pow(i / 32.0, 1.5) - 2.0 * g * std::sin(i / 20.0);
     curves.push_back(v);
   }
   for (const std::vector<double>& curve : curves) {
