@@ -639,8 +639,8 @@ TEST(VmoBnlm, KeptTablesFollowWhatTheyAreMadeOf) {
     float wb_r;
     int32_t power, detail_scale, threshold;
   };
-  const Step steps[] = {{1.0f, 32768, 100, 0},   {1.7f, 32768, 100, 0},   {1.7f, 40000, 100, 512},
-                        {1.7f, 40000, 250, 512}, {1.0f, 32768, 100, 0},   {2.2f, 20000, 250, 1023},
+  const Step steps[] = {{1.0f, 32768, 100, 0},   {1.7f, 32768, 100, 0},  {1.7f, 40000, 100, 512},
+                        {1.7f, 40000, 250, 512}, {1.0f, 32768, 100, 0},  {2.2f, 20000, 250, 1023},
                         {1.0f, 32768, 100, 0},   {1.7f, 40000, 250, 512}};
   auto history = rux_test::make_resolution(1920, 1080, 1920, 1080);
   auto entry = rux_test::make_run_kernel(id::vmo_bnlm, 1);

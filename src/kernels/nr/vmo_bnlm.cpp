@@ -242,8 +242,7 @@ using BlendMemo = rux::ContentMemo<KeptTable, sizeof(BlendKey), 8>;
 
 void build_blend_table(BnlmCurveScratch& s, const BlendKey& key, KeptTable* table) {
   *table = KeptTable{};
-  const jeb_rux_block_utils::arg_alpha_power_t arg{static_cast<double>(key.candidates),
-                                                   static_cast<double>(key.power)};
+  const jeb_rux_block_utils::arg_alpha_power_t arg{static_cast<double>(key.candidates), static_cast<double>(key.power)};
   rux::bnlm::calc_alpha_power_func2(s.sample_x, s.work, arg);
   const double th = static_cast<double>(key.threshold) / 1023.0;
   const double y0 = s.work[0];
