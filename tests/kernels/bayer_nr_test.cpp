@@ -2,6 +2,7 @@
 // b2i_bnr_1_0 kernel class and bnlm_3_1. Expected values are worked out by hand in the comments.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -135,6 +136,85 @@ TEST(BnlmNoiseModel, SquareRootNoiseModel) {
   for (double v : out) ASSERT_FALSE(std::isnan(v));
 }
 
+// The model sampled step by step as written: mean and variance of the root at every level, each
+// grid code interpolated between the levels around it. The library works out the variance only
+// where the grid is filled; every output word must agree.
+double reference_sqrt_nm(const double (&nm)[4][3], const int32_t (&ranges)[4][2], int32_t scale, double gain,
+                         double* out) {
+  const bn::SqrtNoiseTables t = bn::sqrt_noise_tables();
+  int s = 0, b = 0;
+  int32_t p = 0;
+  double e_prev = 0.0, v_prev = 0.0, largest = 0.0;
+  for (int m = 1; m < 32768; ++m) {
+    if (m > ranges[s][1] && s < 3) ++s;
+    const double md = m;
+    double var = nm[s][0] * md * md + nm[s][1] * md + nm[s][2];
+    const double sigma = var > 1e-8 ? std::sqrt(var) : 1e-4;
+    if (!(var > 1e-8)) var = 1e-8;
+    const double f = 0.5 * md / sigma;
+    const bool fine = f < 1.0;
+    const double a = bn::get_lut_val_linear_interp(fine ? 10000.0 * f : 100.0 * f, 10000, fine ? t.fine_a : t.coarse_a);
+    const double bb =
+        bn::get_lut_val_linear_interp(fine ? 10000.0 * f : 100.0 * f, 10000, fine ? t.fine_b : t.coarse_b);
+    const double c = bn::get_lut_val_linear_interp(100.0 * f, 500, t.erf);
+    const double denominator = std::sqrt(md) * 10.026513098524001 * sigma;
+    const double k = denominator > 1e-8 ? 3.141592653589793 / denominator : 314159265.35897928;
+    const double mean = ((2.0 * var + md * md) * bb + md * md * a) * k;
+    double v =
+        (2.5066282746310002 * md * (c + 1.0) + 2.0 * std::exp(-(md * md) / (2.0 * var)) * sigma) / 5.0132565492620005 -
+        mean * mean;
+    if (!(v > 0.0)) v = 0.0;
+    double e = mean * scale;
+    if (!(e > 0.0)) e = 0.0;
+    const int32_t end = e > 0.0 ? (e >= 65535.0 ? 65535 : static_cast<int32_t>(e)) : 0;
+    if (p <= end) {
+      for (int32_t q = p; q <= end; q += 64) {
+        out[q / 64] = m == 1 ? gain * v : gain * (v_prev + (q - e_prev) * (v - v_prev) / (e - e_prev));
+        largest = std::max(largest, out[q / 64]);
+        b = q / 64;
+      }
+      p = p + ((end - p) & ~63) + 64;
+    }
+    e_prev = e;
+    v_prev = v;
+    if (b > 1022 || p > 65534) break;
+  }
+  for (int i = b + 1; i < 1024; ++i) out[i] = out[b];
+  return largest;
+}
+
+TEST(BnlmNoiseModel, SquareRootNoiseModelAgreesWithTheStepByStepModel) {
+  // Rows as the kernels make them (one row over all levels; three rows of a merged frame), and
+  // rows that go negative or flat; scales 64 and 144 and a scale of 0.
+  struct Case {
+    double nm[4][3];
+    int32_t ranges[4][2];
+    int32_t scale;
+  };
+  const Case cases[] = {
+      {{{0.0012, 366.2, 48.8}, {0.0012, 366.2, 48.8}, {0.0012, 366.2, 48.8}, {0.0012, 366.2, 48.8}},
+       {{0, 32767}, {0, 0}, {0, 0}, {0, 0}},
+       144},
+      {{{0.0012, 5.7, 0.01}, {0.0012, 5.7, 0.01}, {0.0012, 5.7, 0.01}, {0.0012, 5.7, 0.01}},
+       {{0, 32767}, {0, 0}, {0, 0}, {0, 0}},
+       64},
+      {{{0.001, 20.0, 3.0}, {0.004, 45.0, 12.0}, {0.002, 80.0, 40.0}, {0.0, 0.0, 0.0}},
+       {{0, 300}, {301, 4000}, {4001, 32767}, {0, 0}},
+       144},
+      {{{-0.01, 2.0, -5.0}, {0.0, 0.0, 0.0}, {0.5, -3.0, 100.0}, {1e-6, 1e-6, 1e-6}},
+       {{0, 50}, {51, 40}, {41, 9000}, {9001, 32767}},
+       64},
+      {{{0.0, 1.0, 0.0}, {0.0, 1.0, 0.0}, {0.0, 1.0, 0.0}, {0.0, 1.0, 0.0}}, {{0, 32767}, {0, 0}, {0, 0}, {0, 0}}, 0},
+  };
+  std::vector<double> fast(1024), slow(1024);
+  for (const Case& c : cases) {
+    const double fast_peak = bn::sqrt_nm_calc(c.nm, c.ranges, c.scale, 64.0, fast.data());
+    const double slow_peak = reference_sqrt_nm(c.nm, c.ranges, c.scale, 64.0, slow.data());
+    EXPECT_EQ(std::memcmp(&fast_peak, &slow_peak, sizeof fast_peak), 0) << c.scale;
+    EXPECT_EQ(std::memcmp(fast.data(), slow.data(), fast.size() * sizeof(double)), 0) << c.scale;
+  }
+}
+
 TEST(BnlmNoiseModel, PiecewiseDecomposition) {
   int32_t x[8], y[8], slope[8];
   // A constant curve: two knots {0, n step - 1}, slope 0.
@@ -177,6 +257,86 @@ TEST(BnlmNoiseModel, ConfigUnitFitPadsToMaxPoints) {
   EXPECT_EQ(big[3], 4095.0);
   EXPECT_EQ((std::vector<int32_t>{x[0], x[1], x[2], x[5], y[0], y[4]}),
             (std::vector<int32_t>{0, 19, 19, 19, 4095, 4095}));
+  // A flat tail ends the fit early: 0 up to 49, rising by 1 to 50 at 99, flat to 199. Tol 100 sees
+  // a flat curve; tol 0.5 fits knots 49 and 99 (the last sample off 50 is 98), slope 50 / 50 * 16.
+  // Padding runs on past 99 one by one: y[1] = 0 + (50 * 16 >> 4) = 50, then 50 with slope 0,
+  // whatever the arrays held before (here slopes of -16 that must not leak into the padding).
+  std::vector<double> tail(200);
+  for (int i = 0; i < 200; ++i) tail[static_cast<std::size_t>(i)] = std::clamp(i - 49, 0, 50);
+  std::fill_n(x, 6, -16);
+  std::fill_n(y, 5, -16);
+  std::fill_n(slope, 5, -16);
+  bn::FitFunc2CFU(tail.data(), 200, 1, 6, x, y, slope, 4, 12);
+  EXPECT_EQ(vec(x), (std::vector<int32_t>{49, 99, 100, 101, 102, 103}));
+  EXPECT_EQ(vec(y), (std::vector<int32_t>{0, 50, 50, 50, 50}));
+  EXPECT_EQ(vec(slope), (std::vector<int32_t>{16, 0, 0, 0, 0}));
+}
+
+// The unit fit as written, on PLDecomp calls alone: cap, coarsest fit, finest fit or the tolerance
+// bisection, padding. The library keeps line errors across the search; every word must agree.
+void reference_fit(std::vector<double> v, int step, int max_points, int shift, int32_t* x, int32_t* y, int32_t* slope) {
+  const int n = static_cast<int>(v.size());
+  for (double& s : v) s = s <= 1023.0 ? s : 1023.0;
+  int points = bn::PLDecomp(v.data(), n, step, 100.0, max_points, x, y, slope, shift);
+  if (points == -1) {
+    for (int i = 0; i < max_points; ++i) x[i] = i;
+    for (int i = 0; i + 1 < max_points; ++i) y[i] = slope[i] = 0;
+    return;
+  }
+  const int fine = bn::PLDecomp(v.data(), n, step, 0.5, max_points, x, y, slope, shift);
+  if (fine != -1) {
+    points = fine;
+  } else {
+    double lo = 0.5, hi = 100.0;
+    for (int iteration = 0; iteration < 64; ++iteration) {
+      const double t = (hi + lo) * 0.5;
+      const int p = bn::PLDecomp(v.data(), n, step, t, max_points, x, y, slope, shift);
+      if (p < 1) {
+        lo = t;
+        continue;
+      }
+      points = p;
+      if (t - lo < 0.001) break;
+      hi = t;
+    }
+  }
+  if (points >= max_points) return;
+  const int32_t completed = y[points - 2] + ((x[points - 1] - x[points - 2]) * slope[points - 2] >> shift);
+  for (int i = points; i < max_points; ++i) x[i] = std::min(n * step - 1, x[points - 1] + (i - points + 1));
+  for (int i = points - 1; i + 1 < max_points; ++i) {
+    y[i] = completed;
+    slope[i] = 0;
+  }
+}
+
+TEST(BnlmNoiseModel, ConfigUnitFitAgreesWithItsPlainForm) {
+  // Noise curves of 1024 samples 64 apart (a rise to a plateau, with a kink) into 10 knots, and
+  // shading-like curves of 256 samples into 6 knots.
+  std::vector<std::vector<double>> curves;
+  for (int g = 1; g <= 6; ++g) {
+    std::vector<double> v(1024);
+    for (int i = 0; i < 1024; ++i) v[static_cast<std::size_t>(i)] = std::min(900.0, g * 40.0 * std::sqrt(i + 1.0));
+    v[300] += 7.0 * g;
+    curves.push_back(v);
+  }
+  for (int g = 1; g <= 6; ++g) {
+    std::vector<double> v(256);
+    for (int i = 0; i < 256; ++i)
+      v[static_cast<std::size_t>(i)] = g * 3.0 * std::pow(i / 32.0, 1.5) - 2.0 * g * std::sin(i / 20.0);
+    curves.push_back(v);
+  }
+  for (const std::vector<double>& curve : curves) {
+    const bool noise = curve.size() == 1024;
+    const int step = noise ? 64 : 1, points = noise ? 10 : 6, shift = noise ? 8 : 4;
+    int32_t x[10] = {}, y[9] = {}, slope[9] = {};
+    int32_t rx[10] = {}, ry[9] = {}, rslope[9] = {};
+    std::vector<double> v = curve;
+    bn::FitFunc2CFU(v.data(), static_cast<int>(v.size()), step, points, x, y, slope, shift, 10);
+    reference_fit(curve, step, points, shift, rx, ry, rslope);
+    EXPECT_EQ(vec(x), vec(rx));
+    EXPECT_EQ(vec(y), vec(ry));
+    EXPECT_EQ(vec(slope), vec(rslope));
+  }
 }
 
 TEST(BnlmNoiseModel, ConfigUnitFitOfAnUnfittableCurve) {

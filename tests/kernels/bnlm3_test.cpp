@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "frame/kernel_ids.h"
@@ -469,6 +470,65 @@ TEST(Bnlm3Family, ExposureSwitchAndTheHdrCount) {
     Record r;
     ASSERT_EQ(in.run_kernel(c.kernel, nullptr, &r), 0);
     EXPECT_EQ(r.cu_input_compression_x[1], c.compression_x1) << c.kernel << " " << c.shdr_ldr_mode;
+  }
+}
+
+// The noise curve and the shading units are kept per thread by what they are made of (noise rows,
+// polynomials), apart from the rest of the inputs. On one thread, frames whose exposure, gains and
+// noise gain move back and forth must give what a thread that has kept nothing gives.
+TEST(Bnlm3Family, KeptCurvesFollowWhatTheyAreMadeOf) {
+  struct Step {
+    int32_t total_gain;
+    float wb_r, analog_gain;
+    int32_t exposures;
+  };
+  const Step steps[] = {{4, 1.9f, 1.0f, 1}, {4, 1.9f, 2.5f, 1}, {9, 1.9f, 2.5f, 1}, {9, 2.2f, 2.5f, 1},
+                        {4, 1.9f, 1.0f, 1}, {4, 1.9f, 1.0f, 2}, {9, 2.2f, 3.0f, 2}, {4, 1.9f, 1.0f, 1}};
+  auto shading = std::make_unique<rux::jeb_rux_algo_shading_table_t>(defaults<rux::jeb_rux_algo_shading_table_t>());
+  shading->width = 16;
+  shading->height = 12;
+  for (int k = 0; k < 16 * 12; ++k) shading->channel_r[k] = 1.0f + 0.002f * static_cast<float>(k);
+  jeb_isp_vmo_resolution_info history{};
+  history.input_width = history.output_width = 4096;
+  history.input_height = history.output_height = 3072;
+  jeb_isp_vmo_run_kernels entry;
+  std::memset(&entry, 0, sizeof entry);
+  entry.enable = 1;
+  entry.resolution_history = &history;
+  for (const Step& step : steps) {
+    Inputs in;
+    in.bnlm3.nm_coeffs[0] = 40;
+    in.bnlm3.nm_coeffs[1] = 3000000;
+    in.bnlm3.nm_coeffs[2] = 100000;
+    in.bnlm3.total_gain = step.total_gain;
+    in.wb.r = step.wb_r;
+    in.wb_in = &in.wb;
+    in.exposure.num_of_exposures = step.exposures;
+    in.exposure.exposure_times[0] = 100;
+    in.exposure.exposure_times[1] = 800;
+    in.exposure.analog_gain[0] = step.analog_gain;
+    in.exposure_in = &in.exposure;
+    in.general.bit_depth_packed = 10;
+    in.general_in = &in.general;
+    for (jeb_rux_uuid kernel : {id::bnlm_3_0, id::bnlm_3_2}) {
+      const auto run = [&](Record* r) {
+        std::memset(r, 0, sizeof *r);
+        return kernel == id::bnlm_3_0
+                   ? jeb_rux_compute_bnlm_3_0(&entry, in.bnlm3_in, in.wb_in, in.general_in, shading.get(), nullptr,
+                                              nullptr, nullptr, nullptr, in.exposure_in, nullptr, nullptr, r)
+                   : jeb_rux_compute_bnlm_3_2(&entry, in.bnlm3_in, nullptr, in.wb_in, in.general_in, shading.get(),
+                                              nullptr, nullptr, nullptr, nullptr, in.exposure_in, nullptr, nullptr,
+                                              nullptr, nullptr, r);
+      };
+      Record kept;
+      Record fresh;
+      ASSERT_EQ(run(&kept), 0);
+      int32_t fresh_result = -1;
+      std::thread([&] { fresh_result = run(&fresh); }).join();
+      ASSERT_EQ(fresh_result, 0);
+      EXPECT_EQ(std::memcmp(&kept, &fresh, sizeof kept), 0)
+          << kernel << " gain " << step.total_gain << " r " << step.wb_r << " exposures " << step.exposures;
+    }
   }
 }
 

@@ -631,6 +631,42 @@ TEST(VmoBnlm, RepeatedCallsFollowEveryInput) {
             (std::vector<int32_t>{1, 0, 3}));
 }
 
+// The Gaussian table is kept by the detail scale and each blend table by its count, power and
+// threshold, apart from the record: frames that move the gains, the blend powers and the detail
+// scale back and forth on one thread give what a thread that has kept nothing gives.
+TEST(VmoBnlm, KeptTablesFollowWhatTheyAreMadeOf) {
+  struct Step {
+    float wb_r;
+    int32_t power, detail_scale, threshold;
+  };
+  const Step steps[] = {{1.0f, 32768, 100, 0},   {1.7f, 32768, 100, 0},  {1.7f, 40000, 100, 512},
+                        {1.7f, 40000, 250, 512}, {1.0f, 32768, 100, 0},  {2.2f, 20000, 250, 1023},
+                        {1.0f, 32768, 100, 0},   {1.7f, 40000, 250, 512}};
+  auto history = rux_test::make_resolution(1920, 1080, 1920, 1080);
+  auto entry = rux_test::make_run_kernel(id::vmo_bnlm, 1);
+  entry.resolution_history = &history;
+  for (const Step& step : steps) {
+    BnlmInputs in;
+    in.lsca._maxRadius = 1023.0f;
+    in.wb.r = step.wb_r;
+    in.bnlm.sad_detailixluty[0] = step.detail_scale;
+    for (int k = 0; k < 4; ++k) {
+      in.bnlm.blend_power[k] = step.power + 1000 * k;
+      in.bnlm.blend_th[k] = step.threshold;
+    }
+    jeb_rux_isp_vmo_bnlm_t kept;
+    jeb_rux_isp_vmo_bnlm_t fresh;
+    std::memset(&kept, 0, sizeof kept);
+    std::memset(&fresh, 0, sizeof fresh);
+    ASSERT_EQ(in.run(&entry, &kept), 0);
+    int32_t fresh_result = -1;
+    std::thread([&] { fresh_result = in.run(&entry, &fresh); }).join();
+    ASSERT_EQ(fresh_result, 0);
+    EXPECT_EQ(std::memcmp(&kept, &fresh, sizeof kept), 0)
+        << "r " << step.wb_r << " power " << step.power << " scale " << step.detail_scale;
+  }
+}
+
 TEST(VmoBnlm, MissingRecordsAreRefused) {
   BnlmInputs in;
   EXPECT_EQ(in.run(nullptr, nullptr), -1);

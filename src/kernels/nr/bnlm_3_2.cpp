@@ -251,6 +251,49 @@ int32_t geometry(const jeb_isp_vmo_run_kernels* run_kernels, Record* w, int32_t*
   return s;
 }
 
+// One lens-shading unit: the six-knot fit of the shading curve of one channel's polynomial.
+struct ShadingFit {
+  int32_t x[6], y[5], slope[5];
+};
+
+// What the fit reads: the polynomial, the sample shift and the fourth-root switch.
+struct ShadingFitKey {
+  double poly[5];
+  int32_t shift, quarter;
+};
+
+// Every channel of bnlm_3_0 and bnlm_3_2 in a frame, and the last frame's.
+using ShadingFitMemo = rux::ContentMemo<ShadingFit, sizeof(ShadingFitKey), 16>;
+
+void fit_shading_curve(const double* p, int shift, bool quarter, ShadingFit* fit) {
+  double v[256];
+  for (int i = 0; i < 256; ++i) {
+    const int64_t x = rux_numeric::saturating_shl(i, shift);
+    v[i] = rux::bnlm::lsc_coeff_func(p, limit(x, 0, std::numeric_limits<int32_t>::max()), quarter);
+  }
+  rux::bnlm::FitFunc2CFU(v, 256, 1, 6, fit->x, fit->y, fit->slope, 4, 10);
+}
+
+// The unit of a polynomial, kept per thread by the polynomial's bytes: a frame whose gains or
+// exposure moved but left the polynomial as it was fits nothing.
+const ShadingFit& shading_fit(const double* p, int shift, bool quarter) {
+  ShadingFitKey key;
+  std::memset(&key, 0, sizeof key);
+  std::copy_n(p, 5, key.poly);
+  key.shift = shift;
+  key.quarter = quarter ? 1 : 0;
+  const auto build = [&](ShadingFit* fit) {
+    *fit = ShadingFit{};
+    fit_shading_curve(p, shift, quarter, fit);
+    return true;
+  };
+  const ShadingFit* kept = rux::kept_or_built<ShadingFitMemo>({rux::KeyPart{&key, sizeof key}}, build);
+  if (kept != nullptr) return *kept;
+  ShadingFit& fresh = rux::this_thread_object<ShadingFit>();
+  build(&fresh);
+  return fresh;
+}
+
 void shading_units(const rux::jeb_rux_algo_bnlm3_t& t, const rux::jeb_rux_algo_wb_gains_accurate_t* wb,
                    const rux::jeb_rux_algo_shading_table_t* shading, const FrameState& f, int32_t width, int32_t height,
                    int32_t s, Record* w) {
@@ -280,14 +323,11 @@ void shading_units(const rux::jeb_rux_algo_bnlm3_t& t, const rux::jeb_rux_algo_w
   const int order[4] = {0, 3, 1, 2};
   const bool straight = f.choice_luma == 1;
   const ShadingUnit targets[4] = {straight ? gr : gb, straight ? gb : gr, straight ? r : b, straight ? b : r};
-  double v[256];
   for (int k = 0; k < 4; ++k) {
-    const double* p = poly[order[k]];
-    for (int i = 0; i < 256; ++i) {
-      const int64_t x = rux_numeric::saturating_shl(i, shift);
-      v[i] = rux::bnlm::lsc_coeff_func(p, limit(x, 0, std::numeric_limits<int32_t>::max()), f.high_depth);
-    }
-    rux::bnlm::FitFunc2CFU(v, 256, 1, 6, targets[k].x, targets[k].y, targets[k].slope, 4, 10);
+    const ShadingFit& fit = shading_fit(poly[order[k]], shift, f.high_depth);
+    std::copy_n(fit.x, 6, targets[k].x);
+    std::copy_n(fit.y, 5, targets[k].y);
+    std::copy_n(fit.slope, 5, targets[k].slope);
   }
 }
 
@@ -567,28 +607,75 @@ void companding(const FrameState& f, const jeb_dlexa_results* dlexa, Record* w) 
   std::copy_n(defaults.cu_output_compression_slope, 15, w->cu_output_compression_slope);
 }
 
+// The sampled noise model of a set of rows: its peak and, when asked for, its patch unit (the
+// samples normalised by the peak's power of two and fitted).
+struct NoiseCurve {
+  double peak;
+  int32_t x[10], y[9], slope[9];
+};
+
+// What the sampling and the fit read: the rows, their bounds, the code scale and whether the unit
+// is fitted.
+struct NoiseCurveKey {
+  double rows[4][3];
+  int32_t bounds[4][2];
+  int32_t scale, fitted;
+};
+
+// bnlm_3_0 and bnlm_3_2 of a frame share the curve when their rows agree.
+using NoiseCurveMemo = rux::ContentMemo<NoiseCurve, sizeof(NoiseCurveKey), 4>;
+
+void sample_noise_curve(const NoiseRows& nr, int32_t scale, bool fitted, NoiseCurve* curve) {
+  double* samples = rux::this_thread_object<std::array<double, 1024>>().data();
+  curve->peak = rux::bnlm::sqrt_nm_calc(nr.rows, nr.bounds, scale, 64.0, samples);
+  const double v = curve->peak / 1024.0;
+  if (v > 1.0) {
+    const double div = std::pow(2.0, norm_exponent(v));
+    for (int i = 0; i < 1024; ++i) samples[i] /= div;
+  }
+  if (fitted) rux::bnlm::FitFunc2CFU(samples, 1024, 64, 10, curve->x, curve->y, curve->slope, 8, 10);
+}
+
+// The curve of these rows, kept per thread by the rows, bounds and scale: exposure and gains that
+// move without moving the rows sample nothing.
+const NoiseCurve& noise_curve(const NoiseRows& nr, int32_t scale, bool fitted) {
+  NoiseCurveKey key;
+  std::memset(&key, 0, sizeof key);
+  std::memcpy(key.rows, nr.rows, sizeof nr.rows);
+  std::memcpy(key.bounds, nr.bounds, sizeof nr.bounds);
+  key.scale = scale;
+  key.fitted = fitted ? 1 : 0;
+  const auto build = [&](NoiseCurve* curve) {
+    *curve = NoiseCurve{};
+    sample_noise_curve(nr, scale, fitted, curve);
+    return true;
+  };
+  const NoiseCurve* kept = rux::kept_or_built<NoiseCurveMemo>({rux::KeyPart{&key, sizeof key}}, build);
+  if (kept != nullptr) return *kept;
+  NoiseCurve& fresh = rux::this_thread_object<NoiseCurve>();
+  build(&fresh);
+  return fresh;
+}
+
 void noise_and_companding(Variant variant, const rux::jeb_rux_algo_bnlm3_t& t, const rux::jeb_rux_algo_sve_t* sve,
                           const rux::jeb_rux_algo_exposure_parameters_t* exposure, const jeb_dlexa_results* dlexa,
                           const rux::jeb_rux_algo_dol_1_0_t* dol, const FrameState& f, Record* w) {
   const NoiseRows nr = noise_rows(t, sve, exposure, dol, f);
   const int32_t scale = f.luma_scales ? 64 : 144;
   const int32_t k_factor = f.luma_scales ? 4 : 9;
-  double* samples = rux::this_thread_object<std::array<double, 1024>>().data();
-  const double peak = rux::bnlm::sqrt_nm_calc(nr.rows, nr.bounds, scale, 64.0, samples);
-  const double v = peak / 1024.0;
-  if (v > 1.0) {
-    const int32_t q = norm_exponent(v);
-    const double div = std::pow(2.0, q);
-    for (int i = 0; i < 1024; ++i) samples[i] /= div;
-    normalise(t, q, w);
-  }
   // bnlm_3_0 takes the nine-knot curve for compressed input whatever the exposure switch.
   const bool compressed = f.mode > 0 && f.exposure;
-  if (compressed && (variant == Variant::k3_0 || exposure->shdr_ldr_mode == 0)) {
+  const bool nine_knots = compressed && (variant == Variant::k3_0 || exposure->shdr_ldr_mode == 0);
+  const NoiseCurve& curve = noise_curve(nr, scale, !nine_knots);
+  const double v = curve.peak / 1024.0;
+  if (v > 1.0) normalise(t, norm_exponent(v), w);
+  if (nine_knots) {
     const double g = t.total_gain > 1 ? t.total_gain : 1.0;
     nine_knot_patch(t, dol, t.nm_coeffs[1] / 32768.0 * g, f, k_factor, w);
   } else {
-    rux::bnlm::FitFunc2CFU(samples, 1024, 64, 10, w->cu_nm_patch_x, w->cu_nm_patch_y, w->cu_nm_patch_slope, 8, 10);
+    std::copy_n(curve.x, 10, w->cu_nm_patch_x);
+    std::copy_n(curve.y, 9, w->cu_nm_patch_y);
+    std::copy_n(curve.slope, 9, w->cu_nm_patch_slope);
   }
   const double ratio = block_ratio(f);
   for (int i = 0; i < 10; ++i) w->cu_nm_block_x[i] = trunc_to_int(w->cu_nm_patch_x[i] * ratio);

@@ -40,20 +40,22 @@ int32_t round_even(float x) { return rux_numeric::saturate_to_int(static_cast<do
 int32_t table_index(int32_t x) { return std::clamp(x, 0, kPowerTableSize - 1); }
 
 // The first code, in the order s1 (slowest), s2, s3, f2, f1 (fastest), of every value of the
-// three-term form in (0, 1], in units of 2^-14, descending; then the zero row.
-std::array<Qnn3Row, kQnn3Rows> build_qnn3() {
+// three-term form in (0, 1], in units of 2^-14, descending; then the zero row. Built by the
+// compiler: the table is constant data, nothing is made at run time.
+constexpr std::array<Qnn3Row, kQnn3Rows> build_qnn3() {
   constexpr int kUnit = 16384;
-  std::vector<Qnn3Row> first(kUnit + 1);
-  std::vector<bool> seen(kUnit + 1, false);
+  // For each value, 1 + the position of its first code in the search order (0: not reached).
+  std::array<int32_t, kUnit + 1> first{};
+  int32_t code = 0;
   for (int s1 = 0; s1 <= 14; ++s1) {
     for (int s2 = 0; s2 <= 14; ++s2) {
       for (int s3 = 0; s3 <= 14; ++s3) {
         for (int f2 = 0; f2 <= 1; ++f2) {
           for (int f1 = 0; f1 <= 1; ++f1) {
+            ++code;
             const int u = (kUnit >> s1) + (f1 != 0 ? -1 : 1) * (kUnit >> s2) + (f2 != 0 ? -1 : 1) * (kUnit >> s3);
-            if (u <= 0 || u > kUnit || seen[static_cast<std::size_t>(u)]) continue;
-            seen[static_cast<std::size_t>(u)] = true;
-            first[static_cast<std::size_t>(u)] = Qnn3Row{u / static_cast<double>(kUnit), f1, f2, s1, s2, s3};
+            if (u <= 0 || u > kUnit || first[static_cast<std::size_t>(u)] != 0) continue;
+            first[static_cast<std::size_t>(u)] = code;
           }
         }
       }
@@ -62,35 +64,43 @@ std::array<Qnn3Row, kQnn3Rows> build_qnn3() {
   std::array<Qnn3Row, kQnn3Rows> table{};
   int row = 0;
   for (int u = kUnit; u >= 1 && row < kQnn3Rows - 1; --u) {
-    if (seen[static_cast<std::size_t>(u)]) table[static_cast<std::size_t>(row++)] = first[static_cast<std::size_t>(u)];
+    const int32_t c = first[static_cast<std::size_t>(u)] - 1;
+    if (c < 0) continue;
+    table[static_cast<std::size_t>(row++)] =
+        Qnn3Row{u / static_cast<double>(kUnit), c % 2, c / 2 % 2, c / 900, c / 60 % 15, c / 4 % 15};
   }
   table[kQnn3Rows - 1] = Qnn3Row{0.0, 0, 1, 14, 14, 14};
   return table;
 }
 
 // The same for the two-term form in units of 2^-10, in the order s1 (slowest), s2, f1.
-std::array<Qnn2Row, kQnn2Rows> build_qnn2() {
+constexpr std::array<Qnn2Row, kQnn2Rows> build_qnn2() {
   constexpr int kUnit = 1024;
-  std::vector<Qnn2Row> first(kUnit + 1);
-  std::vector<bool> seen(kUnit + 1, false);
+  std::array<int32_t, kUnit + 1> first{};
+  int32_t code = 0;
   for (int s1 = 0; s1 <= 10; ++s1) {
     for (int s2 = 0; s2 <= 10; ++s2) {
       for (int f1 = 0; f1 <= 1; ++f1) {
+        ++code;
         const int u = (kUnit >> s1) + (f1 != 0 ? -1 : 1) * (kUnit >> s2);
-        if (u <= 0 || u > kUnit || seen[static_cast<std::size_t>(u)]) continue;
-        seen[static_cast<std::size_t>(u)] = true;
-        first[static_cast<std::size_t>(u)] = Qnn2Row{u / static_cast<double>(kUnit), f1, s1, s2};
+        if (u <= 0 || u > kUnit || first[static_cast<std::size_t>(u)] != 0) continue;
+        first[static_cast<std::size_t>(u)] = code;
       }
     }
   }
   std::array<Qnn2Row, kQnn2Rows> table{};
   int row = 0;
   for (int u = kUnit; u >= 1 && row < kQnn2Rows - 1; --u) {
-    if (seen[static_cast<std::size_t>(u)]) table[static_cast<std::size_t>(row++)] = first[static_cast<std::size_t>(u)];
+    const int32_t c = first[static_cast<std::size_t>(u)] - 1;
+    if (c < 0) continue;
+    table[static_cast<std::size_t>(row++)] = Qnn2Row{u / static_cast<double>(kUnit), c % 2, c / 22, c / 2 % 11};
   }
   table[kQnn2Rows - 1] = Qnn2Row{0.0, 1, 14, 14};
   return table;
 }
+
+constexpr std::array<Qnn3Row, kQnn3Rows> kQnn3Table = build_qnn3();
+constexpr std::array<Qnn2Row, kQnn2Rows> kQnn2Table = build_qnn2();
 
 // The nearest row of a descending table: the first row not above y and the one before it; the
 // smaller value wins a tie. Rows further away are further from y by at least one table step.
@@ -168,15 +178,9 @@ const float* power_table() {
   return table.data();
 }
 
-const Qnn3Row* qnn3_table() {
-  static const std::array<Qnn3Row, kQnn3Rows> table = build_qnn3();
-  return table.data();
-}
+const Qnn3Row* qnn3_table() { return kQnn3Table.data(); }
 
-const Qnn2Row* qnn2_table() {
-  static const std::array<Qnn2Row, kQnn2Rows> table = build_qnn2();
-  return table.data();
-}
+const Qnn2Row* qnn2_table() { return kQnn2Table.data(); }
 
 int nearest_qnn3_row(double y) { return nearest_row(qnn3_table(), kQnn3Rows, y); }
 int nearest_qnn2_row(double y) { return nearest_row(qnn2_table(), kQnn2Rows, y); }

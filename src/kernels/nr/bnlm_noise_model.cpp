@@ -89,6 +89,48 @@ double line_error(const double* v, int s, int e, int step, int shift) {
   return worst;
 }
 
+// Line errors of the curve a FitFunc2CFU call is fitting: err(s, e) does not depend on the
+// tolerance, and the tolerance search asks about the same segments again and again. Each slot holds
+// err itself or, when a scan stopped at the first sample past the tolerance, a value err is at
+// least. Direct-mapped, per thread; a new curve starts a new generation, so nothing is cleared.
+struct LineErrorCache {
+  static constexpr int kSlots = 4096;
+  uint64_t key[kSlots];
+  uint64_t generation[kSlots];
+  double value[kSlots];
+  bool exact[kSlots];
+  uint64_t current = 0;
+};
+
+// Whether err(s, e) of v is above tol, a number (the search compares nothing else): from the
+// cache when it can tell, else by a scan that stops at the first sample past tol.
+bool line_error_above(LineErrorCache& cache, const double* v, int s, int e, int step, int shift, double tol) {
+  const uint64_t key = (static_cast<uint64_t>(static_cast<uint32_t>(s)) << 32) | static_cast<uint32_t>(e);
+  const std::size_t slot =
+      (static_cast<std::size_t>(static_cast<uint32_t>(s)) * 2654435761u + static_cast<uint32_t>(e)) %
+      LineErrorCache::kSlots;
+  const bool kept = cache.generation[slot] == cache.current && cache.key[slot] == key;
+  if (kept && (cache.exact[slot] || cache.value[slot] > tol)) return cache.value[slot] > tol;
+  // The scan of line_error, the same terms in the same order.
+  const int32_t base = round_half_away(v[s]);
+  const int32_t k = round_half_away((v[e] - v[s]) / (static_cast<double>(e - s) * step) * std::ldexp(1.0, shift));
+  double worst = 0.0;
+  bool exact = true;
+  for (int i = s; i < e; ++i) {
+    const int32_t rise = shift_right_arith(wrap_mul(wrap_mul(i - s, k), step), shift);
+    worst = std::max(worst, std::fabs(static_cast<double>(wrap_add(rise, base)) - v[i]));
+    if (worst > tol) {
+      exact = i + 1 == e;
+      break;
+    }
+  }
+  cache.key[slot] = key;
+  cache.generation[slot] = cache.current;
+  cache.value[slot] = worst;
+  cache.exact[slot] = exact;
+  return worst > tol;
+}
+
 // The two-knot unit of a curve that the tolerance cannot tell from a flat line at `level`.
 int flat_unit(int n, int step, double level, int32_t* x, int32_t* y, int32_t* slope) {
   x[0] = 0;
@@ -100,11 +142,12 @@ int flat_unit(int n, int step, double level, int32_t* x, int32_t* y, int32_t* sl
 
 // e^-z I_v(z), the exponentially scaled modified Bessel function of the first kind: its power
 // series for small z, the asymptotic expansion (every term of which is then far below double
-// precision before the series turns) for large z.
-double scaled_bessel_i(double v, double z) {
+// precision before the series turns) for large z. The series takes log(z / 2) and lgamma(v + 1)
+// from the caller, who works them out once for all orders and all arguments respectively.
+double scaled_bessel_i(double v, double z, double log_half, double lgamma_v1) {
   if (z < 40.0) {
     const double half = 0.5 * z;
-    double term = std::exp(v * std::log(half) - z - std::lgamma(v + 1.0));
+    double term = std::exp(v * log_half - z - lgamma_v1);
     double sum = term;
     const double q = half * half;
     for (int k = 0; k < 1000; ++k) {
@@ -128,20 +171,35 @@ double scaled_bessel_i(double v, double z) {
   return sum / std::sqrt(2.0 * 3.141592653589793 * z);
 }
 
+// 10^k by the standard power function, for the exponents round_10_digits meets (its values run
+// from about 1e-9 to 1e8), worked out once.
+class PowersOfTen {
+ public:
+  PowersOfTen() {
+    for (int k = kLow; k <= kHigh; ++k) powers_[k - kLow] = std::pow(10.0, k);
+  }
+  double operator()(int k) const { return k >= kLow && k <= kHigh ? powers_[k - kLow] : std::pow(10.0, k); }
+
+ private:
+  static constexpr int kLow = -32;
+  static constexpr int kHigh = 32;
+  double powers_[kHigh - kLow + 1];
+};
+
 // x rounded to 10 significant decimal digits (the nearest double to that decimal).
-double round_10_digits(double x) {
+double round_10_digits(double x, const PowersOfTen& pow10) {
   if (!(x > 0.0)) return x;
   int e = static_cast<int>(std::floor(std::log10(x)));
-  double scaled = x * std::pow(10.0, 9 - e);
+  double scaled = x * pow10(9 - e);
   if (scaled >= 1e10) {
     ++e;
-    scaled = x * std::pow(10.0, 9 - e);
+    scaled = x * pow10(9 - e);
   } else if (scaled < 1e9) {
     --e;
-    scaled = x * std::pow(10.0, 9 - e);
+    scaled = x * pow10(9 - e);
   }
   const double digits = std::round(scaled);
-  return 9 - e >= 0 ? digits / std::pow(10.0, 9 - e) : digits * std::pow(10.0, e - 9);
+  return 9 - e >= 0 ? digits / pow10(9 - e) : digits * pow10(e - 9);
 }
 
 constexpr int kNoiseTableSize = 10001;
@@ -155,14 +213,22 @@ struct NoiseTableStore {
         coarse_a(kNoiseTableSize),
         coarse_b(kNoiseTableSize),
         erf(kErfTableSize) {
-    const auto fill = [](std::vector<double>& a, std::vector<double>& b, double unit, bool round10) {
+    const PowersOfTen pow10;
+    // The orders of table A (-1/4, 3/4, 5/4) and table B (1/4), and lgamma(v + 1) of each.
+    const double orders[4] = {-0.25, 0.75, 1.25, 0.25};
+    double lgammas[4];
+    for (int i = 0; i < 4; ++i) lgammas[i] = std::lgamma(orders[i] + 1.0);
+    const auto fill = [&](std::vector<double>& a, std::vector<double>& b, double unit, bool round10) {
       for (int k = 0; k < kNoiseTableSize; ++k) {
         const double f = k == 0 ? std::ldexp(1.0, -52) : k / unit;
         const double z = f * f;
-        const double va = scaled_bessel_i(-0.25, z) + scaled_bessel_i(0.75, z) + scaled_bessel_i(1.25, z);
-        const double vb = scaled_bessel_i(0.25, z);
-        a[static_cast<std::size_t>(k)] = round10 ? round_10_digits(va) : va;
-        b[static_cast<std::size_t>(k)] = round10 ? round_10_digits(vb) : vb;
+        const double log_half = z < 40.0 ? std::log(0.5 * z) : 0.0;
+        double i[4];
+        for (int o = 0; o < 4; ++o) i[o] = scaled_bessel_i(orders[o], z, log_half, lgammas[o]);
+        const double va = i[0] + i[1] + i[2];
+        const double vb = i[3];
+        a[static_cast<std::size_t>(k)] = round10 ? round_10_digits(va, pow10) : va;
+        b[static_cast<std::size_t>(k)] = round10 ? round_10_digits(vb, pow10) : vb;
       }
     };
     fill(fine_a, fine_b, 10000.0, true);
@@ -240,44 +306,69 @@ SqrtNoiseTables sqrt_noise_tables() {
                          store.erf.data()};
 }
 
+namespace {
+
+// One level of the model: what the variance of the root needs besides the tables.
+struct RootPoint {
+  double md, var, sigma, f, mean;
+};
+
+// The mean of the root at level m of `row` (and what its variance needs).
+inline RootPoint root_mean(const double* row, int m, const SqrtNoiseTables& t) {
+  RootPoint r;
+  r.md = m;
+  const double md = r.md;
+  r.var = row[0] * md * md + row[1] * md + row[2];
+  if (!(r.var > 1e-8)) {
+    r.sigma = 1e-4;
+    r.var = 1e-8;
+  } else {
+    r.sigma = std::sqrt(r.var);
+  }
+  r.f = 0.5 * md / r.sigma;
+  double a;
+  double bb;
+  if (r.f < 1.0) {
+    a = get_lut_val_linear_interp(10000.0 * r.f, 10000, t.fine_a);
+    bb = get_lut_val_linear_interp(10000.0 * r.f, 10000, t.fine_b);
+  } else {
+    a = get_lut_val_linear_interp(100.0 * r.f, 10000, t.coarse_a);
+    bb = get_lut_val_linear_interp(100.0 * r.f, 10000, t.coarse_b);
+  }
+  const double denominator = std::sqrt(md) * 10.026513098524001 * r.sigma;
+  const double k = denominator > 1e-8 ? 3.141592653589793 / denominator : 314159265.35897928;
+  r.mean = ((2.0 * r.var + md * md) * bb + md * md * a) * k;
+  return r;
+}
+
+// The variance of the root at a level, 0 when not above 0.
+inline double root_variance(const RootPoint& r, const SqrtNoiseTables& t) {
+  const double md = r.md;
+  const double c = get_lut_val_linear_interp(100.0 * r.f, 500, t.erf);
+  const double variance = (2.5066282746310002 * md * (c + 1.0) + 2.0 * std::exp(-(md * md) / (2.0 * r.var)) * r.sigma) /
+                              5.0132565492620005 -
+                          r.mean * r.mean;
+  return variance > 0.0 ? variance : 0.0;
+}
+
+}  // namespace
+
 double sqrt_nm_calc(const double (&nm)[4][3], const int32_t (&ranges)[4][2], int32_t scale, double gain, double* out) {
   const SqrtNoiseTables t = sqrt_noise_tables();
   int s = 0;
   int32_t p = 0;
   int b = 0;
   double e_prev = 0.0;
+  // The variance of a level is needed only where the grid is filled: at that level and the one
+  // before it. It is worked out then, from the previous level kept as it was.
+  RootPoint prev{};
   double v_prev = 0.0;
+  bool v_prev_known = true;
   double largest = 0.0;
   for (int m = 1; m < 32768; ++m) {
     if (m > ranges[s][1] && s < 3) ++s;
-    const double md = m;
-    double var = nm[s][0] * md * md + nm[s][1] * md + nm[s][2];
-    double sigma;
-    if (!(var > 1e-8)) {
-      sigma = 1e-4;
-      var = 1e-8;
-    } else {
-      sigma = std::sqrt(var);
-    }
-    const double f = 0.5 * md / sigma;
-    double a;
-    double bb;
-    if (f < 1.0) {
-      a = get_lut_val_linear_interp(10000.0 * f, 10000, t.fine_a);
-      bb = get_lut_val_linear_interp(10000.0 * f, 10000, t.fine_b);
-    } else {
-      a = get_lut_val_linear_interp(100.0 * f, 10000, t.coarse_a);
-      bb = get_lut_val_linear_interp(100.0 * f, 10000, t.coarse_b);
-    }
-    const double c = get_lut_val_linear_interp(100.0 * f, 500, t.erf);
-    const double denominator = std::sqrt(md) * 10.026513098524001 * sigma;
-    const double k = denominator > 1e-8 ? 3.141592653589793 / denominator : 314159265.35897928;
-    const double mean = ((2.0 * var + md * md) * bb + md * md * a) * k;
-    double variance =
-        (2.5066282746310002 * md * (c + 1.0) + 2.0 * std::exp(-(md * md) / (2.0 * var)) * sigma) / 5.0132565492620005 -
-        mean * mean;
-    if (!(variance > 0.0)) variance = 0.0;
-    double e = mean * static_cast<double>(scale);
+    const RootPoint cur = root_mean(nm[s], m, t);
+    double e = cur.mean * static_cast<double>(scale);
     int32_t end;
     if (!(e > 0.0)) {
       e = 0.0;
@@ -286,6 +377,8 @@ double sqrt_nm_calc(const double (&nm)[4][3], const int32_t (&ranges)[4][2], int
       end = e >= 65535.0 ? 65535 : static_cast<int32_t>(e);
     }
     if (p <= end) {
+      const double variance = root_variance(cur, t);
+      if (!v_prev_known) v_prev = root_variance(prev, t);
       for (int32_t q = p; q <= end; q += 64) {
         const double value =
             m == 1 ? gain * variance : gain * (v_prev + (q - e_prev) * (variance - v_prev) / (e - e_prev));
@@ -294,17 +387,23 @@ double sqrt_nm_calc(const double (&nm)[4][3], const int32_t (&ranges)[4][2], int
         b = q / 64;
       }
       p = p + ((end - p) & ~63) + 64;
+      v_prev = variance;
+      v_prev_known = true;
+    } else {
+      v_prev_known = false;
     }
+    prev = cur;
     e_prev = e;
-    v_prev = variance;
     if (b > 1022 || p > 65534) break;
   }
   for (int i = b + 1; i < 1024; ++i) out[i] = out[b];
   return largest;
 }
 
-int PLDecomp(const double* v, int n, int step, double tol, int max_points, int32_t* x, int32_t* y, int32_t* slope,
-             int shift) {
+namespace {
+
+int pl_decomp(const double* v, int n, int step, double tol, int max_points, int32_t* x, int32_t* y, int32_t* slope,
+              int shift, LineErrorCache* cache) {
   if (n < 1 || max_points < 2) return -1;
   bool flat = true;
   int j1 = 0;
@@ -336,27 +435,47 @@ int PLDecomp(const double* v, int n, int step, double tol, int max_points, int32
     int lo = s;
     int hi = high;
     int mid = s;
-    double e1 = 2.0 * tol;
-    double e2 = 0.0;
+    // The errors e1 = err(s, mid) and e2 = err(s, mid + 1) as their comparisons with tol; they
+    // start at 2 tol and 0. With a cache, tol is a number and an error never is, so "at most
+    // tol" is "not above tol".
+    bool e1_above = 2.0 * tol > tol;
+    bool e1_at_most = 2.0 * tol <= tol;
+    bool e2_above = 0.0 > tol;
+    bool e2_at_most = 0.0 <= tol;
     int knot;
     for (;;) {
-      if (e1 <= tol && e2 > tol) {
+      if (e1_at_most && e2_above) {
         knot = mid + 1;
         break;
       }
       if (hi - lo <= 1) {
-        knot = (e2 > tol || mid == i1) ? mid + 1 : mid + 2;
+        knot = (e2_above || mid == i1) ? mid + 1 : mid + 2;
         break;
       }
       mid = (lo + hi) / 2;
-      e1 = line_error(v, s, mid, step, shift);
-      if (e1 > tol) {
+      if (cache != nullptr) {
+        e1_above = line_error_above(*cache, v, s, mid, step, shift, tol);
+        e1_at_most = !e1_above;
+      } else {
+        const double e1 = line_error(v, s, mid, step, shift);
+        e1_above = e1 > tol;
+        e1_at_most = e1 <= tol;
+      }
+      if (e1_above) {
         hi = mid;
-        e2 = 0.0;
+        e2_above = 0.0 > tol;
+        e2_at_most = 0.0 <= tol;
         continue;
       }
-      e2 = line_error(v, s, mid + 1, step, shift);
-      if (e2 <= tol) lo = mid;
+      if (cache != nullptr) {
+        e2_above = line_error_above(*cache, v, s, mid + 1, step, shift, tol);
+        e2_at_most = !e2_above;
+      } else {
+        const double e2 = line_error(v, s, mid + 1, step, shift);
+        e2_above = e2 > tol;
+        e2_at_most = e2 <= tol;
+      }
+      if (e2_at_most) lo = mid;
     }
     idx[c] = std::min(knot, n - 1);
     if (idx[c] >= last) {
@@ -380,19 +499,28 @@ int PLDecomp(const double* v, int n, int step, double tol, int max_points, int32
   return count + 1;
 }
 
+}  // namespace
+
+int PLDecomp(const double* v, int n, int step, double tol, int max_points, int32_t* x, int32_t* y, int32_t* slope,
+             int shift) {
+  return pl_decomp(v, n, step, tol, max_points, x, y, slope, shift, nullptr);
+}
+
 void FitFunc2CFU(double* v, int n, int step, int max_points, int32_t* x, int32_t* y, int32_t* slope, int shift,
                  int value_bits) {
   const double cap = std::ldexp(1.0, std::clamp(value_bits, 0, 62)) - 1.0;
   for (int i = 0; i < n; ++i) {
     if (!(v[i] <= cap)) v[i] = cap;
   }
-  int points = PLDecomp(v, n, step, 100.0, max_points, x, y, slope, shift);
+  LineErrorCache& cache = this_thread_object<LineErrorCache>();
+  ++cache.current;
+  int points = pl_decomp(v, n, step, 100.0, max_points, x, y, slope, shift, &cache);
   if (points == -1) {
     for (int i = 0; i < max_points; ++i) x[i] = i;
     for (int i = 0; i + 1 < max_points; ++i) y[i] = slope[i] = 0;
     return;
   }
-  const int fine = PLDecomp(v, n, step, 0.5, max_points, x, y, slope, shift);
+  const int fine = pl_decomp(v, n, step, 0.5, max_points, x, y, slope, shift, &cache);
   if (fine != -1) {
     points = fine;
   } else {
@@ -401,7 +529,7 @@ void FitFunc2CFU(double* v, int n, int step, int max_points, int32_t* x, int32_t
     double hi = 100.0;
     for (int iteration = 0; iteration < 64; ++iteration) {
       const double t = (hi + lo) * 0.5;
-      const int p = PLDecomp(v, n, step, t, max_points, x, y, slope, shift);
+      const int p = pl_decomp(v, n, step, t, max_points, x, y, slope, shift, &cache);
       if (p < 1) {
         lo = t;
         continue;
@@ -411,11 +539,18 @@ void FitFunc2CFU(double* v, int n, int step, int max_points, int32_t* x, int32_t
       hi = t;
     }
   }
+  // Padding: the last knot's value completed from the last slope, then repeated with slope 0. (Written
+  // as two plain passes: the single loop that reads each slope the step before zeroes it was split
+  // by the optimiser into a fill after the sums, which then read slopes left by earlier fits.)
   const int32_t end = wrap_sub(wrap_mul(n, step), 1);
-  for (int i = points; i < max_points; ++i) {
-    x[i] = std::min(end, wrap_add(x[points - 1], i - points + 1));
-    y[i - 1] = wrap_add(y[i - 2], shift_right_arith(wrap_mul(wrap_sub(x[i - 1], x[i - 2]), slope[i - 2]), shift));
-    slope[i - 1] = 0;
+  const int last = points - 1;
+  if (last < 1 || points >= max_points) return;
+  for (int i = points; i < max_points; ++i) x[i] = std::min(end, wrap_add(x[last], i - last));
+  const int32_t completed =
+      wrap_add(y[last - 1], shift_right_arith(wrap_mul(wrap_sub(x[last], x[last - 1]), slope[last - 1]), shift));
+  for (int i = last; i + 1 < max_points; ++i) {
+    y[i] = completed;
+    slope[i] = 0;
   }
 }
 

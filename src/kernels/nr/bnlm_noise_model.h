@@ -1,7 +1,8 @@
 // Noise-model helpers of the Bayer noise reduction kernels (bnlm_3_x and b2i_bnr): the radial
 // shading polynomial (fit over the shading grid and evaluation), the decomposition of a sampled
 // curve into a piecewise-linear config unit with a tolerance search, a table interpolation, the
-// exposure-time ratios, a float interpolation and a four-knot ramp. None keeps state.
+// exposure-time ratios, a float interpolation and a four-knot ramp. None keeps state between calls
+// beyond per-thread work areas and tables built once per process.
 #pragma once
 
 #include <algorithm>
@@ -69,6 +70,7 @@ int PLDecomp(const double* v, int n, int step, double tol, int max_points, int32
 // A config unit of exactly max_points knots for v[0..n-1]: v is capped at 2^value_bits - 1 in
 // place, the finest tolerance from 0.5 to 100 that fits is searched, and the unit is padded with
 // flat knots; a curve that does not fit even at 100 gives the identity-position unit of zeros.
+// The line errors of the curve are kept in a per-thread work area while the tolerance is searched.
 void FitFunc2CFU(double* v, int n, int step, int max_points, int32_t* x, int32_t* y, int32_t* slope, int shift,
                  int value_bits);
 

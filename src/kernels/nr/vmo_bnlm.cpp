@@ -184,6 +184,94 @@ void noise_table(BnlmCurveScratch& s, const float (&coeffs)[3], float scale, con
   encode12(s, t);
 }
 
+// The six arrays of a knot table as values, and what a table of ten knots or twelve is made of.
+struct KeptTable {
+  int32_t f1[12], f2[12], s1[12], s2[12], s3[12], v[12];
+};
+void store(const KeptTable& k, int knots, const Table& t) {
+  std::copy_n(k.f1, knots, t.f1);
+  std::copy_n(k.f2, knots, t.f2);
+  std::copy_n(k.s1, knots, t.s1);
+  std::copy_n(k.s2, knots, t.s2);
+  std::copy_n(k.s3, knots, t.s3);
+  std::copy_n(k.v, knots, t.v);
+}
+#define RUX_KEPT_TABLE(k) \
+  Table { k.f1, k.f2, k.s1, k.s2, k.s3, k.v }
+
+// The Gaussian table and its realised values, kept per thread by the detail scale alone: a frame
+// whose gains or exposure move does not fit it again.
+struct GaussianTable {
+  KeptTable table;
+  int32_t realised[12];
+};
+using GaussianMemo = rux::ContentMemo<GaussianTable, sizeof(int32_t), 2>;
+
+void build_gaussian_table(BnlmCurveScratch& s, int32_t detail_scale, GaussianTable* g) {
+  *g = GaussianTable{};
+  rux::bnlm::sample_gaussian_curve(s, detail_scale);
+  rux::bnlm::fit_knots_by_arc_length(s, false, 1.0, 0.0);
+  double realised[rux::bnlm::kKnots12];
+  encode12(s, RUX_KEPT_TABLE(g->table), realised);
+  for (int i = 0; i < rux::bnlm::kKnots12; ++i) g->realised[i] = static_cast<int32_t>(realised[i] * 1023.0);
+}
+
+void gaussian_table(BnlmCurveScratch& s, int32_t detail_scale, Record& r) {
+  const auto build = [&](GaussianTable* g) {
+    build_gaussian_table(s, detail_scale, g);
+    return true;
+  };
+  const GaussianTable* kept =
+      rux::kept_or_built<GaussianMemo>({rux::KeyPart{&detail_scale, sizeof detail_scale}}, build);
+  GaussianTable fresh;
+  if (kept == nullptr) {
+    build(&fresh);
+    kept = &fresh;
+  }
+  store(kept->table, rux::bnlm::kKnots12, RUX_TABLE(r, m_exp_lut));
+  std::copy_n(kept->realised, 12, r.m_exp_lut_o);
+}
+
+// A blend table, kept per thread by its candidate count, blend power and threshold.
+struct BlendKey {
+  int32_t candidates;
+  float power;
+  int32_t threshold;
+};
+using BlendMemo = rux::ContentMemo<KeptTable, sizeof(BlendKey), 8>;
+
+void build_blend_table(BnlmCurveScratch& s, const BlendKey& key, KeptTable* table) {
+  *table = KeptTable{};
+  const jeb_rux_block_utils::arg_alpha_power_t arg{static_cast<double>(key.candidates), static_cast<double>(key.power)};
+  rux::bnlm::calc_alpha_power_func2(s.sample_x, s.work, arg);
+  const double th = static_cast<double>(key.threshold) / 1023.0;
+  const double y0 = s.work[0];
+  for (int i = 0; i < rux::bnlm::kCurveSamples; ++i) s.curve[i] = std::min(1.0, (s.work[i] - y0) * th + y0);
+  int32_t x[10];
+  double y[10];
+  rux::bnlm::fit_knots_by_arc_length_10(s, x, y);
+  encode10(x, y, RUX_KEPT_TABLE((*table)));
+}
+
+void blend_table(BnlmCurveScratch& s, int32_t candidates, float power, int32_t threshold, const Table& t) {
+  BlendKey key;
+  std::memset(&key, 0, sizeof key);
+  key.candidates = candidates;
+  key.power = power;
+  key.threshold = threshold;
+  const auto build = [&](KeptTable* table) {
+    build_blend_table(s, key, table);
+    return true;
+  };
+  const KeptTable* kept = rux::kept_or_built<BlendMemo>({rux::KeyPart{&key, sizeof key}}, build);
+  KeptTable fresh;
+  if (kept == nullptr) {
+    build(&fresh);
+    kept = &fresh;
+  }
+  store(*kept, rux::bnlm::kKnots10, t);
+}
+
 // The record from its inputs (all but lsca, control, drc and the entry present).
 int32_t compute_record(const jeb_isp_vmo_run_kernels* run_kernels, const rux::jeb_rux_algo_wb_gains_accurate_t* wb,
                        const rux::jeb_rux_algo_bnlm_t* bnlm, const rux::jeb_rux_algo_lsca_results_bnlm_t* lsca,
@@ -307,30 +395,13 @@ int32_t compute_record(const jeb_isp_vmo_run_kernels* run_kernels, const rux::je
   }
 
   // 11. Gaussian of the detail scale.
-  {
-    rux::bnlm::sample_gaussian_curve(s, detail_scale);
-    rux::bnlm::fit_knots_by_arc_length(s, false, 1.0, 0.0);
-    double realised[rux::bnlm::kKnots12];
-    encode12(s, RUX_TABLE(r, m_exp_lut), realised);
-    for (int i = 0; i < rux::bnlm::kKnots12; ++i) r.m_exp_lut_o[i] = static_cast<int32_t>(realised[i] * 1023.0);
-  }
+  gaussian_table(s, detail_scale, r);
 
   // 12. The four blend tables: the alpha-power curve of each candidate count, limited by its
   // blend threshold.
   const Table nl[4] = {RUX_TABLE(r, m_nl_lut1), RUX_TABLE(r, m_nl_lut2), RUX_TABLE(r, m_nl_lut3),
                        RUX_TABLE(r, m_nl_lut4)};
-  for (int k = 0; k < 4; ++k) {
-    const jeb_rux_block_utils::arg_alpha_power_t arg{static_cast<double>(t.numcandforavg[k]),
-                                                     static_cast<double>(t.blend_power[k])};
-    rux::bnlm::calc_alpha_power_func2(s.sample_x, s.work, arg);
-    const double th = static_cast<double>(t.blend_th[k]) / 1023.0;
-    const double y0 = s.work[0];
-    for (int i = 0; i < rux::bnlm::kCurveSamples; ++i) s.curve[i] = std::min(1.0, (s.work[i] - y0) * th + y0);
-    int32_t x[10];
-    double y[10];
-    rux::bnlm::fit_knots_by_arc_length_10(s, x, y);
-    encode10(x, y, nl[k]);
-  }
+  for (int k = 0; k < 4; ++k) blend_table(s, t.numcandforavg[k], t.blend_power[k], t.blend_th[k], nl[k]);
 
   // 13. Fixed fields and the tuned thresholds.
   write_fixed_fields(r);
