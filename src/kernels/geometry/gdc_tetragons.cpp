@@ -663,6 +663,13 @@ bool kept_or_built_tables(const TableKey& key, const gdc_corner_check_config* co
   return true;
 }
 
+// For counts that fit, the tetragons a build may write in either table: the luma count, which the
+// chroma count (n * f against h * g = hr * n * vr * f) never exceeds.
+template <typename Record>
+uint32_t written_extent(const Record* record) {
+  return static_cast<uint32_t>(record->nums_hgrid_luma) * static_cast<uint32_t>(record->nums_vgrid_luma);
+}
+
 // Source rows a build from a table reads (rows 0 .. the last one read), for counts that fit.
 template <typename Record>
 uint32_t rows_read(const Record* record, bool extra_row) {
@@ -784,7 +791,9 @@ int CreateGDCDefaultMorph(jeb_dvs_morph_table* table, const jeb_isp_vmo_resoluti
 
 template <typename Record>
 bool compute_gdc3_table_opt(const gdc_corner_check_config* config, int input_width, int input_height,
-                            const jeb_dvs_morph_table* table, bool offset_enable, bool extra_row, Record* record) {
+                            const jeb_dvs_morph_table* table, bool offset_enable, bool extra_row, Record* record,
+                            uint32_t* extent) {
+  if (extent != nullptr) *extent = 0;
   if (record == nullptr || table == nullptr || table->x_coordinates == nullptr || table->y_coordinates == nullptr) {
     jeb_log(0, "JEBRUX: ERROR: Corner check failed -> fallback to default\n");
     return false;
@@ -793,6 +802,7 @@ bool compute_gdc3_table_opt(const gdc_corner_check_config* config, int input_wid
   if (!counts_fit(record)) {
     return build_tables(config, input_width, input_height, source, offset_enable, extra_row, record);
   }
+  if (extent != nullptr) *extent = written_extent(record);
   // The points a successful build reads: whole rows of the record's chroma width.
   const std::size_t bytes = std::size_t{rows_read(record, extra_row)} * source.stride * sizeof(float);
   TableKey key = table_key(config, input_width, input_height, offset_enable, extra_row, record);
@@ -803,8 +813,10 @@ bool compute_gdc3_table_opt(const gdc_corner_check_config* config, int input_wid
 
 template <typename Record>
 bool compute_gdc3_table_opt(int input_width, int input_height, const IdentityGrid& identity, bool offset_enable,
-                            bool extra_row, Record* record) {
+                            bool extra_row, Record* record, uint32_t* extent) {
+  if (extent != nullptr) *extent = 0;
   if (record == nullptr) return false;
+  if (extent != nullptr && counts_fit(record)) *extent = written_extent(record);
   IdentitySource source(identity);
   TableKey key = table_key<Record>(nullptr, input_width, input_height, offset_enable, extra_row, record);
   key.identity = identity;
@@ -813,8 +825,8 @@ bool compute_gdc3_table_opt(int input_width, int input_height, const IdentityGri
 
 #define RUX_GDC_TABLE_OPT(Record)                                                                                    \
   template bool compute_gdc3_table_opt<Record>(const gdc_corner_check_config*, int, int, const jeb_dvs_morph_table*, \
-                                               bool, bool, Record*);                                                 \
-  template bool compute_gdc3_table_opt<Record>(int, int, const IdentityGrid&, bool, bool, Record*);
+                                               bool, bool, Record*, uint32_t*);                                      \
+  template bool compute_gdc3_table_opt<Record>(int, int, const IdentityGrid&, bool, bool, Record*, uint32_t*);
 RUX_GDC_TABLE_OPT(jeb_rux_isp_gdc3_t)
 RUX_GDC_TABLE_OPT(jeb_rux_isp_gdc3_1_t)
 RUX_GDC_TABLE_OPT(jeb_rux_isp_gdc3_1_1_t)
