@@ -367,8 +367,8 @@ TEST(PdafDeterminePatterns, SkipsPixelsOutsideTheMap) {
 // new layout's result and, written back, the old one's.
 TEST(PdafDeterminePatterns, AListRewrittenInPlaceGivesAFreshResult) {
   // Map rows 0 and 2 with 0,1,0,1 each: two rows of type 2, pattern 2, output mode 3.
-  PhaseDifference pd({{0, 0, 0}, {1, 0, 1}, {2, 0, 0}, {3, 0, 1}, {0, 2, 0}, {1, 2, 1}, {2, 2, 0}, {3, 2, 1}}, 0, 0,
-                     16, 16);
+  PhaseDifference pd({{0, 0, 0}, {1, 0, 1}, {2, 0, 0}, {3, 0, 1}, {0, 2, 0}, {1, 2, 1}, {2, 2, 0}, {3, 2, 1}}, 0, 0, 16,
+                     16);
   vuq_general_data_t s = sensor(64, 48);
   jeb_isp_vmo_resolution_info info = rux_test::make_resolution(64, 48, 64, 48);
   struct Expected {
