@@ -1,8 +1,9 @@
 #include "utils/pdaf_patterns.h"
 
 #include <cmath>
+#include <cstring>
+#include <memory>
 #include <new>
-#include <type_traits>
 
 #include "platform/jeb_log.h"
 #include "utils/content_memo.h"
@@ -201,7 +202,24 @@ jeb_err ValidateRow(PatternRow* row) {
   return accepted ? JEB_ERR_NONE : JEB_ERR_DATA;
 }
 
-PatternMatrix::PatternMatrix() : row_count_(0), map_(), pattern_type_(kPatternNone), first_pdaf_type_(PDAF_TYPE_NONE) {}
+PatternMatrix::PatternMatrix()
+    : row_count_(0), map_(), marked_rows_(), pattern_type_(kPatternNone), first_pdaf_type_(PDAF_TYPE_NONE) {}
+
+// Stored rows past the row count are never read (every stored row is a whole copy), so only the
+// count goes back to 0.
+void PatternMatrix::Reset() {
+  for (int word = 0; word < kPdafMapSize / 64; ++word) {
+    for (uint64_t bits = marked_rows_[word]; bits != 0; bits &= bits - 1) {
+      int bit = 0;
+      while (((bits >> bit) & 1u) == 0) ++bit;
+      std::memset(map_[word * 64 + bit], 0, sizeof map_[0]);
+    }
+    marked_rows_[word] = 0;
+  }
+  row_count_ = 0;
+  pattern_type_ = kPatternNone;
+  first_pdaf_type_ = PDAF_TYPE_NONE;
+}
 
 void PatternMatrix::LoadInput(const vuq_phase_difference_t* pd) {
   if (!pd || !pd->pixels) return;
@@ -210,6 +228,7 @@ void PatternMatrix::LoadInput(const vuq_phase_difference_t* pd) {
     // A position outside the map has no place in it.
     if (pixel.x >= kPdafMapSize || pixel.y >= kPdafMapSize) continue;
     map_[pixel.y][pixel.x] = static_cast<uint16_t>(pixel.type + 1);
+    marked_rows_[pixel.y / 64] |= uint64_t{1} << (pixel.y % 64);
   }
 }
 
@@ -243,7 +262,10 @@ jeb_err PatternMatrix::getPatternRow(int i, PatternRow* out) const {
 
 bool PatternMatrix::SearchPatterns() {
   PatternRow scratch;
+  const auto marked = [this](int row) { return ((marked_rows_[row / 64] >> (row % 64)) & 1u) != 0; };
   for (int row = 0; row < kPdafMapSize; row += 2) {
+    // Two unmarked map rows hold no PDAF pixel.
+    if (!marked(row) && !marked(row + 1)) continue;
     SearchRow(row, &scratch);
     if (scratch.pdaf_size() > 0) push_back(scratch);
     scratch.clear();
@@ -343,40 +365,49 @@ jeb_err dpc_utils::extractPDAFS(jeb_isp_vmo_resolution_info* info, const vuq_pha
   return JEB_ERR_NONE;
 }
 
-jeb_err dpc_utils::determinePDAFPatterns(jeb_isp_vmo_resolution_info* info, const vuq_phase_difference_t* pd,
-                                         const vuq_general_data_t* sensor,
-                                         jeb_rux_dpc_utils_pdaf_pattern_output_t* out) {
-  if (!pd || !out || !info || !sensor) return JEB_ERR_ARGUMENT;
-  const jeb_err status = check_phase_difference(pd);
-  if (status != JEB_ERR_NONE) return status;
-  const jeb_rectangle& crop = info->input_crop;
-  if (!margin_in_range(crop.left) || !margin_in_range(crop.top) || !margin_in_range(crop.right) ||
-      !margin_in_range(crop.bottom)) {
-    return JEB_ERR_ARGUMENT;
+namespace {
+
+// What determinePDAFPatterns gives for one set of inputs: its status and the output it writes.
+struct PatternResult {
+  jeb_err status;
+  int32_t written;  // 0: output untouched; 1: every field but the pattern type (an unknown type); 2: all
+  jeb_rux_dpc_utils_pdaf_pattern_output_t out;
+};
+
+constexpr int32_t kNothingWritten = 0;
+constexpr int32_t kAllButPattern = 1;
+constexpr int32_t kAllWritten = 2;
+
+// The search on `matrix` (reset first) for inputs already checked.
+void find_pattern(const jeb_rectangle& crop, const vuq_phase_difference_t* pd, const vuq_general_data_t* sensor,
+                  PatternMatrix& matrix, PatternResult* r) {
+  r->written = kNothingWritten;
+  r->out = jeb_rux_dpc_utils_pdaf_pattern_output_t{};
+  matrix.Reset();
+  matrix.LoadInput(pd);
+  if (!matrix.SearchPatterns()) {
+    r->status = JEB_ERR_UNSUPPORTED;
+    return;
   }
 
-  // The working memory (about 400 KB) is the thread's, made on its first use and built afresh for
-  // every call. An allocation failure throws: the run ends with 8 rather than compute the kernel
-  // without its pattern.
-  static_assert(std::is_trivially_destructible_v<PatternMatrix>, "built over the last call's matrix");
-  PatternMatrix* const matrix = new (&rux::this_thread_object<PatternMatrix>()) PatternMatrix();
-  matrix->LoadInput(pd);
-  if (!matrix->SearchPatterns()) return JEB_ERR_UNSUPPORTED;
-
+  jeb_rux_dpc_utils_pdaf_pattern_output_t* out = &r->out;
   PatternRow held_row;
   PatternRow* held = &held_row;
-  if (matrix->getPatternRow(0, held) != JEB_ERR_NONE) return JEB_ERR_ARGUMENT;
+  if (matrix.getPatternRow(0, held) != JEB_ERR_NONE) {
+    r->status = JEB_ERR_ARGUMENT;
+    return;
+  }
   out->swapping1stbc = held->swap == kSwapSecondThird ? 1 : 0;
   out->swapping1stcd = held->swap == kSwapThirdFourth ? 1 : 0;
   // With a single stored row the second copy fails, row 0 stays held and that failure is the result.
-  const jeb_err result = matrix->getPatternRow(1, held);
+  const jeb_err result = matrix.getPatternRow(1, held);
   out->swapping2ndbc = held->swap == kSwapSecondThird ? 1 : 0;
   out->swapping2ndcd = held->swap == kSwapThirdFourth ? 1 : 0;
 
   const AxisBlocks bx = blocks_along(pd->start_x, pd->period_x, crop.left, crop.right, sensor->width);
   const AxisBlocks by = blocks_along(pd->start_y, pd->period_y, crop.top, crop.bottom, sensor->height);
   out->pdaf_width = held->size * bx.count;
-  out->pdaf_height = matrix->num_of_rows() * by.count;
+  out->pdaf_height = matrix.num_of_rows() * by.count;
   out->first_x = bx.first;
   out->last_x = bx.last;
   out->first_y = by.first;
@@ -387,11 +418,13 @@ jeb_err dpc_utils::determinePDAFPatterns(jeb_isp_vmo_resolution_info* info, cons
   out->pattern9_flag = 0;
   out->paf_output_mode = 0;
 
-  const int32_t pattern = matrix->getPatternType();
-  const int32_t first_type_is_0 = matrix->getFirstPdafType() == PDAF_TYPE_0 ? 1 : 0;
+  const int32_t pattern = matrix.getPatternType();
+  const int32_t first_type_is_0 = matrix.getFirstPdafType() == PDAF_TYPE_0 ? 1 : 0;
+  r->written = kAllWritten;
+  r->status = result;
   if (pattern == kPattern8) {
     out->pdaf_height = by.count * 4;
-    for (int r : kPattern8DroppedRows) out->drop_pattern[r] = 1;
+    for (int row : kPattern8DroppedRows) out->drop_pattern[row] = 1;
     out->drop_period = kPattern8DropPeriod;
     out->paf_output_mode = kOutputModeDropping;
     out->pattern = first_type_is_0;
@@ -405,10 +438,77 @@ jeb_err dpc_utils::determinePDAFPatterns(jeb_isp_vmo_resolution_info* info, cons
     out->paf_output_mode = kOutputModeByPattern[pattern];
     out->pattern = pattern;
   } else {
+    r->written = kAllButPattern;
+    r->status = JEB_ERR_ARGUMENT;
+  }
+}
+
+// The result into the caller's output (its message for an unknown pattern type logged now, for a
+// kept result as for a fresh one).
+jeb_err apply(const PatternResult& r, jeb_rux_dpc_utils_pdaf_pattern_output_t* out) {
+  if (r.written == kAllWritten) {
+    *out = r.out;
+  } else if (r.written == kAllButPattern) {
+    const int32_t pattern = out->pattern;
+    *out = r.out;
+    out->pattern = pattern;
     jeb_log(0, "DPC invalid paf pattern ");
+  }
+  return r.status;
+}
+
+// The inputs of a search besides the pixel list.
+struct PatternKey {
+  int32_t crop[4];
+  int32_t width, height;
+  int32_t start_x, start_y, count, period_x, period_y;
+};
+
+constexpr int kKeptPatternResults = 4;
+using PatternMemo = rux::ContentMemo<PatternResult, sizeof(PatternKey) + kMaxPdafPixels * sizeof(vuq_pdaf_pixel_t),
+                                     kKeptPatternResults>;
+
+// This thread's pattern matrix (about 400 KB), made on its first search and reset for each one. An
+// allocation failure throws: the run ends with 8 rather than compute the kernel without its pattern.
+PatternMatrix& thread_matrix() {
+  thread_local std::unique_ptr<PatternMatrix> matrix;
+  if (matrix == nullptr) matrix.reset(new PatternMatrix());
+  return *matrix;
+}
+
+}  // namespace
+
+jeb_err dpc_utils::determinePDAFPatterns(jeb_isp_vmo_resolution_info* info, const vuq_phase_difference_t* pd,
+                                         const vuq_general_data_t* sensor,
+                                         jeb_rux_dpc_utils_pdaf_pattern_output_t* out) {
+  if (!pd || !out || !info || !sensor) return JEB_ERR_ARGUMENT;
+  const jeb_err status = check_phase_difference(pd);
+  if (status != JEB_ERR_NONE) return status;
+  const jeb_rectangle& crop = info->input_crop;
+  if (!margin_in_range(crop.left) || !margin_in_range(crop.top) || !margin_in_range(crop.right) ||
+      !margin_in_range(crop.bottom)) {
     return JEB_ERR_ARGUMENT;
   }
-  return result;
+
+  const PatternKey key{{crop.left, crop.top, crop.right, crop.bottom},
+                       sensor->width,
+                       sensor->height,
+                       pd->start_x,
+                       pd->start_y,
+                       pd->pdaf_pixel_count,
+                       pd->period_x,
+                       pd->period_y};
+  const std::size_t pixel_bytes = pd->pixels != nullptr ? pd->pdaf_pixel_count * sizeof(vuq_pdaf_pixel_t) : 0;
+  const PatternResult* kept = rux::kept_or_built<PatternMemo>(
+      {rux::KeyPart{&key, sizeof key}, rux::KeyPart{pd->pixels, pixel_bytes}}, [&](PatternResult* fresh) {
+        find_pattern(crop, pd, sensor, thread_matrix(), fresh);
+        return true;
+      });
+  if (kept != nullptr) return apply(*kept, out);
+  // No memo on this thread: the search into storage of the call's own.
+  PatternResult result;
+  find_pattern(crop, pd, sensor, thread_matrix(), &result);
+  return apply(result, out);
 }
 
 }  // namespace rux_dpc_utils

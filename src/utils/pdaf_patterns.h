@@ -60,6 +60,9 @@ class PatternMatrix {
  public:
   PatternMatrix();
 
+  // Back to the state of a new matrix (rows, map, pattern type, first PDAF type), clearing only
+  // the map rows LoadInput marked, so that one matrix serves call after call.
+  void Reset();
   // Marks every listed pixel inside the 256 x 256 map with its phase type + 1.
   void LoadInput(const vuq_phase_difference_t* pd);
   // Appends the PDAF pixels of map rows row and row + 1 to `out`, in 2 x 2 cells from column 0,
@@ -82,6 +85,8 @@ class PatternMatrix {
   PatternRow rows_[kPatternMatrixCapacity];
   int32_t row_count_;
   uint16_t map_[kPdafMapSize][kPdafMapSize];  // [y][x]: 0 ordinary pixel, phase type + 1 PDAF pixel
+  // Map rows LoadInput wrote, one bit each: the other rows are all 0.
+  uint64_t marked_rows_[kPdafMapSize / 64];
   int32_t pattern_type_;
   int32_t first_pdaf_type_;
 };
@@ -135,7 +140,10 @@ class dpc_utils {
   // Pattern and extraction set-up of the block inside the crop. 64 when no pattern is recognised,
   // 8 for more than 32 pixels, 32 for a missing argument, a zero period, a crop margin beyond
   // 65535, a single stored row (the output is filled) or an unknown pattern, 4 when the working
-  // memory cannot be allocated.
+  // memory cannot be allocated. The working memory is the thread's own, allocated on its first
+  // call; the thread also keeps its recent results with the inputs they came from (the crop, the
+  // sensor size, the description and the bytes of its pixel list), so a description that stays
+  // as it was costs a comparison.
   static jeb_err determinePDAFPatterns(jeb_isp_vmo_resolution_info* info, const vuq_phase_difference_t* pd,
                                        const vuq_general_data_t* sensor, jeb_rux_dpc_utils_pdaf_pattern_output_t* out);
 };

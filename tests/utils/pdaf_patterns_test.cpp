@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "support/frame_builders.h"
@@ -153,6 +154,31 @@ TEST(PdafPatternMatrix, DropsRowsPastItsCapacityAndCopiesOnlyStoredRows) {
   EXPECT_EQ(matrix->getPatternRow(-1, &out), 32);
   matrix->clear();
   EXPECT_EQ(matrix->getPatternRow(0, &out), 32);
+}
+
+TEST(PdafPatternMatrix, ResetGivesTheStateOfANewMatrix) {
+  auto matrix = std::make_unique<PatternMatrix>();
+  PhaseDifference eight(rows_of({{0}, {0}, {1}, {1}, {1}, {1}, {0}, {0}}), 0, 0, 16, 16);
+  matrix->LoadInput(&eight.record);
+  ASSERT_TRUE(matrix->SearchPatterns());
+  EXPECT_EQ(matrix->getPatternType(), 8);
+  matrix->Reset();
+  EXPECT_EQ(matrix->num_of_rows(), 0);
+  EXPECT_EQ(matrix->getPatternType(), 10);
+  EXPECT_EQ(matrix->getFirstPdafType(), PDAF_TYPE_NONE);
+  // The map is clear again: no row pair holds an entry.
+  for (int row = 0; row < 255; ++row) {
+    PatternRow found;
+    matrix->SearchRow(row, &found);
+    EXPECT_EQ(found.pdaf_size(), 0) << "row " << row;
+  }
+  // Two rows 1010 then 0101 after the reset: pattern 7, first PDAF type still unset.
+  PhaseDifference two(rows_of({{1, 0, 1, 0}, {0, 1, 0, 1}}), 0, 0, 16, 16);
+  matrix->LoadInput(&two.record);
+  ASSERT_TRUE(matrix->SearchPatterns());
+  EXPECT_EQ(matrix->num_of_rows(), 2);
+  EXPECT_EQ(matrix->getPatternType(), 7);
+  EXPECT_EQ(matrix->getFirstPdafType(), PDAF_TYPE_NONE);
 }
 
 TEST(PdafPatternMatrix, SearchRowReadsTwoMapRowsCellByCell) {
@@ -335,6 +361,66 @@ TEST(PdafDeterminePatterns, SkipsPixelsOutsideTheMap) {
   ASSERT_EQ(dpc_utils::determinePDAFPatterns(&info, &pd.record, &s, &out), 0);
   EXPECT_EQ(out.pattern, 2);
   EXPECT_EQ(out.pdaf_width, 4 * 2);
+}
+
+// The result follows the pixel list's bytes, not its address: the list rewritten in place gives the
+// new layout's result and, written back, the old one's.
+TEST(PdafDeterminePatterns, AListRewrittenInPlaceGivesAFreshResult) {
+  // Map rows 0 and 2 with 0,1,0,1 each: two rows of type 2, pattern 2, output mode 3.
+  PhaseDifference pd({{0, 0, 0}, {1, 0, 1}, {2, 0, 0}, {3, 0, 1}, {0, 2, 0}, {1, 2, 1}, {2, 2, 0}, {3, 2, 1}}, 0, 0, 16,
+                     16);
+  vuq_general_data_t s = sensor(64, 48);
+  jeb_isp_vmo_resolution_info info = rux_test::make_resolution(64, 48, 64, 48);
+  struct Expected {
+    int32_t pattern, output_mode;
+  };
+  const auto check = [&](Expected e, const char* name) {
+    for (int call = 0; call < 2; ++call) {
+      jeb_rux_dpc_utils_pdaf_pattern_output_t out;
+      rux_test::poison(out);
+      ASSERT_EQ(dpc_utils::determinePDAFPatterns(&info, &pd.record, &s, &out), 0) << name;
+      EXPECT_EQ(out.pattern, e.pattern) << name << " call " << call;
+      EXPECT_EQ(out.paf_output_mode, e.output_mode) << name << " call " << call;
+      // Four entries a row over 4 blocks, two rows over 48 / 16 = 3 blocks.
+      EXPECT_EQ(out.pdaf_width, 16) << name << " call " << call;
+      EXPECT_EQ(out.pdaf_height, 6) << name << " call " << call;
+    }
+  };
+  check({2, 3}, "rows 0101, 0101");
+  // Row 0 all phase 1, row 2 all phase 0: rows of type 1 then 0, pattern 0, output mode 1.
+  for (vuq_pdaf_pixel_t& p : pd.pixels) p.type = p.y == 0 ? 1 : 0;
+  check({0, 1}, "rows 1111, 0000");
+  for (vuq_pdaf_pixel_t& p : pd.pixels) p.type = p.x % 2;
+  check({2, 3}, "rows 0101, 0101 again");
+}
+
+// A thread keeps its results; another thread computes its own and gets the same bytes.
+TEST(PdafDeterminePatterns, AThreadsKeptResultEqualsAFreshThreads) {
+  PhaseDifference pd(rows_of({{0}, {0}, {1}, {1}, {1}, {1}, {0}, {0}}), 3, 5, 16, 16);
+  vuq_general_data_t s = sensor(640, 480);
+  jeb_isp_vmo_resolution_info info = rux_test::make_resolution(640, 480, 600, 440, {20, 10, 20, 30});
+  jeb_rux_dpc_utils_pdaf_pattern_output_t first, kept, other;
+  rux_test::poison(first);
+  rux_test::poison(kept, rux_test::kUntouchedByteAlt);
+  rux_test::poison(other);
+  ASSERT_EQ(dpc_utils::determinePDAFPatterns(&info, &pd.record, &s, &first), 0);
+  ASSERT_EQ(dpc_utils::determinePDAFPatterns(&info, &pd.record, &s, &kept), 0);
+  jeb_err other_status = -1;
+  std::thread([&] { other_status = dpc_utils::determinePDAFPatterns(&info, &pd.record, &s, &other); }).join();
+  EXPECT_EQ(other_status, 0);
+  EXPECT_EQ(first.pattern, 1);  // pattern 8 reports whether the first PDAF type is 0
+  EXPECT_EQ(first.drop_period, 8);
+  EXPECT_EQ(std::memcmp(&first, &kept, sizeof first), 0);
+  EXPECT_EQ(std::memcmp(&first, &other, sizeof first), 0);
+
+  // A kept "no pattern" leaves the output alone as the first search did.
+  PhaseDifference none(rows_of({{0, 1, 0, 1}, {0, 0, 0, 0}}), 0, 0, 16, 16);
+  for (int call = 0; call < 2; ++call) {
+    jeb_rux_dpc_utils_pdaf_pattern_output_t out;
+    rux_test::poison(out);
+    EXPECT_EQ(dpc_utils::determinePDAFPatterns(&info, &none.record, &s, &out), 64);
+    EXPECT_TRUE(rux_test::untouched(out.pattern)) << "call " << call;
+  }
 }
 
 // ---- extractPDAFS -------------------------------------------------------------------------------

@@ -79,11 +79,14 @@ void bypass_lut(rux::jeb_rux_algo_vmo_gdc_mode_lut_t* lut_record, Record* record
 }
 
 // The family's body after the fixed fields: 0 when the morph table was tabled, -1 for a missing
-// input or an identity grid that does not fit, else 0 or -2 after the identity grid.
+// input or an identity grid that does not fit, else 0 or -2 after the identity grid. A non-null
+// `extent` receives a bound on the tetragons written (compute_gdc3_table_opt).
 template <typename Record>
 int32_t compute_tables(const Traits& tr, LutParams lut_params, bool offset_enable, const jeb_isp_vmo_run_kernels* entry,
                        const rux::jeb_rux_algo_vmo_gdc_hw_t* hw, const rux::jeb_rux_algo_vmo_gdc_mode_lut_t* lut,
-                       const jeb_dvs_morph_table* table, Record* record) {
+                       const jeb_dvs_morph_table* table, Record* record, uint32_t* extent = nullptr) {
+  uint32_t table_extent = 0, identity_extent = 0;
+  if (extent != nullptr) *extent = 0;
   if (entry == nullptr || entry->resolution_info == nullptr || lut == nullptr) return -1;
   // The mode-LUT record is the handle's (or the caller's) cache of the last generated table.
   auto* lut_record = const_cast<rux::jeb_rux_algo_vmo_gdc_mode_lut_t*>(lut);
@@ -110,10 +113,10 @@ int32_t compute_tables(const Traits& tr, LutParams lut_params, bool offset_enabl
                                   record->luma_block_height_power, record->nums_hgrid_luma, record->nums_vgrid_luma,
                                   record->interpolation_type, jeb_dvs_gdc_scan_mode_stb, tr.performance_point,
                                   static_cast<unsigned>(info.input_width), static_cast<unsigned>(info.input_height));
-      if (compute_gdc3_table_opt(&config, info.input_width, info.input_height, table, offset_enable, extra != 0,
-                                 record)) {
-        return 0;
-      }
+      const bool tabled = compute_gdc3_table_opt(&config, info.input_width, info.input_height, table, offset_enable,
+                                                 extra != 0, record, &table_extent);
+      if (extent != nullptr) *extent = table_extent;
+      if (tabled) return 0;
       if (tr.log_validation_failure) jeb_log(0, "JEBRUX: ERROR: Grid validation failed\n");
     }
   }
@@ -126,7 +129,9 @@ int32_t compute_tables(const Traits& tr, LutParams lut_params, bool offset_enabl
     return -1;
   }
   write_counts(record, grid.luma_width, grid.luma_height, grid.chroma_width, grid.chroma_height, extra);
-  compute_gdc3_table_opt(info.input_width, info.input_height, grid, offset_enable, extra != 0, record);
+  compute_gdc3_table_opt(info.input_width, info.input_height, grid, offset_enable, extra != 0, record,
+                         &identity_extent);
+  if (extent != nullptr) *extent = std::max(table_extent, identity_extent);
   return tr.identity_result && (entry->metadata[0] & 1u) != 0 ? -2 : 0;
 }
 
@@ -228,7 +233,8 @@ int32_t jeb_rux_compute_gdc4_2(const jeb_isp_vmo_run_kernels* entry, const rux::
 int32_t compute_gdc5_tetragons(const jeb_isp_vmo_run_kernels* entry, const rux::jeb_rux_algo_gdc5_hw_t* hw,
                                const rux::jeb_rux_algo_vmo_gdc_mode_lut_t* lut_record, const jeb_dvs_morph_table* table,
                                const rux::jeb_rux_algo_gdc5_cfg_t* cfg, const rux::jeb_rux_algo_gdc5_bpp_t* bpp,
-                               jeb_rux_isp_gdc5_t* record) {
+                               jeb_rux_isp_gdc5_t* record, uint32_t* extent) {
+  if (extent != nullptr) *extent = 0;
   if (record == nullptr) return -1;
   int32_t in_bpp = 0, out_bpp = 0;
   entry_bit_depths(entry, bpp, in_bpp, out_bpp);
@@ -254,5 +260,5 @@ int32_t compute_gdc5_tetragons(const jeb_isp_vmo_run_kernels* entry, const rux::
   // Without a tuning the filter table takes its defaults.
   const rux::jeb_rux_algo_vmo_gdc_hw_t arranged = arranged_hw(hw);
   return compute_tables(kGdc5, compute_gdc3__lut_params, true, entry, hw != nullptr ? &arranged : nullptr, lut_record,
-                        table, record);
+                        table, record, extent);
 }

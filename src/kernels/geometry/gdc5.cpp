@@ -58,12 +58,38 @@ jeb_rux_tetragon_config chroma_tetragons(jeb_rux_isp_gdc5_t* r) {
           r->chroma_p3_y,     r->chroma_origin_y, r->chroma_in_block_width, r->chroma_in_block_height};
 }
 
+// The chroma tetragons of blocks 0 .. blocks - 1 from the luma ones.
+void chroma_from_luma(jeb_rux_tetragon_config* luma, jeb_rux_tetragon_config* chroma, uint32_t blocks) {
+  // Corners are Q8 against their block origin; halving moves them to the chroma plane's origin.
+  const auto corner = [](int32_t luma_corner, int32_t luma_origin, int32_t chroma_origin) {
+    const int64_t absolute = int64_t{luma_corner} + int64_t{luma_origin} * 256;
+    return clamp_i64((absolute >> 1) - int64_t{chroma_origin} * 256);
+  };
+  for (uint32_t b = 0; b < blocks; ++b) {
+    const int32_t lox = luma->origin_x[b], loy = luma->origin_y[b];
+    const int32_t cox = chroma->origin_x[b], coy = chroma->origin_y[b];
+    chroma->origin_x[b] = lox >> 1;
+    chroma->origin_y[b] = loy >> 1;
+    chroma->p0_x[b] = corner(luma->p0_x[b], lox, cox);
+    chroma->p1_x[b] = corner(luma->p1_x[b], lox, cox);
+    chroma->p2_x[b] = corner(luma->p2_x[b], lox, cox);
+    chroma->p3_x[b] = corner(luma->p3_x[b], lox, cox);
+    chroma->p0_y[b] = corner(luma->p0_y[b], loy, coy);
+    chroma->p1_y[b] = corner(luma->p1_y[b], loy, coy);
+    chroma->p2_y[b] = corner(luma->p2_y[b], loy, coy);
+    chroma->p3_y[b] = corner(luma->p3_y[b], loy, coy);
+    chroma->in_block_width[b] = luma->in_block_width[b] >> 1;
+    chroma->in_block_height[b] = luma->in_block_height[b] >> 1;
+  }
+}
+
 int32_t compute_legacy(const jeb_isp_vmo_run_kernels* entry, const rux::jeb_rux_algo_gdc5_hw_t* hw,
                        const rux::jeb_rux_algo_gdc5_bpp_t* bpp, const rux::jeb_rux_algo_gdc5_cfg_t* cfg,
                        const rux::jeb_rux_algo_vmo_gdc_mode_lut_t* mode_lut,
                        const rux::jeb_rux_algo_vmo_gdc5_private_t* ldc_cache, const jeb_dvs_morph_table* morph,
                        const vuq_parsed_geometric_distortion2_t* distortion,
-                       const jeb_dvs_image_transformation* transformation, jeb_rux_isp_gdc5_t* out) {
+                       const jeb_dvs_image_transformation* transformation, jeb_rux_isp_gdc5_t* out,
+                       bool tables_cleared) {
   int top = 0, left = 0;
   calc_top_left_padding(entry, &top, &left);
   out->gdc_operating_mode = morph != nullptr && transformation == nullptr ? 1 : 0;
@@ -77,10 +103,12 @@ int32_t compute_legacy(const jeb_isp_vmo_run_kernels* entry, const rux::jeb_rux_
                                out->homography_transformation_luma_2, out->homography_matrices_offset) == 1) {
     out->gdc_mode += homography_increment;
   }
-  const int32_t result = compute_gdc5_tetragons(entry, hw, mode_lut, morph, cfg, bpp, out);
+  uint32_t extent = 0;
+  const int32_t result = compute_gdc5_tetragons(entry, hw, mode_lut, morph, cfg, bpp, out, &extent);
   jeb_rux_tetragon_config luma = luma_tetragons(out);
   jeb_rux_tetragon_config chroma = chroma_tetragons(out);
-  jeb_rux_calculate_chroma_from_luma_gdc5(&luma, &chroma);
+  // Tables cleared before the build stay 0 past what it wrote, and a zero block stays zero.
+  chroma_from_luma(&luma, &chroma, tables_cleared ? std::min<uint32_t>(extent, kBlocks) : kBlocks);
   return result;
 }
 
@@ -334,27 +362,7 @@ int fill_homography_matrices(int left, int top, const jeb_dvs_image_transformati
 }
 
 void jeb_rux_calculate_chroma_from_luma_gdc5(jeb_rux_tetragon_config* luma, jeb_rux_tetragon_config* chroma) {
-  // Corners are Q8 against their block origin; halving moves them to the chroma plane's origin.
-  const auto corner = [](int32_t luma_corner, int32_t luma_origin, int32_t chroma_origin) {
-    const int64_t absolute = int64_t{luma_corner} + int64_t{luma_origin} * 256;
-    return clamp_i64((absolute >> 1) - int64_t{chroma_origin} * 256);
-  };
-  for (int b = 0; b < kBlocks; ++b) {
-    const int32_t lox = luma->origin_x[b], loy = luma->origin_y[b];
-    const int32_t cox = chroma->origin_x[b], coy = chroma->origin_y[b];
-    chroma->origin_x[b] = lox >> 1;
-    chroma->origin_y[b] = loy >> 1;
-    chroma->p0_x[b] = corner(luma->p0_x[b], lox, cox);
-    chroma->p1_x[b] = corner(luma->p1_x[b], lox, cox);
-    chroma->p2_x[b] = corner(luma->p2_x[b], lox, cox);
-    chroma->p3_x[b] = corner(luma->p3_x[b], lox, cox);
-    chroma->p0_y[b] = corner(luma->p0_y[b], loy, coy);
-    chroma->p1_y[b] = corner(luma->p1_y[b], loy, coy);
-    chroma->p2_y[b] = corner(luma->p2_y[b], loy, coy);
-    chroma->p3_y[b] = corner(luma->p3_y[b], loy, coy);
-    chroma->in_block_width[b] = luma->in_block_width[b] >> 1;
-    chroma->in_block_height[b] = luma->in_block_height[b] >> 1;
-  }
+  chroma_from_luma(luma, chroma, kBlocks);
 }
 
 int32_t jeb_rux_compute_gdc5_legacy(const jeb_isp_vmo_run_kernels* entry, const rux::jeb_rux_algo_gdc5_hw_t* hw,
@@ -364,7 +372,7 @@ int32_t jeb_rux_compute_gdc5_legacy(const jeb_isp_vmo_run_kernels* entry, const 
                                     const jeb_dvs_morph_table* morph,
                                     const vuq_parsed_geometric_distortion2_t* distortion,
                                     const jeb_dvs_image_transformation* transformation, jeb_rux_isp_gdc5_t* out) {
-  return compute_legacy(entry, hw, bpp, cfg, mode_lut, ldc_cache, morph, distortion, transformation, out);
+  return compute_legacy(entry, hw, bpp, cfg, mode_lut, ldc_cache, morph, distortion, transformation, out, false);
 }
 
 int32_t jeb_rux_compute_gdc5(const jeb_isp_vmo_run_kernels* entry, const rux::jeb_rux_algo_gdc5_hw_t* hw,
@@ -390,7 +398,7 @@ int32_t jeb_rux_compute_gdc5(const jeb_isp_vmo_run_kernels* entry, const rux::je
   const bool view_active = view != nullptr && view->view_set != 0;
   if (!view_active && (cfg == nullptr || cfg->gdc_operating_mode != 2)) {
     const int32_t result =
-        compute_legacy(entry, hw, bpp, cfg, mode_lut, ldc_cache, morph, distortion, transformation, out);
+        compute_legacy(entry, hw, bpp, cfg, mode_lut, ldc_cache, morph, distortion, transformation, out, true);
     apply_block_params(entry, cfg, out);
     if (cfg != nullptr) {
       if (cfg->gdc_mode != -1) out->gdc_mode = cfg->gdc_mode;

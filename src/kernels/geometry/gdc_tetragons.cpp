@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/jeb_log.h"
+#include "utils/content_memo.h"
 
 namespace {
 
@@ -138,10 +140,18 @@ template <typename Record>
 struct Layout;
 
 // The origin-and-relative layout (gdc3, gdc3_1) or its absolute form (gdc5) in arrays of `capacity`.
+// Every layout writes, per plane, kArrays arrays of kStride values per tetragon, tetragon i at
+// i * kStride (array(record, luma, k) gives array k of the luma or the chroma plane).
 template <typename Record, uint32_t capacity, bool absolute>
 struct OriginLayout {
   static constexpr uint32_t kCapacity = capacity;
   static constexpr bool kSizeLimits = false;
+  static constexpr int kArrays = 12;
+  static constexpr int kStride = 1;
+  static int32_t* array(Record* r, bool luma, int k) {
+    const OriginArrays a = luma ? luma_arrays(r) : chroma_arrays(r);
+    return k == 0 ? a.origin_x : k == 1 ? a.origin_y : k == 2 ? a.width : k == 3 ? a.height : a.p[k - 4];
+  }
   static void luma(Record* r, const Tetragon& tg, uint32_t i) { write_origin_layout(luma_arrays(r), tg, i, absolute); }
   static void chroma(Record* r, const Tetragon& tg, uint32_t i) {
     write_origin_layout(chroma_arrays(r), tg, i, absolute);
@@ -159,6 +169,11 @@ template <>
 struct Layout<jeb_rux_isp_gdc3_1_1_t> {
   static constexpr uint32_t kCapacity = 5292;
   static constexpr bool kSizeLimits = true;
+  static constexpr int kArrays = 1;
+  static constexpr int kStride = 16;
+  static int32_t* array(jeb_rux_isp_gdc3_1_1_t* r, bool luma, int) {
+    return luma ? r->gdc_warp_grid_luma : r->gdc_warp_grid_chroma;
+  }
   static void luma(jeb_rux_isp_gdc3_1_1_t* r, const Tetragon& tg, uint32_t i) {
     write_warp_grid(r->gdc_warp_grid_luma, tg, i);
   }
@@ -171,6 +186,11 @@ template <>
 struct Layout<jeb_rux_isp_gdc4_2_t> {
   static constexpr uint32_t kCapacity = 10584;
   static constexpr bool kSizeLimits = false;
+  static constexpr int kArrays = 1;
+  static constexpr int kStride = 8;
+  static int32_t* array(jeb_rux_isp_gdc4_2_t* r, bool luma, int) {
+    return luma ? r->luma_tetragons : r->chroma_tetragons;
+  }
   static void luma(jeb_rux_isp_gdc4_2_t* r, const Tetragon& tg, uint32_t i) {
     write_absolute_points(r->luma_tetragons, tg, i);
   }
@@ -526,6 +546,142 @@ bool build_tables(const gdc_corner_check_config* config, int input_width, int in
   return false;
 }
 
+// ---- Kept tables ----
+//
+// Tables built from the same inputs are the same: a thread keeps the last tables of each record
+// type with the inputs they came from (the grid by its content, rux::content_version) and copies
+// them into the record while the inputs stay. A failed build is never kept.
+
+// The written part of both tables of a successful build: tetragons 0 .. count - 1 of each plane.
+template <typename Record>
+struct KeptTables {
+  using L = Layout<Record>;
+  static constexpr std::size_t kPlaneValues = std::size_t{L::kCapacity} * L::kStride;
+  uint32_t luma_count;
+  uint32_t chroma_count;
+  int32_t luma[L::kArrays][kPlaneValues];
+  int32_t chroma[L::kArrays][kPlaneValues];
+};
+
+template <typename Record>
+void keep_tables(Record* record, KeptTables<Record>* kept) {
+  using L = Layout<Record>;
+  kept->luma_count = static_cast<uint32_t>(record->nums_hgrid_luma) * static_cast<uint32_t>(record->nums_vgrid_luma);
+  kept->chroma_count =
+      static_cast<uint32_t>(record->nums_hgrid_chroma) * static_cast<uint32_t>(record->nums_vgrid_chroma);
+  const std::size_t luma_values = std::size_t{kept->luma_count} * L::kStride;
+  const std::size_t chroma_values = std::size_t{kept->chroma_count} * L::kStride;
+  for (int k = 0; k < L::kArrays; ++k) {
+    std::memcpy(kept->luma[k], L::array(record, true, k), luma_values * sizeof(int32_t));
+    std::memcpy(kept->chroma[k], L::array(record, false, k), chroma_values * sizeof(int32_t));
+  }
+}
+
+template <typename Record>
+void restore_tables(const KeptTables<Record>& kept, Record* record) {
+  using L = Layout<Record>;
+  const std::size_t luma_values = std::size_t{kept.luma_count} * L::kStride;
+  const std::size_t chroma_values = std::size_t{kept.chroma_count} * L::kStride;
+  for (int k = 0; k < L::kArrays; ++k) {
+    std::memcpy(L::array(record, true, k), kept.luma[k], luma_values * sizeof(int32_t));
+    std::memcpy(L::array(record, false, k), kept.chroma[k], chroma_values * sizeof(int32_t));
+  }
+}
+
+// Everything a build reads besides the grid's points, which `grid` names by their content.
+struct TableKey {
+  uint64_t grid;                   // content number of the table's points; 0 for the identity grid
+  IdentityGrid identity;           // the identity grid; zero with a table
+  gdc_corner_check_config config;  // zero without a configuration
+  int32_t has_config;
+  int32_t input_width, input_height;
+  int32_t filter_size, interpolation_type;
+  int32_t counts[4];
+  int32_t offset_enable, extra_row;
+};
+static_assert(sizeof(TableKey) ==
+                  sizeof(uint64_t) + sizeof(IdentityGrid) + sizeof(gdc_corner_check_config) + 11 * sizeof(int32_t),
+              "no padding in the table key: all its bytes are compared");
+
+template <typename Record>
+using KeptTablesMemo = rux::ContentMemo<KeptTables<Record>, sizeof(TableKey), 1>;
+
+template <typename Record>
+TableKey table_key(const gdc_corner_check_config* config, int input_width, int input_height, bool offset_enable,
+                   bool extra_row, const Record* record) {
+  TableKey key{};
+  if (config != nullptr) {
+    key.config = *config;
+    key.has_config = 1;
+  }
+  key.input_width = input_width;
+  key.input_height = input_height;
+  key.filter_size = record->filter_size;
+  key.interpolation_type = record->interpolation_type;
+  key.counts[0] = record->nums_hgrid_luma;
+  key.counts[1] = record->nums_vgrid_luma;
+  key.counts[2] = record->nums_hgrid_chroma;
+  key.counts[3] = record->nums_vgrid_chroma;
+  key.offset_enable = offset_enable ? 1 : 0;
+  key.extra_row = extra_row ? 1 : 0;
+  return key;
+}
+
+// Whether the record's grid counts pass the builder's checks of their shape (before any point is
+// read): luma counts 1 or 2 times the chroma counts, rows within the stores and the capacity.
+template <typename Record>
+bool counts_fit(const Record* record) {
+  const auto h = static_cast<uint32_t>(record->nums_hgrid_luma), g = static_cast<uint32_t>(record->nums_vgrid_luma);
+  const auto n = static_cast<uint32_t>(record->nums_hgrid_chroma);
+  const auto f = static_cast<uint32_t>(record->nums_vgrid_chroma);
+  if (n == 0 || f == 0) return false;
+  const uint32_t hr = h / n, vr = g / f;
+  return (hr == 1 || hr == 2) && (vr == 1 || vr == 2) && h == hr * n && g == vr * f && h + 1 <= kMaxRowPoints &&
+         uint64_t{h} * g <= Layout<Record>::kCapacity;
+}
+
+// The tables of `record` from this thread's kept tables when `key` matches, else built (and kept
+// when the build succeeds). The same result as build_tables.
+template <typename Record, typename Source>
+bool kept_or_built_tables(const TableKey& key, const gdc_corner_check_config* config, int input_width, int input_height,
+                          Source& source, bool offset_enable, bool extra_row, Record* record) {
+  bool built = false;
+  bool result = false;
+  const KeptTables<Record>* kept =
+      rux::kept_or_built<KeptTablesMemo<Record>>({rux::KeyPart{&key, sizeof key}}, [&](KeptTables<Record>* fresh) {
+        built = true;
+        result = build_tables(config, input_width, input_height, source, offset_enable, extra_row, record);
+        if (result) keep_tables(record, fresh);
+        return result;
+      });
+  if (built) return result;
+  if (kept == nullptr) {
+    return build_tables(config, input_width, input_height, source, offset_enable, extra_row, record);
+  }
+  record->interpolation_type &= ~kBypassMarker;
+  restore_tables(*kept, record);
+  return true;
+}
+
+// For counts that fit, the tetragons a build may write in either table: the luma count, which the
+// chroma count (n * f against h * g = hr * n * vr * f) never exceeds.
+template <typename Record>
+uint32_t written_extent(const Record* record) {
+  return static_cast<uint32_t>(record->nums_hgrid_luma) * static_cast<uint32_t>(record->nums_vgrid_luma);
+}
+
+// Source rows a build from a table reads (rows 0 .. the last one read), for counts that fit.
+template <typename Record>
+uint32_t rows_read(const Record* record, bool extra_row) {
+  const auto f = static_cast<uint32_t>(record->nums_vgrid_chroma);
+  return extra_row ? std::max<uint32_t>(f - 1, 1) + 1 : f + 1;
+}
+
+// The largest grid whose content is compared (106 x 141 points of x and y); larger grids are
+// built every time.
+constexpr std::size_t kMaxKeptGridBytes = 2 * 106 * 141 * sizeof(float);
+struct MorphGridPoints;
+
 }  // namespace
 
 void gdc_get_corner_check_config(gdc_corner_check_config* config, int filter_size, int luma_block_width_power,
@@ -635,27 +791,42 @@ int CreateGDCDefaultMorph(jeb_dvs_morph_table* table, const jeb_isp_vmo_resoluti
 
 template <typename Record>
 bool compute_gdc3_table_opt(const gdc_corner_check_config* config, int input_width, int input_height,
-                            const jeb_dvs_morph_table* table, bool offset_enable, bool extra_row, Record* record) {
+                            const jeb_dvs_morph_table* table, bool offset_enable, bool extra_row, Record* record,
+                            uint32_t* extent) {
+  if (extent != nullptr) *extent = 0;
   if (record == nullptr || table == nullptr || table->x_coordinates == nullptr || table->y_coordinates == nullptr) {
     jeb_log(0, "JEBRUX: ERROR: Corner check failed -> fallback to default\n");
     return false;
   }
   TableSource source{table->x_coordinates, table->y_coordinates, static_cast<uint32_t>(record->nums_hgrid_chroma) + 1};
-  return build_tables(config, input_width, input_height, source, offset_enable, extra_row, record);
+  if (!counts_fit(record)) {
+    return build_tables(config, input_width, input_height, source, offset_enable, extra_row, record);
+  }
+  if (extent != nullptr) *extent = written_extent(record);
+  // The points a successful build reads: whole rows of the record's chroma width.
+  const std::size_t bytes = std::size_t{rows_read(record, extra_row)} * source.stride * sizeof(float);
+  TableKey key = table_key(config, input_width, input_height, offset_enable, extra_row, record);
+  key.grid = rux::content_version<MorphGridPoints, kMaxKeptGridBytes>(
+      table, {rux::KeyPart{table->x_coordinates, bytes}, rux::KeyPart{table->y_coordinates, bytes}});
+  return kept_or_built_tables(key, config, input_width, input_height, source, offset_enable, extra_row, record);
 }
 
 template <typename Record>
 bool compute_gdc3_table_opt(int input_width, int input_height, const IdentityGrid& identity, bool offset_enable,
-                            bool extra_row, Record* record) {
+                            bool extra_row, Record* record, uint32_t* extent) {
+  if (extent != nullptr) *extent = 0;
   if (record == nullptr) return false;
+  if (extent != nullptr && counts_fit(record)) *extent = written_extent(record);
   IdentitySource source(identity);
-  return build_tables<Record>(nullptr, input_width, input_height, source, offset_enable, extra_row, record);
+  TableKey key = table_key<Record>(nullptr, input_width, input_height, offset_enable, extra_row, record);
+  key.identity = identity;
+  return kept_or_built_tables(key, nullptr, input_width, input_height, source, offset_enable, extra_row, record);
 }
 
 #define RUX_GDC_TABLE_OPT(Record)                                                                                    \
   template bool compute_gdc3_table_opt<Record>(const gdc_corner_check_config*, int, int, const jeb_dvs_morph_table*, \
-                                               bool, bool, Record*);                                                 \
-  template bool compute_gdc3_table_opt<Record>(int, int, const IdentityGrid&, bool, bool, Record*);
+                                               bool, bool, Record*, uint32_t*);                                      \
+  template bool compute_gdc3_table_opt<Record>(int, int, const IdentityGrid&, bool, bool, Record*, uint32_t*);
 RUX_GDC_TABLE_OPT(jeb_rux_isp_gdc3_t)
 RUX_GDC_TABLE_OPT(jeb_rux_isp_gdc3_1_t)
 RUX_GDC_TABLE_OPT(jeb_rux_isp_gdc3_1_1_t)

@@ -66,10 +66,12 @@ int CreateGDCDefaultMorph(jeb_dvs_morph_table* table, const jeb_isp_vmo_resoluti
 // Builds both tetragon tables of `record` from the chroma grid of `table` (or of `identity` when
 // `table` is null), with the grid counts, filter size and interpolation type the record holds.
 // The layout follows the record type. A null `config` turns the corner check off. True when every
-// tetragon was written; on false part of the tables may be written.
+// tetragon was written; on false part of the tables may be written. A non-null `extent` receives a
+// bound on what was written either way: no tetragon at or past that index in either table.
 template <typename Record>
 bool compute_gdc3_table_opt(const gdc_corner_check_config* config, int input_width, int input_height,
-                            const jeb_dvs_morph_table* table, bool offset_enable, bool extra_row, Record* record);
+                            const jeb_dvs_morph_table* table, bool offset_enable, bool extra_row, Record* record,
+                            uint32_t* extent = nullptr);
 template <typename Record>
 bool compute_gdc3_table_opt(int input_width, int input_height, const IdentityGrid& identity, bool offset_enable,
-                            bool extra_row, Record* record);
+                            bool extra_row, Record* record, uint32_t* extent = nullptr);
