@@ -189,6 +189,7 @@ void run_frames(benchmark::State& state, Mode mode, Changing changing = Changing
   long allocations = 0;
   long nonzero_results = 0;
   std::vector<double> times;
+  times.reserve(1 << 16);  // no growth between timed frames
   for (auto _ : state) {
     ++timestamp;
     prepare_frame(frame, buffer, mode, changing, timestamp);
