@@ -1,28 +1,54 @@
 // The library's main job: one jeb_rux_run per frame over a realistic program group (every kernel
 // identifier that has a compute function, plus the input/output buffers of a pipeline), a tuning
-// blob and direct results, into the caller's buffer reused frame after frame. Three frames:
+// blob and direct results, into the caller's buffer reused frame after frame. Every frame a camera
+// meets:
 // - BM_RunFrame: the steady case, the shading results unchanged (the shading kernels that may
 //   keep last frame's tables do so);
-// - BM_RunFrameShadingUpdating: the shading results change every frame, all shading kernels run;
+// - BM_RunFrameShadingUpdating: the shading results change every frame, cycling four sets;
+// - BM_RunFrameViewActive: a view set every frame, the distortion kernels on their view paths;
 // - BM_RunFrameEveryKernelComputed: no record is kept from the previous frame (the buffer does not
-//   start with last frame's call information), so every kernel identifier computes its record.
-// Each reports kernels, failed kernels per frame, the written span and allocations per frame, and
-// next to it the memcpy of the same span timed in the same run (median per frame against median
-// per copy). BM_CopyOfTheSameBytes is that floor on its own.
+//   start with last frame's call information), so every kernel identifier computes its record;
+// - BM_RunFrame<input>: one input a camera changes, changing every frame (RealisticFrame::Changing:
+//   shading never repeating, exposure, white balance, the morph table updated with the same or a
+//   moving grid, a phase-difference description given, the aberration result double-buffered),
+//   and all of them at once;
+// - BM_RunFrameFirstOfAProcess: the first frame of a process, nothing built yet;
+// - BM_RunFrameFirstOnAFreshThread: the first frame of a fresh handle on a fresh thread, in a
+//   process that has run frames before.
+// Each reports kernels, failed kernels, allocations per frame and the frames whose jeb_rux_run did
+// not return 0 (nonzero_results, which must stay 0), and the frame's median time against the
+// median memcpy of the same span timed in the same run, warm (source and target in the caches)
+// and cold (both flushed from every cache level first). BM_CopyOfTheSameBytes is the warm floor on
+// its own.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
+#include <thread>
 #include <vector>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
 
 #include "platform/jeb_log.h"
 #include "support/counting_operator_new.h"
 #include "support/realistic_frame.h"
 
+extern char** environ;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using Changing = rux_test::RealisticFrame::Changing;
 
 double median(std::vector<double>& values) {
   if (values.empty()) return 0.0;
@@ -31,69 +57,157 @@ double median(std::vector<double>& values) {
   return *middle;
 }
 
-// Median time of a memcpy of `bytes`, in microseconds.
-double memcpy_median_us(std::size_t bytes) {
+double microseconds_since(Clock::time_point start) {
+  return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+}
+
+// Evicts `bytes` at `data` from every cache level: flushed line by line where the processor can,
+// otherwise pushed out by writing a buffer four times the last-level cache.
+void evict(const char* data, std::size_t bytes) {
+#if defined(__x86_64__) || defined(__i386__)
+  for (std::size_t at = 0; at < bytes; at += 64) _mm_clflush(data + at);
+  if (bytes > 0) _mm_clflush(data + bytes - 1);
+  _mm_mfence();
+#else
+  (void)data;
+  (void)bytes;
+  static std::vector<char> sweep;
+  if (sweep.empty()) {
+    const long cache = sysconf(_SC_LEVEL3_CACHE_SIZE);
+    sweep.resize(4 * static_cast<std::size_t>(cache > 0 ? cache : 32L << 20));
+  }
+  for (std::size_t at = 0; at < sweep.size(); at += 64) sweep[at] = static_cast<char>(sweep[at] + 1);
+  benchmark::ClobberMemory();
+#endif
+}
+
+// Median time of a memcpy of `bytes`, in microseconds: warm (the same two buffers copied over and
+// over) and cold (both evicted from the caches before every copy).
+struct CopyFloor {
+  double warm_us = 0.0;
+  double cold_us = 0.0;
+};
+
+CopyFloor memcpy_medians_us(std::size_t bytes) {
   std::vector<char> source(bytes, 1);
   std::vector<char> target(bytes, 0);
-  std::vector<double> times;
+  std::vector<double> warm;
+  std::vector<double> cold;
   for (int i = 0; i < 300; ++i) {
     const auto start = Clock::now();
     std::memcpy(target.data(), source.data(), bytes);
     benchmark::ClobberMemory();
-    times.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+    warm.push_back(microseconds_since(start));
   }
-  return median(times);
+  for (int i = 0; i < 30; ++i) {
+    evict(source.data(), bytes);
+    evict(target.data(), bytes);
+    const auto start = Clock::now();
+    std::memcpy(target.data(), source.data(), bytes);
+    benchmark::ClobberMemory();
+    cold.push_back(microseconds_since(start));
+  }
+  return CopyFloor{median(warm), median(cold)};
 }
 
-enum class Mode { kSteady, kShadingUpdating, kViewActive, kEveryKernelComputed };
+void report_floor(benchmark::State& state, double frame_us, uint32_t written) {
+  const CopyFloor floor = memcpy_medians_us(written);
+  state.counters["bytes_written"] = written;
+  state.counters["frame_median_us"] = frame_us;
+  state.counters["memcpy_median_us"] = floor.warm_us;
+  state.counters["memcpy_cold_median_us"] = floor.cold_us;
+  state.counters["frame_per_memcpy"] = floor.warm_us > 0.0 ? frame_us / floor.warm_us : 0.0;
+  state.counters["frame_per_cold_memcpy"] = floor.cold_us > 0.0 ? frame_us / floor.cold_us : 0.0;
+}
 
-void run_frames(benchmark::State& state, Mode mode) {
-  // The kernels' diagnostics are not part of the frame's cost: they go nowhere while it is timed.
-  void* previous_context = nullptr;
-  const rux_platform::LogSink previous_sink =
-      rux_platform::set_log_sink([](int, const char*, void*) {}, nullptr, &previous_context);
+// The kernels' diagnostics are not part of the frame's cost: they go nowhere while a frame is
+// timed.
+class QuietLog {
+ public:
+  QuietLog() {
+    previous_sink_ = rux_platform::set_log_sink([](int, const char*, void*) {}, nullptr, &previous_context_);
+  }
+  ~QuietLog() { rux_platform::set_log_sink(previous_sink_, previous_context_); }
+  QuietLog(const QuietLog&) = delete;
+  QuietLog& operator=(const QuietLog&) = delete;
+
+ private:
+  void* previous_context_ = nullptr;
+  rux_platform::LogSink previous_sink_ = nullptr;
+};
+
+// One frame of `frame` on `handle` into `buffer`, timed: its run's result, failed kernels, bytes
+// written, allocations and time.
+struct FrameRun {
+  int result = 0;
+  uint32_t failed = 0;
+  uint32_t written = 0;
+  long allocations = 0;
+  double us = 0.0;
+};
+
+FrameRun run_one(jeb_rux_handle* handle, rux_test::RealisticFrame& frame, std::vector<char>& buffer) {
+  jeb_binary_data output{buffer.data(), static_cast<uint32_t>(buffer.size()), {}};
+  FrameRun run;
+  const long allocations_before = rux_test::allocations();
+  const auto start = Clock::now();
+  run.result =
+      jeb_rux_run(handle, frame.tunings(), &output, frame.group(), frame.results(), frame.statuses(), &run.failed);
+  run.us = microseconds_since(start);
+  run.allocations = rux_test::allocations() - allocations_before;
+  run.written = output.size;
+  benchmark::ClobberMemory();
+  return run;
+}
+
+enum class Mode { kSteady, kShadingUpdating, kViewActive, kEveryKernelComputed, kChanging };
+
+void prepare_frame(rux_test::RealisticFrame& frame, std::vector<char>& buffer, Mode mode, Changing changing,
+                   int32_t timestamp) {
+  frame.set_timestamp(timestamp);
+  if (mode == Mode::kShadingUpdating) frame.set_changing_shading(timestamp);
+  if (mode == Mode::kChanging) frame.set_changing(changing, timestamp);
+  // A leading word that is not the call-information identifier: nothing is kept.
+  if (mode == Mode::kEveryKernelComputed) std::memset(buffer.data(), 0, 4);
+}
+
+// Frames after a first, untimed one on the same handle (the first frame of a handle is measured
+// on its own below).
+void run_frames(benchmark::State& state, Mode mode, Changing changing = Changing::kShading) {
+  const QuietLog quiet;
   jeb_rux_handle* handle = jeb_rux_init();
   rux_test::RealisticFrame frame;
   // A view (zoom, rotation, projection) set every frame: the distortion kernels take their view
   // paths, which the run recomputes every frame.
   if (mode == Mode::kViewActive) frame.set_view_active(true);
   std::vector<char> buffer(frame.output_size(), 0);
-  int32_t timestamp = 0;
+  int32_t timestamp = 1;
+  prepare_frame(frame, buffer, mode, changing, timestamp);
+  run_one(handle, frame, buffer);
   uint32_t written = 0;
   uint64_t failed = 0;
   long allocations = 0;
+  long nonzero_results = 0;
   std::vector<double> times;
+  times.reserve(1 << 16);  // no growth between timed frames
   for (auto _ : state) {
     ++timestamp;
-    frame.set_timestamp(timestamp);
-    if (mode == Mode::kShadingUpdating) frame.set_changing_shading(timestamp);
-    // A leading word that is not the call-information identifier: nothing is kept.
-    if (mode == Mode::kEveryKernelComputed) std::memset(buffer.data(), 0, 4);
-    jeb_binary_data output{buffer.data(), static_cast<uint32_t>(buffer.size()), {}};
-    uint32_t count = 0;
-    const long allocations_before = rux_test::allocations();
-    const auto start = Clock::now();
-    jeb_rux_run(handle, frame.tunings(), &output, frame.group(), frame.results(), frame.statuses(), &count);
-    const auto end = Clock::now();
-    allocations += rux_test::allocations() - allocations_before;
-    times.push_back(std::chrono::duration<double, std::micro>(end - start).count());
-    written = output.size;
-    failed += count;
-    benchmark::ClobberMemory();
+    prepare_frame(frame, buffer, mode, changing, timestamp);
+    const FrameRun run = run_one(handle, frame, buffer);
+    times.push_back(run.us);
+    allocations += run.allocations;
+    nonzero_results += run.result != 0 ? 1 : 0;
+    written = run.written;
+    failed += run.failed;
   }
   const double iterations = static_cast<double>(state.iterations());
-  const double frame_us = median(times);
-  const double copy_us = memcpy_median_us(written);
   state.counters["kernels"] = static_cast<double>(frame.kernel_count());
   state.counters["failed_kernels"] = static_cast<double>(failed) / iterations;
-  state.counters["bytes_written"] = written;
   state.counters["allocations"] = static_cast<double>(allocations) / iterations;
-  state.counters["frame_median_us"] = frame_us;
-  state.counters["memcpy_median_us"] = copy_us;
-  state.counters["frame_per_memcpy"] = copy_us > 0.0 ? frame_us / copy_us : 0.0;
+  state.counters["nonzero_results"] = static_cast<double>(nonzero_results);
+  report_floor(state, median(times), written);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * written);
   jeb_rux_deinit(handle);
-  rux_platform::set_log_sink(previous_sink, previous_context);
 }
 
 void BM_RunFrame(benchmark::State& state) { run_frames(state, Mode::kSteady); }
@@ -107,6 +221,207 @@ BENCHMARK(BM_RunFrameViewActive)->Unit(benchmark::kMicrosecond);
 
 void BM_RunFrameEveryKernelComputed(benchmark::State& state) { run_frames(state, Mode::kEveryKernelComputed); }
 BENCHMARK(BM_RunFrameEveryKernelComputed)->Unit(benchmark::kMicrosecond);
+
+void BM_RunFrameShadingNeverRepeating(benchmark::State& state) {
+  run_frames(state, Mode::kChanging, Changing::kShading);
+}
+BENCHMARK(BM_RunFrameShadingNeverRepeating)->Unit(benchmark::kMicrosecond);
+
+void BM_RunFrameExposureChanging(benchmark::State& state) { run_frames(state, Mode::kChanging, Changing::kExposure); }
+BENCHMARK(BM_RunFrameExposureChanging)->Unit(benchmark::kMicrosecond);
+
+void BM_RunFrameWhiteBalanceChanging(benchmark::State& state) {
+  run_frames(state, Mode::kChanging, Changing::kWhiteBalance);
+}
+BENCHMARK(BM_RunFrameWhiteBalanceChanging)->Unit(benchmark::kMicrosecond);
+
+void BM_RunFrameMorphTableUpdated(benchmark::State& state) {
+  run_frames(state, Mode::kChanging, Changing::kMorphTableUpdated);
+}
+BENCHMARK(BM_RunFrameMorphTableUpdated)->Unit(benchmark::kMicrosecond);
+
+void BM_RunFrameMorphTableMoving(benchmark::State& state) {
+  run_frames(state, Mode::kChanging, Changing::kMorphTableMoving);
+}
+BENCHMARK(BM_RunFrameMorphTableMoving)->Unit(benchmark::kMicrosecond);
+
+void BM_RunFramePhaseDifferenceGiven(benchmark::State& state) {
+  run_frames(state, Mode::kChanging, Changing::kPhaseDifference);
+}
+BENCHMARK(BM_RunFramePhaseDifferenceGiven)->Unit(benchmark::kMicrosecond);
+
+void BM_RunFrameAberrationDoubleBuffered(benchmark::State& state) {
+  run_frames(state, Mode::kChanging, Changing::kAberrationDoubleBuffered);
+}
+BENCHMARK(BM_RunFrameAberrationDoubleBuffered)->Unit(benchmark::kMicrosecond);
+
+void BM_RunFrameEverythingChanging(benchmark::State& state) {
+  run_frames(state, Mode::kChanging, Changing::kEverything);
+}
+BENCHMARK(BM_RunFrameEverythingChanging)->Unit(benchmark::kMicrosecond);
+
+// ---- The first frame of a process ----------------------------------------------------------------
+//
+// Nothing the library builds on first use may exist yet, and a benchmark program runs all its
+// benchmarks in one process: any frame run before, and the other benchmarks' work, would warm it.
+// So every iteration starts this program afresh with the environment variable below naming a file;
+// the new process registers only BM_FirstFrameProbe, which makes the realistic frame (the caller's
+// preparation, untimed), then times jeb_rux_init and the first jeb_rux_run, and writes them to the
+// file. The parent reports the probe's first frame as the iteration's time.
+
+constexpr const char* kProbeFileVariable = "RUX_BENCH_FIRST_FRAME_FILE";
+
+void BM_FirstFrameProbe(benchmark::State& state) {
+  static bool measured = false;
+  if (!measured) {
+    measured = true;
+    const QuietLog quiet;
+    rux_test::RealisticFrame frame;
+    std::vector<char> buffer(frame.output_size(), 0);
+    frame.set_timestamp(1);
+    const auto start = Clock::now();
+    jeb_rux_handle* handle = jeb_rux_init();
+    const double init_us = microseconds_since(start);
+    const FrameRun run = run_one(handle, frame, buffer);
+    jeb_rux_deinit(handle);
+    if (FILE* file = std::fopen(std::getenv(kProbeFileVariable), "w")) {
+      std::fprintf(file, "%.3f %.3f %d %u %ld %u\n", run.us, init_us, run.result, run.failed, run.allocations,
+                   run.written);
+      std::fclose(file);
+    }
+  }
+  for (auto _ : state) {
+  }
+}
+
+[[maybe_unused]] const bool kProbeRegistered = [] {
+  if (std::getenv(kProbeFileVariable) != nullptr) {
+    benchmark::RegisterBenchmark("BM_FirstFrameProbe", BM_FirstFrameProbe)->Iterations(1);
+  }
+  return true;
+}();
+
+// Runs this program as the probe; false when it could not be run or wrote no result.
+bool run_probe(FrameRun* run, double* init_us) {
+  char path[] = "/tmp/rux_bench_first_frame_XXXXXX";
+  const int descriptor = mkstemp(path);
+  if (descriptor < 0) return false;
+  close(descriptor);
+  std::vector<std::string> environment;
+  for (char** variable = environ; *variable != nullptr; ++variable) {
+    if (std::strncmp(*variable, kProbeFileVariable, std::strlen(kProbeFileVariable)) != 0)
+      environment.push_back(*variable);
+  }
+  environment.push_back(std::string(kProbeFileVariable) + "=" + path);
+  std::vector<char*> envp;
+  for (std::string& variable : environment) envp.push_back(variable.data());
+  envp.push_back(nullptr);
+  std::string program = "/proc/self/exe";
+  std::string filter = "--benchmark_filter=^BM_FirstFrameProbe/";
+  char* argv[] = {program.data(), filter.data(), nullptr};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  pid_t child = 0;
+  const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv, envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  int status = 0;
+  bool ok = spawned == 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  if (ok) {
+    FILE* file = std::fopen(path, "r");
+    ok = file != nullptr && std::fscanf(file, "%lf %lf %d %u %ld %u", &run->us, init_us, &run->result, &run->failed,
+                                        &run->allocations, &run->written) == 6;
+    if (file != nullptr) std::fclose(file);
+  }
+  std::remove(path);
+  return ok;
+}
+
+void BM_RunFrameFirstOfAProcess(benchmark::State& state) {
+  std::vector<double> frames;
+  std::vector<double> inits;
+  uint64_t failed = 0;
+  long nonzero_results = 0;
+  long allocations = 0;
+  uint32_t written = 0;
+  for (auto _ : state) {
+    FrameRun run;
+    double init_us = 0.0;
+    if (!run_probe(&run, &init_us)) {
+      state.SkipWithError("the probe process gave no result");
+      return;
+    }
+    state.SetIterationTime(run.us * 1e-6);
+    frames.push_back(run.us);
+    inits.push_back(init_us);
+    failed += run.failed;
+    nonzero_results += run.result != 0 ? 1 : 0;
+    allocations += run.allocations;
+    written = run.written;
+  }
+  const double iterations = static_cast<double>(state.iterations());
+  state.counters["failed_kernels"] = static_cast<double>(failed) / iterations;
+  state.counters["allocations"] = static_cast<double>(allocations) / iterations;
+  state.counters["nonzero_results"] = static_cast<double>(nonzero_results);
+  state.counters["init_median_us"] = median(inits);
+  report_floor(state, median(frames), written);
+}
+BENCHMARK(BM_RunFrameFirstOfAProcess)->Iterations(7)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// ---- The first frame of a fresh handle on a fresh thread -----------------------------------------
+//
+// The process has run a frame before (what the library builds once per process exists); every
+// iteration starts a thread that makes a handle, runs its first frame and frees it. The caller's
+// buffer is reused, its leading word cleared so that nothing of an earlier frame is kept.
+
+void BM_RunFrameFirstOnAFreshThread(benchmark::State& state) {
+  const QuietLog quiet;
+  rux_test::RealisticFrame frame;
+  std::vector<char> buffer(frame.output_size(), 0);
+  {
+    jeb_rux_handle* warm = jeb_rux_init();
+    frame.set_timestamp(1);
+    run_one(warm, frame, buffer);
+    jeb_rux_deinit(warm);
+  }
+  int32_t timestamp = 1;
+  std::vector<double> frames;
+  std::vector<double> inits;
+  uint64_t failed = 0;
+  long nonzero_results = 0;
+  long allocations = 0;
+  uint32_t written = 0;
+  for (auto _ : state) {
+    frame.set_timestamp(++timestamp);
+    std::memset(buffer.data(), 0, 4);
+    FrameRun run;
+    double init_us = 0.0;
+    std::thread thread([&] {
+      const auto start = Clock::now();
+      jeb_rux_handle* handle = jeb_rux_init();
+      init_us = microseconds_since(start);
+      run = run_one(handle, frame, buffer);
+      jeb_rux_deinit(handle);
+    });
+    thread.join();
+    state.SetIterationTime(run.us * 1e-6);
+    frames.push_back(run.us);
+    inits.push_back(init_us);
+    failed += run.failed;
+    nonzero_results += run.result != 0 ? 1 : 0;
+    allocations += run.allocations;
+    written = run.written;
+  }
+  const double iterations = static_cast<double>(state.iterations());
+  state.counters["kernels"] = static_cast<double>(frame.kernel_count());
+  state.counters["failed_kernels"] = static_cast<double>(failed) / iterations;
+  state.counters["allocations"] = static_cast<double>(allocations) / iterations;
+  state.counters["nonzero_results"] = static_cast<double>(nonzero_results);
+  state.counters["init_median_us"] = median(inits);
+  report_floor(state, median(frames), written);
+}
+BENCHMARK(BM_RunFrameFirstOnAFreshThread)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_CopyOfTheSameBytes(benchmark::State& state) {
   rux_test::RealisticFrame frame;

@@ -1,8 +1,10 @@
 // A run allocates nothing: the holders and the registry are sized when the handle is made, so
-// frame after frame of the realistic frame (steady, and with the shading changing every frame)
-// makes no allocation at all.
+// frame after frame of the realistic frame (steady, with the shading changing every frame, and with
+// each input a camera changes changing every frame) makes no allocation at all.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <type_traits>
 #include <vector>
 
 #include "support/counting_operator_new.h"
@@ -11,7 +13,8 @@
 namespace {
 
 // Allocations made by `frames` runs after a first run on a fresh handle (the first run is the
-// same code, it only fills the buffer that later frames reuse).
+// same code, it only fills the buffer that later frames reuse). `before_frame` sets the frame's
+// inputs, given the frame (and the output buffer when it takes it) and the frame's index.
 template <typename BeforeFrame>
 long allocations_over_frames(int frames, BeforeFrame before_frame) {
   rux_test::RealisticFrame frame;
@@ -21,7 +24,11 @@ long allocations_over_frames(int frames, BeforeFrame before_frame) {
   long during = 0;
   for (int i = 0; i <= frames; ++i) {
     frame.set_timestamp(100 + 33 * i);
-    before_frame(frame, i);
+    if constexpr (std::is_invocable_v<BeforeFrame, rux_test::RealisticFrame&, int, std::vector<char>&>) {
+      before_frame(frame, i, buffer);
+    } else {
+      before_frame(frame, i);
+    }
     jeb_binary_data output{buffer.data(), static_cast<uint32_t>(buffer.size()), {}};
     uint32_t count = 0;
     const long before = rux_test::allocations();
@@ -51,6 +58,41 @@ TEST(RunAllocations, SteadyFramesAllocateNothing) {
 
 TEST(RunAllocations, FramesWithChangingShadingAllocateNothing) {
   EXPECT_EQ(allocations_over_frames(5, [](rux_test::RealisticFrame& f, int i) { f.set_changing_shading(i); }), 0);
+}
+
+// Every input a camera changes from frame to frame, alone and all at once, a view set every frame,
+// and nothing kept from the previous frame: no allocation after the first frame either.
+TEST(RunAllocations, FramesWithChangingInputsAllocateNothing) {
+  using Changing = rux_test::RealisticFrame::Changing;
+  const struct {
+    const char* name;
+    Changing changing;
+  } cases[] = {
+      {"shading never repeating", Changing::kShading},
+      {"exposure changing", Changing::kExposure},
+      {"white balance changing", Changing::kWhiteBalance},
+      {"morph table updated, same grid", Changing::kMorphTableUpdated},
+      {"morph table updated, moving grid", Changing::kMorphTableMoving},
+      {"phase-difference description given", Changing::kPhaseDifference},
+      {"aberration result double-buffered", Changing::kAberrationDoubleBuffered},
+      {"everything changing", Changing::kEverything},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(allocations_over_frames(5, [&](rux_test::RealisticFrame& f, int i) { f.set_changing(c.changing, i); }),
+              0);
+  }
+}
+
+TEST(RunAllocations, FramesWithAViewSetAllocateNothing) {
+  EXPECT_EQ(allocations_over_frames(5, [](rux_test::RealisticFrame& f, int) { f.set_view_active(true); }), 0);
+}
+
+TEST(RunAllocations, FramesThatKeepNothingAllocateNothing) {
+  // A leading word that is not the call-information identifier: the run keeps no record.
+  EXPECT_EQ(allocations_over_frames(
+                5, [](rux_test::RealisticFrame&, int, std::vector<char>& buffer) { std::memset(buffer.data(), 0, 4); }),
+            0);
 }
 
 }  // namespace
