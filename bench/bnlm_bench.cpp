@@ -1,13 +1,13 @@
 // The Bayer noise reduction kernels while auto-exposure and white balance converge: the realistic
 // frame with its exposure or gains record changed in place every frame, timed against a memcpy of
-// the written span like the main-job cases; and the first frame of a fresh handle on a fresh thread.
+// the written span like the main-job cases (the first frame of a fresh handle on a fresh thread is a
+// main-job case, in run_bench.cpp).
 // - BM_BnlmFrameExposureChanging: gains and exposure times move every frame (one exposure);
 // - BM_BnlmFrameWhiteBalanceChanging: the white-balance gains move every frame;
 // - BM_BnlmFrameHdrRatioChanging: two exposures whose ratio moves every frame, so the sensor noise
 //   rows of the non-local means change too;
 // - BM_BnlmFrameNoiseGainChanging: the tuning's total gain moves every frame (a host that
 //   interpolates its tuning by gain), so the noise rows change on one exposure;
-// - BM_RunFrameFirstOnFreshThread: a new thread and handle per iteration, its first frame timed;
 // - BM_BnlmSqrtNoiseModel, BM_BnlmNoiseUnitFit: the sampled noise model of the realistic frame's rows
 //   (a new total gain each time) and the fit of its patch unit, on their own.
 #include <benchmark/benchmark.h>
@@ -16,7 +16,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
-#include <thread>
 #include <vector>
 
 #include "kernels/nr/bnlm_noise_model.h"
@@ -139,38 +138,6 @@ BENCHMARK(BM_BnlmFrameHdrRatioChanging)->Unit(benchmark::kMicrosecond);
 
 void BM_BnlmFrameNoiseGainChanging(benchmark::State& state) { run_changing_frames(state, Change::kNoiseGain); }
 BENCHMARK(BM_BnlmFrameNoiseGainChanging)->Unit(benchmark::kMicrosecond);
-
-// The first frame of a new handle on a new thread: every per-thread table and memo starts empty.
-// (Tables built once per process are built by the first iteration only.)
-void BM_RunFrameFirstOnFreshThread(benchmark::State& state) {
-  const QuietLog quiet;
-  rux_test::RealisticFrame frame;
-  std::vector<char> buffer(frame.output_size(), 0);
-  uint32_t written = 0;
-  std::vector<double> times;
-  for (auto _ : state) {
-    double us = 0.0;
-    std::thread worker([&] {
-      jeb_rux_handle* handle = jeb_rux_init();
-      jeb_binary_data output{buffer.data(), static_cast<uint32_t>(buffer.size()), {}};
-      uint32_t count = 0;
-      const auto start = Clock::now();
-      jeb_rux_run(handle, frame.tunings(), &output, frame.group(), frame.results(), frame.statuses(), &count);
-      us = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
-      written = output.size;
-      jeb_rux_deinit(handle);
-    });
-    worker.join();
-    times.push_back(us);
-    benchmark::ClobberMemory();
-  }
-  const double frame_us = median_of(times);
-  const double copy_us = copy_median_us(written);
-  state.counters["frame_median_us"] = frame_us;
-  state.counters["memcpy_median_us"] = copy_us;
-  state.counters["frame_per_memcpy"] = copy_us > 0.0 ? frame_us / copy_us : 0.0;
-}
-BENCHMARK(BM_RunFrameFirstOnFreshThread)->Unit(benchmark::kMicrosecond)->Iterations(20);
 
 // The realistic frame's noise rows (one exposure) at total gain g: a, b g, c g^2 of its tuning.
 void realistic_rows(int g, double (&rows)[4][3], int32_t (&bounds)[4][2]) {

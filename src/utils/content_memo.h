@@ -32,6 +32,10 @@ class ContentMemo {
  public:
   using value_type = Value;
 
+  // The key bytes and values are left unwritten until a way is filled, so a new memo commits no
+  // memory for ways it never uses (a memo of large keys costs nothing on a thread's first frame).
+  ContentMemo() {}
+
   // The result stored for exactly these key bytes, or null.
   const Value* find(std::initializer_list<KeyPart> key) {
     const std::size_t size = key_size(key);
@@ -78,9 +82,9 @@ class ContentMemo {
  private:
   struct Way {
     unsigned char key[KeyBytes];
-    std::size_t key_size;
-    uint64_t used;
-    bool valid;
+    std::size_t key_size = 0;
+    uint64_t used = 0;
+    bool valid = false;
     Value value;
   };
 
@@ -98,7 +102,7 @@ class ContentMemo {
     return true;
   }
 
-  Way ways_[Ways] = {};
+  Way ways_[Ways];
   uint64_t clock_ = 0;
 };
 
@@ -141,6 +145,7 @@ class RunScope {
 template <typename Tag, std::size_t MaxBytes>
 uint64_t content_version(const void* identity, std::initializer_list<KeyPart> parts) {
   struct Seen {
+    Seen() {}  // the bytes are written before they are read: a new copy commits no memory
     unsigned char bytes[MaxBytes];
     std::size_t size = 0;
     uint64_t version = 0;

@@ -140,7 +140,7 @@ TEST(RecordMapping, OneWalkMapsTheSlotsAndTheHolderLikeTheTwoWalks) {
       return std::pair<bool, std::uintptr_t>(
           inside, inside ? static_cast<std::uintptr_t>(at - start) : reinterpret_cast<std::uintptr_t>(at));
     };
-    for (int row = 0; row < rux::jeb_rux_algo_row_count; ++row) {
+    for (int row = 0; row < static_cast<int>(rux::jeb_rux_algo_row_count); ++row) {
       EXPECT_EQ(where(*mapped, row), where(*expected, row)) << c.what << ", row " << row;
     }
     for (int k = 0; k < 3; ++k) {
