@@ -18,49 +18,15 @@
 #include <cstring>
 #include <vector>
 
+#include "frame_timing.h"
 #include "kernels/nr/bnlm_noise_model.h"
 #include "platform/jeb_log.h"
 #include "support/realistic_frame.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double median_of(std::vector<double>& values) {
-  if (values.empty()) return 0.0;
-  const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
-  std::nth_element(values.begin(), middle, values.end());
-  return *middle;
-}
-
-// Median time of a memcpy of `bytes`, in microseconds.
-double copy_median_us(std::size_t bytes) {
-  std::vector<char> source(bytes, 1);
-  std::vector<char> target(bytes, 0);
-  std::vector<double> times;
-  for (int i = 0; i < 300; ++i) {
-    const auto start = Clock::now();
-    std::memcpy(target.data(), source.data(), bytes);
-    benchmark::ClobberMemory();
-    times.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
-  }
-  return median_of(times);
-}
-
-// Diagnostics go nowhere while frames are timed.
-class QuietLog {
- public:
-  QuietLog() {
-    sink_ = rux_platform::set_log_sink([](int, const char*, void*) {}, nullptr, &context_);
-  }
-  ~QuietLog() { rux_platform::set_log_sink(sink_, context_); }
-  QuietLog(const QuietLog&) = delete;
-  QuietLog& operator=(const QuietLog&) = delete;
-
- private:
-  void* context_ = nullptr;
-  rux_platform::LogSink sink_ = nullptr;
-};
+using rux_bench::Clock;
+using rux_bench::QuietLog;
 
 enum class Change { kExposure, kWhiteBalance, kHdrRatio, kNoiseGain };
 
@@ -118,8 +84,8 @@ void run_changing_frames(benchmark::State& state, Change change) {
     failed += count;
     benchmark::ClobberMemory();
   }
-  const double frame_us = median_of(times);
-  const double copy_us = copy_median_us(written);
+  const double frame_us = rux_bench::median(times);
+  const double copy_us = rux_bench::memcpy_medians_us(written).warm_us;
   state.counters["failed_kernels"] = static_cast<double>(failed) / static_cast<double>(state.iterations());
   state.counters["frame_median_us"] = frame_us;
   state.counters["memcpy_median_us"] = copy_us;
