@@ -15,16 +15,27 @@ extern "C" {
 
 /* Contract for a C caller.
  *
- * Threads: a handle is used by one thread at a time. Separate handles share no mutable state and
- * may run on separate threads at the same time; jeb_rux_get_output_size may be called from any
- * thread.
+ * Threads: a handle is used by one thread at a time. Separate handles share no mutable state of
+ * the library's and may run on separate threads at the same time; jeb_rux_get_output_size may be
+ * called from any thread. What a run writes in place (see jeb_rux_run) is the caller's memory
+ * but the handle's state while the handle uses it: the tuning blob above all, whose records keep
+ * per-handle state (a cached filter table, a lens table, a frame counter). A blob is per-handle
+ * state: two handles never run on one blob at the same time, and a caller that shares one tuning
+ * between handles gives each handle its own copy of the blob. The same holds for the output
+ * buffer, the status array and count, a group whose entries carry `enable` 2, and direct results
+ * whose view is set.
  *
  * Errors: no C++ exception leaves an entry point. A failed allocation inside the library ends the
  * call with the entry point's error result below and leaves the handle usable.
  *
  * Alignment: the tuning blob and the output buffer start at an 8-byte boundary (records inside
  * both are framed at multiples of 8 bytes and read and written in place). A misaligned blob or
- * buffer is an argument error (32) and nothing is written. Memory from malloc is suitable. */
+ * buffer is an argument error (32) and nothing is written. Memory from malloc is suitable.
+ *
+ * Records the caller builds have the sizes of rux_types.h. In particular every resolution record
+ * an entry points at (`resolution_info`, `resolution_history`) is a whole
+ * jeb_isp_vmo_resolution_info of 48 bytes: input size, input crop, output size, then the output
+ * crop, which the distortion correction kernel gdc5 and the input scalers read. */
 
 typedef struct jeb_rux_handle jeb_rux_handle;
 
@@ -42,13 +53,24 @@ RUX_EXPORT jeb_err jeb_rux_deinit(jeb_rux_handle* handle);
 RUX_EXPORT uint32_t jeb_rux_get_output_size(const jeb_isp_vmo_program_group* group);
 /* One frame: maps the tuning blob, lays out and computes the group's kernel records in `output`
  * (the handle's work buffer when its data is null) and appends {kernel, status} for every failed
- * kernel (room for one per entry). Returns 32 for a missing handle, output, status array or count
- * (or entries announced without an array), 8 when a record does not fit (descriptor unchanged) or
- * the blob is malformed (output complete), else 0. Without a group, all 381 records are laid out.
+ * kernel (room for one per entry). Without a group, all 381 records are laid out. Results:
+ * - 32 for a missing handle, output, status array or count (or entries announced without an
+ *   array), and for blob or buffer data that is not 8-byte aligned: nothing is written;
+ * - 8 when a record does not fit (the call-information record included, or a buffer under
+ *   10300720 bytes without a group): the run stops there, the descriptor is unchanged, and the
+ *   buffer's first record header (24 bytes, when the buffer has them) is cleared;
+ * - 8 when memory runs out during the run: the same, and the status count is 0;
+ * - 8 when the blob is malformed: the records before the fault are used and the output is
+ *   complete (descriptor written);
+ * - else 0. A run answers 0 only with the frame it would have written had no allocation failed.
+ * A cleared first header means the buffer holds no earlier frame: the next run on it computes
+ * every record, as a fresh handle would. In-place writes (below) that a run made before it
+ * stopped stay.
  *
- * Also 32, with nothing written, when the blob's or the buffer's data is not 8-byte aligned.
- * Also 8 when memory runs out during the run: descriptor unchanged, status count 0, and the
- * buffer's first record header cleared so that the next run recomputes every record.
+ * Status count: set to 0 once the call-information record is written, then one more per failed
+ * kernel (a run that stops for room keeps the statuses of the kernels computed before). It is
+ * left as the caller set it when the result is 32 and, unless memory runs out (0 then), when no
+ * group is given or the buffer is under 32 bytes (the call-information record does not fit).
  *
  * Output buffer (data and size given; or data null for the work buffer): at least
  * jeb_rux_get_output_size(group) bytes, or 10300720 without a group. On success the descriptor
@@ -60,12 +82,22 @@ RUX_EXPORT uint32_t jeb_rux_get_output_size(const jeb_isp_vmo_program_group* gro
  * record is computed.
  *
  * Written in place besides the buffer and the statuses:
- * - the tuning blob (so it must be writable although the pointer is const): a few size, count
- *   and index fields of mapped records are clamped into their ranges, and the records vmo_dpc
- *   (bypass), disparity (bypass) and dol_1_0 (enable) are adjusted for the frame. Records the
- *   blob does not carry fall back to the handle's defaults, where such adjustments persist;
+ * - the tuning blob (so it must be writable although the pointer is const). Records the blob
+ *   does not carry fall back to the handle's defaults, where the same writes persist:
+ *   - size, count and index fields clamped into their ranges in the records bnlm, disparity,
+ *     gamma_tone_map, vmo_gdc_hw, vmo_gdc_mode_lut, vmo_gdc4_2_hw, gdc5_hw, dpc_1_1, dpc_1_3,
+ *     dpc_2_0, shading_table, xnr5_1, xnr5_2, rgb_ir_2_0, rgb_ir_2_1, sc_outputscaler_dp,
+ *     sc_outputscaler_ppp, sc_outputscaler_dp_1_1, sc_outputscaler_ppp_1_1 and pme_1_0;
+ *   - vmo_dpc (bypass), disparity (bypass) and dol_1_0 (enable), adjusted for the frame;
+ *   - vmo_gdc_mode_lut: the distortion correction kernels (gdc3, gdc3_1, gdc3_1_1, gdc4_2,
+ *     gdc5) keep the filter table they last generated in it;
+ *   - vmo_gdc5_private: gdc5 keeps the lens table it last generated in it;
+ *   - tnr5_3_x: tnr5_3 and tnr5_3_1 clamp its fields into their ranges;
+ *   - tnr_call_count: tnr5_3 and tnr5_3_1 set or advance its frame counter each time they
+ *     compute their record;
  * - the group's entries: an `enable` of 2 becomes 0 once its record is laid out;
- * - the view direct result (index 11), computed by the distortion correction kernels.
+ * - the view direct result (index 11), when its view is set: gdc5 and gdc7 write the part they
+ *   compute.
  *
  * Kept alive by the caller:
  * - during the call: the blob, the group with its entries, resolution records and system-API

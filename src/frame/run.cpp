@@ -259,6 +259,13 @@ void FrameRun::after_loop() {
   }
 }
 
+// A run that ends with 8 before its frame is complete leaves no call-information header at the
+// start of the buffer: the next run on it then finds no earlier frame and computes every record,
+// instead of keeping records of the frame before the failed one.
+void forget_earlier_frame(void* base, uint32_t capacity) {
+  if (capacity >= sizeof(jeb_rux_record_header)) std::memset(base, 0, sizeof(jeb_rux_record_header));
+}
+
 jeb_err run_frame(jeb_rux_handle* handle, const jeb_binary_data* tunings, jeb_binary_data* output,
                   const jeb_isp_vmo_program_group* group, const jeb_rux_direct_results* direct_results,
                   jeb_rux_kernel_status* statuses, uint32_t* status_count) {
@@ -288,12 +295,18 @@ jeb_err run_frame(jeb_rux_handle* handle, const jeb_binary_data* tunings, jeb_bi
 
   char* end = base;
   if (group == nullptr) {
-    if (capacity < static_cast<uint32_t>(jeb_rux_init_compute_size_autogen())) return JEB_ERR_DATA;
+    if (capacity < static_cast<uint32_t>(jeb_rux_init_compute_size_autogen())) {
+      forget_earlier_frame(base, capacity);
+      return JEB_ERR_DATA;
+    }
     jeb_rux_init_reserve_memory_autogen(s, end);
     jeb_rux_run_compute_autogen(s);
   } else {
     FrameRun run(handle, direct_results, statuses, status_count);
-    if (!run.lay_out_group(group, base, capacity)) return JEB_ERR_DATA;
+    if (!run.lay_out_group(group, base, capacity)) {
+      forget_earlier_frame(base, capacity);
+      return JEB_ERR_DATA;
+    }
     end = run.cursor();
   }
   output->data = base;
@@ -322,8 +335,7 @@ extern "C" jeb_err jeb_rux_run(jeb_rux_handle* handle, const jeb_binary_data* tu
     const jeb_rux_structure* s = handle->structure;
     const bool work_buffer = output->data == nullptr;
     void* const base = work_buffer ? static_cast<void*>(s->work_buffer) : output->data;
-    const uint32_t capacity = work_buffer ? static_cast<uint32_t>(s->work_buffer_size) : output->size;
-    if (capacity >= sizeof(jeb_rux_record_header)) std::memset(base, 0, sizeof(jeb_rux_record_header));
+    forget_earlier_frame(base, work_buffer ? static_cast<uint32_t>(s->work_buffer_size) : output->size);
     return JEB_ERR_DATA;
   }
 }

@@ -178,6 +178,8 @@ uint64_t content_version(const void* identity, std::initializer_list<KeyPart> pa
 // The value this thread's memo of kind Memo keeps for `key`, built first by build(Value*) (which
 // returns false when it cannot build one) if the memo has none. Null when the key does not fit,
 // the build fails or the memo cannot be allocated: the caller then builds into its own storage.
+// A build that throws (an allocation that fails inside it) leaves no way behind: the half-built
+// value is forgotten before the exception goes on, so no later lookup finds it.
 template <typename Memo, typename Build>
 const typename Memo::value_type* kept_or_built(std::initializer_list<KeyPart> key, Build build) {
   thread_local std::unique_ptr<Memo> memo;
@@ -186,7 +188,14 @@ const typename Memo::value_type* kept_or_built(std::initializer_list<KeyPart> ke
   if (const auto* kept = memo->find(key)) return kept;
   typename Memo::value_type* fresh = memo->insert(key);
   if (fresh == nullptr) return nullptr;
-  if (!build(fresh)) {
+  bool built = false;
+  try {
+    built = build(fresh);
+  } catch (...) {
+    memo->discard(fresh);
+    throw;
+  }
+  if (!built) {
     memo->discard(fresh);
     return nullptr;
   }

@@ -1,10 +1,11 @@
 #include "utils/pdaf_patterns.h"
 
 #include <cmath>
-#include <memory>
 #include <new>
+#include <type_traits>
 
 #include "platform/jeb_log.h"
+#include "utils/content_memo.h"
 
 namespace rux_dpc_utils {
 
@@ -354,9 +355,11 @@ jeb_err dpc_utils::determinePDAFPatterns(jeb_isp_vmo_resolution_info* info, cons
     return JEB_ERR_ARGUMENT;
   }
 
-  // The working memory (about 400 KB) lives on the heap for the call only.
-  std::unique_ptr<PatternMatrix> matrix(new (std::nothrow) PatternMatrix());
-  if (!matrix) return JEB_ERR_RESOURCE;
+  // The working memory (about 400 KB) is the thread's, made on its first use and built afresh for
+  // every call. An allocation failure throws: the run ends with 8 rather than compute the kernel
+  // without its pattern.
+  static_assert(std::is_trivially_destructible_v<PatternMatrix>, "built over the last call's matrix");
+  PatternMatrix* const matrix = new (&rux::this_thread_object<PatternMatrix>()) PatternMatrix();
   matrix->LoadInput(pd);
   if (!matrix->SearchPatterns()) return JEB_ERR_UNSUPPORTED;
 

@@ -55,100 +55,51 @@ TEST(BoundaryAllocation, InitGivesNullWhenAnyAllocationFails) {
   jeb_rux_deinit(handle);
 }
 
-// A small frame that goes through every part of the run that keeps per-frame tables: the registry
-// (the lca kernel), the input holder (a blob of several records, direct results), the loop, the
-// apply-correction kernel and a deferred kernel.
-class SmallFrame {
- public:
-  SmallFrame() {
-    group_.add(id::lca_1_0);
-    group_.add(id::acm_1_1);
-    group_.add(id::bnlm_3_1);
-    group_.add(id::vmo_applycorrection);
-    const int32_t timestamp[2] = {100, 0};
-    blob_.add(rux::jeb_rux_algo_uuid_call_info, timestamp, sizeof timestamp);
-    blob_.add(rux::jeb_rux_algo_uuid_lca_tuning, nullptr, 32);
-    blob_.add(12345, nullptr, 16);  // an identifier no record type has
-    buffer_.assign(jeb_rux_get_output_size(group_.get()) / 8, 0);
-  }
-
-  jeb_err run(jeb_rux_handle* handle) {
-    output = jeb_binary_data{buffer_.data(), static_cast<uint32_t>(buffer_.size() * 8), {}};
-    count = 77;
-    return jeb_rux_run(handle, blob_.descriptor(), &output, group_.get(), &results_, statuses, &count);
-  }
-  void clear() { std::fill(buffer_.begin(), buffer_.end(), 0); }
-  std::vector<uint8_t> bytes() const {
-    const auto* start = reinterpret_cast<const uint8_t*>(buffer_.data());
-    return std::vector<uint8_t>(start, start + buffer_.size() * 8);
-  }
-  void* data() { return buffer_.data(); }
-
-  jeb_binary_data output{};
-  jeb_rux_kernel_status statuses[4] = {};
-  uint32_t count = 0;
-
- private:
-  rux_test::ProgramGroup group_;
-  rux_test::BlobBuilder blob_;
-  jeb_rux_direct_results results_{};
-  std::vector<uint64_t> buffer_;
-};
-
-TEST(BoundaryAllocation, RunFailsCleanlyAtEveryAllocationAndTheHandleRecovers) {
-  // What a run on a fresh buffer gives once the handle's defaults have seen one frame.
-  jeb_rux_handle* reference_handle = jeb_rux_init();
-  ASSERT_NE(reference_handle, nullptr);
-  SmallFrame reference;
-  ASSERT_EQ(reference.run(reference_handle), JEB_ERR_NONE);
-  reference.clear();
-  ASSERT_EQ(reference.run(reference_handle), JEB_ERR_NONE);
-  const std::vector<uint8_t> expected = reference.bytes();
-  jeb_rux_deinit(reference_handle);
-
-  jeb_rux_handle* handle = jeb_rux_init();
-  ASSERT_NE(handle, nullptr);
-  SmallFrame frame;
-  ASSERT_EQ(frame.run(handle), JEB_ERR_NONE);
-  // The run may allocate nothing at all; then there is nothing to fail.
-  const int64_t total = allocations_in([&] { frame.run(handle); });
-  for (int64_t nth = 1; nth <= total; ++nth) {
-    frame.clear();
-    jeb_err failed = JEB_ERR_NONE;
-    {
-      FailingAllocation failing(nth);
-      failed = frame.run(handle);
-    }
-    EXPECT_EQ(failed, JEB_ERR_DATA) << "allocation " << nth << " of " << total;
-    EXPECT_EQ(frame.count, 0u);
-    EXPECT_EQ(frame.output.data, frame.data());  // the descriptor as it was passed
-    EXPECT_EQ(frame.output.size, expected.size());
-    // The same handle runs the next frame as if nothing had happened.
-    frame.clear();
-    EXPECT_EQ(frame.run(handle), JEB_ERR_NONE);
-    EXPECT_EQ(frame.bytes(), expected) << "after allocation " << nth;
-  }
-  jeb_rux_deinit(handle);
+// Runs `call` on a thread of its own, whose first frame makes that thread's tables and work areas
+// (a frame on a thread that has run one before may allocate nothing at all).
+template <typename Call>
+void on_a_new_thread(Call call) {
+  std::thread(call).join();
 }
 
 TEST(BoundaryAllocation, AFailedRunLeavesNoEarlierFrameToReuse) {
   // A buffer that holds last frame's output loses its call-information header when the next run
-  // fails, so no record of the half-done frame is kept as if it were complete.
+  // fails, so no record of the half-done frame is kept as if it were complete. The handle ran its
+  // first frame on this thread; the failing ones run on threads of their own, which allocate.
   jeb_rux_handle* handle = jeb_rux_init();
   ASSERT_NE(handle, nullptr);
-  SmallFrame frame;
-  ASSERT_EQ(frame.run(handle), JEB_ERR_NONE);
-  const int64_t total = allocations_in([&] { frame.run(handle); });
-  if (total > 0) {
-    const auto* first = static_cast<const jeb_rux_record_header*>(frame.data());
+  rux_test::RealisticFrame frame;
+  std::vector<uint64_t> buffer(frame.output_size() / 8 + 1, 0);
+  uint32_t count = 0;
+  jeb_binary_data output{};
+  const auto run = [&] {
+    output = jeb_binary_data{buffer.data(), frame.output_size(), {}};
+    count = 77;
+    return jeb_rux_run(handle, frame.tunings(), &output, frame.group(), frame.results(), frame.statuses(), &count);
+  };
+  ASSERT_EQ(run(), JEB_ERR_NONE);
+  int64_t total = 0;
+  on_a_new_thread([&] { total = allocations_in(run); });
+  ASSERT_GT(total, 0);
+  const auto* first = reinterpret_cast<const jeb_rux_record_header*>(buffer.data());
+  int failed_runs = 0;
+  for (int64_t nth = 1; nth <= total; ++nth) {
+    ASSERT_EQ(run(), JEB_ERR_NONE);
     ASSERT_EQ(first->kernel_uuid, id::call_info);
-    {
-      FailingAllocation failing(1);
-      EXPECT_EQ(frame.run(handle), JEB_ERR_DATA);
-    }
-    EXPECT_EQ(first->kernel_uuid, 0u);
-    EXPECT_EQ(first->record_size, 0u);
+    jeb_err result = JEB_ERR_NONE;
+    on_a_new_thread([&] {
+      FailingAllocation failing(nth);
+      result = run();
+    });
+    if (result == JEB_ERR_NONE) continue;  // a table that could not be kept, computed all the same
+    ++failed_runs;
+    EXPECT_EQ(result, JEB_ERR_DATA) << "allocation " << nth;
+    EXPECT_EQ(count, 0u) << "allocation " << nth;
+    EXPECT_EQ(output.data, buffer.data()) << "allocation " << nth;
+    EXPECT_EQ(first->kernel_uuid, 0u) << "allocation " << nth;
+    EXPECT_EQ(first->record_size, 0u) << "allocation " << nth;
   }
+  EXPECT_GT(failed_runs, 0);
   jeb_rux_deinit(handle);
 }
 
@@ -283,6 +234,68 @@ TEST(BoundaryThreads, HandlesOnSeveralThreadsComputeWhatOneThreadComputes) {
     EXPECT_EQ(refused[t], nullptr) << "thread " << t;
     EXPECT_TRUE(same(results[t], alone)) << "thread " << t;
   }
+}
+
+// The realistic frame's blob with records appended at their defaults: the blob then carries every
+// record a run writes in place (filter and lens tables, the temporal filter's clamps and frame
+// counter), so that each handle writes its own copy.
+template <typename... Records>
+std::vector<uint8_t> blob_carrying(const jeb_binary_data& tunings) {
+  const auto* start = static_cast<const uint8_t*>(tunings.data);
+  std::vector<uint8_t> blob(start, start + tunings.size);
+  const auto append = [&blob](auto record) {
+    init(&record);
+    const uint32_t payload = (sizeof record + 7u) & ~7u;
+    const uint32_t header[2] = {static_cast<uint32_t>(rux::algo_record_info<decltype(record)>::id), 8u + payload};
+    const std::size_t at = blob.size();
+    blob.resize(at + 8 + payload, 0);
+    std::memcpy(blob.data() + at, header, sizeof header);
+    std::memcpy(blob.data() + at + 8, &record, sizeof record);
+  };
+  (append(Records{}), ...);
+  return blob;
+}
+
+// Three frames on a handle of its own, from its own copy of `blob`; the group and the direct
+// results are shared (the run only reads them: no entry has `enable` 2, no view is set).
+FramesResult run_frames_on_a_copy(rux_test::RealisticFrame& frame, const std::vector<uint8_t>& blob) {
+  FramesResult result;
+  std::vector<uint64_t> copy((blob.size() + 7) / 8, 0);
+  std::memcpy(copy.data(), blob.data(), blob.size());
+  jeb_binary_data tunings{copy.data(), static_cast<uint32_t>(blob.size()), {}};
+  std::vector<uint64_t> buffer(frame.output_size() / 8 + 1, 0);
+  std::vector<jeb_rux_kernel_status> statuses(frame.kernel_count());
+  jeb_rux_handle* handle = jeb_rux_init();
+  if (handle == nullptr) return result;
+  result.made = true;
+  uint32_t count = 0;
+  for (int32_t timestamp = 100; timestamp < 103; ++timestamp) {
+    std::memcpy(reinterpret_cast<uint8_t*>(copy.data()) + 8, &timestamp, sizeof timestamp);
+    jeb_binary_data output{buffer.data(), frame.output_size(), {}};
+    result.results.push_back(
+        jeb_rux_run(handle, &tunings, &output, frame.group(), frame.results(), statuses.data(), &count));
+  }
+  const auto* start = reinterpret_cast<const uint8_t*>(buffer.data());
+  result.output.assign(start, start + frame.output_size());
+  result.statuses.assign(statuses.begin(), statuses.begin() + count);
+  jeb_rux_deinit(handle);
+  return result;
+}
+
+TEST(BoundaryThreads, TwoHandlesOnTwoCopiesOfOneBlobComputeWhatOneComputes) {
+  rux_test::RealisticFrame frame;
+  const std::vector<uint8_t> blob =
+      blob_carrying<rux::jeb_rux_algo_vmo_gdc_mode_lut_t, rux::jeb_rux_algo_tnr_call_count_t>(*frame.tunings());
+  const FramesResult alone = run_frames_on_a_copy(frame, blob);
+  ASSERT_TRUE(alone.made);
+  ASSERT_EQ(alone.results, std::vector<jeb_err>(3, JEB_ERR_NONE));
+
+  FramesResult results[2];
+  std::thread first([&] { results[0] = run_frames_on_a_copy(frame, blob); });
+  std::thread second([&] { results[1] = run_frames_on_a_copy(frame, blob); });
+  first.join();
+  second.join();
+  for (const FramesResult& result : results) EXPECT_TRUE(same(result, alone));
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 // The per-frame run keeps last frame's lens shading record while the shading results are unchanged.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "frame/kernel_ids.h"
 #include "platform/platform.h"
+#include "platform/vuq.h"
 #include "rux/records/isp_records.h"
 #include "rux/rux.h"
 #include "support/frame_builders.h"
@@ -107,6 +109,72 @@ TEST_F(LscRun, UnchangedShadingKeepsTheRecordAndNewShadingRecomputesIt) {
   EXPECT_EQ(record().lsc_grid_tablec00[0], 1024);
   EXPECT_EQ(record().lsc_grid_tablec00[40], 1024);  // 41 points per row at 640 pixels
   EXPECT_EQ(record().lsc_grid_tablec00[41], 0);
+}
+
+TEST(LscAfterAFailedRun, ARunThatDoesNotFitLeavesNoFrameToKeep) {
+  // Frame A computes both shading kernels; frame B brings new shading (update 1) but its buffer
+  // holds only the call-information record, so it ends with 8; frame C (update 0) then has no
+  // earlier frame to keep and computes what a fresh handle computes from B's shading.
+  rux_test::ProgramGroup group;
+  jeb_isp_vmo_resolution_info history = rux_test::make_resolution(1920, 1080, 640, 480);
+  group.add(id::vmo_lsc).resolution_history = &history;
+  group.add(id::lsc_1_1).resolution_history = &history;
+  std::vector<uint16_t> grid(12, 1280);
+  jeb_qov_sa_results_v1 sa{};
+  sa.grid_width = 4;
+  sa.grid_height = 3;
+  sa.fraction_bits = 10;
+  sa.lsc_grids[0][0] = grid.data();
+  vuq_general_data_t general{};
+  general.width = 1920;
+  general.height = 1080;
+  general.bit_depth = 10;
+  general.bit_depth_packed = 10;
+  general.single_exposure_bit_depth = 10;
+  jeb_rux_direct_results direct{};
+  direct.sa_results = &sa;
+  direct.vuq_general_data = &general;
+  const uint32_t size = jeb_rux_get_output_size(group.get());
+  jeb_rux_kernel_status statuses[2] = {};
+  uint32_t count = 0;
+  const auto run = [&](jeb_rux_handle* handle, std::vector<char>& buffer, uint32_t capacity) {
+    jeb_binary_data output{buffer.data(), capacity, {}};
+    const jeb_err result = jeb_rux_run(handle, nullptr, &output, group.get(), &direct, statuses, &count);
+    EXPECT_EQ(output.size, capacity);  // written on success, unchanged on 8: the same either way
+    return result;
+  };
+
+  jeb_rux_handle* handle = jeb_rux_init();
+  ASSERT_NE(handle, nullptr);
+  std::vector<char> buffer(size, 0);
+  sa.update = 0;
+  ASSERT_EQ(run(handle, buffer, size), JEB_ERR_NONE);  // A
+  const std::vector<char> frame_a = buffer;
+
+  grid.assign(grid.size(), 1536);
+  sa.update = 1;
+  ASSERT_EQ(run(handle, buffer, kRecordOffset - 24), JEB_ERR_DATA);  // B: 32 bytes
+  const auto* first = reinterpret_cast<const jeb_rux_record_header*>(buffer.data());
+  EXPECT_EQ(first->kernel_uuid, 0u);
+  EXPECT_EQ(first->record_size, 0u);
+
+  sa.update = 0;
+  ASSERT_EQ(run(handle, buffer, size), JEB_ERR_NONE);  // C
+  jeb_rux_deinit(handle);
+
+  jeb_rux_handle* fresh = jeb_rux_init();
+  ASSERT_NE(fresh, nullptr);
+  std::vector<char> expected(size, 0);
+  ASSERT_EQ(run(fresh, expected, size), JEB_ERR_NONE);
+  jeb_rux_deinit(fresh);
+
+  // Gain 1.5 everywhere: vmo_lsc's table entry 1024 (1.25 gave 512 in frame A).
+  EXPECT_EQ(reinterpret_cast<const jeb_rux_isp_vmo_lsc_t*>(buffer.data() + kRecordOffset)->lsc_grid_tablec00[0], 1024);
+  const auto* vmo_lsc = reinterpret_cast<const jeb_rux_record_header*>(buffer.data() + 32);
+  const std::size_t lsc_1_1_at = 32 + vmo_lsc->record_size;
+  ASSERT_EQ(reinterpret_cast<const jeb_rux_record_header*>(buffer.data() + lsc_1_1_at)->kernel_uuid, id::lsc_1_1);
+  EXPECT_FALSE(std::equal(frame_a.begin() + lsc_1_1_at, frame_a.end(), expected.begin() + lsc_1_1_at));
+  EXPECT_TRUE(buffer == expected);
 }
 
 }  // namespace
