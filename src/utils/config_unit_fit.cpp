@@ -213,12 +213,16 @@ bool insert_with_shift(int* table, int size, int begin, int end, int value) {
 }
 }  // namespace detail
 
-void compute_piecewise_linear_fit(const arg_config_unit_t& cu, const arg_optimization_t& opt,
-                                  const piecewise_slope_limits_t& limits, const double* data, int count,
-                                  int* knot_x, int* knot_y, int* slopes, int model_size) {
+void report_piecewise_linear_fit_arguments(int count, int model_size) {
   if (count < 4 || count > 512) RUX_FIT_ERROR("Array size for input data should be between 4 and 512");
   if (count <= model_size) RUX_FIT_ERROR("Model size must be less than input data size");
   if (model_size < 4 || model_size > kMaxKnots) RUX_FIT_ERROR("Array size for model data must be between 4 and 16");
+}
+
+void compute_piecewise_linear_fit(const arg_config_unit_t& cu, const arg_optimization_t& opt,
+                                  const piecewise_slope_limits_t& limits, const double* data, int count,
+                                  int* knot_x, int* knot_y, int* slopes, int model_size) {
+  report_piecewise_linear_fit_arguments(count, model_size);
   // Beyond its 16-knot tables, below the two end knots or without samples the fit would write
   // past a table or read before the samples: it stops after the messages.
   if (model_size < 2 || model_size > kMaxKnots || count < 1) return;

@@ -47,6 +47,10 @@ void compute_piecewise_linear_fit(const arg_config_unit_t& cu, const arg_optimiz
                                   const piecewise_slope_limits_t& limits, const double* data, int count,
                                   int* knot_x, int* knot_y, int* slopes, int model_size);
 
+// The argument messages of compute_piecewise_linear_fit for these sizes, logged as the fit logs
+// them (a caller that keeps a fit's result repeats them when it hands the kept result out).
+void report_piecewise_linear_fit_arguments(int count, int model_size);
+
 // Cuts an 8-knot unit out of a 16-point curve: points 0, 1, 4, 6, 8, 10, 13 and 15 become the
 // knots; slopes carry `slope_frac_bits` fraction bits, rounded half up, in unsigned 32-bit
 // arithmetic (a falling curve wraps to a very large slope; equal x values divide by 1).

@@ -4,8 +4,10 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "frame/kernel_ids.h"
@@ -298,6 +300,37 @@ TEST(BnlmNoiseModel, ShadingPolynomialOfAQuadraticTable) {
   EXPECT_EQ((std::vector<double>{gr[1], gr[2], gr[3], gr[4]}), (std::vector<double>{0, 0, 0, 0}));
 }
 
+TEST(BnlmNoiseModel, ShadingPolynomialOfGridsGrowingAndShrinkingOnOneThread) {
+  // The work arrays follow the largest grid a thread has fitted: a sequence of grid sizes on one
+  // thread gives, for each, the coefficients of the same fit on a fresh thread.
+  const int sides[][2] = {{2, 2}, {128, 128}, {4, 4}, {64, 48}, {16, 12}, {0, 5}, {128, 96}};
+  auto table = std::make_unique<rux::jeb_rux_algo_shading_table_t>();
+  rux::init(table.get());
+  for (int k = 0; k < bn::kShadingCells; ++k) {
+    const float u = static_cast<float>(k % 97) / 97.0f;
+    table->channel_gr[k] = 1.0f + u * u;
+    table->channel_r[k] = 1.0f + 0.5f * u;
+    table->channel_b[k] = 1.0f + u * u * u;
+    table->channel_gb[k] = 1.25f;
+  }
+  using Fit = std::vector<double>;
+  const auto fit = [&table] {
+    double gr[5] = {}, r[5] = {}, b[5] = {}, gb[5] = {};
+    bn::get_lsc_polynomial(4000, 3000, *table, gr, r, b, gb);
+    Fit all;
+    for (const double* c : {gr, r, b, gb}) all.insert(all.end(), c + 1, c + 5);
+    return all;
+  };
+  for (const auto& side : sides) {
+    table->width = side[0];
+    table->height = side[1];
+    const Fit here = fit();
+    Fit fresh;
+    std::thread([&] { fresh = fit(); }).join();
+    EXPECT_EQ(here, fresh) << side[0] << " x " << side[1];
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
 // b2i_bnr_1_0
 
@@ -410,8 +443,9 @@ TEST(B2iBnr, RadialGeometry) {
        -134,
        9,
        {0, 29, 58, 88, 146, 255}},
-      // Corner at (1, 1): S = 2 <= 256, shift 0, radius 2: x = 0, 0.4 -> 0, 0.8 -> 1, 1.2 -> 1, 2.
-      {"tiny", true, rux_test::make_resolution(0, 0, 0, 0), 1, 1, 0, {0, 0, 1, 1, 2, 255}},
+      // A 1 x 1 frame: (0 - 0) * 1 + 1 = 1 on both axes, corner at (1, 1): S = 2 <= 256, shift 0,
+      // radius 2: x = 0, 0.4 -> 0, 0.8 -> 1, 1.2 -> 1, 2.
+      {"tiny", true, rux_test::make_resolution(1, 1, 1, 1), 1, 1, 0, {0, 0, 1, 1, 2, 255}},
   };
   for (GeometryCase c : cases) {
     BnrInputs in;
@@ -431,6 +465,78 @@ TEST(B2iBnr, RadialGeometry) {
     EXPECT_EQ(vec(r.cu_radial_coeff_gb_slope), std::vector<int32_t>(5, 0)) << c.name;
     EXPECT_EQ(r.enable, 0) << c.name;  // the tuning's enable (default 0)
     EXPECT_EQ(r.psdy_noise_th, 1) << c.name;
+  }
+}
+
+// Crops that leave the frame: the squared corner distance is formed in 64 bits (it no longer fits
+// 32), and a crop that leaves no frame counts as no history (the 4208 x 3122 sensor: -2103, -1560,
+// shift 15, radius 209 as in RadialGeometry).
+TEST(B2iBnr, CropsOutsideTheFrame) {
+  constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  const std::vector<int32_t> no_history_x = {0, 42, 84, 125, 209, 255};
+  const std::vector<GeometryCase> cases = {
+      // 4096 x 3072 cropped {222, 47840, -222, -47840}: still 4096 x 3072, ratio 1. 222 - 2048 + 1 =
+      // -1825, 47840 - 1536 + 1 = 46305; S = 3330625 + 2144153025 = 2147483650 = 2^31 + 2, log2 just
+      // above 31 -> 32 - 8 = 24; S >> 24 = 128: x = 25.6 -> 26, 51.2 -> 51, 76.8 -> 77, 128.
+      {"top crop below the frame",
+       true,
+       rux_test::make_resolution(4096, 3072, 4096, 3072, {222, 47840, -222, -47840}),
+       -1825,
+       46305,
+       24,
+       {0, 26, 51, 77, 128, 255}},
+      // 1920 x 1080 cropped {-100000, 0, 100000, 0}: 1920 wide, ratio 1. -100000 - 960 + 1 = -100959,
+      // -540 + 1 = -539; S = 10192719681 + 290521 = 10193010202, between 2^33 and 2^34 -> 34 - 8 =
+      // 26; S >> 26 = 151 (151.9): x = 30.2 -> 30, 60.4 -> 60, 90.6 -> 91, 151.
+      {"left crop far left of the frame",
+       true,
+       rux_test::make_resolution(1920, 1080, 1920, 1080, {-100000, 0, 100000, 0}),
+       -100959,
+       -539,
+       26,
+       {0, 30, 60, 91, 151, 255}},
+      // 4096 cropped {2^31 - 1, 0, -2^31, 0}: 4096 - 2147483647 + 2147483648 = 4097 wide, output
+      // 4097, ratio 1. 2147483647 - 2048 = 2147481599 is 2147481600 in float (steps of 128), + 1 =
+      // 2147481601; -1536 + 1 = -1535. S = 2147481601^2 + 1535^2 = 4611677226635879426, log2
+      // 61.999997 -> 62 - 8 = 54; S >> 54 = 255 (255.9995): above 254, x = k * 42.5 -> 43, 85, 128,
+      // 170.
+      {"extreme crop amounts",
+       true,
+       rux_test::make_resolution(4096, 3072, 4097, 3072, {kMax, 0, kMin, 0}),
+       2147481601,
+       -1535,
+       54,
+       {0, 43, 85, 128, 170, 255}},
+      // Crops that leave no frame: nothing left across, less than nothing down, an empty frame, and
+      // more than 32 bits of width left (2147483647 + 1).
+      {"nothing left across", true, rux_test::make_resolution(4096, 3072, 4096, 3072, {2048, 0, 2048, 0}), -2103, -1560,
+       15, no_history_x},
+      {"crop taller than the frame", true, rux_test::make_resolution(4096, 3072, 4096, 3072, {0, 2000, 0, 2000}), -2103,
+       -1560, 15, no_history_x},
+      {"empty frame", true, rux_test::make_resolution(0, 0, 0, 0), -2103, -1560, 15, no_history_x},
+      {"width past 32 bits", true, rux_test::make_resolution(kMax, 3072, 4096, 3072, {-1, 0, 0, 0}), -2103, -1560, 15,
+       no_history_x},
+      {"most negative crops", true, rux_test::make_resolution(4096, 3072, 4096, 3072, {kMin, kMin, kMin, kMin}), -2103,
+       -1560, 15, no_history_x},
+  };
+  for (GeometryCase c : cases) {
+    SCOPED_TRACE(c.name);
+    BnrInputs in;
+    in.bnr.radial_power = 255;
+    auto entry = rux_test::make_run_kernel(id::b2i_bnr_1_0);
+    entry.resolution_history = &c.resolution;
+    jeb_rux_isp_b2i_bnr_1_0_t r;
+    ASSERT_EQ(in.run(&entry, &r), 0);
+    EXPECT_EQ((std::vector<int32_t>{r.radial_x_initial, r.radial_y_initial, r.radial_coords_prec_reduc}),
+              (std::vector<int32_t>{c.col, c.row, c.shift}));
+    for (const auto* xs :
+         {r.cu_radial_coeff_gr_x, r.cu_radial_coeff_r_x, r.cu_radial_coeff_b_x, r.cu_radial_coeff_gb_x}) {
+      EXPECT_EQ(std::vector<int32_t>(xs, xs + 6), c.x);
+    }
+    // Flat shading: no excess at any knot, whatever the shift.
+    EXPECT_EQ(vec(r.cu_radial_coeff_gr_y), std::vector<int32_t>(5, 0));
+    EXPECT_EQ(vec(r.cu_radial_coeff_gr_slope), std::vector<int32_t>(5, 0));
   }
 }
 

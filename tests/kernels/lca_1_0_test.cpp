@@ -5,14 +5,17 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "frame/kernel_ids.h"
 #include "kernels/color/lca_1_0.h"
+#include "platform/jeb_log.h"
 #include "platform/vuq.h"
 #include "rux/kernels/color_kernels.h"
+#include "support/counting_operator_new.h"
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
 #include "support/untouched.h"
@@ -428,20 +431,105 @@ TEST(Lca10, GridEntriesSaturate) {
 }
 
 TEST(Lca10, OversizedGridIsRefusedLikeAFailedAllocation) {
+  // A grid whose work arrays are refused fails the computation: the bypass values and -1.
   LcaFrame f(300, 300, 16);
   auto record = poisoned_record();
-  ASSERT_EQ(f.run(record.get()), 0);
-  EXPECT_EQ(record->radial_enable, 0);
-  EXPECT_EQ(record->grid_enable, 0);
-  EXPECT_EQ(record->bypass, 1);
+  ASSERT_EQ(f.run(record.get()), -1);
+  expect_bypass(*record);
   // Steps before the work arrays are written; the rest keeps the record's content.
-  EXPECT_EQ(record->opt_center_x, 2104);
   EXPECT_EQ(record->rx_initial, 8 - 2104);
   EXPECT_EQ(record->binning_factor_y, 2);
-  EXPECT_EQ(record->bits_per_pixel_in_map_x, kUntouched);
   EXPECT_TRUE(rux_test::untouched(record->cu_red_rad_shift_y));
   EXPECT_TRUE(rux_test::untouched(record->grid_shift_map_blue_x));
   EXPECT_EQ(record->correction_power, kUntouched);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Frame after frame: a caller that double-buffers the measurements
+
+// Radial measurements scaled by k, so that each k is its own content.
+void measure(LcaFrame& f, float k) { f.radial(4e-4f * k, -3e-4f * k); }
+
+std::vector<std::string> texts_of_a_run(const LcaFrame& f, Record* record) {
+  rux_test::LogCapture log;
+  EXPECT_EQ(f.run(record), 0);
+  return log.texts();
+}
+
+TEST(Lca10, KeptRecordEqualsAComputedOne) {
+  // Each record and its messages must equal those of the first computation of that content: the
+  // same content in another buffer, the same buffer again, a content seen before, a buffer
+  // rewritten in place and a new tuning.
+  LcaFrame a;
+  LcaFrame copy;
+  LcaFrame b;
+  measure(a, 1.0f);
+  measure(copy, 1.0f);
+  measure(b, 2.0f);
+  Record first_a{};
+  Record first_b{};
+  const std::vector<std::string> computed_texts = texts_of_a_run(a, &first_a);
+  ASSERT_EQ(computed_texts.size(), 2u);  // one per curve fit
+  const auto expect_record = [&](const LcaFrame& f, const Record& expected) {
+    auto record = poisoned_record();
+    EXPECT_EQ(texts_of_a_run(f, record.get()), computed_texts);
+    EXPECT_EQ(std::memcmp(record.get(), &expected, sizeof(Record)), 0);
+  };
+  {
+    SCOPED_TRACE("a's content in another buffer");
+    expect_record(copy, first_a);
+  }
+  texts_of_a_run(b, &first_b);
+  ASSERT_NE(std::memcmp(&first_a, &first_b, sizeof(Record)), 0);
+  {
+    SCOPED_TRACE("b again");
+    expect_record(b, first_b);
+  }
+  {
+    SCOPED_TRACE("a after b");
+    expect_record(a, first_a);
+  }
+  {
+    SCOPED_TRACE("a rewritten in place with b's content");
+    measure(a, 2.0f);
+    expect_record(a, first_b);
+  }
+  a.tuning.correction_power = 17;
+  Record tuned{};
+  texts_of_a_run(a, &tuned);
+  EXPECT_EQ(tuned.correction_power, 17);
+}
+
+TEST(Lca10, DoubleBufferedMeasurementsAllocateNothingAfterTheFirstFrame) {
+  // The measurements alternate between two buffers for 1000 frames, with the same content and
+  // with two contents (every frame then computes the record anew).
+  for (const bool same_content : {true, false}) {
+    SCOPED_TRACE(same_content ? "same content" : "two contents");
+    LcaFrame even;
+    LcaFrame odd;
+    measure(even, 1.0f);
+    measure(odd, same_content ? 1.0f : 1.5f);
+    Record expected[2];
+    ASSERT_EQ(even.run(&expected[0]), 0);
+    ASSERT_EQ(odd.run(&expected[1]), 0);
+    Record record{};
+    int failed = 0;
+    int differing = 0;
+    void* previous_context = nullptr;
+    const rux_platform::LogSink previous_sink =
+        rux_platform::set_log_sink([](int, const char*, void*) {}, nullptr, &previous_context);
+    const long before = rux_test::allocations();
+    for (int frame = 0; frame < 1000; ++frame) {
+      const LcaFrame& f = frame % 2 == 0 ? even : odd;
+      if (f.run(&record) != 0) ++failed;
+      if (std::memcmp(&record, &expected[frame % 2], sizeof(Record)) != 0) ++differing;
+    }
+    const long allocated = rux_test::allocations() - before;
+    rux_platform::set_log_sink(previous_sink, previous_context);
+    EXPECT_EQ(allocated, 0);
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(differing, 0);
+  }
 }
 
 // ---------------------------------------------------------------------------------------------

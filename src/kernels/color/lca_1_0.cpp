@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "platform/vuq.h"
 #include "utils/color_matrix_utils.h"
 #include "utils/config_unit_fit.h"
+#include "utils/content_memo.h"
 #include "utils/round_and_wrap.h"
 
 namespace rux {
@@ -34,6 +36,9 @@ constexpr int kMaxCellBits = 10;
 // The measurement grids this kernel takes on: their work arrays stay a few megabytes. A larger
 // grid is refused like a failed allocation.
 constexpr int64_t kMaxGridPoints = 65536;
+// Displacement bytes a thread compares to recognise measurements it has seen (four arrays of up
+// to 4096 points); larger grids are computed every time.
+constexpr std::size_t kMaxKeptGridBytes = 4 * 4096 * sizeof(float);
 // Work arrays per grid point: the samples (r, blue and red shift) and their sorted copies.
 constexpr int kArraysPerPoint = 6;
 // The curves' knot values run 0..8191 around a zero of 4096; slopes carry 8 fraction bits.
@@ -289,7 +294,27 @@ Axis map_axis(int32_t frame, int points, int spacing) {
   return a;
 }
 
-void lca_compute_correction(const jeb_isp_vmo_resolution_info& res, const Tuning& tuning, const Measured& m,
+// Work arrays of the per-frame stage, kept by the thread and grown to the largest grid it has
+// seen: steady frames allocate nothing. Null when the memory cannot be had.
+double* work_arrays(std::size_t doubles) {
+  struct Work {
+    std::unique_ptr<double[]> data;
+    std::size_t size = 0;
+  };
+  thread_local Work work;
+  if (work.size < doubles) {
+    work.data.reset();
+    work.size = 0;
+    work.data.reset(new (std::nothrow) double[doubles]);
+    if (!work.data) return nullptr;
+    work.size = doubles;
+  }
+  return work.data.get();
+}
+
+// The per-frame body: every field but the pixel format matrix. False, after steps 1 to 4 have
+// written their fields, when the grid is too large or its work arrays cannot be allocated.
+bool lca_compute_correction(const jeb_isp_vmo_resolution_info& res, const Tuning& tuning, const Measured& m,
                             Record* record) {
   const jeb_rectangle& crop = res.input_crop;
   record->bypass = tuning.bypass;
@@ -303,18 +328,10 @@ void lca_compute_correction(const jeb_isp_vmo_resolution_info& res, const Tuning
       binning_factor(int64_t{res.input_height} - crop.top - crop.bottom, res.output_height);
 
   const std::size_t points = std::size_t{m.grid_width} * m.grid_height;
-  std::unique_ptr<double[]> work;
-  if (points <= kMaxGridPoints) {
-    work.reset(new (std::nothrow) double[kArraysPerPoint * points + 2 * lca::kTableSize]);
-  }
-  if (!work) {
-    record->radial_enable = 0;
-    record->grid_enable = 0;
-    record->bypass = 1;
-    return;
-  }
-  const RadialCurves curves = estimate_radial_curves(res, tuning, m, work.get(), points, record);
-  work.reset();
+  if (points > kMaxGridPoints) return false;
+  double* work = work_arrays(kArraysPerPoint * points + 2 * lca::kTableSize);
+  if (work == nullptr) return false;
+  const RadialCurves curves = estimate_radial_curves(res, tuning, m, work, points, record);
 
   // Residual grid: its largest magnitude sets the fixed-point precision of the grid entries.
   const double sb = tuning.sensitivity_correction_blue / 64.0;
@@ -370,6 +387,64 @@ void lca_compute_correction(const jeb_isp_vmo_resolution_info& res, const Tuning
   record->radial_enable = tuning.radial_shift_correction_enable > 0 ? 1 : 0;
   record->resample_type = tuning.resample_type > 0 ? 1 : 0;
   record->correction_power = clamp_int(tuning.correction_power, 0, 64);
+  return true;
+}
+
+// Records of the per-frame stage kept by this thread, keyed by the resolution history and
+// measurement geometry the stage reads, the tuning and the content number of the displacements.
+using CorrectionMemo = ContentMemo<Record, 14 * sizeof(int32_t) + sizeof(Tuning) + sizeof(uint64_t), 2>;
+
+// A number naming the content of the four displacement arrays on this thread (0 when it cannot be
+// had: the record is then computed, not kept).
+uint64_t displacements_version(const Measured& m, std::size_t points) {
+  struct Displacements;
+  const std::size_t bytes = points * sizeof(float);
+  try {
+    return content_version<Displacements, kMaxKeptGridBytes>(
+        &m, {KeyPart{m.blue_x, bytes}, KeyPart{m.blue_y, bytes}, KeyPart{m.red_x, bytes}, KeyPart{m.red_y, bytes}});
+  } catch (const std::bad_alloc&) {
+    return 0;
+  }
+}
+
+// Every field of `kept` but the pixel format matrix, which the stream-constant stage writes.
+void copy_correction(const Record& kept, Record* record) {
+  int32_t pixel_format[4];
+  std::memcpy(pixel_format, record->pixel_format_matrix, sizeof pixel_format);
+  std::memcpy(static_cast<void*>(record), &kept, sizeof(Record));
+  std::memcpy(record->pixel_format_matrix, pixel_format, sizeof pixel_format);
+}
+
+// The per-frame stage's record: the one kept for the same inputs when there is one (a caller that
+// hands the same measurements in another buffer pays a comparison and a copy), else computed.
+// An oversized grid or a failed allocation writes the bypass values and gives -1.
+int32_t lca_correction(const jeb_isp_vmo_resolution_info& res, const Tuning& tuning, const Measured& m,
+                       Record* record) {
+  const std::size_t points = std::size_t{m.grid_width} * m.grid_height;
+  const uint64_t version = points <= kMaxGridPoints ? displacements_version(m, points) : 0;
+  if (version != 0) {
+    const jeb_rectangle& crop = res.input_crop;
+    const int32_t geometry[14] = {res.input_width,    res.input_height,   crop.left,        crop.top,
+                                  crop.right,         crop.bottom,        res.output_width, res.output_height,
+                                  m.optical_center_x, m.optical_center_y, m.grid_width,     m.grid_height,
+                                  m.spacing_x,        m.spacing_y};
+    bool built = false;
+    const Record* kept = kept_or_built<CorrectionMemo>(
+        {KeyPart{geometry, sizeof geometry}, KeyPart{&tuning, sizeof tuning}, KeyPart{&version, sizeof version}},
+        [&](Record* fresh) { return built = lca_compute_correction(res, tuning, m, fresh); });
+    if (kept != nullptr) {
+      // The two fits of a computation report their sample count; a kept record repeats that.
+      if (!built) {
+        jeb_rux_block_utils::report_piecewise_linear_fit_arguments(lca::kTableSize, lca::kCurveKnots);
+        jeb_rux_block_utils::report_piecewise_linear_fit_arguments(lca::kTableSize, lca::kCurveKnots);
+      }
+      copy_correction(*kept, record);
+      return 0;
+    }
+  }
+  if (lca_compute_correction(res, tuning, m, record)) return 0;
+  set_bypass(record);
+  return -1;
 }
 
 }  // namespace
@@ -592,8 +667,7 @@ int32_t RuxKernel_lca_1_0::jeb_wug_compute_lca_1_0(const jeb_isp_vmo_run_kernels
   const int32_t result = validate_params(run_kernel, in, output);
   if (result != 0) return result < 0 ? -1 : 0;
   const auto [tuning, measured] = in;
-  lca_compute_correction(*run_kernel->resolution_history, *tuning, *measured, output->record());
-  return 0;
+  return lca_correction(*run_kernel->resolution_history, *tuning, *measured, output->record());
 }
 
 bool RuxKernel_lca_1_0::isChanged_lca_1_0(const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& /*in*/) {

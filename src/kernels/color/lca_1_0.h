@@ -29,7 +29,8 @@ class RUX_EXPORT RuxKernel_lca_1_0
   int32_t jeb_wug_compute_lca_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                   OutputType* output);
 
-  // Per frame: the radial curves and the residual grids from the measurements.
+  // Per frame: the radial curves and the residual grids from the measurements (kept by the thread
+  // for the same inputs); -1 with the bypass values when the grid's work arrays cannot be had.
   int32_t jeb_wug_compute_lca_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
 
   bool isChanged_lca_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "kernels/nr/bnlm_noise_model.h"
 #include "platform/jeb_log.h"
@@ -23,16 +24,32 @@ constexpr int32_t kMaxGaussCoeff = 131071;
 constexpr int32_t kMaxSlope = 4095;
 
 // slope = floor(rise * 64 / run), held to +-4095; a segment of no width is flat.
-int32_t unit_slope(int32_t rise, int32_t run) {
+int32_t unit_slope(int64_t rise, int64_t run) {
   if (run == 0) return 0;
   const float s = std::floor(static_cast<float>(rise) * 64.0f / static_cast<float>(run));
   return static_cast<int32_t>(std::clamp(s, static_cast<float>(-kMaxSlope), static_cast<float>(kMaxSlope)));
 }
 
-// A knot value: shading excess times strength in 1/64 units, 0 .. 1023.
+// A knot value: shading excess times strength in 1/64 units, 0 .. 1023. The squared radius
+// x << shift is formed in 64 bits (a shift count outside 0..62 shifts every bit out).
 int32_t knot_value(const double* c, int32_t x, int32_t shift, double strength) {
-  const float v = static_cast<float>(lsc_coeff_func_b2i(c, rux_numeric::wrap_shl(x, shift)) * strength * 64.0);
+  const int64_t r2 = shift < 0 || shift > 62 ? 0 : rux_numeric::saturating_shl(x, shift);
+  const float v = static_cast<float>(lsc_coeff_func_b2i(c, r2) * strength * 64.0);
   return std::clamp(round_half_away_f(v), 0, 1023);
+}
+
+// Whether the history's crop leaves a frame: a cropped width and height of at least one pixel
+// (and within the 32 bits the scaling ratio takes them in).
+bool crop_leaves_a_frame(const jeb_isp_vmo_resolution_info& h) {
+  const int64_t w = int64_t{h.input_width} - h.input_crop.left - h.input_crop.right;
+  const int64_t ht = int64_t{h.input_height} - h.input_crop.top - h.input_crop.bottom;
+  constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
+  return w > 0 && w <= kMax && ht > 0 && ht <= kMax;
+}
+
+int32_t clamp_to_int32(int64_t v) {
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 }  // namespace
@@ -192,32 +209,34 @@ void RuxKernel_b2i_bnr_1_0::calculate_noise_model_coefficients(const int32_t* co
 
 int32_t calculate_radial_parameters(const jeb_isp_vmo_run_kernels* run_kernel, int32_t* start_col, int32_t* start_row,
                                     int32_t* shift, int32_t* width, int32_t* height) {
-  using rux_numeric::wrap_add;
-  using rux_numeric::wrap_mul;
-  using rux_numeric::wrap_sub;
   const jeb_isp_vmo_resolution_info* h = run_kernel != nullptr ? run_kernel->resolution_history : nullptr;
+  // A crop that leaves no frame gives no geometry to start from: as without a history.
+  if (h != nullptr && !crop_leaves_a_frame(*h)) h = nullptr;
   if (h != nullptr) {
     *width = h->input_width;
     *height = h->input_height;
     jeb_rux_block_utils::scaling_ratio_params ratio{1.0f, 1.0f, 1.0f};
     jeb_rux_block_utils::calc_scaling_ratio(run_kernel, &ratio);
-    *start_col = wrap_add(
-        round_half_away_f(static_cast<float>(wrap_sub(h->input_crop.left, h->input_width >> 1)) * ratio.ratio_x), 1);
-    *start_row = wrap_add(
-        round_half_away_f(static_cast<float>(wrap_sub(h->input_crop.top, h->input_height >> 1)) * ratio.ratio_y), 1);
+    // A crop may lie outside the frame: the offsets are taken in 64 bits.
+    const float col = static_cast<float>(int64_t{h->input_crop.left} - (h->input_width >> 1)) * ratio.ratio_x;
+    const float row = static_cast<float>(int64_t{h->input_crop.top} - (h->input_height >> 1)) * ratio.ratio_y;
+    *start_col = clamp_to_int32(int64_t{round_half_away_f(col)} + 1);
+    *start_row = clamp_to_int32(int64_t{round_half_away_f(row)} + 1);
   } else {
     *width = kDefaultWidth;
     *height = kDefaultHeight;
     *start_col = 1 - (kDefaultWidth >> 1);
     *start_row = 1 - (kDefaultHeight >> 1);
   }
-  const int32_t s = wrap_add(wrap_mul(*start_col, *start_col), wrap_mul(*start_row, *start_row));
+  // The squared corner distance in 64 bits: each square is at most 2^62, their sum fits unsigned.
+  const uint64_t s =
+      static_cast<uint64_t>(int64_t{*start_col} * *start_col) + static_cast<uint64_t>(int64_t{*start_row} * *start_row);
   const double c = std::ceil(std::log(static_cast<double>(s)) / std::log(2.0)) - 8.0;
   *shift = c > 0.0 ? static_cast<int32_t>(c) : 0;
-  return rux_numeric::shift_right_arith(s, *shift);
+  return static_cast<int32_t>(s >> *shift);
 }
 
-double lsc_coeff_func_b2i(const double* c, int32_t r2) {
+double lsc_coeff_func_b2i(const double* c, int64_t r2) {
   const double r = std::sqrt(static_cast<double>(r2));
   return c[4] * std::pow(r, 4.0) + std::pow(r, 3.0) * c[3] + r * r * c[2] + r * c[1] + c[0];
 }
@@ -233,8 +252,8 @@ void FitFunc2CFU_b2i(const double* c, int32_t a, double strength, int32_t shift,
   if (!beyond_corner) x[4] = a;
   for (int i = 0; i < 5; ++i) y[i] = knot_value(c, x[i], shift, strength);
   const int32_t end = beyond_corner ? knot_value(c, 255, shift, strength) : y[4];
-  for (int i = 0; i < 4; ++i) slope[i] = unit_slope(y[i + 1] - y[i], x[i + 1] - x[i]);
-  slope[4] = unit_slope(end - y[4], 255 - x[4]);
+  for (int i = 0; i < 4; ++i) slope[i] = unit_slope(y[i + 1] - y[i], int64_t{x[i + 1]} - x[i]);
+  slope[4] = unit_slope(end - y[4], 255 - int64_t{x[4]});
 }
 
 int32_t jeb_rux_compute_b2i_bnr_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_algo_b2i_bnr_t* bnr,

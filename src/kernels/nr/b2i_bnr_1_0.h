@@ -67,13 +67,14 @@ class RUX_EXPORT RuxKernel_b2i_bnr_1_0
 };
 
 // Start column and row of the frame relative to the image centre (plus one), the coordinate shift
-// that brings the squared corner distance into 8 bits, and the image size; returns the squared
-// corner distance shifted by it (0 .. 256). Without a resolution history a 4208 x 3122 sensor.
+// that brings the squared corner distance (taken in 64 bits) into 8 bits, and the image size;
+// returns the squared corner distance shifted by it (0 .. 256). Without a resolution history, or
+// with a crop that leaves no frame, a 4208 x 3122 sensor.
 int32_t calculate_radial_parameters(const jeb_isp_vmo_run_kernels* run_kernel, int32_t* start_col, int32_t* start_row,
                                     int32_t* shift, int32_t* width, int32_t* height);
 
 // The shading excess c[0] + c[1] r + ... + c[4] r^4 at squared radius r2.
-double lsc_coeff_func_b2i(const double* c, int32_t r2);
+double lsc_coeff_func_b2i(const double* c, int64_t r2);
 
 // A six-knot radial unit over reduced squared radii 0 .. 255: knot values are the shading excess
 // times strength in 1/64 units, slopes in 1/64 per step; flat beyond a corner radius `a` below 255.

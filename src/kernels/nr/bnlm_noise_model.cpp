@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "platform/jeb_log.h"
@@ -25,10 +26,13 @@ constexpr int kMaxKnots = 100;
 
 // Radii of the shading cells with the inverse normal matrix of their fit, kept for the geometry
 // they were made for (image size and grid size); the gains of one channel; and the last fitted
-// grids with their coefficients, which a call with the same geometry and grids reuses.
+// grids with their coefficients, which a call with the same geometry and grids reuses. The radii
+// and gains take as many cells as the largest grid the thread has fitted (a 16 x 12 grid needs
+// 2 KB, not the 192 KB of a full one).
 struct LscFitBuffers {
-  double radius[kShadingCells];
-  float gain[kShadingCells];
+  std::unique_ptr<double[]> radius;
+  std::unique_ptr<float[]> gain;
+  int capacity = 0;
   double inverse_normal[16];
   int32_t width = 0, height = 0, grid_w = -1, grid_h = -1;
   bool fitted = false;
@@ -40,9 +44,18 @@ LscFitBuffers& lsc_fit_buffers() { return this_thread_object<LscFitBuffers>(); }
 
 // Cell radii, row-major, x and y accumulated in float from the first cell centre.
 void fill_radii(LscFitBuffers& buf, int32_t width, int32_t height, int gw, int gh) {
+  buf.grid_w = -1;  // no geometry until the radii are in place (an allocation below may throw)
+  if (buf.capacity < gw * gh) {
+    // Grown only for a larger grid than any before on this thread; the old arrays go first.
+    buf.radius.reset();
+    buf.gain.reset();
+    buf.capacity = 0;
+    buf.radius.reset(new double[static_cast<std::size_t>(gw * gh)]);
+    buf.gain.reset(new float[static_cast<std::size_t>(gw * gh)]);
+    buf.capacity = gw * gh;
+  }
   if (gw * gh == 0) {
     // An empty grid: the fits see no points.
-    std::fill_n(buf.radius, kShadingCells, 0.0);
   } else {
     const float px = static_cast<float>(width) / static_cast<float>(gw);
     const float py = static_cast<float>(height) / static_cast<float>(gh);
@@ -51,13 +64,13 @@ void fill_radii(LscFitBuffers& buf, int32_t width, int32_t height, int gw, int g
     for (int i = 0; i < gh; ++i) {
       float x = x0;
       for (int j = 0; j < gw; ++j) {
-        buf.radius[i * gw + j] = std::sqrt(static_cast<double>(x * x + y * y));
+        buf.radius[static_cast<std::size_t>(i * gw + j)] = std::sqrt(static_cast<double>(x * x + y * y));
         x += px;
       }
       y += py;
     }
   }
-  jeb_rux_block_utils::ls_polynom_inverse_normal(buf.radius, gw * gh, buf.inverse_normal);
+  jeb_rux_block_utils::ls_polynom_inverse_normal(buf.radius.get(), gw * gh, buf.inverse_normal);
   buf.width = width;
   buf.height = height;
   buf.grid_w = gw;
@@ -203,9 +216,9 @@ void get_lsc_polynomial(int32_t width, int32_t height, const rux::jeb_rux_algo_s
   const uint64_t version = shading_table_version(table);
   if (!buf.fitted || buf.fitted_table != version) {
     for (int ch = 0; ch < 4; ++ch) {
-      for (int k = 0; k < cells; ++k) buf.gain[k] = gains[ch][k] - 1.0f;
+      for (int k = 0; k < cells; ++k) buf.gain[static_cast<std::size_t>(k)] = gains[ch][k] - 1.0f;
       double c[5] = {};
-      jeb_rux_block_utils::fit_ls_polynom_with(c, buf.inverse_normal, buf.radius, buf.gain, cells);
+      jeb_rux_block_utils::fit_ls_polynom_with(c, buf.inverse_normal, buf.radius.get(), buf.gain.get(), cells);
       std::copy_n(c + 1, 4, buf.fitted_coefs[ch]);
     }
     buf.fitted_table = version;

@@ -30,9 +30,10 @@ double lsc_coeff_func(const double* c, int32_t r2, bool quarter);
 
 // Fits gain - 1 = c1 r + c2 r^2 + c3 r^3 + c4 r^4 over the cells of the shading table (radius in
 // pixels from the centre of a width x height image) for Gr, R, B and Gb; writes elements 1..4 of
-// each array. The work buffers are per-thread (about 192 KB), never on the stack; the cell radii
-// and the fit's normal matrix are kept there for the next call with the same image and grid size,
-// and a table whose content number equals the one fitted last takes that fit's coefficients.
+// each array. The work buffers are per-thread (12 bytes a cell of the largest grid fitted on the
+// thread), never on the stack; the cell radii and the fit's normal matrix are kept there for the
+// next call with the same image and grid size, and a table whose content number equals the one
+// fitted last takes that fit's coefficients.
 // A grid side outside 0..128 counts as 128 at most and 0 at least.
 void get_lsc_polynomial(int32_t width, int32_t height, const rux::jeb_rux_algo_shading_table_t& table, double* gr,
                         double* r, double* b, double* gb);
