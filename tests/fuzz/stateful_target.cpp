@@ -88,13 +88,23 @@ struct Answer {
   }
 };
 
+// Runs one frame; with `fail_at` nonzero the run's n-th allocation fails, and `failed` tells
+// whether the run made that many.
 Answer run_once(jeb_rux_handle* handle, jeb_binary_data* tunings, char* buffer, uint32_t bytes,
-                const jeb_isp_vmo_program_group* group, const jeb_rux_direct_results* results) {
+                const jeb_isp_vmo_program_group* group, const jeb_rux_direct_results* results, int64_t fail_at = 0,
+                bool* failed = nullptr) {
   Answer answer;
   std::vector<jeb_rux_kernel_status> statuses(group->kernel_count + 1);
   uint32_t count = 0;
   jeb_binary_data output{buffer, bytes, {}};
-  answer.result = jeb_rux_run(handle, tunings, &output, group, results, statuses.data(), &count);
+  if (fail_at == 0) {
+    answer.result = jeb_rux_run(handle, tunings, &output, group, results, statuses.data(), &count);
+  } else {
+    // Only the run's own allocations count.
+    rux_test::FailingAllocation failing(fail_at);
+    answer.result = jeb_rux_run(handle, tunings, &output, group, results, statuses.data(), &count);
+    *failed = failing.counted() >= fail_at;
+  }
   if (count > group->kernel_count) __builtin_trap();  // more statuses than entries: an overflow
   answer.statuses.assign(statuses.begin(), statuses.begin() + count);
   if (answer.result == JEB_ERR_NONE) {
@@ -145,11 +155,9 @@ struct Inputs {
   }
 };
 
-}  // namespace
-
-int stateful(const uint8_t* data, std::size_t size) {
+// The frames of one input, on the calling thread.
+void run_frames(const uint8_t* data, std::size_t size) {
   Session& session = Session::get();
-  if (session.handle() == nullptr) return 0;
   Reader in(data, size);
   Frame frame(in);
   jeb_isp_vmo_program_group* group = frame.build_group();
@@ -189,13 +197,8 @@ int stateful(const uint8_t* data, std::size_t size) {
 
     Answer answer;
     bool failed_allocation = false;
-    if (fault == 2) {
-      rux_test::FailingAllocation failing(fail_at);
-      answer = run_once(session.handle(), frame.tunings(), buffer, capacity, group, frame.results());
-      failed_allocation = failing.counted() >= fail_at;
-    } else {
-      answer = run_once(session.handle(), frame.tunings(), buffer, capacity, group, frame.results());
-    }
+    answer = run_once(session.handle(), frame.tunings(), buffer, capacity, group, frame.results(), fail_at,
+                      &failed_allocation);
     const bool failed = (fault == 3 && capacity < bytes) || (failed_allocation && answer.result != JEB_ERR_NONE);
     if (failed) {
       // Under 24 bytes the buffer cannot lose its header and keeps the frame before.
@@ -210,6 +213,17 @@ int stateful(const uint8_t* data, std::size_t size) {
     after_failure = false;
   }
   session.finish();
+}
+
+}  // namespace
+
+int stateful(const uint8_t* data, std::size_t size) {
+  if (Session::get().handle() == nullptr) return 0;
+  // A thread's kept tables and work areas are allocated at its first use and never again, so the
+  // frames run on a new thread: their allocations are there to fail, and whatever a failure
+  // leaves behind stays with that thread.
+  std::thread frames([&] { run_frames(data, size); });
+  frames.join();
   return 0;
 }
 
