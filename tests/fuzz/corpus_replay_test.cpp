@@ -45,7 +45,8 @@ TEST_P(FuzzCorpus, Replays) {
 
 INSTANTIATE_TEST_SUITE_P(Targets, FuzzCorpus,
                          ::testing::Values(Target{"frame", rux_fuzz::frame_input}, Target{"run", rux_fuzz::whole_run},
-                                           Target{"kernels", rux_fuzz::kernels}),
+                                           Target{"kernels", rux_fuzz::kernels},
+                                           Target{"stateful", rux_fuzz::stateful}),
                          [](const ::testing::TestParamInfo<Target>& info) { return std::string(info.param.corpus); });
 
 }  // namespace

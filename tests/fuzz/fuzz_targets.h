@@ -22,4 +22,10 @@ int whole_run(const uint8_t* data, std::size_t size);
 // from the input; two frames on one buffer.
 int kernels(const uint8_t* data, std::size_t size);
 
+// Several frames of such a group on one handle and one buffer, the input choosing which inputs
+// change between frames and which frames fail (an allocation that fails, a buffer too small). A
+// frame after a failed one, and a frame that answers 0 although an allocation failed, must equal
+// byte for byte what a fresh handle computes on a thread that never saw a failure; a mismatch traps.
+int stateful(const uint8_t* data, std::size_t size);
+
 }  // namespace rux_fuzz
