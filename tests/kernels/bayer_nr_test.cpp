@@ -237,6 +237,13 @@ TEST(BnlmNoiseModel, PiecewiseDecomposition) {
   std::vector<double> zigzag(64);
   for (int i = 0; i < 64; ++i) zigzag[static_cast<std::size_t>(i)] = (i % 2) * 100.0;
   EXPECT_EQ(bn::PLDecomp(zigzag.data(), 64, 1, 0.5, 4, x, y, slope, 4), -1);
+  // A tolerance that is not positive fits nothing (no sample is within it of the first): -1, and
+  // no read before the samples.
+  for (const double tol : {0.0, -1.0, std::nan("")}) {
+    EXPECT_EQ(bn::PLDecomp(ramp.data(), 256, 1, tol, 8, x, y, slope, 4), -1) << tol;
+  }
+  // A single sample is one flat unit whatever the tolerance.
+  EXPECT_EQ(bn::PLDecomp(ramp.data() + 5, 1, 1, 0.0, 8, x, y, slope, 4), 2);
 }
 
 TEST(BnlmNoiseModel, ConfigUnitFitPadsToMaxPoints) {

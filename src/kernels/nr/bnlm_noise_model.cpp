@@ -415,6 +415,9 @@ int pl_decomp(const double* v, int n, int step, double tol, int max_points, int3
     }
   }
   if (n == 1 || flat) return flat_unit(n, step, v[0], x, y, slope);
+  // Only a tolerance that is not positive (or NaN) leaves the first sample off itself; the first
+  // knot would then sit before the samples.
+  if (j1 == 0) return -1;
   int i1 = -1;
   for (int i = n - 2; i >= 0; --i) {
     if (std::fabs(v[i] - v[n - 1]) >= tol) {
