@@ -93,7 +93,7 @@ int32_t block_extent(int32_t far_edge, int32_t floor_origin) { return (far_edge 
 
 // Origin in whole pixels, input block size, points relative to the whole-pixel origin; with
 // `absolute` the origin counts as 0 (gdc5).
-void write_origin_layout(const OriginArrays& a, const Tetragon& tg, uint32_t i, bool absolute) {
+inline void write_origin_layout(const OriginArrays& a, const Tetragon& tg, uint32_t i, bool absolute) {
   const Point fo = absolute ? Point{0, 0} : Point{whole_pixel(tg.origin.x), whole_pixel(tg.origin.y)};
   a.origin_x[i] = absolute ? 0 : static_cast<int32_t>(static_cast<uint32_t>(tg.origin.x) / kQ8);
   a.origin_y[i] = absolute ? 0 : static_cast<int32_t>(static_cast<uint32_t>(tg.origin.y) / kQ8);
@@ -107,7 +107,7 @@ void write_origin_layout(const OriginArrays& a, const Tetragon& tg, uint32_t i, 
 }
 
 // 16 values per tetragon: origin, 0, block size, relative points, 0, 0, 0; each limited to 65536.
-void write_warp_grid(int32_t* grid, const Tetragon& tg, uint32_t i) {
+inline void write_warp_grid(int32_t* grid, const Tetragon& tg, uint32_t i) {
   const Point fo{whole_pixel(tg.origin.x), whole_pixel(tg.origin.y)};
   const auto limited = [](int32_t v) {
     return static_cast<int32_t>(std::min(static_cast<uint32_t>(v), kGridValueLimit));
@@ -127,7 +127,7 @@ void write_warp_grid(int32_t* grid, const Tetragon& tg, uint32_t i) {
 }
 
 // 8 values per tetragon: the four points, absolute.
-void write_absolute_points(int32_t* tetragons, const Tetragon& tg, uint32_t i) {
+inline void write_absolute_points(int32_t* tetragons, const Tetragon& tg, uint32_t i) {
   int32_t* out = tetragons + 8 * static_cast<std::size_t>(i);
   const Point points[4] = {tg.p0, tg.p1, tg.p2, tg.p3};
   for (int k = 0; k < 4; ++k) {
@@ -152,10 +152,12 @@ struct OriginLayout {
     const OriginArrays a = luma ? luma_arrays(r) : chroma_arrays(r);
     return k == 0 ? a.origin_x : k == 1 ? a.origin_y : k == 2 ? a.width : k == 3 ? a.height : a.p[k - 4];
   }
-  static void luma(Record* r, const Tetragon& tg, uint32_t i) { write_origin_layout(luma_arrays(r), tg, i, absolute); }
-  static void chroma(Record* r, const Tetragon& tg, uint32_t i) {
-    write_origin_layout(chroma_arrays(r), tg, i, absolute);
-  }
+  // Writes the tetragons of one plane; the arrays are looked up once.
+  struct Writer {
+    Writer(Record* r, bool luma) : a(luma ? luma_arrays(r) : chroma_arrays(r)) {}
+    void put(const Tetragon& tg, uint32_t i) const { write_origin_layout(a, tg, i, absolute); }
+    OriginArrays a;
+  };
 };
 
 template <>
@@ -174,12 +176,11 @@ struct Layout<jeb_rux_isp_gdc3_1_1_t> {
   static int32_t* array(jeb_rux_isp_gdc3_1_1_t* r, bool luma, int) {
     return luma ? r->gdc_warp_grid_luma : r->gdc_warp_grid_chroma;
   }
-  static void luma(jeb_rux_isp_gdc3_1_1_t* r, const Tetragon& tg, uint32_t i) {
-    write_warp_grid(r->gdc_warp_grid_luma, tg, i);
-  }
-  static void chroma(jeb_rux_isp_gdc3_1_1_t* r, const Tetragon& tg, uint32_t i) {
-    write_warp_grid(r->gdc_warp_grid_chroma, tg, i);
-  }
+  struct Writer {
+    Writer(jeb_rux_isp_gdc3_1_1_t* r, bool luma) : grid(luma ? r->gdc_warp_grid_luma : r->gdc_warp_grid_chroma) {}
+    void put(const Tetragon& tg, uint32_t i) const { write_warp_grid(grid, tg, i); }
+    int32_t* grid;
+  };
 };
 
 template <>
@@ -191,12 +192,11 @@ struct Layout<jeb_rux_isp_gdc4_2_t> {
   static int32_t* array(jeb_rux_isp_gdc4_2_t* r, bool luma, int) {
     return luma ? r->luma_tetragons : r->chroma_tetragons;
   }
-  static void luma(jeb_rux_isp_gdc4_2_t* r, const Tetragon& tg, uint32_t i) {
-    write_absolute_points(r->luma_tetragons, tg, i);
-  }
-  static void chroma(jeb_rux_isp_gdc4_2_t* r, const Tetragon& tg, uint32_t i) {
-    write_absolute_points(r->chroma_tetragons, tg, i);
-  }
+  struct Writer {
+    Writer(jeb_rux_isp_gdc4_2_t* r, bool luma) : tetragons(luma ? r->luma_tetragons : r->chroma_tetragons) {}
+    void put(const Tetragon& tg, uint32_t i) const { write_absolute_points(tetragons, tg, i); }
+    int32_t* tetragons;
+  };
 };
 
 // ---- Grid sources: rows of chroma points, read in order ----
@@ -310,23 +310,41 @@ int gdc_check_rel_tetragon_coords(const gdc_corner_check_config& c, Tetragon& tg
   return -1;
 }
 
-// Largest change per output pixel (Q8) of a cell between two luma rows at the performance point.
-uint32_t cell_measure(const gdc_corner_check_config& c, const Point* top, const Point* bottom, int k) {
+// The first test of gdc_check_rel_tetragon_coords on its own: true when the tetragon fits the
+// window as it is (the check would pass without narrowing it).
+inline bool fits_window_as_is(const gdc_corner_check_config& c, const Tetragon& tg) {
+  const int32_t floor_x = whole_pixel(tg.origin.x);
+  const int64_t span = (int64_t{std::max(tg.p1.x, tg.p3.x)} - floor_x) / kQ8;
+  const int64_t slot = (c.taps + span + 63) / 64;
+  const int window_height = slot >= 0 && slot < 16 ? kWindowHeights[slot] : kImpossibleSpan;
+  if (window_height == kImpossibleSpan) return false;
+  const int64_t q = std::max(std::llabs(floor_shift(tg.p0.y, 8) - floor_shift(tg.p1.y, 8)),
+                             std::llabs(floor_shift(tg.p2.y, 8) - floor_shift(tg.p3.y, 8)));
+  return c.extent + q + 1 < window_height;
+}
+
+// Largest change per output pixel (Q8) of the cells 0 .. cells - 1 between two luma rows at the
+// performance point (0 for an unknown point).
+uint32_t row_measure(const gdc_corner_check_config& c, const Point* top, const Point* bottom, uint32_t cells) {
   const auto diff = [](int32_t a, int32_t b) { return static_cast<uint32_t>(std::abs(a - b)); };
   const int hp = c.block_height_power, wp = c.block_width_power;
-  const uint32_t dxv = std::max(diff(top[k].x, bottom[k].x), diff(top[k + 1].x, bottom[k + 1].x)) >> hp;
-  const uint32_t dxh = std::max(diff(top[k].x, top[k + 1].x), diff(bottom[k].x, bottom[k + 1].x)) >> wp;
-  const uint32_t dyv = std::max(diff(top[k].y, bottom[k].y), diff(top[k + 1].y, bottom[k + 1].y)) >> hp;
-  const uint32_t dyh = std::max(diff(top[k].y, top[k + 1].y), diff(bottom[k].y, bottom[k + 1].y)) >> wp;
-  switch (c.performance_point) {
-    case jeb_rux_gdc_performance_point_3:
-      return std::max(dxv + dxh, dyv + dyh);
-    case jeb_rux_gdc_performance_point_2:
-      return std::max(dxv, dyv);
-    case jeb_rux_gdc_performance_point_1:
-      return std::max(dxh, dyh);
+  const jeb_rux_gdc_performance_point point = c.performance_point;
+  if (point != jeb_rux_gdc_performance_point_1 && point != jeb_rux_gdc_performance_point_2 &&
+      point != jeb_rux_gdc_performance_point_3) {
+    return 0;
   }
-  return 0;
+  uint32_t worst = 0;
+  for (uint32_t k = 0; k < cells; ++k) {
+    const uint32_t dxv = std::max(diff(top[k].x, bottom[k].x), diff(top[k + 1].x, bottom[k + 1].x)) >> hp;
+    const uint32_t dxh = std::max(diff(top[k].x, top[k + 1].x), diff(bottom[k].x, bottom[k + 1].x)) >> wp;
+    const uint32_t dyv = std::max(diff(top[k].y, bottom[k].y), diff(top[k + 1].y, bottom[k + 1].y)) >> hp;
+    const uint32_t dyh = std::max(diff(top[k].y, top[k + 1].y), diff(bottom[k].y, bottom[k + 1].y)) >> wp;
+    const uint32_t measure = point == jeb_rux_gdc_performance_point_3   ? std::max(dxv + dxh, dyv + dyh)
+                             : point == jeb_rux_gdc_performance_point_2 ? std::max(dxv, dyv)
+                                                                        : std::max(dxh, dyh);
+    worst = std::max(worst, measure);
+  }
+  return worst;
 }
 
 // ---- The table builder ----
@@ -432,8 +450,10 @@ class TableBuilder {
   void write_chroma_row(uint32_t r) {
     const Point* top = chroma_[r % kChromaRingRows];
     const Point* bottom = chroma_[(r + 1) % kChromaRingRows];
+    const typename Layout<Record>::Writer writer(record_, false);
+    const uint32_t first_index = r * n_;
     for (uint32_t i = 0; i < n_; ++i) {
-      Layout<Record>::chroma(record_, make_tetragon(top[i], top[i + 1], bottom[i], bottom[i + 1]), r * n_ + i);
+      writer.put(make_tetragon(top[i], top[i + 1], bottom[i], bottom[i + 1]), first_index + i);
     }
   }
 
@@ -482,22 +502,26 @@ class TableBuilder {
     }
   }
 
-  // The luma tetragons of the vr lines starting at luma grid row `first_row`.
+  // The luma tetragons of the vr lines starting at luma grid row `first_row`. A row's integer
+  // points are converted once: the bottom row of one line is the top row of the next.
   int complete_one_Y_line(uint32_t first_row) {
-    Point top[kMaxRowPoints], bottom[kMaxRowPoints];
+    const typename Layout<Record>::Writer writer(record_, true);
     for (uint32_t l = 0; l < vr_; ++l) {
-      const uint32_t t = (first_row + l) % kLumaRingRows;
-      integer_row(t, top);
-      integer_row((t + 1) % kLumaRingRows, bottom);
-      if (config_ != nullptr) {
-        for (uint32_t k = 0; k < h_; ++k) {
-          if (cell_measure(*config_, top, bottom, static_cast<int>(k)) > static_cast<uint32_t>(config_->threshold)) {
-            jeb_log(0, "JEBRUX: ERROR: Coordinates not allowed with selected performance point! \n");
-            return -1;
-          }
-        }
+      const uint32_t row = first_row + l;
+      if (bottom_row_ == row) {
+        std::swap(top_, bottom_);
+      } else {
+        integer_row(row % kLumaRingRows, top_);
       }
-      const uint32_t first_index = (first_row + l) * h_;
+      integer_row((row + 1) % kLumaRingRows, bottom_);
+      bottom_row_ = row + 1;
+      const Point* top = top_;
+      const Point* bottom = bottom_;
+      if (config_ != nullptr && row_measure(*config_, top, bottom, h_) > static_cast<uint32_t>(config_->threshold)) {
+        jeb_log(0, "JEBRUX: ERROR: Coordinates not allowed with selected performance point! \n");
+        return -1;
+      }
+      const uint32_t first_index = row * h_;
       for (uint32_t k = 0; k < h_; ++k) {
         Tetragon tg = make_tetragon(top[k], top[k + 1], bottom[k], bottom[k + 1]);
         const uint32_t index = first_index + k;
@@ -505,8 +529,11 @@ class TableBuilder {
                                             std::llabs(int64_t{std::max(tg.p2.y, tg.p3.y)} - tg.origin.y) > kLimitY)) {
           return -1;
         }
-        if (config_ != nullptr && gdc_check_rel_tetragon_coords(*config_, tg, index) < 0) return -1;
-        Layout<Record>::luma(record_, tg, index);
+        if (config_ != nullptr && !fits_window_as_is(*config_, tg) &&
+            gdc_check_rel_tetragon_coords(*config_, tg, index) < 0) {
+          return -1;
+        }
+        writer.put(tg, index);
       }
     }
     return 0;
@@ -521,6 +548,11 @@ class TableBuilder {
   Point chroma_[kChromaRingRows][kMaxRowPoints] = {};
   float luma_x_[kLumaRingRows][kMaxRowPoints] = {};
   float luma_y_[kLumaRingRows][kMaxRowPoints] = {};
+  // Integer points of the luma rows of the current line; bottom_row_ names the row in bottom_.
+  Point integer_rows_[2][kMaxRowPoints] = {};
+  Point* top_ = integer_rows_[0];
+  Point* bottom_ = integer_rows_[1];
+  uint32_t bottom_row_ = UINT32_MAX;
 };
 
 // Offset, bounds and grid counts from the record, then the builder; the bypass marker of the
@@ -642,18 +674,32 @@ bool counts_fit(const Record* record) {
 
 // The tables of `record` from this thread's kept tables when `key` matches, else built (and kept
 // when the build succeeds). The same result as build_tables.
+// Tables whose inputs change on every call are not worth a copy: a build is kept unless the call
+// before it also built, from other inputs (the tables are kept again once the same inputs come a
+// second time in a row).
+struct KeepPolicy {
+  TableKey last_key;
+  bool last_built = false;
+  bool valid = false;
+};
+
 template <typename Record, typename Source>
 bool kept_or_built_tables(const TableKey& key, const gdc_corner_check_config* config, int input_width, int input_height,
                           Source& source, bool offset_enable, bool extra_row, Record* record) {
+  thread_local KeepPolicy policy;
+  const bool keep = !policy.valid || !policy.last_built || std::memcmp(&policy.last_key, &key, sizeof key) == 0;
   bool built = false;
   bool result = false;
   const KeptTables<Record>* kept =
       rux::kept_or_built<KeptTablesMemo<Record>>({rux::KeyPart{&key, sizeof key}}, [&](KeptTables<Record>* fresh) {
         built = true;
         result = build_tables(config, input_width, input_height, source, offset_enable, extra_row, record);
-        if (result) keep_tables(record, fresh);
-        return result;
+        if (result && keep) keep_tables(record, fresh);
+        return result && keep;
       });
+  policy.last_key = key;
+  policy.last_built = built;
+  policy.valid = true;
   if (built) return result;
   if (kept == nullptr) {
     return build_tables(config, input_width, input_height, source, offset_enable, extra_row, record);
