@@ -38,6 +38,20 @@ Tetragon make_tetragon(Point p0, Point p1, Point p2, Point p3) {
   return Tetragon{p0, p1, p2, p3, Point{std::min(p0.x, p2.x), std::min(p0.y, p1.y)}};
 }
 
+// Integer points of one grid row, the x and the y apart, with room for a block of cells read
+// past the last one.
+constexpr uint32_t kRowPad = 8;
+struct Row {
+  int32_t x[kMaxRowPoints + kRowPad];
+  int32_t y[kMaxRowPoints + kRowPad];
+};
+
+// The tetragon of cell k between two grid rows.
+inline Tetragon tetragon_at(const Row& top, const Row& bottom, uint32_t k) {
+  return make_tetragon(Point{top.x[k], top.y[k]}, Point{top.x[k + 1], top.y[k + 1]}, Point{bottom.x[k], bottom.y[k]},
+                       Point{bottom.x[k + 1], bottom.y[k + 1]});
+}
+
 int32_t whole_pixel(int32_t v) { return v & ~(kQ8 - 1); }
 
 // Floor of v / 2^s for either sign.
@@ -156,6 +170,43 @@ struct OriginLayout {
   struct Writer {
     Writer(Record* r, bool luma) : a(luma ? luma_arrays(r) : chroma_arrays(r)) {}
     void put(const Tetragon& tg, uint32_t i) const { write_origin_layout(a, tg, i, absolute); }
+    // The tetragons of cells k0 .. k1 - 1 between two grid rows as they are, cell k at
+    // first_index + k: write_origin_layout of each, array by array.
+    void put_row(const Row& top, const Row& bottom, uint32_t k0, uint32_t k1, uint32_t first_index) const {
+      int32_t* const arrays[kArrays] = {a.origin_x, a.origin_y, a.width, a.height, a.p[0], a.p[1],
+                                        a.p[2],     a.p[3],     a.p[4],  a.p[5],   a.p[6], a.p[7]};
+      // Eight cells at a time into a block, then array by array (the rows hold kRowPad points
+      // past the last cell, so a block may read past k1; only cells before k1 are stored).
+      int32_t block[kArrays][kRowPad];
+      for (uint32_t k = k0; k < k1; k += kRowPad) {
+        for (uint32_t j = 0; j < kRowPad; ++j) {
+          const uint32_t c = k + j;
+          const int32_t x0 = top.x[c], y0 = top.y[c], x1 = top.x[c + 1], y1 = top.y[c + 1];
+          const int32_t x2 = bottom.x[c], y2 = bottom.y[c], x3 = bottom.x[c + 1], y3 = bottom.y[c + 1];
+          const int32_t ox = std::min(x0, x2), oy = std::min(y0, y1);
+          const int32_t fx = absolute ? 0 : whole_pixel(ox), fy = absolute ? 0 : whole_pixel(oy);
+          block[0][j] = absolute ? 0 : static_cast<int32_t>(static_cast<uint32_t>(ox) / kQ8);
+          block[1][j] = absolute ? 0 : static_cast<int32_t>(static_cast<uint32_t>(oy) / kQ8);
+          block[2][j] = block_extent(std::max(x1, x3), fx);
+          block[3][j] = block_extent(std::max(y2, y3), fy);
+          block[4][j] = x0 - fx;
+          block[5][j] = y0 - fy;
+          block[6][j] = x1 - fx;
+          block[7][j] = y1 - fy;
+          block[8][j] = x2 - fx;
+          block[9][j] = y2 - fy;
+          block[10][j] = x3 - fx;
+          block[11][j] = y3 - fy;
+        }
+        const uint32_t count = std::min<uint32_t>(kRowPad, k1 - k);
+        const std::size_t at = std::size_t{first_index} + k;
+        if (count == kRowPad) {
+          for (int q = 0; q < kArrays; ++q) std::memcpy(arrays[q] + at, block[q], sizeof block[q]);
+        } else {
+          for (int q = 0; q < kArrays; ++q) std::copy_n(block[q], count, arrays[q] + at);
+        }
+      }
+    }
     OriginArrays a;
   };
 };
@@ -179,6 +230,9 @@ struct Layout<jeb_rux_isp_gdc3_1_1_t> {
   struct Writer {
     Writer(jeb_rux_isp_gdc3_1_1_t* r, bool luma) : grid(luma ? r->gdc_warp_grid_luma : r->gdc_warp_grid_chroma) {}
     void put(const Tetragon& tg, uint32_t i) const { write_warp_grid(grid, tg, i); }
+    void put_row(const Row& top, const Row& bottom, uint32_t k0, uint32_t k1, uint32_t first_index) const {
+      for (uint32_t k = k0; k < k1; ++k) put(tetragon_at(top, bottom, k), first_index + k);
+    }
     int32_t* grid;
   };
 };
@@ -195,6 +249,9 @@ struct Layout<jeb_rux_isp_gdc4_2_t> {
   struct Writer {
     Writer(jeb_rux_isp_gdc4_2_t* r, bool luma) : tetragons(luma ? r->luma_tetragons : r->chroma_tetragons) {}
     void put(const Tetragon& tg, uint32_t i) const { write_absolute_points(tetragons, tg, i); }
+    void put_row(const Row& top, const Row& bottom, uint32_t k0, uint32_t k1, uint32_t first_index) const {
+      for (uint32_t k = k0; k < k1; ++k) put(tetragon_at(top, bottom, k), first_index + k);
+    }
     int32_t* tetragons;
   };
 };
@@ -310,6 +367,12 @@ int gdc_check_rel_tetragon_coords(const gdc_corner_check_config& c, Tetragon& tg
   return -1;
 }
 
+// Whether the tetragon is larger than gdc3_1_1 takes.
+inline bool exceeds_size_limits(const Tetragon& tg) {
+  return std::llabs(int64_t{std::max(tg.p1.x, tg.p3.x)} - tg.origin.x) > kLimitX ||
+         std::llabs(int64_t{std::max(tg.p2.y, tg.p3.y)} - tg.origin.y) > kLimitY;
+}
+
 // The first test of gdc_check_rel_tetragon_coords on its own: true when the tetragon fits the
 // window as it is (the check would pass without narrowing it).
 inline bool fits_window_as_is(const gdc_corner_check_config& c, const Tetragon& tg) {
@@ -325,7 +388,7 @@ inline bool fits_window_as_is(const gdc_corner_check_config& c, const Tetragon& 
 
 // Largest change per output pixel (Q8) of the cells 0 .. cells - 1 between two luma rows at the
 // performance point (0 for an unknown point).
-uint32_t row_measure(const gdc_corner_check_config& c, const Point* top, const Point* bottom, uint32_t cells) {
+uint32_t row_measure(const gdc_corner_check_config& c, const Row& top, const Row& bottom, uint32_t cells) {
   const auto diff = [](int32_t a, int32_t b) { return static_cast<uint32_t>(std::abs(a - b)); };
   const int hp = c.block_height_power, wp = c.block_width_power;
   const jeb_rux_gdc_performance_point point = c.performance_point;
@@ -335,10 +398,10 @@ uint32_t row_measure(const gdc_corner_check_config& c, const Point* top, const P
   }
   uint32_t worst = 0;
   for (uint32_t k = 0; k < cells; ++k) {
-    const uint32_t dxv = std::max(diff(top[k].x, bottom[k].x), diff(top[k + 1].x, bottom[k + 1].x)) >> hp;
-    const uint32_t dxh = std::max(diff(top[k].x, top[k + 1].x), diff(bottom[k].x, bottom[k + 1].x)) >> wp;
-    const uint32_t dyv = std::max(diff(top[k].y, bottom[k].y), diff(top[k + 1].y, bottom[k + 1].y)) >> hp;
-    const uint32_t dyh = std::max(diff(top[k].y, top[k + 1].y), diff(bottom[k].y, bottom[k + 1].y)) >> wp;
+    const uint32_t dxv = std::max(diff(top.x[k], bottom.x[k]), diff(top.x[k + 1], bottom.x[k + 1])) >> hp;
+    const uint32_t dxh = std::max(diff(top.x[k], top.x[k + 1]), diff(bottom.x[k], bottom.x[k + 1])) >> wp;
+    const uint32_t dyv = std::max(diff(top.y[k], bottom.y[k]), diff(top.y[k + 1], bottom.y[k + 1])) >> hp;
+    const uint32_t dyh = std::max(diff(top.y[k], top.y[k + 1]), diff(bottom.y[k], bottom.y[k + 1])) >> wp;
     const uint32_t measure = point == jeb_rux_gdc_performance_point_3   ? std::max(dxv + dxh, dyv + dyh)
                              : point == jeb_rux_gdc_performance_point_2 ? std::max(dxv, dyv)
                                                                         : std::max(dxh, dyh);
@@ -437,24 +500,19 @@ class TableBuilder {
   // Chroma points to Q8 of the chroma plane, luma points (twice the position, Q8) to the luma
   // grid columns of grid row `row`.
   void convert_row(const float* x, const float* y, uint32_t row) {
-    Point* chroma = chroma_[row % kChromaRingRows];
+    Row& chroma = chroma_[row % kChromaRingRows];
     const uint32_t luma_row = (row * vr_) % kLumaRingRows;
     for (uint32_t i = 0; i <= n_; ++i) {
-      chroma[i] = Point{clamp_coordinate(x[i] * 256.0f, bounds_.offset, bounds_.chroma_x),
-                        clamp_coordinate(y[i] * 256.0f, bounds_.offset, bounds_.chroma_y)};
+      chroma.x[i] = clamp_coordinate(x[i] * 256.0f, bounds_.offset, bounds_.chroma_x);
+      chroma.y[i] = clamp_coordinate(y[i] * 256.0f, bounds_.offset, bounds_.chroma_y);
       luma_x_[luma_row][i * hr_] = x[i] * 512.0f;
       luma_y_[luma_row][i * hr_] = y[i] * 512.0f;
     }
   }
 
   void write_chroma_row(uint32_t r) {
-    const Point* top = chroma_[r % kChromaRingRows];
-    const Point* bottom = chroma_[(r + 1) % kChromaRingRows];
     const typename Layout<Record>::Writer writer(record_, false);
-    const uint32_t first_index = r * n_;
-    for (uint32_t i = 0; i < n_; ++i) {
-      writer.put(make_tetragon(top[i], top[i + 1], bottom[i], bottom[i + 1]), first_index + i);
-    }
+    writer.put_row(chroma_[r % kChromaRingRows], chroma_[(r + 1) % kChromaRingRows], 0, n_, r * n_);
   }
 
   // A new grid row above the previous one in some column, or going left within the row.
@@ -495,10 +553,10 @@ class TableBuilder {
     }
   }
 
-  void integer_row(uint32_t ring_row, Point* out) const {
+  void integer_row(uint32_t ring_row, Row* out) const {
     for (uint32_t k = 0; k <= h_; ++k) {
-      out[k] = Point{clamp_coordinate(luma_x_[ring_row][k], bounds_.offset, bounds_.luma_x),
-                     clamp_coordinate(luma_y_[ring_row][k], bounds_.offset, bounds_.luma_y)};
+      out->x[k] = clamp_coordinate(luma_x_[ring_row][k], bounds_.offset, bounds_.luma_x);
+      out->y[k] = clamp_coordinate(luma_y_[ring_row][k], bounds_.offset, bounds_.luma_y);
     }
   }
 
@@ -515,25 +573,30 @@ class TableBuilder {
       }
       integer_row((row + 1) % kLumaRingRows, bottom_);
       bottom_row_ = row + 1;
-      const Point* top = top_;
-      const Point* bottom = bottom_;
+      const Row& top = *top_;
+      const Row& bottom = *bottom_;
       if (config_ != nullptr && row_measure(*config_, top, bottom, h_) > static_cast<uint32_t>(config_->threshold)) {
         jeb_log(0, "JEBRUX: ERROR: Coordinates not allowed with selected performance point! \n");
         return -1;
       }
+      // Runs of cells that pass every check as they are go to the writer together; a cell that
+      // fails the size limits or needs the full window check ends a run.
       const uint32_t first_index = row * h_;
-      for (uint32_t k = 0; k < h_; ++k) {
-        Tetragon tg = make_tetragon(top[k], top[k + 1], bottom[k], bottom[k + 1]);
-        const uint32_t index = first_index + k;
-        if (Layout<Record>::kSizeLimits && (std::llabs(int64_t{std::max(tg.p1.x, tg.p3.x)} - tg.origin.x) > kLimitX ||
-                                            std::llabs(int64_t{std::max(tg.p2.y, tg.p3.y)} - tg.origin.y) > kLimitY)) {
-          return -1;
+      for (uint32_t k = 0; k < h_;) {
+        uint32_t end = k;
+        Tetragon tg{};
+        for (; end < h_; ++end) {
+          tg = tetragon_at(top, bottom, end);
+          if (Layout<Record>::kSizeLimits && exceeds_size_limits(tg)) break;
+          if (config_ != nullptr && !fits_window_as_is(*config_, tg)) break;
         }
-        if (config_ != nullptr && !fits_window_as_is(*config_, tg) &&
-            gdc_check_rel_tetragon_coords(*config_, tg, index) < 0) {
-          return -1;
-        }
+        writer.put_row(top, bottom, k, end, first_index);
+        if (end == h_) break;
+        const uint32_t index = first_index + end;
+        if (Layout<Record>::kSizeLimits && exceeds_size_limits(tg)) return -1;
+        if (config_ != nullptr && gdc_check_rel_tetragon_coords(*config_, tg, index) < 0) return -1;
         writer.put(tg, index);
+        k = end + 1;
       }
     }
     return 0;
@@ -545,13 +608,13 @@ class TableBuilder {
   bool extra_row_;
   Record* record_;
   uint32_t h_ = 0, n_ = 0, hr_ = 0, vr_ = 0;
-  Point chroma_[kChromaRingRows][kMaxRowPoints] = {};
+  Row chroma_[kChromaRingRows] = {};
   float luma_x_[kLumaRingRows][kMaxRowPoints] = {};
   float luma_y_[kLumaRingRows][kMaxRowPoints] = {};
   // Integer points of the luma rows of the current line; bottom_row_ names the row in bottom_.
-  Point integer_rows_[2][kMaxRowPoints] = {};
-  Point* top_ = integer_rows_[0];
-  Point* bottom_ = integer_rows_[1];
+  Row integer_rows_[2] = {};
+  Row* top_ = &integer_rows_[0];
+  Row* bottom_ = &integer_rows_[1];
   uint32_t bottom_row_ = UINT32_MAX;
 };
 
