@@ -513,6 +513,7 @@ class TableBuilder {
   void write_chroma_row(uint32_t r) {
     const typename Layout<Record>::Writer writer(record_, false);
     writer.put_row(chroma_[r % kChromaRingRows], chroma_[(r + 1) % kChromaRingRows], 0, n_, r * n_);
+    written_.chroma = (r + 1) * n_;
   }
 
   // A new grid row above the previous one in some column, or going left within the row.
@@ -591,11 +592,13 @@ class TableBuilder {
           if (config_ != nullptr && !fits_window_as_is(*config_, tg)) break;
         }
         writer.put_row(top, bottom, k, end, first_index);
+        written_.luma = first_index + end;
         if (end == h_) break;
         const uint32_t index = first_index + end;
         if (Layout<Record>::kSizeLimits && exceeds_size_limits(tg)) return -1;
         if (config_ != nullptr && gdc_check_rel_tetragon_coords(*config_, tg, index) < 0) return -1;
         writer.put(tg, index);
+        written_.luma = index + 1;
         k = end + 1;
       }
     }
@@ -616,13 +619,18 @@ class TableBuilder {
   Row* top_ = &integer_rows_[0];
   Row* bottom_ = &integer_rows_[1];
   uint32_t bottom_row_ = UINT32_MAX;
+
+ public:
+  // What the build wrote so far (whole prefixes of both tables).
+  TetragonsWritten written_;
 };
 
 // Offset, bounds and grid counts from the record, then the builder; the bypass marker of the
 // interpolation type is cleared.
 template <typename Record, typename Source>
 bool build_tables(const gdc_corner_check_config* config, int input_width, int input_height, Source& source,
-                  bool offset_enable, bool extra_row, Record* record) {
+                  bool offset_enable, bool extra_row, Record* record, TetragonsWritten* written) {
+  *written = TetragonsWritten{};
   const int64_t f = std::clamp<int64_t>(record->filter_size, 1, kMaxInputSize) - 1;
   const int64_t offset = record->interpolation_type == 2 && offset_enable ? f * 128 : 0;
   record->interpolation_type &= ~kBypassMarker;
@@ -635,7 +643,9 @@ bool build_tables(const gdc_corner_check_config* config, int input_width, int in
       static_cast<uint32_t>(record->nums_hgrid_chroma), static_cast<uint32_t>(record->nums_vgrid_chroma)};
   if (usable) {
     TableBuilder<Record, Source> builder(config, bounds, source, extra_row, record);
-    if (builder.build(counts) >= 0) return true;
+    const bool built = builder.build(counts) >= 0;
+    *written = builder.written_;
+    if (built) return true;
   }
   jeb_log(0, "JEBRUX: ERROR: Corner check failed -> fallback to default\n");
   return false;
@@ -748,7 +758,8 @@ struct KeepPolicy {
 
 template <typename Record, typename Source>
 bool kept_or_built_tables(const TableKey& key, const gdc_corner_check_config* config, int input_width, int input_height,
-                          Source& source, bool offset_enable, bool extra_row, Record* record) {
+                          Source& source, bool offset_enable, bool extra_row, Record* record,
+                          TetragonsWritten* written) {
   thread_local KeepPolicy policy;
   const bool keep = !policy.valid || !policy.last_built || std::memcmp(&policy.last_key, &key, sizeof key) == 0;
   bool built = false;
@@ -756,7 +767,7 @@ bool kept_or_built_tables(const TableKey& key, const gdc_corner_check_config* co
   const KeptTables<Record>* kept =
       rux::kept_or_built<KeptTablesMemo<Record>>({rux::KeyPart{&key, sizeof key}}, [&](KeptTables<Record>* fresh) {
         built = true;
-        result = build_tables(config, input_width, input_height, source, offset_enable, extra_row, record);
+        result = build_tables(config, input_width, input_height, source, offset_enable, extra_row, record, written);
         if (result && keep) keep_tables(record, fresh);
         return result && keep;
       });
@@ -765,18 +776,12 @@ bool kept_or_built_tables(const TableKey& key, const gdc_corner_check_config* co
   policy.valid = true;
   if (built) return result;
   if (kept == nullptr) {
-    return build_tables(config, input_width, input_height, source, offset_enable, extra_row, record);
+    return build_tables(config, input_width, input_height, source, offset_enable, extra_row, record, written);
   }
   record->interpolation_type &= ~kBypassMarker;
   restore_tables(*kept, record);
+  *written = TetragonsWritten{kept->luma_count, kept->chroma_count};
   return true;
-}
-
-// For counts that fit, the tetragons a build may write in either table: the luma count, which the
-// chroma count (n * f against h * g = hr * n * vr * f) never exceeds.
-template <typename Record>
-uint32_t written_extent(const Record* record) {
-  return static_cast<uint32_t>(record->nums_hgrid_luma) * static_cast<uint32_t>(record->nums_vgrid_luma);
 }
 
 // Source rows a build from a table reads (rows 0 .. the last one read), for counts that fit.
@@ -901,41 +906,45 @@ int CreateGDCDefaultMorph(jeb_dvs_morph_table* table, const jeb_isp_vmo_resoluti
 template <typename Record>
 bool compute_gdc3_table_opt(const gdc_corner_check_config* config, int input_width, int input_height,
                             const jeb_dvs_morph_table* table, bool offset_enable, bool extra_row, Record* record,
-                            uint32_t* extent) {
-  if (extent != nullptr) *extent = 0;
+                            TetragonsWritten* written) {
+  TetragonsWritten none;
+  if (written == nullptr) written = &none;
+  *written = TetragonsWritten{};
   if (record == nullptr || table == nullptr || table->x_coordinates == nullptr || table->y_coordinates == nullptr) {
     jeb_log(0, "JEBRUX: ERROR: Corner check failed -> fallback to default\n");
     return false;
   }
   TableSource source{table->x_coordinates, table->y_coordinates, static_cast<uint32_t>(record->nums_hgrid_chroma) + 1};
   if (!counts_fit(record)) {
-    return build_tables(config, input_width, input_height, source, offset_enable, extra_row, record);
+    return build_tables(config, input_width, input_height, source, offset_enable, extra_row, record, written);
   }
-  if (extent != nullptr) *extent = written_extent(record);
   // The points a successful build reads: whole rows of the record's chroma width.
   const std::size_t bytes = std::size_t{rows_read(record, extra_row)} * source.stride * sizeof(float);
   TableKey key = table_key(config, input_width, input_height, offset_enable, extra_row, record);
   key.grid = rux::content_version<MorphGridPoints, kMaxKeptGridBytes>(
       table, {rux::KeyPart{table->x_coordinates, bytes}, rux::KeyPart{table->y_coordinates, bytes}});
-  return kept_or_built_tables(key, config, input_width, input_height, source, offset_enable, extra_row, record);
+  return kept_or_built_tables(key, config, input_width, input_height, source, offset_enable, extra_row, record,
+                              written);
 }
 
 template <typename Record>
 bool compute_gdc3_table_opt(int input_width, int input_height, const IdentityGrid& identity, bool offset_enable,
-                            bool extra_row, Record* record, uint32_t* extent) {
-  if (extent != nullptr) *extent = 0;
+                            bool extra_row, Record* record, TetragonsWritten* written) {
+  TetragonsWritten none;
+  if (written == nullptr) written = &none;
+  *written = TetragonsWritten{};
   if (record == nullptr) return false;
-  if (extent != nullptr && counts_fit(record)) *extent = written_extent(record);
   IdentitySource source(identity);
   TableKey key = table_key<Record>(nullptr, input_width, input_height, offset_enable, extra_row, record);
   key.identity = identity;
-  return kept_or_built_tables(key, nullptr, input_width, input_height, source, offset_enable, extra_row, record);
+  return kept_or_built_tables(key, nullptr, input_width, input_height, source, offset_enable, extra_row, record,
+                              written);
 }
 
 #define RUX_GDC_TABLE_OPT(Record)                                                                                    \
   template bool compute_gdc3_table_opt<Record>(const gdc_corner_check_config*, int, int, const jeb_dvs_morph_table*, \
-                                               bool, bool, Record*, uint32_t*);                                      \
-  template bool compute_gdc3_table_opt<Record>(int, int, const IdentityGrid&, bool, bool, Record*, uint32_t*);
+                                               bool, bool, Record*, TetragonsWritten*);                              \
+  template bool compute_gdc3_table_opt<Record>(int, int, const IdentityGrid&, bool, bool, Record*, TetragonsWritten*);
 RUX_GDC_TABLE_OPT(jeb_rux_isp_gdc3_t)
 RUX_GDC_TABLE_OPT(jeb_rux_isp_gdc3_1_t)
 RUX_GDC_TABLE_OPT(jeb_rux_isp_gdc3_1_1_t)
