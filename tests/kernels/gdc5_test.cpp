@@ -254,6 +254,25 @@ TEST(Gdc5, LegacyModeBookkeeping) {
   }
 }
 
+// The legacy path writes the identity grid's 30 x 34 = 1020 luma tetragons into a record that
+// held other values: the tables are whole from 0 past the last written tetragon (blocks 1020 ..
+// 10583 of all 24 arrays), while the last written luma block holds a real block height (not the
+// earlier content).
+TEST(Gdc5, LegacyTablesZeroPastTheWrittenTetragons) {
+  Gdc5Fixture f;
+  rux_test::LogCapture log;
+  ASSERT_EQ(f.run(nullptr), 0);
+  ASSERT_EQ(f.out->nums_hgrid_luma * f.out->nums_vgrid_luma, 1020);
+  EXPECT_NE(f.out->luma_in_block_height[1019], kUntouched);
+  EXPECT_GT(f.out->luma_in_block_height[1019], 0);
+  const int32_t* arrays = f.out->luma_origin_x;
+  int nonzero = 0;
+  for (int a = 0; a < 24; ++a) {
+    for (int b = 1020; b < 10584; ++b) nonzero += arrays[a * 10584 + b] != 0 ? 1 : 0;
+  }
+  EXPECT_EQ(nonzero, 0);
+}
+
 // The configuration's mode values override the legacy bookkeeping unless they are -1.
 TEST(Gdc5, LegacyConfigurationOverrides) {
   Gdc5Fixture f;

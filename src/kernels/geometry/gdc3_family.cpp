@@ -80,13 +80,13 @@ void bypass_lut(rux::jeb_rux_algo_vmo_gdc_mode_lut_t* lut_record, Record* record
 
 // The family's body after the fixed fields: 0 when the morph table was tabled, -1 for a missing
 // input or an identity grid that does not fit, else 0 or -2 after the identity grid. A non-null
-// `extent` receives a bound on the tetragons written (compute_gdc3_table_opt).
+// `written` receives the tetragons written (both builds' prefixes: the longer of each).
 template <typename Record>
 int32_t compute_tables(const Traits& tr, LutParams lut_params, bool offset_enable, const jeb_isp_vmo_run_kernels* entry,
                        const rux::jeb_rux_algo_vmo_gdc_hw_t* hw, const rux::jeb_rux_algo_vmo_gdc_mode_lut_t* lut,
-                       const jeb_dvs_morph_table* table, Record* record, uint32_t* extent = nullptr) {
-  uint32_t table_extent = 0, identity_extent = 0;
-  if (extent != nullptr) *extent = 0;
+                       const jeb_dvs_morph_table* table, Record* record, TetragonsWritten* written = nullptr) {
+  TetragonsWritten table_written, identity_written;
+  if (written != nullptr) *written = TetragonsWritten{};
   if (entry == nullptr || entry->resolution_info == nullptr || lut == nullptr) return -1;
   // The mode-LUT record is the handle's (or the caller's) cache of the last generated table.
   auto* lut_record = const_cast<rux::jeb_rux_algo_vmo_gdc_mode_lut_t*>(lut);
@@ -114,8 +114,8 @@ int32_t compute_tables(const Traits& tr, LutParams lut_params, bool offset_enabl
                                   record->interpolation_type, jeb_dvs_gdc_scan_mode_stb, tr.performance_point,
                                   static_cast<unsigned>(info.input_width), static_cast<unsigned>(info.input_height));
       const bool tabled = compute_gdc3_table_opt(&config, info.input_width, info.input_height, table, offset_enable,
-                                                 extra != 0, record, &table_extent);
-      if (extent != nullptr) *extent = table_extent;
+                                                 extra != 0, record, &table_written);
+      if (written != nullptr) *written = table_written;
       if (tabled) return 0;
       if (tr.log_validation_failure) jeb_log(0, "JEBRUX: ERROR: Grid validation failed\n");
     }
@@ -130,8 +130,11 @@ int32_t compute_tables(const Traits& tr, LutParams lut_params, bool offset_enabl
   }
   write_counts(record, grid.luma_width, grid.luma_height, grid.chroma_width, grid.chroma_height, extra);
   compute_gdc3_table_opt(info.input_width, info.input_height, grid, offset_enable, extra != 0, record,
-                         &identity_extent);
-  if (extent != nullptr) *extent = std::max(table_extent, identity_extent);
+                         &identity_written);
+  if (written != nullptr) {
+    written->luma = std::max(table_written.luma, identity_written.luma);
+    written->chroma = std::max(table_written.chroma, identity_written.chroma);
+  }
   return tr.identity_result && (entry->metadata[0] & 1u) != 0 ? -2 : 0;
 }
 
@@ -233,8 +236,8 @@ int32_t jeb_rux_compute_gdc4_2(const jeb_isp_vmo_run_kernels* entry, const rux::
 int32_t compute_gdc5_tetragons(const jeb_isp_vmo_run_kernels* entry, const rux::jeb_rux_algo_gdc5_hw_t* hw,
                                const rux::jeb_rux_algo_vmo_gdc_mode_lut_t* lut_record, const jeb_dvs_morph_table* table,
                                const rux::jeb_rux_algo_gdc5_cfg_t* cfg, const rux::jeb_rux_algo_gdc5_bpp_t* bpp,
-                               jeb_rux_isp_gdc5_t* record, uint32_t* extent) {
-  if (extent != nullptr) *extent = 0;
+                               jeb_rux_isp_gdc5_t* record, TetragonsWritten* written) {
+  if (written != nullptr) *written = TetragonsWritten{};
   if (record == nullptr) return -1;
   int32_t in_bpp = 0, out_bpp = 0;
   entry_bit_depths(entry, bpp, in_bpp, out_bpp);
@@ -260,5 +263,5 @@ int32_t compute_gdc5_tetragons(const jeb_isp_vmo_run_kernels* entry, const rux::
   // Without a tuning the filter table takes its defaults.
   const rux::jeb_rux_algo_vmo_gdc_hw_t arranged = arranged_hw(hw);
   return compute_tables(kGdc5, compute_gdc3__lut_params, true, entry, hw != nullptr ? &arranged : nullptr, lut_record,
-                        table, record, extent);
+                        table, record, written);
 }

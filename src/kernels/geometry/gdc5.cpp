@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "kernels/geometry/gdc_filter_lut.h"
+#include "kernels/geometry/gdc_tetragons.h"
 #include "kernels/geometry/ldc_lut.h"
 #include "kernels/geometry/view_model.h"
 #include "platform/jeb_log.h"
@@ -58,6 +59,13 @@ jeb_rux_tetragon_config chroma_tetragons(jeb_rux_isp_gdc5_t* r) {
           r->chroma_p3_y,     r->chroma_origin_y, r->chroma_in_block_width, r->chroma_in_block_height};
 }
 
+// Blocks `first` .. kBlocks - 1 of the twelve arrays set to 0.
+void clear_from(const jeb_rux_tetragon_config& t, uint32_t first) {
+  int32_t* const arrays[] = {t.p0_x, t.p1_x, t.p2_x, t.p3_x,     t.origin_x,       t.p0_y,
+                             t.p1_y, t.p2_y, t.p3_y, t.origin_y, t.in_block_width, t.in_block_height};
+  for (int32_t* array : arrays) std::fill(array + first, array + kBlocks, 0);
+}
+
 // The chroma tetragons of blocks 0 .. blocks - 1 from the luma ones.
 void chroma_from_luma(jeb_rux_tetragon_config* luma, jeb_rux_tetragon_config* chroma, uint32_t blocks) {
   // Corners are Q8 against their block origin; halving moves them to the chroma plane's origin.
@@ -89,7 +97,7 @@ int32_t compute_legacy(const jeb_isp_vmo_run_kernels* entry, const rux::jeb_rux_
                        const rux::jeb_rux_algo_vmo_gdc5_private_t* ldc_cache, const jeb_dvs_morph_table* morph,
                        const vuq_parsed_geometric_distortion2_t* distortion,
                        const jeb_dvs_image_transformation* transformation, jeb_rux_isp_gdc5_t* out,
-                       bool tables_cleared) {
+                       bool clear_unwritten) {
   int top = 0, left = 0;
   calc_top_left_padding(entry, &top, &left);
   out->gdc_operating_mode = morph != nullptr && transformation == nullptr ? 1 : 0;
@@ -103,12 +111,21 @@ int32_t compute_legacy(const jeb_isp_vmo_run_kernels* entry, const rux::jeb_rux_
                                out->homography_transformation_luma_2, out->homography_matrices_offset) == 1) {
     out->gdc_mode += homography_increment;
   }
-  uint32_t extent = 0;
-  const int32_t result = compute_gdc5_tetragons(entry, hw, mode_lut, morph, cfg, bpp, out, &extent);
+  TetragonsWritten written;
+  const int32_t result = compute_gdc5_tetragons(entry, hw, mode_lut, morph, cfg, bpp, out, &written);
   jeb_rux_tetragon_config luma = luma_tetragons(out);
   jeb_rux_tetragon_config chroma = chroma_tetragons(out);
-  // Tables cleared before the build stay 0 past what it wrote, and a zero block stays zero.
-  chroma_from_luma(&luma, &chroma, tables_cleared ? std::min<uint32_t>(extent, kBlocks) : kBlocks);
+  if (clear_unwritten) {
+    // Tables are 0 past what the builds wrote (cleared here rather than before the build, which
+    // writes most of them), and a zero block stays zero.
+    const uint32_t luma_written = std::min<uint32_t>(written.luma, kBlocks);
+    const uint32_t chroma_written = std::min<uint32_t>(written.chroma, kBlocks);
+    clear_from(luma, luma_written);
+    clear_from(chroma, chroma_written);
+    chroma_from_luma(&luma, &chroma, std::max(luma_written, chroma_written));
+  } else {
+    chroma_from_luma(&luma, &chroma, kBlocks);
+  }
   return result;
 }
 
@@ -161,7 +178,10 @@ int32_t gdc_fixed_d(double v, int n, int32_t limit) {
   return rux_numeric::round_half_away(v * unit);
 }
 
-void fill_gdc5_defaults(jeb_rux_isp_gdc5_t* out) {
+namespace {
+
+// The defaults of fill_gdc5_defaults; the tetragon tables are cleared only with `clear_tetragons`.
+void fill_defaults(jeb_rux_isp_gdc5_t* out, bool clear_tetragons) {
   out->filter_size = 4;
   out->nums_luts = 1;
   out->lut_sel = 0;
@@ -176,7 +196,7 @@ void fill_gdc5_defaults(jeb_rux_isp_gdc5_t* out) {
   static_assert(offsetof(jeb_rux_isp_gdc5_t, chroma_p3_y) - offsetof(jeb_rux_isp_gdc5_t, luma_origin_x) ==
                     23 * sizeof(int32_t) * kBlocks,
                 "tetragon arrays are contiguous");
-  std::memset(out->luma_origin_x, 0, 24 * sizeof(int32_t) * kBlocks);
+  if (clear_tetragons) std::memset(out->luma_origin_x, 0, 24 * sizeof(int32_t) * kBlocks);
   out->in_bpp = out->out_bpp = 12;
   out->gdc_operating_mode = 0;
   out->gdc_mode = 0;
@@ -191,6 +211,10 @@ void fill_gdc5_defaults(jeb_rux_isp_gdc5_t* out) {
   out->invalid_coord_mask[1] = out->invalid_coord_mask[2] = out->invalid_coord_mask[3] = 128;
   out->normalization_sf = 1;
 }
+
+}  // namespace
+
+void fill_gdc5_defaults(jeb_rux_isp_gdc5_t* out) { fill_defaults(out, true); }
 
 void fill_preaffine(bool valid, const float m[2][2], const double t[2], jeb_rux_isp_gdc5_t* out) {
   fill_affine(valid, m, t, out->preaffine_matrix_scale, out->preaffine_matrix_translation);
@@ -383,7 +407,12 @@ int32_t jeb_rux_compute_gdc5(const jeb_isp_vmo_run_kernels* entry, const rux::je
                              const rux::jeb_rux_algo_vmo_gdc5_private_t* ldc_cache,
                              const rux::jeb_rux_algo_gdc_wfov_mbr_t* limits, jeb_rux_isp_gdc5_t* out) {
   if (out == nullptr) return -1;
-  fill_gdc5_defaults(out);
+  // The view record belongs to the caller: the view model writes its computed part.
+  auto* view = const_cast<jeb_view_t*>(view_in);
+  const bool view_active = view != nullptr && view->view_set != 0;
+  const bool legacy = !view_active && (cfg == nullptr || cfg->gdc_operating_mode != 2);
+  // The legacy path clears the tetragon tables past what its builds write.
+  fill_defaults(out, !legacy);
   out->MSB_alignment_en = 1;
   if (entry != nullptr && entry->resolution_info != nullptr) {
     const jeb_isp_vmo_resolution_info& info = *entry->resolution_info;
@@ -393,10 +422,7 @@ int32_t jeb_rux_compute_gdc5(const jeb_isp_vmo_run_kernels* entry, const rux::je
         clamp_i64(int64_t{info.output_height} - (int64_t{info.output_crop.top} + info.output_crop.bottom));
     out->crop_right = clamp_i64(int64_t{info.output_width} - (int64_t{info.output_crop.left} + info.output_crop.right));
   }
-  // The view record belongs to the caller: the view model writes its computed part.
-  auto* view = const_cast<jeb_view_t*>(view_in);
-  const bool view_active = view != nullptr && view->view_set != 0;
-  if (!view_active && (cfg == nullptr || cfg->gdc_operating_mode != 2)) {
+  if (legacy) {
     const int32_t result =
         compute_legacy(entry, hw, bpp, cfg, mode_lut, ldc_cache, morph, distortion, transformation, out, true);
     apply_block_params(entry, cfg, out);

@@ -9,14 +9,16 @@
 #include "rux/records/isp_records.h"
 #include "rux/rux_types.h"
 
+struct TetragonsWritten;
+
 // The tetragon path of the legacy mode: bit depths, block powers, filter table and both tetragon
 // tables (origins 0). 0; -1 for a missing input, illegal block powers or an identity grid that
 // does not fit; -2 after the identity grid when bit 0 of the entry's first metadata word is set.
-// A non-null `extent` receives a bound on the tetragons written: none at or past that index.
+// A non-null `written` receives the tetragons written (whole prefixes of both tables).
 int32_t compute_gdc5_tetragons(const jeb_isp_vmo_run_kernels* entry, const rux::jeb_rux_algo_gdc5_hw_t* hw,
                                const rux::jeb_rux_algo_vmo_gdc_mode_lut_t* lut_record, const jeb_dvs_morph_table* table,
                                const rux::jeb_rux_algo_gdc5_cfg_t* cfg, const rux::jeb_rux_algo_gdc5_bpp_t* bpp,
-                               jeb_rux_isp_gdc5_t* record, uint32_t* extent = nullptr);
+                               jeb_rux_isp_gdc5_t* record, TetragonsWritten* written = nullptr);
 
 // The filter tuning of gdc4_2 and gdc5 in the layout of the older generations; without one every
 // value is 0.

@@ -38,6 +38,20 @@ Tetragon make_tetragon(Point p0, Point p1, Point p2, Point p3) {
   return Tetragon{p0, p1, p2, p3, Point{std::min(p0.x, p2.x), std::min(p0.y, p1.y)}};
 }
 
+// Integer points of one grid row, the x and the y apart, with room for a block of cells read
+// past the last one.
+constexpr uint32_t kRowPad = 8;
+struct Row {
+  int32_t x[kMaxRowPoints + kRowPad];
+  int32_t y[kMaxRowPoints + kRowPad];
+};
+
+// The tetragon of cell k between two grid rows.
+inline Tetragon tetragon_at(const Row& top, const Row& bottom, uint32_t k) {
+  return make_tetragon(Point{top.x[k], top.y[k]}, Point{top.x[k + 1], top.y[k + 1]}, Point{bottom.x[k], bottom.y[k]},
+                       Point{bottom.x[k + 1], bottom.y[k + 1]});
+}
+
 int32_t whole_pixel(int32_t v) { return v & ~(kQ8 - 1); }
 
 // Floor of v / 2^s for either sign.
@@ -93,7 +107,7 @@ int32_t block_extent(int32_t far_edge, int32_t floor_origin) { return (far_edge 
 
 // Origin in whole pixels, input block size, points relative to the whole-pixel origin; with
 // `absolute` the origin counts as 0 (gdc5).
-void write_origin_layout(const OriginArrays& a, const Tetragon& tg, uint32_t i, bool absolute) {
+inline void write_origin_layout(const OriginArrays& a, const Tetragon& tg, uint32_t i, bool absolute) {
   const Point fo = absolute ? Point{0, 0} : Point{whole_pixel(tg.origin.x), whole_pixel(tg.origin.y)};
   a.origin_x[i] = absolute ? 0 : static_cast<int32_t>(static_cast<uint32_t>(tg.origin.x) / kQ8);
   a.origin_y[i] = absolute ? 0 : static_cast<int32_t>(static_cast<uint32_t>(tg.origin.y) / kQ8);
@@ -107,7 +121,7 @@ void write_origin_layout(const OriginArrays& a, const Tetragon& tg, uint32_t i, 
 }
 
 // 16 values per tetragon: origin, 0, block size, relative points, 0, 0, 0; each limited to 65536.
-void write_warp_grid(int32_t* grid, const Tetragon& tg, uint32_t i) {
+inline void write_warp_grid(int32_t* grid, const Tetragon& tg, uint32_t i) {
   const Point fo{whole_pixel(tg.origin.x), whole_pixel(tg.origin.y)};
   const auto limited = [](int32_t v) {
     return static_cast<int32_t>(std::min(static_cast<uint32_t>(v), kGridValueLimit));
@@ -127,7 +141,7 @@ void write_warp_grid(int32_t* grid, const Tetragon& tg, uint32_t i) {
 }
 
 // 8 values per tetragon: the four points, absolute.
-void write_absolute_points(int32_t* tetragons, const Tetragon& tg, uint32_t i) {
+inline void write_absolute_points(int32_t* tetragons, const Tetragon& tg, uint32_t i) {
   int32_t* out = tetragons + 8 * static_cast<std::size_t>(i);
   const Point points[4] = {tg.p0, tg.p1, tg.p2, tg.p3};
   for (int k = 0; k < 4; ++k) {
@@ -152,10 +166,49 @@ struct OriginLayout {
     const OriginArrays a = luma ? luma_arrays(r) : chroma_arrays(r);
     return k == 0 ? a.origin_x : k == 1 ? a.origin_y : k == 2 ? a.width : k == 3 ? a.height : a.p[k - 4];
   }
-  static void luma(Record* r, const Tetragon& tg, uint32_t i) { write_origin_layout(luma_arrays(r), tg, i, absolute); }
-  static void chroma(Record* r, const Tetragon& tg, uint32_t i) {
-    write_origin_layout(chroma_arrays(r), tg, i, absolute);
-  }
+  // Writes the tetragons of one plane; the arrays are looked up once.
+  struct Writer {
+    Writer(Record* r, bool luma) : a(luma ? luma_arrays(r) : chroma_arrays(r)) {}
+    void put(const Tetragon& tg, uint32_t i) const { write_origin_layout(a, tg, i, absolute); }
+    // The tetragons of cells k0 .. k1 - 1 between two grid rows as they are, cell k at
+    // first_index + k: write_origin_layout of each, array by array.
+    void put_row(const Row& top, const Row& bottom, uint32_t k0, uint32_t k1, uint32_t first_index) const {
+      int32_t* const arrays[kArrays] = {a.origin_x, a.origin_y, a.width, a.height, a.p[0], a.p[1],
+                                        a.p[2],     a.p[3],     a.p[4],  a.p[5],   a.p[6], a.p[7]};
+      // Eight cells at a time into a block, then array by array (the rows hold kRowPad points
+      // past the last cell, so a block may read past k1; only cells before k1 are stored).
+      int32_t block[kArrays][kRowPad];
+      for (uint32_t k = k0; k < k1; k += kRowPad) {
+        for (uint32_t j = 0; j < kRowPad; ++j) {
+          const uint32_t c = k + j;
+          const int32_t x0 = top.x[c], y0 = top.y[c], x1 = top.x[c + 1], y1 = top.y[c + 1];
+          const int32_t x2 = bottom.x[c], y2 = bottom.y[c], x3 = bottom.x[c + 1], y3 = bottom.y[c + 1];
+          const int32_t ox = std::min(x0, x2), oy = std::min(y0, y1);
+          const int32_t fx = absolute ? 0 : whole_pixel(ox), fy = absolute ? 0 : whole_pixel(oy);
+          block[0][j] = absolute ? 0 : static_cast<int32_t>(static_cast<uint32_t>(ox) / kQ8);
+          block[1][j] = absolute ? 0 : static_cast<int32_t>(static_cast<uint32_t>(oy) / kQ8);
+          block[2][j] = block_extent(std::max(x1, x3), fx);
+          block[3][j] = block_extent(std::max(y2, y3), fy);
+          block[4][j] = x0 - fx;
+          block[5][j] = y0 - fy;
+          block[6][j] = x1 - fx;
+          block[7][j] = y1 - fy;
+          block[8][j] = x2 - fx;
+          block[9][j] = y2 - fy;
+          block[10][j] = x3 - fx;
+          block[11][j] = y3 - fy;
+        }
+        const uint32_t count = std::min<uint32_t>(kRowPad, k1 - k);
+        const std::size_t at = std::size_t{first_index} + k;
+        if (count == kRowPad) {
+          for (int q = 0; q < kArrays; ++q) std::memcpy(arrays[q] + at, block[q], sizeof block[q]);
+        } else {
+          for (int q = 0; q < kArrays; ++q) std::copy_n(block[q], count, arrays[q] + at);
+        }
+      }
+    }
+    OriginArrays a;
+  };
 };
 
 template <>
@@ -174,12 +227,14 @@ struct Layout<jeb_rux_isp_gdc3_1_1_t> {
   static int32_t* array(jeb_rux_isp_gdc3_1_1_t* r, bool luma, int) {
     return luma ? r->gdc_warp_grid_luma : r->gdc_warp_grid_chroma;
   }
-  static void luma(jeb_rux_isp_gdc3_1_1_t* r, const Tetragon& tg, uint32_t i) {
-    write_warp_grid(r->gdc_warp_grid_luma, tg, i);
-  }
-  static void chroma(jeb_rux_isp_gdc3_1_1_t* r, const Tetragon& tg, uint32_t i) {
-    write_warp_grid(r->gdc_warp_grid_chroma, tg, i);
-  }
+  struct Writer {
+    Writer(jeb_rux_isp_gdc3_1_1_t* r, bool luma) : grid(luma ? r->gdc_warp_grid_luma : r->gdc_warp_grid_chroma) {}
+    void put(const Tetragon& tg, uint32_t i) const { write_warp_grid(grid, tg, i); }
+    void put_row(const Row& top, const Row& bottom, uint32_t k0, uint32_t k1, uint32_t first_index) const {
+      for (uint32_t k = k0; k < k1; ++k) put(tetragon_at(top, bottom, k), first_index + k);
+    }
+    int32_t* grid;
+  };
 };
 
 template <>
@@ -191,12 +246,14 @@ struct Layout<jeb_rux_isp_gdc4_2_t> {
   static int32_t* array(jeb_rux_isp_gdc4_2_t* r, bool luma, int) {
     return luma ? r->luma_tetragons : r->chroma_tetragons;
   }
-  static void luma(jeb_rux_isp_gdc4_2_t* r, const Tetragon& tg, uint32_t i) {
-    write_absolute_points(r->luma_tetragons, tg, i);
-  }
-  static void chroma(jeb_rux_isp_gdc4_2_t* r, const Tetragon& tg, uint32_t i) {
-    write_absolute_points(r->chroma_tetragons, tg, i);
-  }
+  struct Writer {
+    Writer(jeb_rux_isp_gdc4_2_t* r, bool luma) : tetragons(luma ? r->luma_tetragons : r->chroma_tetragons) {}
+    void put(const Tetragon& tg, uint32_t i) const { write_absolute_points(tetragons, tg, i); }
+    void put_row(const Row& top, const Row& bottom, uint32_t k0, uint32_t k1, uint32_t first_index) const {
+      for (uint32_t k = k0; k < k1; ++k) put(tetragon_at(top, bottom, k), first_index + k);
+    }
+    int32_t* tetragons;
+  };
 };
 
 // ---- Grid sources: rows of chroma points, read in order ----
@@ -310,23 +367,47 @@ int gdc_check_rel_tetragon_coords(const gdc_corner_check_config& c, Tetragon& tg
   return -1;
 }
 
-// Largest change per output pixel (Q8) of a cell between two luma rows at the performance point.
-uint32_t cell_measure(const gdc_corner_check_config& c, const Point* top, const Point* bottom, int k) {
+// Whether the tetragon is larger than gdc3_1_1 takes.
+inline bool exceeds_size_limits(const Tetragon& tg) {
+  return std::llabs(int64_t{std::max(tg.p1.x, tg.p3.x)} - tg.origin.x) > kLimitX ||
+         std::llabs(int64_t{std::max(tg.p2.y, tg.p3.y)} - tg.origin.y) > kLimitY;
+}
+
+// The first test of gdc_check_rel_tetragon_coords on its own: true when the tetragon fits the
+// window as it is (the check would pass without narrowing it).
+inline bool fits_window_as_is(const gdc_corner_check_config& c, const Tetragon& tg) {
+  const int32_t floor_x = whole_pixel(tg.origin.x);
+  const int64_t span = (int64_t{std::max(tg.p1.x, tg.p3.x)} - floor_x) / kQ8;
+  const int64_t slot = (c.taps + span + 63) / 64;
+  const int window_height = slot >= 0 && slot < 16 ? kWindowHeights[slot] : kImpossibleSpan;
+  if (window_height == kImpossibleSpan) return false;
+  const int64_t q = std::max(std::llabs(floor_shift(tg.p0.y, 8) - floor_shift(tg.p1.y, 8)),
+                             std::llabs(floor_shift(tg.p2.y, 8) - floor_shift(tg.p3.y, 8)));
+  return c.extent + q + 1 < window_height;
+}
+
+// Largest change per output pixel (Q8) of the cells 0 .. cells - 1 between two luma rows at the
+// performance point (0 for an unknown point).
+uint32_t row_measure(const gdc_corner_check_config& c, const Row& top, const Row& bottom, uint32_t cells) {
   const auto diff = [](int32_t a, int32_t b) { return static_cast<uint32_t>(std::abs(a - b)); };
   const int hp = c.block_height_power, wp = c.block_width_power;
-  const uint32_t dxv = std::max(diff(top[k].x, bottom[k].x), diff(top[k + 1].x, bottom[k + 1].x)) >> hp;
-  const uint32_t dxh = std::max(diff(top[k].x, top[k + 1].x), diff(bottom[k].x, bottom[k + 1].x)) >> wp;
-  const uint32_t dyv = std::max(diff(top[k].y, bottom[k].y), diff(top[k + 1].y, bottom[k + 1].y)) >> hp;
-  const uint32_t dyh = std::max(diff(top[k].y, top[k + 1].y), diff(bottom[k].y, bottom[k + 1].y)) >> wp;
-  switch (c.performance_point) {
-    case jeb_rux_gdc_performance_point_3:
-      return std::max(dxv + dxh, dyv + dyh);
-    case jeb_rux_gdc_performance_point_2:
-      return std::max(dxv, dyv);
-    case jeb_rux_gdc_performance_point_1:
-      return std::max(dxh, dyh);
+  const jeb_rux_gdc_performance_point point = c.performance_point;
+  if (point != jeb_rux_gdc_performance_point_1 && point != jeb_rux_gdc_performance_point_2 &&
+      point != jeb_rux_gdc_performance_point_3) {
+    return 0;
   }
-  return 0;
+  uint32_t worst = 0;
+  for (uint32_t k = 0; k < cells; ++k) {
+    const uint32_t dxv = std::max(diff(top.x[k], bottom.x[k]), diff(top.x[k + 1], bottom.x[k + 1])) >> hp;
+    const uint32_t dxh = std::max(diff(top.x[k], top.x[k + 1]), diff(bottom.x[k], bottom.x[k + 1])) >> wp;
+    const uint32_t dyv = std::max(diff(top.y[k], bottom.y[k]), diff(top.y[k + 1], bottom.y[k + 1])) >> hp;
+    const uint32_t dyh = std::max(diff(top.y[k], top.y[k + 1]), diff(bottom.y[k], bottom.y[k + 1])) >> wp;
+    const uint32_t measure = point == jeb_rux_gdc_performance_point_3   ? std::max(dxv + dxh, dyv + dyh)
+                             : point == jeb_rux_gdc_performance_point_2 ? std::max(dxv, dyv)
+                                                                        : std::max(dxh, dyh);
+    worst = std::max(worst, measure);
+  }
+  return worst;
 }
 
 // ---- The table builder ----
@@ -419,22 +500,20 @@ class TableBuilder {
   // Chroma points to Q8 of the chroma plane, luma points (twice the position, Q8) to the luma
   // grid columns of grid row `row`.
   void convert_row(const float* x, const float* y, uint32_t row) {
-    Point* chroma = chroma_[row % kChromaRingRows];
+    Row& chroma = chroma_[row % kChromaRingRows];
     const uint32_t luma_row = (row * vr_) % kLumaRingRows;
     for (uint32_t i = 0; i <= n_; ++i) {
-      chroma[i] = Point{clamp_coordinate(x[i] * 256.0f, bounds_.offset, bounds_.chroma_x),
-                        clamp_coordinate(y[i] * 256.0f, bounds_.offset, bounds_.chroma_y)};
+      chroma.x[i] = clamp_coordinate(x[i] * 256.0f, bounds_.offset, bounds_.chroma_x);
+      chroma.y[i] = clamp_coordinate(y[i] * 256.0f, bounds_.offset, bounds_.chroma_y);
       luma_x_[luma_row][i * hr_] = x[i] * 512.0f;
       luma_y_[luma_row][i * hr_] = y[i] * 512.0f;
     }
   }
 
   void write_chroma_row(uint32_t r) {
-    const Point* top = chroma_[r % kChromaRingRows];
-    const Point* bottom = chroma_[(r + 1) % kChromaRingRows];
-    for (uint32_t i = 0; i < n_; ++i) {
-      Layout<Record>::chroma(record_, make_tetragon(top[i], top[i + 1], bottom[i], bottom[i + 1]), r * n_ + i);
-    }
+    const typename Layout<Record>::Writer writer(record_, false);
+    writer.put_row(chroma_[r % kChromaRingRows], chroma_[(r + 1) % kChromaRingRows], 0, n_, r * n_);
+    written_.chroma = (r + 1) * n_;
   }
 
   // A new grid row above the previous one in some column, or going left within the row.
@@ -475,38 +554,52 @@ class TableBuilder {
     }
   }
 
-  void integer_row(uint32_t ring_row, Point* out) const {
+  void integer_row(uint32_t ring_row, Row* out) const {
     for (uint32_t k = 0; k <= h_; ++k) {
-      out[k] = Point{clamp_coordinate(luma_x_[ring_row][k], bounds_.offset, bounds_.luma_x),
-                     clamp_coordinate(luma_y_[ring_row][k], bounds_.offset, bounds_.luma_y)};
+      out->x[k] = clamp_coordinate(luma_x_[ring_row][k], bounds_.offset, bounds_.luma_x);
+      out->y[k] = clamp_coordinate(luma_y_[ring_row][k], bounds_.offset, bounds_.luma_y);
     }
   }
 
-  // The luma tetragons of the vr lines starting at luma grid row `first_row`.
+  // The luma tetragons of the vr lines starting at luma grid row `first_row`. A row's integer
+  // points are converted once: the bottom row of one line is the top row of the next.
   int complete_one_Y_line(uint32_t first_row) {
-    Point top[kMaxRowPoints], bottom[kMaxRowPoints];
+    const typename Layout<Record>::Writer writer(record_, true);
     for (uint32_t l = 0; l < vr_; ++l) {
-      const uint32_t t = (first_row + l) % kLumaRingRows;
-      integer_row(t, top);
-      integer_row((t + 1) % kLumaRingRows, bottom);
-      if (config_ != nullptr) {
-        for (uint32_t k = 0; k < h_; ++k) {
-          if (cell_measure(*config_, top, bottom, static_cast<int>(k)) > static_cast<uint32_t>(config_->threshold)) {
-            jeb_log(0, "JEBRUX: ERROR: Coordinates not allowed with selected performance point! \n");
-            return -1;
-          }
-        }
+      const uint32_t row = first_row + l;
+      if (bottom_row_ == row) {
+        std::swap(top_, bottom_);
+      } else {
+        integer_row(row % kLumaRingRows, top_);
       }
-      const uint32_t first_index = (first_row + l) * h_;
-      for (uint32_t k = 0; k < h_; ++k) {
-        Tetragon tg = make_tetragon(top[k], top[k + 1], bottom[k], bottom[k + 1]);
-        const uint32_t index = first_index + k;
-        if (Layout<Record>::kSizeLimits && (std::llabs(int64_t{std::max(tg.p1.x, tg.p3.x)} - tg.origin.x) > kLimitX ||
-                                            std::llabs(int64_t{std::max(tg.p2.y, tg.p3.y)} - tg.origin.y) > kLimitY)) {
-          return -1;
+      integer_row((row + 1) % kLumaRingRows, bottom_);
+      bottom_row_ = row + 1;
+      const Row& top = *top_;
+      const Row& bottom = *bottom_;
+      if (config_ != nullptr && row_measure(*config_, top, bottom, h_) > static_cast<uint32_t>(config_->threshold)) {
+        jeb_log(0, "JEBRUX: ERROR: Coordinates not allowed with selected performance point! \n");
+        return -1;
+      }
+      // Runs of cells that pass every check as they are go to the writer together; a cell that
+      // fails the size limits or needs the full window check ends a run.
+      const uint32_t first_index = row * h_;
+      for (uint32_t k = 0; k < h_;) {
+        uint32_t end = k;
+        Tetragon tg{};
+        for (; end < h_; ++end) {
+          tg = tetragon_at(top, bottom, end);
+          if (Layout<Record>::kSizeLimits && exceeds_size_limits(tg)) break;
+          if (config_ != nullptr && !fits_window_as_is(*config_, tg)) break;
         }
+        writer.put_row(top, bottom, k, end, first_index);
+        written_.luma = first_index + end;
+        if (end == h_) break;
+        const uint32_t index = first_index + end;
+        if (Layout<Record>::kSizeLimits && exceeds_size_limits(tg)) return -1;
         if (config_ != nullptr && gdc_check_rel_tetragon_coords(*config_, tg, index) < 0) return -1;
-        Layout<Record>::luma(record_, tg, index);
+        writer.put(tg, index);
+        written_.luma = index + 1;
+        k = end + 1;
       }
     }
     return 0;
@@ -518,16 +611,26 @@ class TableBuilder {
   bool extra_row_;
   Record* record_;
   uint32_t h_ = 0, n_ = 0, hr_ = 0, vr_ = 0;
-  Point chroma_[kChromaRingRows][kMaxRowPoints] = {};
+  Row chroma_[kChromaRingRows] = {};
   float luma_x_[kLumaRingRows][kMaxRowPoints] = {};
   float luma_y_[kLumaRingRows][kMaxRowPoints] = {};
+  // Integer points of the luma rows of the current line; bottom_row_ names the row in bottom_.
+  Row integer_rows_[2] = {};
+  Row* top_ = &integer_rows_[0];
+  Row* bottom_ = &integer_rows_[1];
+  uint32_t bottom_row_ = UINT32_MAX;
+
+ public:
+  // What the build wrote so far (whole prefixes of both tables).
+  TetragonsWritten written_;
 };
 
 // Offset, bounds and grid counts from the record, then the builder; the bypass marker of the
 // interpolation type is cleared.
 template <typename Record, typename Source>
 bool build_tables(const gdc_corner_check_config* config, int input_width, int input_height, Source& source,
-                  bool offset_enable, bool extra_row, Record* record) {
+                  bool offset_enable, bool extra_row, Record* record, TetragonsWritten* written) {
+  *written = TetragonsWritten{};
   const int64_t f = std::clamp<int64_t>(record->filter_size, 1, kMaxInputSize) - 1;
   const int64_t offset = record->interpolation_type == 2 && offset_enable ? f * 128 : 0;
   record->interpolation_type &= ~kBypassMarker;
@@ -540,7 +643,9 @@ bool build_tables(const gdc_corner_check_config* config, int input_width, int in
       static_cast<uint32_t>(record->nums_hgrid_chroma), static_cast<uint32_t>(record->nums_vgrid_chroma)};
   if (usable) {
     TableBuilder<Record, Source> builder(config, bounds, source, extra_row, record);
-    if (builder.build(counts) >= 0) return true;
+    const bool built = builder.build(counts) >= 0;
+    *written = builder.written_;
+    if (built) return true;
   }
   jeb_log(0, "JEBRUX: ERROR: Corner check failed -> fallback to default\n");
   return false;
@@ -642,32 +747,41 @@ bool counts_fit(const Record* record) {
 
 // The tables of `record` from this thread's kept tables when `key` matches, else built (and kept
 // when the build succeeds). The same result as build_tables.
+// Tables whose inputs change on every call are not worth a copy: a build is kept unless the call
+// before it also built, from other inputs (the tables are kept again once the same inputs come a
+// second time in a row).
+struct KeepPolicy {
+  TableKey last_key;
+  bool last_built = false;
+  bool valid = false;
+};
+
 template <typename Record, typename Source>
 bool kept_or_built_tables(const TableKey& key, const gdc_corner_check_config* config, int input_width, int input_height,
-                          Source& source, bool offset_enable, bool extra_row, Record* record) {
+                          Source& source, bool offset_enable, bool extra_row, Record* record,
+                          TetragonsWritten* written) {
+  thread_local KeepPolicy policy;
+  const bool keep = !policy.valid || !policy.last_built || std::memcmp(&policy.last_key, &key, sizeof key) == 0;
   bool built = false;
   bool result = false;
   const KeptTables<Record>* kept =
       rux::kept_or_built<KeptTablesMemo<Record>>({rux::KeyPart{&key, sizeof key}}, [&](KeptTables<Record>* fresh) {
         built = true;
-        result = build_tables(config, input_width, input_height, source, offset_enable, extra_row, record);
-        if (result) keep_tables(record, fresh);
-        return result;
+        result = build_tables(config, input_width, input_height, source, offset_enable, extra_row, record, written);
+        if (result && keep) keep_tables(record, fresh);
+        return result && keep;
       });
+  policy.last_key = key;
+  policy.last_built = built;
+  policy.valid = true;
   if (built) return result;
   if (kept == nullptr) {
-    return build_tables(config, input_width, input_height, source, offset_enable, extra_row, record);
+    return build_tables(config, input_width, input_height, source, offset_enable, extra_row, record, written);
   }
   record->interpolation_type &= ~kBypassMarker;
   restore_tables(*kept, record);
+  *written = TetragonsWritten{kept->luma_count, kept->chroma_count};
   return true;
-}
-
-// For counts that fit, the tetragons a build may write in either table: the luma count, which the
-// chroma count (n * f against h * g = hr * n * vr * f) never exceeds.
-template <typename Record>
-uint32_t written_extent(const Record* record) {
-  return static_cast<uint32_t>(record->nums_hgrid_luma) * static_cast<uint32_t>(record->nums_vgrid_luma);
 }
 
 // Source rows a build from a table reads (rows 0 .. the last one read), for counts that fit.
@@ -792,41 +906,45 @@ int CreateGDCDefaultMorph(jeb_dvs_morph_table* table, const jeb_isp_vmo_resoluti
 template <typename Record>
 bool compute_gdc3_table_opt(const gdc_corner_check_config* config, int input_width, int input_height,
                             const jeb_dvs_morph_table* table, bool offset_enable, bool extra_row, Record* record,
-                            uint32_t* extent) {
-  if (extent != nullptr) *extent = 0;
+                            TetragonsWritten* written) {
+  TetragonsWritten none;
+  if (written == nullptr) written = &none;
+  *written = TetragonsWritten{};
   if (record == nullptr || table == nullptr || table->x_coordinates == nullptr || table->y_coordinates == nullptr) {
     jeb_log(0, "JEBRUX: ERROR: Corner check failed -> fallback to default\n");
     return false;
   }
   TableSource source{table->x_coordinates, table->y_coordinates, static_cast<uint32_t>(record->nums_hgrid_chroma) + 1};
   if (!counts_fit(record)) {
-    return build_tables(config, input_width, input_height, source, offset_enable, extra_row, record);
+    return build_tables(config, input_width, input_height, source, offset_enable, extra_row, record, written);
   }
-  if (extent != nullptr) *extent = written_extent(record);
   // The points a successful build reads: whole rows of the record's chroma width.
   const std::size_t bytes = std::size_t{rows_read(record, extra_row)} * source.stride * sizeof(float);
   TableKey key = table_key(config, input_width, input_height, offset_enable, extra_row, record);
   key.grid = rux::content_version<MorphGridPoints, kMaxKeptGridBytes>(
       table, {rux::KeyPart{table->x_coordinates, bytes}, rux::KeyPart{table->y_coordinates, bytes}});
-  return kept_or_built_tables(key, config, input_width, input_height, source, offset_enable, extra_row, record);
+  return kept_or_built_tables(key, config, input_width, input_height, source, offset_enable, extra_row, record,
+                              written);
 }
 
 template <typename Record>
 bool compute_gdc3_table_opt(int input_width, int input_height, const IdentityGrid& identity, bool offset_enable,
-                            bool extra_row, Record* record, uint32_t* extent) {
-  if (extent != nullptr) *extent = 0;
+                            bool extra_row, Record* record, TetragonsWritten* written) {
+  TetragonsWritten none;
+  if (written == nullptr) written = &none;
+  *written = TetragonsWritten{};
   if (record == nullptr) return false;
-  if (extent != nullptr && counts_fit(record)) *extent = written_extent(record);
   IdentitySource source(identity);
   TableKey key = table_key<Record>(nullptr, input_width, input_height, offset_enable, extra_row, record);
   key.identity = identity;
-  return kept_or_built_tables(key, nullptr, input_width, input_height, source, offset_enable, extra_row, record);
+  return kept_or_built_tables(key, nullptr, input_width, input_height, source, offset_enable, extra_row, record,
+                              written);
 }
 
 #define RUX_GDC_TABLE_OPT(Record)                                                                                    \
   template bool compute_gdc3_table_opt<Record>(const gdc_corner_check_config*, int, int, const jeb_dvs_morph_table*, \
-                                               bool, bool, Record*, uint32_t*);                                      \
-  template bool compute_gdc3_table_opt<Record>(int, int, const IdentityGrid&, bool, bool, Record*, uint32_t*);
+                                               bool, bool, Record*, TetragonsWritten*);                              \
+  template bool compute_gdc3_table_opt<Record>(int, int, const IdentityGrid&, bool, bool, Record*, TetragonsWritten*);
 RUX_GDC_TABLE_OPT(jeb_rux_isp_gdc3_t)
 RUX_GDC_TABLE_OPT(jeb_rux_isp_gdc3_1_t)
 RUX_GDC_TABLE_OPT(jeb_rux_isp_gdc3_1_1_t)

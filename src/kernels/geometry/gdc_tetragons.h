@@ -63,15 +63,22 @@ int CreateGDCDefaultMorph(jeb_dvs_morph_table* table, const jeb_isp_vmo_resoluti
                           int chroma_block_height, int luma_block_width, int luma_block_height, int filter_size,
                           unsigned max_points);
 
+// The tetragons a build wrote: exactly tetragons 0 .. luma - 1 of the luma table and 0 ..
+// chroma - 1 of the chroma table, no others.
+struct TetragonsWritten {
+  uint32_t luma = 0;
+  uint32_t chroma = 0;
+};
+
 // Builds both tetragon tables of `record` from the chroma grid of `table` (or of `identity` when
 // `table` is null), with the grid counts, filter size and interpolation type the record holds.
 // The layout follows the record type. A null `config` turns the corner check off. True when every
-// tetragon was written; on false part of the tables may be written. A non-null `extent` receives a
-// bound on what was written either way: no tetragon at or past that index in either table.
+// tetragon was written; on false part of the tables may be written. A non-null `written` receives
+// what was written either way.
 template <typename Record>
 bool compute_gdc3_table_opt(const gdc_corner_check_config* config, int input_width, int input_height,
                             const jeb_dvs_morph_table* table, bool offset_enable, bool extra_row, Record* record,
-                            uint32_t* extent = nullptr);
+                            TetragonsWritten* written = nullptr);
 template <typename Record>
 bool compute_gdc3_table_opt(int input_width, int input_height, const IdentityGrid& identity, bool offset_enable,
-                            bool extra_row, Record* record, uint32_t* extent = nullptr);
+                            bool extra_row, Record* record, TetragonsWritten* written = nullptr);
