@@ -57,6 +57,8 @@ TEST(RunDerivedTables, EveryChangeInPlaceReachesTheOutput) {
   ASSERT_NE(frame.tuning<rux::jeb_rux_algo_exposure_parameters_t>(), nullptr);
   ASSERT_NE(frame.tuning<rux::jeb_rux_algo_shading_table_t>(), nullptr);
   ASSERT_NE(frame.tuning<rux::jeb_rux_algo_vmo_xnr4_m_t>(), nullptr);
+  ASSERT_NE(frame.tuning<rux::jeb_rux_algo_lsca_results_bnlm_t>(), nullptr);
+  ASSERT_NE(frame.tuning<rux::jeb_rux_algo_bnlm_t>(), nullptr);
 
   const std::vector<Change> changes = {
       {"nothing", [](RealisticFrame&, std::vector<uint16_t>&) {}},
@@ -95,6 +97,20 @@ TEST(RunDerivedTables, EveryChangeInPlaceReachesTheOutput) {
          exposure->exposure_ratios[0] = 4.0f;
          exposure->digital_gain[0] = 1.25f;
        }},
+      {"the green gains",
+       [](RealisticFrame& f, std::vector<uint16_t>&) {
+         auto* wb = f.tuning<rux::jeb_rux_algo_wb_gains_accurate_t>();
+         wb->gr = 1.125f;
+         wb->gb = 0.875f;
+       }},
+      {"the blue gain",
+       [](RealisticFrame& f, std::vector<uint16_t>&) { f.tuning<rux::jeb_rux_algo_wb_gains_accurate_t>()->b = 1.7f; }},
+      {"the green shading polynomial of the noise reduction",
+       [](RealisticFrame& f, std::vector<uint16_t>&) {
+         f.tuning<rux::jeb_rux_algo_lsca_results_bnlm_t>()->_polynomCoefficientsGreen[2] = 3e-7f;
+       }},
+      {"the noise offset of the noise reduction",
+       [](RealisticFrame& f, std::vector<uint16_t>&) { f.tuning<rux::jeb_rux_algo_bnlm_t>()->nm_offset = 9000; }},
       {"one cell of the shading table",
        [](RealisticFrame& f, std::vector<uint16_t>&) {
          f.tuning<rux::jeb_rux_algo_shading_table_t>()->channel_r[16 * 5 + 7] = 1.75f;

@@ -265,11 +265,27 @@ struct ShadingFitKey {
 // Every channel of bnlm_3_0 and bnlm_3_2 in a frame, and the last frame's.
 using ShadingFitMemo = rux::ContentMemo<ShadingFit, sizeof(ShadingFitKey), 16>;
 
+// The radius terms of the 256 sample positions of a sample shift, kept per thread by the shift:
+// they follow the image geometry alone, so a frame whose gains move works out no powers.
+struct SampleRadii {
+  rux::bnlm::LscRadiusTerms terms[256];
+};
+using SampleRadiiMemo = rux::ContentMemo<SampleRadii, sizeof(int32_t), 2>;
+
+rux::bnlm::LscRadiusTerms sample_radius_terms(int i, int shift) {
+  const int64_t x = rux_numeric::saturating_shl(i, shift);
+  return rux::bnlm::lsc_radius_terms(limit(x, 0, std::numeric_limits<int32_t>::max()));
+}
+
 void fit_shading_curve(const double* p, int shift, bool quarter, ShadingFit* fit) {
   double v[256];
+  const int32_t key = shift;
+  const SampleRadii* radii = rux::kept_or_built<SampleRadiiMemo>({rux::KeyPart{&key, sizeof key}}, [&](SampleRadii* r) {
+    for (int i = 0; i < 256; ++i) r->terms[i] = sample_radius_terms(i, shift);
+    return true;
+  });
   for (int i = 0; i < 256; ++i) {
-    const int64_t x = rux_numeric::saturating_shl(i, shift);
-    v[i] = rux::bnlm::lsc_coeff_func(p, limit(x, 0, std::numeric_limits<int32_t>::max()), quarter);
+    v[i] = rux::bnlm::lsc_coeff_func(p, radii != nullptr ? radii->terms[i] : sample_radius_terms(i, shift), quarter);
   }
   rux::bnlm::FitFunc2CFU(v, 256, 1, 6, fit->x, fit->y, fit->slope, 4, 10);
 }

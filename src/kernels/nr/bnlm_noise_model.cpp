@@ -91,43 +91,70 @@ double line_error(const double* v, int s, int e, int step, int shift) {
 
 // Line errors of the curve a FitFunc2CFU call is fitting: err(s, e) does not depend on the
 // tolerance, and the tolerance search asks about the same segments again and again. Each slot holds
-// err itself or, when a scan stopped at the first sample past the tolerance, a value err is at
-// least. Direct-mapped, per thread; a new curve starts a new generation, so nothing is cleared.
+// err itself or, when a scan stopped once past the tolerance, a value err is at
+// least: the largest deviation of the samples s .. resume-1, where a later scan for a larger
+// tolerance takes up again (the maximum of the same terms, so the same err). Direct-mapped, per
+// thread, one slot to a lookup's cache line; a new curve starts a new generation, so nothing is
+// cleared.
 struct LineErrorCache {
   static constexpr int kSlots = 4096;
-  uint64_t key[kSlots];
-  uint64_t generation[kSlots];
-  double value[kSlots];
-  bool exact[kSlots];
+  struct Slot {
+    uint64_t key;
+    uint64_t generation;
+    double value;
+    int32_t resume;
+    bool exact;
+  };
+  Slot slots[kSlots];
   uint64_t current = 0;
 };
 
+// The deviation of sample i from the quantised line of slope k (in 2^-shift units) from `base`.
+inline double deviation(const double* v, int i, int s, int32_t k, int step, int shift, int32_t base) {
+  const int32_t rise = shift_right_arith(wrap_mul(wrap_mul(i - s, k), step), shift);
+  return std::fabs(static_cast<double>(wrap_add(rise, base)) - v[i]);
+}
+
 // Whether err(s, e) of v is above tol, a number (the search compares nothing else): from the
-// cache when it can tell, else by a scan that stops at the first sample past tol.
+// cache when it can tell, else by a scan that stops soon after the first sample past tol.
 bool line_error_above(LineErrorCache& cache, const double* v, int s, int e, int step, int shift, double tol) {
   const uint64_t key = (static_cast<uint64_t>(static_cast<uint32_t>(s)) << 32) | static_cast<uint32_t>(e);
-  const std::size_t slot =
+  const std::size_t index =
       (static_cast<std::size_t>(static_cast<uint32_t>(s)) * 2654435761u + static_cast<uint32_t>(e)) %
       LineErrorCache::kSlots;
-  const bool kept = cache.generation[slot] == cache.current && cache.key[slot] == key;
-  if (kept && (cache.exact[slot] || cache.value[slot] > tol)) return cache.value[slot] > tol;
-  // The scan of line_error, the same terms in the same order.
+  LineErrorCache::Slot& slot = cache.slots[index];
+  const bool kept = slot.generation == cache.current && slot.key == key;
+  if (kept && (slot.exact || slot.value > tol)) return slot.value > tol;
+  // The terms of line_error; a scan stopped earlier goes on from where it stopped. Eight samples
+  // at a time on four running maxima between the looks at tol: a maximum of exact terms (a term
+  // that is not a number never wins, as in a single running maximum) does not depend on the order.
   const int32_t base = round_half_away(v[s]);
   const int32_t k = round_half_away((v[e] - v[s]) / (static_cast<double>(e - s) * step) * std::ldexp(1.0, shift));
-  double worst = 0.0;
-  bool exact = true;
-  for (int i = s; i < e; ++i) {
-    const int32_t rise = shift_right_arith(wrap_mul(wrap_mul(i - s, k), step), shift);
-    worst = std::max(worst, std::fabs(static_cast<double>(wrap_add(rise, base)) - v[i]));
-    if (worst > tol) {
-      exact = i + 1 == e;
-      break;
+  double worst = kept ? slot.value : 0.0;
+  int i = kept ? slot.resume : s;
+  while (e - i >= 8) {
+    double w0 = worst;
+    double w1 = 0.0;
+    double w2 = 0.0;
+    double w3 = 0.0;
+    for (int j = 0; j < 8; j += 4) {
+      w0 = std::max(w0, deviation(v, i + j, s, k, step, shift, base));
+      w1 = std::max(w1, deviation(v, i + j + 1, s, k, step, shift, base));
+      w2 = std::max(w2, deviation(v, i + j + 2, s, k, step, shift, base));
+      w3 = std::max(w3, deviation(v, i + j + 3, s, k, step, shift, base));
     }
+    i += 8;
+    worst = std::max(std::max(w0, w1), std::max(w2, w3));
+    if (worst > tol) break;
   }
-  cache.key[slot] = key;
-  cache.generation[slot] = cache.current;
-  cache.value[slot] = worst;
-  cache.exact[slot] = exact;
+  if (!(worst > tol)) {
+    for (; i < e; ++i) worst = std::max(worst, deviation(v, i, s, k, step, shift, base));
+  }
+  slot.key = key;
+  slot.generation = cache.current;
+  slot.value = worst;
+  slot.resume = i;
+  slot.exact = i == e;
   return worst > tol;
 }
 
@@ -239,11 +266,22 @@ struct NoiseTableStore {
 
 }  // namespace
 
+LscRadiusTerms lsc_radius_terms(int32_t r2) {
+  LscRadiusTerms t;
+  t.r = std::sqrt(static_cast<double>(r2));
+  const float rf = static_cast<float>(t.r);
+  t.r_sq = static_cast<double>(rf * rf);
+  t.r3 = std::pow(t.r, 3.0);
+  t.r4 = std::pow(t.r, 4.0);
+  return t;
+}
+
 double lsc_coeff_func(const double* c, int32_t r2, bool quarter) {
-  const double r = std::sqrt(static_cast<double>(r2));
-  const float rf = static_cast<float>(r);
-  const double r_sq = static_cast<double>(rf * rf);
-  const double g = c[0] + (c[4] * std::pow(r, 4.0) + std::pow(r, 3.0) * c[3] + r_sq * c[2] + r * c[1]) + 1.0;
+  return lsc_coeff_func(c, lsc_radius_terms(r2), quarter);
+}
+
+double lsc_coeff_func(const double* c, const LscRadiusTerms& t, bool quarter) {
+  const double g = c[0] + (c[4] * t.r4 + t.r3 * c[3] + t.r_sq * c[2] + t.r * c[1]) + 1.0;
   if (quarter) {
     const float root = std::pow(static_cast<float>(g), 0.25f);
     return (static_cast<double>(root) - 1.0) * 64.0;
@@ -434,6 +472,8 @@ int pl_decomp(const double* v, int n, int step, double tol, int max_points, int3
   const int last = std::min(high, n - 2);
   int count = kMaxKnots - 1;
   for (int c = 1; c < kMaxKnots; ++c) {
+    // A knot past the last allowed one: however the curve ends, the unit has too many knots.
+    if (c >= max_points) return -1;
     const int s = idx[c - 1];
     int lo = s;
     int hi = high;

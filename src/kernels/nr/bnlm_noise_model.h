@@ -29,6 +29,15 @@ uint64_t shading_table_version(const rux::jeb_rux_algo_shading_table_t& table);
 // fourth root in single precision when `quarter` is set, with G = 1 + the polynomial c[0..4].
 double lsc_coeff_func(const double* c, int32_t r2, bool quarter);
 
+// The terms of the polynomial at squared radius r2 that do not depend on its coefficients: r, r^2
+// through a single-precision r, r^3 and r^4. A curve sampled at fixed radii works them out once.
+struct LscRadiusTerms {
+  double r, r_sq, r3, r4;
+};
+LscRadiusTerms lsc_radius_terms(int32_t r2);
+// lsc_coeff_func from the terms of r2: the same value.
+double lsc_coeff_func(const double* c, const LscRadiusTerms& t, bool quarter);
+
 // Fits gain - 1 = c1 r + c2 r^2 + c3 r^3 + c4 r^4 over the cells of the shading table (radius in
 // pixels from the centre of a width x height image) for Gr, R, B and Gb; writes elements 1..4 of
 // each array. The work buffers are per-thread (12 bytes a cell of the largest grid fitted on the

@@ -160,30 +160,6 @@ void write_fixed_fields(Record& r) {
   r.m_statusetopleft = 1;
 }
 
-// One radial table: the shading curve of the coefficients scaled by `scale`, fitted and encoded.
-// `cap_x` limits the knot positions; `halve_y` halves the knot values.
-void radial_table(BnlmCurveScratch& s, const double (&c)[5], int32_t r_max, float scale, const Table& t, bool cap_x,
-                  bool halve_y) {
-  rux::bnlm::radial_curve_params p{{c[0], c[1], c[2], c[3], c[4]}, 0, r_max, static_cast<double>(scale)};
-  rux::bnlm::sample_radial_shading_curve(s, p);
-  rux::bnlm::fit_knots_by_arc_length(s, true, 0.45, 0.5);
-  for (int i = 0; i < rux::bnlm::kKnots12; ++i) {
-    if (cap_x && s.knot_x[i] > 65535) s.knot_x[i] = 65535;
-    if (halve_y) s.knot_y[i] *= 0.5;
-  }
-  encode12(s, t);
-}
-
-// An inverse noise table over the x range with the coefficients times `scale`.
-void noise_table(BnlmCurveScratch& s, const float (&coeffs)[3], float scale, const int32_t (&x_range)[2],
-                 const rux::jeb_rux_algo_exposure_parameters_t& exposure, const rux::jeb_rux_algo_bnlm_t& bnlm,
-                 const Table& t) {
-  const rux::bnlm::noise_curve_coeffs k{coeffs[0] * scale, coeffs[1] * scale, coeffs[2] * scale};
-  rux::bnlm::sample_inverse_noise_curve(s, k, x_range, exposure, bnlm);
-  rux::bnlm::fit_knots_by_arc_length(s, false, 0.45, 0.0);
-  encode12(s, t);
-}
-
 // The six arrays of a knot table as values, and what a table of ten knots or twelve is made of.
 struct KeptTable {
   int32_t f1[12], f2[12], s1[12], s2[12], s3[12], v[12];
@@ -198,6 +174,101 @@ void store(const KeptTable& k, int knots, const Table& t) {
 }
 #define RUX_KEPT_TABLE(k) \
   Table { k.f1, k.f2, k.s1, k.s2, k.s3, k.v }
+
+// One radial table: the shading curve of the coefficients scaled by `scale`, fitted and encoded.
+// `cap_x` limits the knot positions; `halve_y` halves the knot values.
+// Each table kept per thread by what it reads, so that a frame whose white-balance gains move fits
+// only the tables the gains enter (the gray radial tables and the noise table of all four gains),
+// not the green radial table or the noise table of the greens. The record memo below keys the
+// whole record by every input, gains included.
+struct RadialKey {
+  double c[5];
+  int32_t r_max;
+  float scale;
+  int32_t cap_x, halve_y;
+};
+// Three radial tables a frame, one of them the same frame after frame.
+using RadialMemo = rux::ContentMemo<KeptTable, sizeof(RadialKey), 4>;
+
+void build_radial_table(BnlmCurveScratch& s, const RadialKey& key, const Table& t) {
+  rux::bnlm::radial_curve_params p{
+      {key.c[0], key.c[1], key.c[2], key.c[3], key.c[4]}, 0, key.r_max, static_cast<double>(key.scale)};
+  rux::bnlm::sample_radial_shading_curve(s, p);
+  rux::bnlm::fit_knots_by_arc_length(s, true, 0.45, 0.5);
+  for (int i = 0; i < rux::bnlm::kKnots12; ++i) {
+    if (key.cap_x != 0 && s.knot_x[i] > 65535) s.knot_x[i] = 65535;
+    if (key.halve_y != 0) s.knot_y[i] *= 0.5;
+  }
+  encode12(s, t);
+}
+
+// One radial table: the shading curve of the coefficients scaled by `scale`, fitted and encoded.
+// `cap_x` limits the knot positions; `halve_y` halves the knot values.
+void radial_table(BnlmCurveScratch& s, const double (&c)[5], int32_t r_max, float scale, const Table& t, bool cap_x,
+                  bool halve_y) {
+  RadialKey key;
+  std::memset(&key, 0, sizeof key);
+  std::copy_n(c, 5, key.c);
+  key.r_max = r_max;
+  key.scale = scale;
+  key.cap_x = cap_x ? 1 : 0;
+  key.halve_y = halve_y ? 1 : 0;
+  const KeptTable* kept = rux::kept_or_built<RadialMemo>({rux::KeyPart{&key, sizeof key}}, [&](KeptTable* table) {
+    *table = KeptTable{};
+    build_radial_table(s, key, RUX_KEPT_TABLE((*table)));
+    return true;
+  });
+  if (kept == nullptr) {
+    build_radial_table(s, key, t);
+    return;
+  }
+  store(*kept, rux::bnlm::kKnots12, t);
+}
+
+// What an inverse noise table reads: the scaled coefficients, the x range, the first exposure
+// ratio and the tuning's noise offset and threshold.
+struct NoiseKey {
+  float a, b, c;
+  int32_t x_range[2];
+  float exposure_ratio;
+  int32_t nm_offset, nm_th;
+};
+// Two noise tables a frame, one of them (the greens') the same while only red and blue move.
+using NoiseMemo = rux::ContentMemo<KeptTable, sizeof(NoiseKey), 4>;
+
+void build_noise_table(BnlmCurveScratch& s, const NoiseKey& key,
+                       const rux::jeb_rux_algo_exposure_parameters_t& exposure, const rux::jeb_rux_algo_bnlm_t& bnlm,
+                       const Table& t) {
+  const rux::bnlm::noise_curve_coeffs k{key.a, key.b, key.c};
+  rux::bnlm::sample_inverse_noise_curve(s, k, key.x_range, exposure, bnlm);
+  rux::bnlm::fit_knots_by_arc_length(s, false, 0.45, 0.0);
+  encode12(s, t);
+}
+
+// An inverse noise table over the x range with the coefficients times `scale`.
+void noise_table(BnlmCurveScratch& s, const float (&coeffs)[3], float scale, const int32_t (&x_range)[2],
+                 const rux::jeb_rux_algo_exposure_parameters_t& exposure, const rux::jeb_rux_algo_bnlm_t& bnlm,
+                 const Table& t) {
+  NoiseKey key;
+  std::memset(&key, 0, sizeof key);
+  key.a = coeffs[0] * scale;
+  key.b = coeffs[1] * scale;
+  key.c = coeffs[2] * scale;
+  std::copy_n(x_range, 2, key.x_range);
+  key.exposure_ratio = exposure.exposure_ratios[0];
+  key.nm_offset = bnlm.nm_offset;
+  key.nm_th = bnlm.nm_th;
+  const KeptTable* kept = rux::kept_or_built<NoiseMemo>({rux::KeyPart{&key, sizeof key}}, [&](KeptTable* table) {
+    *table = KeptTable{};
+    build_noise_table(s, key, exposure, bnlm, RUX_KEPT_TABLE((*table)));
+    return true;
+  });
+  if (kept == nullptr) {
+    build_noise_table(s, key, exposure, bnlm, t);
+    return;
+  }
+  store(*kept, rux::bnlm::kKnots12, t);
+}
 
 // The Gaussian table and its realised values, kept per thread by the detail scale alone: a frame
 // whose gains or exposure move does not fit it again.
