@@ -198,8 +198,9 @@ class RUX_EXPORT RuxKernel_ltm_de_gamma_1_0
     std::copy(kToneStep, kToneStep + kToneSegments, tone_step);
     const uint32_t tone_count = std::min(gtm->tone_map_lut_size, 2048u);
     if (tone_count != 0) {
+      const float* const tone_map = gtm->tone_map;  // a structured binding is not captured
       const auto sample = [&](int32_t* out) {
-        lut_calculate_non_equidistant(gtm->tone_map, tone_count, kToneEntries, 0, 524287, 1u << 24, 1024, kToneSamples,
+        lut_calculate_non_equidistant(tone_map, tone_count, kToneEntries, 0, 524287, 1u << 24, 1024, kToneSamples,
                                       kToneSampleLevels.data(), out);
       };
       const ToneGainTable* kept = kept_or_built<ToneGainTableMemo>(
