@@ -16,6 +16,7 @@
 #include <cstring>
 #include <vector>
 
+#include "frame_timing.h"
 #include "platform/dvs.h"
 #include "platform/jeb_log.h"
 #include "platform/vuq.h"
@@ -24,27 +25,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double median_of(std::vector<double>& values) {
-  if (values.empty()) return 0.0;
-  const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
-  std::nth_element(values.begin(), middle, values.end());
-  return *middle;
-}
-
-double copy_median_us(std::size_t bytes) {
-  std::vector<char> source(bytes, 1);
-  std::vector<char> target(bytes, 0);
-  std::vector<double> times;
-  for (int i = 0; i < 300; ++i) {
-    const auto start = Clock::now();
-    std::memcpy(target.data(), source.data(), bytes);
-    benchmark::ClobberMemory();
-    times.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
-  }
-  return median_of(times);
-}
+using rux_bench::Clock;
 
 enum class Case { kMorphSame, kMorphChanging, kPhaseDifference, kPhaseDifferenceChanging };
 
@@ -112,8 +93,8 @@ void run_case(benchmark::State& state, Case which) {
     benchmark::ClobberMemory();
   }
   const double iterations = static_cast<double>(state.iterations());
-  const double frame_us = median_of(times);
-  const double copy_us = copy_median_us(written);
+  const double frame_us = rux_bench::median(times);
+  const double copy_us = rux_bench::memcpy_medians_us(written).warm_us;
   state.counters["failed_kernels"] = static_cast<double>(failed) / iterations;
   state.counters["bytes_written"] = written;
   state.counters["allocations"] = static_cast<double>(allocations) / iterations;

@@ -125,55 +125,35 @@ void run_frames(benchmark::State& state, Mode mode, Changing changing = Changing
   jeb_rux_deinit(handle);
 }
 
-void BM_RunFrame(benchmark::State& state) { run_frames(state, Mode::kSteady); }
-BENCHMARK(BM_RunFrame)->Unit(benchmark::kMicrosecond);
+// The frame cases, one row each: benchmark name, what the frame keeps, what changes every frame.
+struct FrameCase {
+  const char* name;
+  Mode mode;
+  Changing changing;
+};
 
-void BM_RunFrameShadingUpdating(benchmark::State& state) { run_frames(state, Mode::kShadingUpdating); }
-BENCHMARK(BM_RunFrameShadingUpdating)->Unit(benchmark::kMicrosecond);
+constexpr FrameCase kFrameCases[] = {
+    {"BM_RunFrame", Mode::kSteady, Changing::kShading},
+    {"BM_RunFrameShadingUpdating", Mode::kShadingUpdating, Changing::kShading},
+    {"BM_RunFrameViewActive", Mode::kViewActive, Changing::kShading},
+    {"BM_RunFrameEveryKernelComputed", Mode::kEveryKernelComputed, Changing::kShading},
+    {"BM_RunFrameShadingNeverRepeating", Mode::kChanging, Changing::kShading},
+    {"BM_RunFrameExposureChanging", Mode::kChanging, Changing::kExposure},
+    {"BM_RunFrameWhiteBalanceChanging", Mode::kChanging, Changing::kWhiteBalance},
+    {"BM_RunFrameMorphTableUpdated", Mode::kChanging, Changing::kMorphTableUpdated},
+    {"BM_RunFrameMorphTableMoving", Mode::kChanging, Changing::kMorphTableMoving},
+    {"BM_RunFramePhaseDifferenceGiven", Mode::kChanging, Changing::kPhaseDifference},
+    {"BM_RunFrameAberrationDoubleBuffered", Mode::kChanging, Changing::kAberrationDoubleBuffered},
+    {"BM_RunFrameEverythingChanging", Mode::kChanging, Changing::kEverything},
+};
 
-void BM_RunFrameViewActive(benchmark::State& state) { run_frames(state, Mode::kViewActive); }
-BENCHMARK(BM_RunFrameViewActive)->Unit(benchmark::kMicrosecond);
-
-void BM_RunFrameEveryKernelComputed(benchmark::State& state) { run_frames(state, Mode::kEveryKernelComputed); }
-BENCHMARK(BM_RunFrameEveryKernelComputed)->Unit(benchmark::kMicrosecond);
-
-void BM_RunFrameShadingNeverRepeating(benchmark::State& state) {
-  run_frames(state, Mode::kChanging, Changing::kShading);
-}
-BENCHMARK(BM_RunFrameShadingNeverRepeating)->Unit(benchmark::kMicrosecond);
-
-void BM_RunFrameExposureChanging(benchmark::State& state) { run_frames(state, Mode::kChanging, Changing::kExposure); }
-BENCHMARK(BM_RunFrameExposureChanging)->Unit(benchmark::kMicrosecond);
-
-void BM_RunFrameWhiteBalanceChanging(benchmark::State& state) {
-  run_frames(state, Mode::kChanging, Changing::kWhiteBalance);
-}
-BENCHMARK(BM_RunFrameWhiteBalanceChanging)->Unit(benchmark::kMicrosecond);
-
-void BM_RunFrameMorphTableUpdated(benchmark::State& state) {
-  run_frames(state, Mode::kChanging, Changing::kMorphTableUpdated);
-}
-BENCHMARK(BM_RunFrameMorphTableUpdated)->Unit(benchmark::kMicrosecond);
-
-void BM_RunFrameMorphTableMoving(benchmark::State& state) {
-  run_frames(state, Mode::kChanging, Changing::kMorphTableMoving);
-}
-BENCHMARK(BM_RunFrameMorphTableMoving)->Unit(benchmark::kMicrosecond);
-
-void BM_RunFramePhaseDifferenceGiven(benchmark::State& state) {
-  run_frames(state, Mode::kChanging, Changing::kPhaseDifference);
-}
-BENCHMARK(BM_RunFramePhaseDifferenceGiven)->Unit(benchmark::kMicrosecond);
-
-void BM_RunFrameAberrationDoubleBuffered(benchmark::State& state) {
-  run_frames(state, Mode::kChanging, Changing::kAberrationDoubleBuffered);
-}
-BENCHMARK(BM_RunFrameAberrationDoubleBuffered)->Unit(benchmark::kMicrosecond);
-
-void BM_RunFrameEverythingChanging(benchmark::State& state) {
-  run_frames(state, Mode::kChanging, Changing::kEverything);
-}
-BENCHMARK(BM_RunFrameEverythingChanging)->Unit(benchmark::kMicrosecond);
+const bool kFrameCasesRegistered = [] {
+  for (const FrameCase& c : kFrameCases) {
+    benchmark::RegisterBenchmark(c.name, [c](benchmark::State& state) { run_frames(state, c.mode, c.changing); })
+        ->Unit(benchmark::kMicrosecond);
+  }
+  return true;
+}();
 
 // ---- The first frame of a process ----------------------------------------------------------------
 //
