@@ -10,7 +10,7 @@
 #include <memory>
 #include <thread>
 
-#include "frame/kernel_ids.h"
+#include "layout/kernel_id.h"
 #include "rux/kernels/nr_kernels.h"
 #include "rux/records/algo_records.h"
 #include "support/frame_builders.h"

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "frame/kernel_ids.h"
+#include "layout/kernel_id.h"
 #include "platform/vuq.h"
 #include "rux/kernels/color_kernels.h"
 #include "support/frame_builders.h"

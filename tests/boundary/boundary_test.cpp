@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "failing_allocation.h"
-#include "frame/kernel_ids.h"
-#include "frame/rux_handle.h"
+#include "layout/kernel_id.h"
+#include "run/rux_handle.h"
 #include "rux/records/algo_registry.h"
 #include "rux/rux.h"
 #include "support/blob_builder.h"

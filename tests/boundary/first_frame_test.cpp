@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "failing_allocation.h"
-#include "frame/kernel_ids.h"
+#include "layout/kernel_id.h"
 #include "platform/vuq.h"
 #include "rux/rux.h"
 #include "support/frame_builders.h"

@@ -1,6 +1,6 @@
 #include "fuzz/fuzz_session.h"
 
-#include "frame/rux_handle.h"
+#include "run/rux_handle.h"
 #include "platform/jeb_log.h"
 #include "rux/rux_structure.h"
 

@@ -4,11 +4,11 @@
 #include <memory>
 #include <vector>
 
-#include "frame/input_subset.h"
-#include "frame/kernel_ids.h"
-#include "frame/kernel_slots.h"
-#include "frame/record_mapping.h"
-#include "frame/rux_holders.h"
+#include "run/input_subset.h"
+#include "layout/kernel_id.h"
+#include "layout/kernel_slots.h"
+#include "run/record_mapping.h"
+#include "callbacks/rux_holders.h"
 #include "fuzz/fuzz_session.h"
 #include "rux/rux.h"
 #include "rux/rux_structure.h"

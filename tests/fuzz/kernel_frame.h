@@ -7,9 +7,9 @@
 #include <cstring>
 #include <vector>
 
-#include "frame/dispatch.h"
-#include "frame/kernel_records.h"
-#include "frame/kernel_slots.h"
+#include "dispatch/dispatch.h"
+#include "layout/kernel_records.h"
+#include "layout/kernel_slots.h"
 #include "fuzz/fuzz_session.h"
 #include "platform/platform.h"
 #include "rux/records/algo_registry.h"
@@ -17,13 +17,11 @@
 
 namespace rux_fuzz {
 
-// Kernels with a compute function, in layout order.
+// Every kernel of the layout, in layout order.
 inline const std::vector<jeb_rux_uuid>& computed_kernels() {
   static const std::vector<jeb_rux_uuid> kernels = [] {
     std::vector<jeb_rux_uuid> list;
-    for (int slot = 0; slot < RUX_KERNEL_COUNT; ++slot) {
-      if (rux::kernel_has_compute(rux::kernel_uuid_at(slot))) list.push_back(rux::kernel_uuid_at(slot));
-    }
+    for (int slot = 0; slot < RUX_KERNEL_COUNT; ++slot) list.push_back(rux::kernel_uuid_at(slot));
     return list;
   }();
   return kernels;

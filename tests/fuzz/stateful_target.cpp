@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "boundary/failing_allocation.h"
-#include "frame/rux_handle.h"
+#include "run/rux_handle.h"
 #include "fuzz/fuzz_session.h"
 #include "fuzz/fuzz_targets.h"
 #include "fuzz/kernel_frame.h"

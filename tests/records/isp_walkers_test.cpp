@@ -5,8 +5,8 @@
 #include <cstring>
 #include <vector>
 
-#include "frame/kernel_ids.h"
-#include "frame/kernel_slots.h"
+#include "layout/kernel_id.h"
+#include "layout/kernel_slots.h"
 #include "rux/records/isp_records.h"
 #include "rux/rux_output.h"
 #include "rux/rux_structure.h"

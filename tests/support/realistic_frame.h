@@ -14,10 +14,10 @@
 #include <memory>
 #include <vector>
 
-#include "frame/dispatch.h"
-#include "frame/kernel_identifiers.h"
-#include "frame/kernel_ids.h"
-#include "frame/kernel_slots.h"
+#include "dispatch/dispatch.h"
+#include "kernel_class/identifier_uses_record.h"
+#include "layout/kernel_id.h"
+#include "layout/kernel_slots.h"
 #include "platform/platform.h"
 #include "rux/records/algo_records.h"
 #include "rux/records/algo_registry.h"
@@ -35,7 +35,6 @@ class RealisticFrame {
     blocks_.reserve(RUX_KERNEL_COUNT);
     for (int slot = 0; slot < RUX_KERNEL_COUNT; ++slot) {
       const jeb_rux_uuid uuid = rux::kernel_uuid_at(slot);
-      if (!rux::kernel_has_compute(uuid)) continue;
       jeb_isp_vmo_run_kernels entry;
       std::memset(&entry, 0, sizeof entry);
       entry.kernel_uuid = uuid;

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "frame/record_mapping.h"
+#include "run/record_mapping.h"
 #include "rux/rux_structure.h"
 
 namespace rux_test {

@@ -1,8 +1,8 @@
 // Compute functions of the geometry and scaling kernels: the run-kernel entry first (null on the
 // compute-everything path), then the kernel's tuning records, direct results and system-API record
 // as const pointers, and the kernel's parameter record last. 0 on success; any other value is the
-// kernel's failure status. A kernel joins the dispatch when its file defines its function and its
-// name is added to the list in src/kernels/geometry/registered.h; until then its identifiers dispatch to -1.
+// kernel's failure status. Every row of the kernel table dispatches to the compute
+// function of its record kernel.
 #pragma once
 
 #include <cstdint>

@@ -4,8 +4,8 @@
 // acm_1_1 also writes the compression and decompression curves around the block.
 #pragma once
 
-#include "frame/quz_vector.h"
-#include "frame/rux_kernel_class.h"
+#include "kernel_class/quz_vector.h"
+#include "kernel_class/rux_kernel_class.h"
 #include "rux/kernels/color_kernels.h"
 
 namespace rux {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "frame/dispatch.h"
+#include "dispatch/dispatch.h"
 #include "kernels/color/b2i_sie_common.h"
 
 namespace rux {

@@ -10,7 +10,7 @@
 #include <tuple>
 #include <type_traits>
 
-#include "frame/rux_kernel_class.h"
+#include "kernel_class/rux_kernel_class.h"
 #include "rux/kernels/color_kernels.h"
 
 namespace rux {

@@ -4,8 +4,8 @@
 // pattern derived from the sensor) and its earlier form vmo_3a_ccm (fixed coefficients and pattern).
 #pragma once
 
-#include "frame/quz_vector.h"
-#include "frame/rux_kernel_class.h"
+#include "kernel_class/quz_vector.h"
+#include "kernel_class/rux_kernel_class.h"
 #include "platform/vuq.h"
 #include "rux/kernels/color_kernels.h"
 

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <cstring>
 
-#include "frame/quz_vector.h"
-#include "frame/rux_kernel_class.h"
+#include "kernel_class/quz_vector.h"
+#include "kernel_class/rux_kernel_class.h"
 #include "records/tables/tone_tables.h"
 #include "rux/kernels/color_kernels.h"
 

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "frame/quz_vector.h"
-#include "frame/rux_kernel_class.h"
+#include "kernel_class/quz_vector.h"
+#include "kernel_class/rux_kernel_class.h"
 #include "platform/jeb_log.h"
 #include "platform/misc.h"
 #include "platform/vuq.h"

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "frame/quz_vector.h"
-#include "frame/rux_kernel_class.h"
+#include "kernel_class/quz_vector.h"
+#include "kernel_class/rux_kernel_class.h"
 #include "rux/kernels/color_kernels.h"
 
 namespace rux {

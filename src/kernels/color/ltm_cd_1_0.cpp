@@ -3,8 +3,8 @@
 // from the tuning's tone map.
 #include <algorithm>
 
-#include "frame/quz_vector.h"
-#include "frame/rux_kernel_class.h"
+#include "kernel_class/quz_vector.h"
+#include "kernel_class/rux_kernel_class.h"
 #include "kernels/color/ltm_common.h"
 #include "rux/kernels/color_kernels.h"
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "frame/quz_vector.h"
-#include "frame/rux_kernel_class.h"
+#include "kernel_class/quz_vector.h"
+#include "kernel_class/rux_kernel_class.h"
 #include "kernels/color/gamma_oetf.h"
 #include "platform/jeb_log.h"
 #include "platform/vuq.h"

@@ -1,7 +1,7 @@
 // Frame-size control of the local tone mapper (ltm_vrt_ctrl): the output size of the entry's
 // resolution history.
-#include "frame/quz_vector.h"
-#include "frame/rux_kernel_class.h"
+#include "kernel_class/quz_vector.h"
+#include "kernel_class/rux_kernel_class.h"
 #include "rux/kernels/color_kernels.h"
 
 namespace rux {

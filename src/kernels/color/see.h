@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "frame/rux_kernel_class.h"
+#include "kernel_class/rux_kernel_class.h"
 #include "rux/kernels/color_kernels.h"
 
 namespace rux {

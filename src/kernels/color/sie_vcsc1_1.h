@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "frame/dispatch.h"
-#include "frame/rux_kernel_class.h"
+#include "dispatch/dispatch.h"
+#include "kernel_class/rux_kernel_class.h"
 #include "rux/kernels/color_kernels.h"
 
 namespace rux {

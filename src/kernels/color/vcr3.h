@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "frame/dispatch.h"
-#include "frame/quz_vector.h"
-#include "frame/rux_kernel_class.h"
+#include "dispatch/dispatch.h"
+#include "kernel_class/quz_vector.h"
+#include "kernel_class/rux_kernel_class.h"
 #include "rux/kernels/color_kernels.h"
 
 namespace rux {

@@ -3,7 +3,7 @@
 // otherwise (and for a disabled kernel) from the identity grid. The run calls them directly.
 #include <algorithm>
 
-#include "frame/kernel_ids.h"
+#include "layout/kernel_id.h"
 #include "kernels/geometry/gdc5.h"
 #include "kernels/geometry/gdc_filter_lut.h"
 #include "kernels/geometry/gdc_tetragons.h"

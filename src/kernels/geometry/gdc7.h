@@ -7,11 +7,11 @@
 
 #include <cstdint>
 
-#include "frame/dispatch.h"
-#include "frame/output_accessors.h"
-#include "frame/quz_vector.h"
-#include "frame/rux_kernel_class.h"
-#include "frame/system_api.h"
+#include "dispatch/dispatch.h"
+#include "kernel_class/output_accessors.h"
+#include "kernel_class/quz_vector.h"
+#include "kernel_class/rux_kernel_class.h"
+#include "dispatch/system_api.h"
 #include "platform/dvs.h"
 #include "platform/misc.h"
 #include "platform/vuq.h"

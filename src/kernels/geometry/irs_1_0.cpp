@@ -2,9 +2,9 @@
 // missing one), all zeros for a disabled entry.
 #include <cstdint>
 
-#include "frame/dispatch.h"
-#include "frame/quz_vector.h"
-#include "frame/rux_kernel_class.h"
+#include "dispatch/dispatch.h"
+#include "kernel_class/quz_vector.h"
+#include "kernel_class/rux_kernel_class.h"
 #include "rux/kernels/geometry_kernels.h"
 
 namespace rux {

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "frame/dispatch.h"
-#include "frame/output_accessors.h"
-#include "frame/quz_vector.h"
-#include "frame/rux_kernel_class.h"
+#include "dispatch/dispatch.h"
+#include "kernel_class/output_accessors.h"
+#include "kernel_class/quz_vector.h"
+#include "kernel_class/rux_kernel_class.h"
 #include "kernels/geometry/scaler_filters.h"
 #include "rux/kernels/geometry_kernels.h"
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "frame/dispatch.h"
-#include "frame/rux_kernel_class.h"
+#include "dispatch/dispatch.h"
+#include "kernel_class/rux_kernel_class.h"
 #include "kernels/geometry/scaler_filters.h"
 #include "rux/kernels/geometry_kernels.h"
 

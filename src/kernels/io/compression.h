@@ -6,10 +6,10 @@
 
 #include <cstdint>
 
-#include "frame/dispatch.h"
-#include "frame/quz_vector.h"
-#include "frame/rux_kernel_class.h"
-#include "frame/system_api_record.h"
+#include "dispatch/dispatch.h"
+#include "kernel_class/quz_vector.h"
+#include "kernel_class/rux_kernel_class.h"
+#include "dispatch/system_api_record.h"
 #include "rux/kernels/io_kernels.h"
 
 // System-API record of compression (identifier 41714, block size 160): unsigned 32-bit words in

@@ -3,9 +3,9 @@
 // and a high part (`_msb`).
 #pragma once
 
-#include "frame/dispatch.h"
-#include "frame/output_accessors.h"
-#include "frame/quz_vector.h"
+#include "dispatch/dispatch.h"
+#include "kernel_class/output_accessors.h"
+#include "kernel_class/quz_vector.h"
 #include "kernels/io/io_buffer_common.h"
 #include "rux/kernels/io_kernels.h"
 

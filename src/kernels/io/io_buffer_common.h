@@ -10,14 +10,14 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "frame/rux_kernel_class.h"
-#include "frame/system_api.h"
-#include "frame/system_api_record.h"
+#include "kernel_class/rux_kernel_class.h"
+#include "dispatch/system_api.h"
+#include "dispatch/system_api_record.h"
 #include "platform/jeb_log.h"
 #include "rux/rux_types.h"
 #include "utils/round_and_wrap.h"
 
-// System-API record rows (see frame/system_api_record.h), in wire order, which is alphabetical.
+// System-API record rows (see dispatch/system_api_record.h), in wire order, which is alphabetical.
 // The two versions agree at offsets 0 to 14 and from 32 on.
 #define RUX_SYSTEM_API_IO_BUFFER_HEAD(C, CA, E, P) \
   C(0, uint32_t, aligner_data_size)                \

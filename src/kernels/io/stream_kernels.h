@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <tuple>
 
-#include "frame/dispatch.h"
-#include "frame/output_accessors.h"
-#include "frame/quz_vector.h"
-#include "frame/rux_kernel_class.h"
+#include "dispatch/dispatch.h"
+#include "kernel_class/output_accessors.h"
+#include "kernel_class/quz_vector.h"
+#include "kernel_class/rux_kernel_class.h"
 #include "rux/kernels/io_kernels.h"
 
 namespace rux {

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "frame/dispatch.h"
-#include "frame/rux_kernel_class.h"
+#include "dispatch/dispatch.h"
+#include "kernel_class/rux_kernel_class.h"
 #include "rux/kernels/nr_kernels.h"
 
 namespace rux {

@@ -5,10 +5,10 @@
 
 #include <cstdint>
 
-#include "frame/dispatch.h"
-#include "frame/quz_vector.h"
-#include "frame/rux_kernel_class.h"
-#include "frame/system_api.h"
+#include "dispatch/dispatch.h"
+#include "kernel_class/quz_vector.h"
+#include "kernel_class/rux_kernel_class.h"
+#include "dispatch/system_api.h"
 #include "rux/kernels/nr_kernels.h"
 
 // System-API record of bnlm_3_3.

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "frame/dispatch.h"
-#include "frame/rux_kernel_class.h"
+#include "dispatch/dispatch.h"
+#include "kernel_class/rux_kernel_class.h"
 #include "platform/jeb_log.h"
 #include "rux/kernels/nr_kernels.h"
 #include "utils/round_and_wrap.h"

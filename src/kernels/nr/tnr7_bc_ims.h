@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "frame/dispatch.h"
-#include "frame/quz_vector.h"
-#include "frame/rux_kernel_class.h"
+#include "dispatch/dispatch.h"
+#include "kernel_class/quz_vector.h"
+#include "kernel_class/rux_kernel_class.h"
 #include "rux/kernels/nr_kernels.h"
 
 namespace rux {

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <iterator>
 
-#include "frame/quz_vector.h"
+#include "kernel_class/quz_vector.h"
 #include "platform/qov.h"
 #include "rux/kernels/nr_kernels.h"
 #include "utils/rgbir_factor.h"

@@ -4,10 +4,10 @@
 // the block is bypassed. The output object exposes every field through a hook pair.
 #include <cstdint>
 
-#include "frame/dispatch.h"
-#include "frame/output_accessors.h"
-#include "frame/quz_vector.h"
-#include "frame/rux_kernel_class.h"
+#include "dispatch/dispatch.h"
+#include "kernel_class/output_accessors.h"
+#include "kernel_class/quz_vector.h"
+#include "kernel_class/rux_kernel_class.h"
 #include "platform/jeb_log.h"
 #include "rux/kernels/nr_kernels.h"
 

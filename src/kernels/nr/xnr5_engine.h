@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "frame/rux_kernel.h"
+#include "kernel_class/rux_kernel.h"
 #include "platform/misc.h"
 #include "platform/qov.h"
 #include "platform/vuq.h"

@@ -7,8 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "frame/kernel_signature.h"
-#include "frame/rux_kernel.h"
+#include "dispatch/kernel_signature.h"
+#include "kernel_class/rux_kernel.h"
 #include "rux/kernels/raw_kernels.h"
 
 class RUX_EXPORT jeb_rux_decompand_1_0_output : public rux::RuxTypedOutput<jeb_rux_isp_decompand_1_0_t> {};

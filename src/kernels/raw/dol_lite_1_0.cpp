@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "frame/rux_kernel_class.h"
+#include "kernel_class/rux_kernel_class.h"
 #include "kernels/raw/dol_lite_common.h"
 #include "platform/jeb_log.h"
 #include "utils/round_and_wrap.h"

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "frame/quz_vector.h"
-#include "frame/rux_kernel_class.h"
+#include "kernel_class/quz_vector.h"
+#include "kernel_class/rux_kernel_class.h"
 #include "kernels/raw/dol_lite_common.h"
 #include "platform/jeb_log.h"
 #include "utils/round_and_wrap.h"

@@ -4,7 +4,7 @@
 // point to the full output range.
 #pragma once
 
-#include "frame/dispatch.h"
+#include "dispatch/dispatch.h"
 #include "rux/kernels/raw_kernels.h"
 
 namespace rux {

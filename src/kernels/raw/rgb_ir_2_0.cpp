@@ -3,8 +3,8 @@
 // the IR contamination model with its correction curve.
 #include <algorithm>
 
-#include "frame/quz_vector.h"
-#include "frame/rux_kernel_class.h"
+#include "kernel_class/quz_vector.h"
+#include "kernel_class/rux_kernel_class.h"
 #include "kernels/raw/rgb_ir_common.h"
 #include "platform/jeb_log.h"
 

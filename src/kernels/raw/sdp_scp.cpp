@@ -3,7 +3,7 @@
 // one fixed register set for a 1280 x 720 frame, with every look-up table zero.
 #include <vector>
 
-#include "frame/rux_kernel_class.h"
+#include "kernel_class/rux_kernel_class.h"
 #include "kernels/io/io_stage.h"
 #include "rux/kernels/raw_kernels.h"
 

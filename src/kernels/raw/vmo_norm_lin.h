@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "frame/quz_vector.h"
-#include "frame/rux_kernel_class.h"
+#include "kernel_class/quz_vector.h"
+#include "kernel_class/rux_kernel_class.h"
 #include "kernels/raw/linearization_common.h"
 #include "platform/jeb_log.h"
 #include "rux/kernels/raw_kernels.h"

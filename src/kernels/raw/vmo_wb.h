@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "frame/dispatch.h"
-#include "frame/rux_kernel_class.h"
+#include "dispatch/dispatch.h"
+#include "kernel_class/rux_kernel_class.h"
 #include "rux/kernels/raw_kernels.h"
 
 namespace rux {

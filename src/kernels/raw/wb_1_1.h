@@ -4,9 +4,8 @@
 // false, turns it back on with the frame's gains.
 #pragma once
 
-#include "frame/dispatch.h"
-#include "frame/quz_vector.h"
-#include "frame/rux_kernel_class.h"
+#include "kernel_class/quz_vector.h"
+#include "kernel_class/rux_kernel_class.h"
 #include "rux/kernels/raw_kernels.h"
 
 namespace rux {
@@ -16,12 +15,12 @@ class RUX_EXPORT jeb_rux_wb_1_1_output : public RuxTypedOutput<jeb_rux_isp_wb_1_
 class RUX_EXPORT RuxKernel_wb_1_1
     : public RuxKernelClass<RuxKernel_wb_1_1, jeb_rux_wb_1_1_output, decltype(jeb_rux_compute_wb_1_1)> {
  public:
-  static constexpr const char* kClassName = "RuxKernel_wb_1_1";
+  // This kernel's own text, odd spelling included.
+  static constexpr const char* kNoOutput = "JEBRUX: ERROR: %s: no valid output point32_ter.";
   static const quz::vector<callPair, 2> mCallPairs;
 
-  // -1 without an output record; with the entry and gains present and the kernel enabled 0;
-  // otherwise `bypass` 1 and 2 (kernel disabled) or 1 (entry or gains missing).
-  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
+  // Computes with the entry and gains present and the kernel enabled; otherwise `bypass` 1.
+  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record);
   int32_t jeb_wug_compute_wb_1_1_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                  OutputType* output);
   int32_t jeb_wug_compute_wb_1_1(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);

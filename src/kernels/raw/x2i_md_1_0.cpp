@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "frame/quz_vector.h"
-#include "frame/rux_kernel_class.h"
+#include "kernel_class/quz_vector.h"
+#include "kernel_class/rux_kernel_class.h"
 #include "kernels/io/io_stage.h"
 #include "platform/jeb_log.h"
 #include "platform/vuq.h"

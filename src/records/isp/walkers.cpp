@@ -1,6 +1,6 @@
 #include "rux/records/isp_walkers.h"
 
-#include "frame/kernel_table.h"
+#include "layout/kernel_table.h"
 #include "rux/records/isp_records.h"
 #include "rux/rux_structure.h"
 

@@ -1,0 +1,27 @@
+// Which kernel identifiers use a given parameter record type (every identifier whose row of the
+// kernel identifier table names that record). Aliases are distinct types, so each kernel version
+// answers for its own identifiers only.
+#pragma once
+
+#include <type_traits>
+
+#include "layout/kernel_table.h"
+#include "rux/records/isp_records.h"
+#include "rux/rux_types.h"
+
+namespace rux {
+
+template <typename Record>
+bool identifier_uses_record(jeb_rux_uuid uuid) {
+  switch (uuid) {
+#define RUX_USES_RECORD_CASE(slot, id, name, kernel) \
+  case id:                                           \
+    return std::is_same<Record, jeb_rux_isp_##kernel##_t>::value;
+    RUX_KERNEL_TABLE(RUX_USES_RECORD_CASE)
+#undef RUX_USES_RECORD_CASE
+    default:
+      return false;
+  }
+}
+
+}  // namespace rux

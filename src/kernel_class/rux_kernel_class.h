@@ -1,0 +1,187 @@
+// The stage machinery shared by every kernel class.
+//
+// A kernel class derives from RuxKernelClass<Derived, Output, Signature>, where Output is its
+// output class (a RuxTypedOutput of its parameter record) and Signature the type of its compute
+// function (decltype(jeb_rux_compute_<kernel>)). The compute function's declared inputs (tuning
+// records, direct results, system-API record, in order) reach every stage and change test as one
+// tuple `Inputs`; a stage reads one with input<T>(in) or unpacks them with a structured binding.
+// The class lists its stages in a static `mCallPairs` (pair 0: the stream-constant stage with no
+// change test; `always_changed()` for a stage that runs every frame). The base supplies
+// getNumCompute, the stage drivers wugIsChanged / wugCompute (inputs fetched from the central
+// structure) and run_stages, the body of the compute function (RUX_KERNEL_CLASS_COMPUTE).
+//
+// Before every stage the base applies the kernel contract (kernel_contract.h): an output object
+// without a record logs the kernel's no-output message and fails; then the class's own
+// `int32_t check(entry, in, Record*)`, when it has one, states its policy (0: compute; a positive
+// status: its fallback is written and the stage succeeds; a negative status: the stage fails).
+// What a class may state, each with a default:
+//   kKernelName      the name in its messages (default: the class name without "RuxKernel_")
+//   kNoOutput        the no-output message, `%s` the kernel name (default: contract::kNoOutputPointer)
+// A class whose stages and change tests are const members passes ConstStages = true; its call
+// pairs then hold const member pointers. A class whose stages carry values in the object but whose
+// change tests read nothing of it passes ConstChangeTests = true alone.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <tuple>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
+
+#include "kernel_class/identifier_uses_record.h"
+#include "dispatch/kernel_inputs.h"
+#include "kernel_class/kernel_contract.h"
+#include "kernel_class/rux_kernel.h"
+#include "platform/jeb_log.h"
+
+namespace rux {
+
+template <typename Derived, typename Output, typename Signature, bool ConstStages = false,
+          bool ConstChangeTests = ConstStages>
+class RuxKernelClass;
+
+template <typename Derived, typename Output, bool ConstStages, bool ConstChangeTests, typename... Params>
+class RUX_EXPORT
+    RuxKernelClass<Derived, Output, int32_t(const jeb_isp_vmo_run_kernels*, Params...), ConstStages, ConstChangeTests>
+    : public RuxKernel {
+  using signature = kernel_signature<int32_t(const jeb_isp_vmo_run_kernels*, Params...)>;
+
+ public:
+  using OutputType = Output;
+  using Record = typename Output::record_type;
+  // The compute function's declared inputs, in order.
+  using Inputs = typename signature::inputs;
+  using Stage = std::conditional_t<ConstStages,
+                                   int32_t (Derived::*)(const jeb_isp_vmo_run_kernels*, const Inputs&, Output*) const,
+                                   int32_t (Derived::*)(const jeb_isp_vmo_run_kernels*, const Inputs&, Output*)>;
+  using ChangeTest =
+      std::conditional_t<ConstChangeTests, bool (Derived::*)(const jeb_isp_vmo_run_kernels*, const Inputs&) const,
+                         bool (Derived::*)(const jeb_isp_vmo_run_kernels*, const Inputs&)>;
+  struct callPair {
+    Stage compute;
+    ChangeTest isChanged;  // null in pair 0
+  };
+
+  std::size_t getNumCompute() override { return Derived::mCallPairs.size(); }
+
+  // The change test of a stage that runs on every frame.
+  static constexpr ChangeTest always_changed() {
+    if constexpr (ConstChangeTests) {
+      return &RuxKernelClass::changed_every_frame_const;
+    } else {
+      return &RuxKernelClass::changed_every_frame;
+    }
+  }
+
+  // The class's name in its messages, and its kernel's.
+  static constexpr const char* class_name() { return contract::type_name<Derived>(); }
+  static constexpr const char* kernel_name() {
+    if constexpr (has_kernel_name<Derived>::value) {
+      return Derived::kKernelName;
+    } else {
+      return contract::kernel_class_kernel_name<Derived>();
+    }
+  }
+
+  bool wugIsChanged(const jeb_isp_vmo_run_kernels* entry, const jeb_rux_structure* structure,
+                    unsigned int index) override {
+    if (index >= Derived::mCallPairs.size()) return false;
+    const callPair& pair = Derived::mCallPairs[index];
+    if (entry == nullptr || pair.isChanged == nullptr) return false;
+    const Inputs inputs = fetch_inputs(entry, structure);
+    if (!accepts(entry, "wugIsChanged")) return false;
+    return (static_cast<Derived*>(this)->*pair.isChanged)(entry, inputs);
+  }
+
+  int32_t wugCompute(const jeb_isp_vmo_run_kernels* entry, const jeb_rux_structure* structure, unsigned int index,
+                     RuxOutputObject* output) override {
+    if (index >= Derived::mCallPairs.size()) return -1;
+    const callPair& pair = Derived::mCallPairs[index];
+    if (pair.compute == nullptr || entry == nullptr || output == nullptr) return -1;
+    // Only this class's own output object is used.
+    if (typeid(*output) != typeid(Output)) return -1;
+    const Inputs inputs = fetch_inputs(entry, structure);
+    if (!accepts(entry, "wugCompute")) return -1;
+    return run_stage(static_cast<Derived*>(this), pair.compute, entry, inputs, static_cast<Output*>(output));
+  }
+
+  // Body of the class's compute function: builds the objects, runs the stages in table order and
+  // stops at the first stage that does not return 0.
+  static int32_t run_stages(const jeb_isp_vmo_run_kernels* entry, const Inputs& inputs, Record* record) {
+    return run_stages(kernel_name(), entry, inputs, record);
+  }
+
+  static int32_t run_stages(const char* name, const jeb_isp_vmo_run_kernels* entry, const Inputs& inputs,
+                            Record* record) {
+    Output output;
+    Derived kernel;
+    if (!contract::has_output(record, name)) return -1;
+    output.setOutputDataBuffer(record);
+    for (std::size_t i = 0; i < Derived::mCallPairs.size(); ++i) {
+      const int32_t result = run_stage(&kernel, Derived::mCallPairs[i].compute, entry, inputs, &output);
+      if (result != 0) return result;
+    }
+    return 0;
+  }
+
+  // One stage behind the contract's shell.
+  template <typename Self>
+  static int32_t run_stage(Self* kernel, Stage stage, const jeb_isp_vmo_run_kernels* entry, const Inputs& inputs,
+                           Output* output) {
+    if (!contract::has_output(output->record(), kernel_name(), no_output_message())) return -1;
+    if constexpr (has_check<Derived>::value) {
+      const int32_t status = kernel->check(entry, inputs, output->record());
+      if (status != 0) return contract::stage_result(status);
+    }
+    return (kernel->*stage)(entry, inputs, output);
+  }
+
+ private:
+  template <typename T, typename = void>
+  struct has_kernel_name : std::false_type {};
+  template <typename T>
+  struct has_kernel_name<T, std::void_t<decltype(T::kKernelName)>> : std::true_type {};
+  template <typename T, typename = void>
+  struct has_no_output : std::false_type {};
+  template <typename T>
+  struct has_no_output<T, std::void_t<decltype(T::kNoOutput)>> : std::true_type {};
+  template <typename T, typename = void>
+  struct has_check : std::false_type {};
+  template <typename T>
+  struct has_check<T, std::void_t<decltype(std::declval<T&>().check(std::declval<const jeb_isp_vmo_run_kernels*>(),
+                                                                      std::declval<const Inputs&>(),
+                                                                      std::declval<Record*>()))>> : std::true_type {};
+
+  static constexpr const char* no_output_message() {
+    if constexpr (has_no_output<Derived>::value) {
+      return Derived::kNoOutput;
+    } else {
+      return contract::kNoOutputPointer;
+    }
+  }
+
+  bool changed_every_frame(const jeb_isp_vmo_run_kernels*, const Inputs&) { return true; }
+  bool changed_every_frame_const(const jeb_isp_vmo_run_kernels*, const Inputs&) const { return true; }
+
+  // The system-API messages come before the identifier test, as the inputs are fetched first.
+  template <std::size_t... I>
+  // (A kernel without inputs uses neither argument.)
+  static Inputs fetch_inputs([[maybe_unused]] const jeb_isp_vmo_run_kernels* entry,
+                             [[maybe_unused]] const jeb_rux_structure* structure, std::index_sequence<I...>) {
+    return Inputs{fetch_input<std::remove_const_t<std::remove_pointer_t<std::tuple_element_t<I, Inputs>>>>(
+        structure, entry, SystemApiCheck::kStageDriver)...};
+  }
+  static Inputs fetch_inputs(const jeb_isp_vmo_run_kernels* entry, const jeb_rux_structure* structure) {
+    return fetch_inputs(entry, structure, std::make_index_sequence<std::tuple_size<Inputs>::value>{});
+  }
+
+  static bool accepts(const jeb_isp_vmo_run_kernels* entry, const char* operation) {
+    if (identifier_uses_record<Record>(entry->kernel_uuid)) return true;
+    jeb_log(0, "JEBRUX: ERROR: %s::%s - unknown uuid %d was provided.", class_name(), operation,
+            static_cast<int>(entry->kernel_uuid));
+    return false;
+  }
+};
+
+}  // namespace rux

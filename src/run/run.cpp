@@ -1,0 +1,342 @@
+// The per-frame run: lays out the program group's records, reuses last frame's records where the
+// call-rate throttle and the skip rules allow, computes every kernel (a few directly, the kernels
+// that read the merged-exposure record after the loop) and reports failed kernels.
+#include <cstring>
+
+#include "dispatch/dispatch.h"
+#include "run/input_subset.h"
+#include "layout/kernel_id.h"
+#include "layout/kernel_slots.h"
+#include "run/record_mapping.h"
+#include "run/rux_handle.h"
+#include "rux/kernels/io_kernels.h"
+#include "platform/platform.h"
+#include "rux/rux.h"
+#include "utils/content_memo.h"
+
+namespace {
+
+namespace id = rux::kernel_id;
+
+constexpr uint32_t kCallInfoBytes = 32;
+
+// Kernels that read the merged-exposure record run after the loop, in this order.
+constexpr jeb_rux_uuid kDeferred[] = {id::linearization2_0, id::linearization2_0_b, id::linearization2_0_c,
+                                      id::gltm_1_0,         id::glim_1_0,           id::bnlm_3_0,
+                                      id::bnlm_3_1,         id::bnlm_3_2,           id::xnr_5_1,
+                                      id::xnr_5_2,          id::b2i_sie_1_0,        id::b2i_sie_1_1,
+                                      id::vmo_ccm};
+constexpr int kDeferredCount = sizeof kDeferred / sizeof kDeferred[0];
+
+template <typename Record>
+Record* tuning(jeb_rux_structure* s) {
+  return static_cast<Record*>(s->algo_record_slots[rux::algo_record_info<Record>::row]);
+}
+
+// An entry and the layout slot of its identifier, found once and carried to the size, the
+// reservation and the dispatch.
+struct SlottedEntry {
+  jeb_isp_vmo_run_kernels* entry;
+  int slot;
+};
+
+// Computes a kernel through its compute function with the inputs its signature declares: the same
+// call whether the run makes it directly or the generated dispatch does.
+int32_t compute_kernel(jeb_rux_structure* s, SlottedEntry k) { return rux::compute_kernel_at(s, k.entry, k.slot); }
+
+class FrameRun {
+ public:
+  FrameRun(jeb_rux_handle* handle, const jeb_rux_direct_results* direct_results, jeb_rux_kernel_status* statuses,
+           uint32_t* status_count)
+      : handle_(handle),
+        s_(handle->structure),
+        have_direct_results_(direct_results != nullptr),
+        statuses_(statuses),
+        status_count_(status_count) {}
+
+  // Steps with a program group; false when a record did not fit (the run then ends with 8).
+  bool lay_out_group(const jeb_isp_vmo_program_group* group, char* base, uint32_t capacity);
+  char* cursor() const { return cursor_; }
+
+ private:
+  void report(jeb_rux_uuid uuid, int32_t status) {
+    if (status == 0) return;
+    statuses_[*status_count_] = jeb_rux_kernel_status{uuid, status};
+    ++*status_count_;
+  }
+  bool throttled(jeb_rux_uuid uuid, uint32_t& elapsed) const;
+  int32_t handle_kernel(SlottedEntry k, char* record_start, bool& report_status);
+  bool skip_shading() const;
+  bool skip_morph() const;
+  bool skip_gdc5() const;
+  void after_loop();
+
+  jeb_rux_handle* handle_;
+  jeb_rux_structure* s_;
+  bool have_direct_results_;
+  jeb_rux_kernel_status* statuses_;
+  uint32_t* status_count_;
+  char* cursor_ = nullptr;
+  bool previous_output_ = false;
+  uint32_t delta_ = 0;
+  bool dpc_done_ = false;
+  bool disparity_done_ = false;
+  int32_t dol_enable_ = 0;
+  SlottedEntry apply_correction_ = {nullptr, -1};
+  SlottedEntry deferred_[kDeferredCount] = {};
+};
+
+bool FrameRun::throttled(jeb_rux_uuid uuid, uint32_t& elapsed) const {
+  if (uuid == id::bnlm_3_2 && tuning<rux::jeb_rux_algo_exposure_parameters_t>(s_)->ae_converged == 0) return false;
+  const auto* rate = tuning<rux::jeb_rux_algo_call_rate_t>(s_);
+  for (int j = 0; j < 20; ++j) {
+    if (rate->isp_uuids[j] == 0) return false;
+    if (static_cast<jeb_rux_uuid>(rate->isp_uuids[j]) == uuid) {
+      elapsed = delta_ + elapsed;
+      return elapsed < static_cast<uint32_t>(rate->execution_interval[j]);
+    }
+  }
+  return false;
+}
+
+bool FrameRun::skip_shading() const {
+  const auto* sa = s_->direct_results.sa_results;
+  return previous_output_ && sa->update == 0;
+}
+
+bool FrameRun::skip_morph() const { return previous_output_ && s_->direct_results.dvs_morph_table->update == 0; }
+
+bool FrameRun::skip_gdc5() const {
+  const jeb_rux_direct_results& dr = s_->direct_results;
+  const bool view_set = dr.view != nullptr && dr.view->view_set != 0;
+  const bool morph_update = dr.dvs_morph_table != nullptr && dr.dvs_morph_table->update != 0;
+  const bool transform_update = dr.dvs_image_transformation != nullptr && dr.dvs_image_transformation->update != 0;
+  return previous_output_ && !view_set && tuning<rux::jeb_rux_algo_gdc5_cfg_t>(s_)->gdc_operating_mode != 2 &&
+         !morph_update && !transform_update;
+}
+
+int32_t FrameRun::handle_kernel(SlottedEntry k, char* record_start, bool& report_status) {
+  jeb_isp_vmo_run_kernels* const entry = k.entry;
+  const jeb_rux_uuid uuid = entry->kernel_uuid;
+  const jeb_rux_direct_results& dr = s_->direct_results;
+  report_status = true;
+  switch (uuid) {
+    case id::vmo_lsc:
+    case id::lsc_1_1:
+      if (have_direct_results_ && dr.sa_results != nullptr && skip_shading()) return 0;
+      return compute_kernel(s_, k);
+    case id::gdc3:
+    case id::gdc3_1:
+    case id::gdc3_1_1:
+    case id::gdc4_2:
+      if (have_direct_results_ && dr.dvs_morph_table != nullptr && skip_morph()) return 0;
+      return compute_kernel(s_, k);
+    case id::gdc5:
+      if (have_direct_results_ && skip_gdc5()) return 0;
+      return compute_kernel(s_, k);
+    case id::vmo_dpc:
+    case id::dpc_1_1:
+      if (entry->enable != 0) dpc_done_ = true;
+      return compute_kernel(s_, k);
+    case id::dpc_1_3:
+    case id::dpc_2_0: {
+      if (entry->enable == 0 || !have_direct_results_) return compute_kernel(s_, k);
+      const int32_t status = compute_kernel(s_, k);
+      const int32_t bypass = uuid == id::dpc_1_3 ? tuning<rux::jeb_rux_algo_dpc_1_3_t>(s_)->bypass
+                                                 : tuning<rux::jeb_rux_algo_dpc_2_0_t>(s_)->bypass;
+      tuning<rux::jeb_rux_algo_vmo_dpc_t>(s_)->bypass = bypass;
+      dpc_done_ = true;
+      return status;
+    }
+    case id::vmo_disparity:
+      if (entry->enable != 0) disparity_done_ = true;
+      return compute_kernel(s_, k);
+    case id::lca_1_0: {
+      // Driven through the registry, which computes only on a change unless no previous output
+      // is present; its result is not reported.
+      report_status = false;
+      jeb_binary_data record{record_start, rux::kernel_record_size_at(k.slot), {}};
+      handle_->output->setPublicOutput(&record);
+      handle_->registry->executeKernel(id::lca_1_0, !previous_output_);
+      return 0;
+    }
+    case id::vmo_applycorrection:
+      report_status = false;
+      apply_correction_ = k;
+      return 0;
+    default:
+      break;
+  }
+  for (int d = 0; d < kDeferredCount; ++d) {
+    if (kDeferred[d] == uuid) {
+      report_status = false;
+      deferred_[d] = k;
+      return 0;
+    }
+  }
+  const int32_t status = compute_kernel(s_, k);
+  if (uuid == id::dol_1_0) dol_enable_ = entry->enable;
+  return status;
+}
+
+bool FrameRun::lay_out_group(const jeb_isp_vmo_program_group* group, char* base, uint32_t capacity) {
+  for (SlottedEntry& d : deferred_) d = SlottedEntry{nullptr, -1};
+  if (capacity < kCallInfoBytes) return false;
+
+  // A buffer that starts with last frame's call-information record still holds its output.
+  jeb_rux_record_header first;
+  std::memcpy(&first, base, sizeof first);
+  if (first.kernel_uuid == id::call_info && first.record_size == kCallInfoBytes) {
+    previous_output_ = true;
+    int32_t stored;
+    std::memcpy(&stored, base + sizeof first, sizeof stored);
+    const int32_t now = tuning<rux::jeb_rux_algo_call_info_t>(s_)->timestamp[0];
+    const int32_t difference = static_cast<int32_t>(static_cast<uint32_t>(now) - static_cast<uint32_t>(stored));
+    delta_ = difference < 0 ? 0u : static_cast<uint32_t>(difference);
+  }
+  cursor_ = base;
+  const int call_info_slot = rux::kernel_slot(id::call_info);
+  rux::reserve_record_at(s_, cursor_, call_info_slot);
+  jeb_rux_compute_call_info(nullptr, tuning<rux::jeb_rux_algo_call_info_t>(s_),
+                            static_cast<jeb_rux_isp_call_info_t*>(s_->isp_output_slots[call_info_slot]));
+  *status_count_ = 0;
+
+  if (group->kernel_count == 0) {
+    tuning<rux::jeb_rux_algo_dol_1_0_t>(s_)->enable = 0;
+    return true;
+  }
+  for (uint32_t i = 0; i < group->kernel_count; ++i) {
+    jeb_isp_vmo_run_kernels* entry = &group->run_kernels[i];
+    const int slot = rux::kernel_slot(entry->kernel_uuid);
+    if (slot < 0) continue;  // unknown identifier: no record, no status
+    const uint32_t size = rux::kernel_record_size_at(slot);
+    if (size > capacity - static_cast<uint32_t>(cursor_ - base)) return false;
+    handle_->registry->offerKernel(slot, entry);
+
+    char* const record_start = cursor_;
+    jeb_rux_record_header found;
+    std::memcpy(&found, record_start, sizeof found);
+    if (found.kernel_uuid != entry->kernel_uuid || found.record_size != size) previous_output_ = false;
+    uint32_t elapsed = found.elapsed;
+    const bool keep = previous_output_ && throttled(entry->kernel_uuid, elapsed);
+
+    rux::reserve_record_at(s_, cursor_, slot);
+    auto* header = reinterpret_cast<jeb_rux_record_header*>(record_start);
+    header->enable = static_cast<uint8_t>(entry->enable & 0xFF);
+    if (entry->enable == 2) entry->enable = 0;
+
+    if (keep) {
+      header->updated = 0;
+      header->elapsed = elapsed;
+    } else {
+      bool report_status = true;
+      const int32_t status = handle_kernel(SlottedEntry{entry, slot}, record_start, report_status);
+      if (report_status) report(entry->kernel_uuid, status);
+      header->elapsed = 0;
+    }
+    if (entry->resolution_info != nullptr) {
+      header->width = static_cast<uint16_t>(entry->resolution_info->input_width);
+      header->height = static_cast<uint16_t>(entry->resolution_info->input_height);
+    } else if (entry->resolution_history != nullptr) {
+      header->width = static_cast<uint16_t>(entry->resolution_history->output_width);
+      header->height = static_cast<uint16_t>(entry->resolution_history->output_height);
+    }
+  }
+  after_loop();
+  return true;
+}
+
+void FrameRun::after_loop() {
+  if (apply_correction_.entry != nullptr) {
+    if (!dpc_done_) tuning<rux::jeb_rux_algo_vmo_dpc_t>(s_)->bypass |= 1;
+    if (!disparity_done_) tuning<rux::jeb_rux_algo_disparity_t>(s_)->bypass |= 1;
+    report(id::vmo_applycorrection, compute_kernel(s_, apply_correction_));
+  }
+  tuning<rux::jeb_rux_algo_dol_1_0_t>(s_)->enable &= dol_enable_;
+  for (const SlottedEntry& deferred : deferred_) {
+    if (deferred.entry == nullptr) continue;
+    report(deferred.entry->kernel_uuid, compute_kernel(s_, deferred));
+  }
+}
+
+// A run that ends with 8 before its frame is complete leaves no call-information header at the
+// start of the buffer: the next run on it then finds no earlier frame and computes every record,
+// instead of keeping records of the frame before the failed one.
+void forget_earlier_frame(void* base, uint32_t capacity) {
+  if (capacity >= sizeof(jeb_rux_record_header)) std::memset(base, 0, sizeof(jeb_rux_record_header));
+}
+
+jeb_err run_frame(jeb_rux_handle* handle, const jeb_binary_data* tunings, jeb_binary_data* output,
+                  const jeb_isp_vmo_program_group* group, const jeb_rux_direct_results* direct_results,
+                  jeb_rux_kernel_status* statuses, uint32_t* status_count) {
+  if (handle == nullptr || output == nullptr || statuses == nullptr || status_count == nullptr) {
+    return JEB_ERR_ARGUMENT;
+  }
+  // Entries announced but not given are a missing argument, never read.
+  if (group != nullptr && group->kernel_count > 0 && group->run_kernels == nullptr) return JEB_ERR_ARGUMENT;
+  jeb_rux_structure* s = handle->structure;
+  // The caller's inputs hold still until the run returns (see rux::content_version).
+  const rux::RunScope run_scope;
+  const gdc_filter::LutMakersScope lut_makers(&handle->lut_makers);
+
+  // The registry learns the group's entries as the run walks them.
+  if (group != nullptr) handle->registry->clearKernels();
+  handle->input->setDirectResults(direct_results);
+  if (direct_results != nullptr) s->direct_results = *direct_results;
+
+  char* const base =
+      output->data != nullptr ? static_cast<char*>(output->data) : reinterpret_cast<char*>(s->work_buffer);
+  const uint32_t capacity = output->data != nullptr ? output->size : static_cast<uint32_t>(s->work_buffer_size);
+
+  jeb_rux_run_reset_autogen(s);
+  jeb_err result = JEB_ERR_NONE;
+  // One walk of the blob maps the structure's slots and the input holder's records.
+  if (tunings != nullptr) result = rux::map_tunings(s, handle->input, tunings);
+  validate_rux_input_subset(s);
+
+  char* end = base;
+  if (group == nullptr) {
+    if (capacity < static_cast<uint32_t>(jeb_rux_init_compute_size_autogen())) {
+      forget_earlier_frame(base, capacity);
+      return JEB_ERR_DATA;
+    }
+    jeb_rux_init_reserve_memory_autogen(s, end);
+    jeb_rux_run_compute_autogen(s);
+  } else {
+    FrameRun run(handle, direct_results, statuses, status_count);
+    if (!run.lay_out_group(group, base, capacity)) {
+      forget_earlier_frame(base, capacity);
+      return JEB_ERR_DATA;
+    }
+    end = run.cursor();
+  }
+  output->data = base;
+  output->size = static_cast<uint32_t>(end - base);
+  return result;
+}
+
+bool aligned_to_8(const void* pointer) { return (reinterpret_cast<uintptr_t>(pointer) & 7u) == 0; }
+
+}  // namespace
+
+extern "C" jeb_err jeb_rux_run(jeb_rux_handle* handle, const jeb_binary_data* tunings, jeb_binary_data* output,
+                               const jeb_isp_vmo_program_group* group, const jeb_rux_direct_results* direct_results,
+                               jeb_rux_kernel_status* statuses, uint32_t* status_count) {
+  // Records are read and written in place at multiples of 8 from the start of both buffers.
+  if ((output != nullptr && !aligned_to_8(output->data)) || (tunings != nullptr && !aligned_to_8(tunings->data))) {
+    return JEB_ERR_ARGUMENT;
+  }
+  try {
+    return run_frame(handle, tunings, output, group, direct_results, statuses, status_count);
+  } catch (...) {
+    // Nothing crosses the C boundary; the frame counts as failed and reports no status. The
+    // buffer may hold a partly written frame: without its call-information header the next run
+    // treats it as fresh and reuses none of its records.
+    *status_count = 0;
+    const jeb_rux_structure* s = handle->structure;
+    const bool work_buffer = output->data == nullptr;
+    void* const base = work_buffer ? static_cast<void*>(s->work_buffer) : output->data;
+    forget_earlier_frame(base, work_buffer ? static_cast<uint32_t>(s->work_buffer_size) : output->size);
+    return JEB_ERR_DATA;
+  }
+}

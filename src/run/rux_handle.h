@@ -1,0 +1,24 @@
+// The handle: owner of the central structure (with its work buffer), the input and output holders,
+// the kernel registry and what wrote the filter tables of the mode-LUT records it used.
+#pragma once
+
+#include "callbacks/rux_holders.h"
+#include "kernels/geometry/gdc_filter_lut.h"
+#include "rux/rux.h"
+#include "rux/rux_structure.h"
+
+struct jeb_rux_handle {
+  jeb_rux_structure* structure;
+  RuxInputData* input;
+  RuxOutputData* output;
+  RuxKernelRegistry* registry;
+  gdc_filter::LutMakers lut_makers;  // installed on the thread for the length of each run
+};
+
+namespace rux {
+namespace testing {
+// Makes the n-th allocation of the next jeb_rux_init on the calling thread fail (1 = the handle
+// itself); 0 disables. Other threads are not affected.
+void fail_handle_allocation(int nth);
+}  // namespace testing
+}  // namespace rux

@@ -1,0 +1,146 @@
+// The kernel-class stage machinery on a small fixture class over the call-information record.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "layout/kernel_id.h"
+#include "kernel_class/quz_vector.h"
+#include "kernel_class/rux_kernel_class.h"
+#include "platform/platform.h"
+#include "rux/records/isp_records.h"
+#include "support/frame_builders.h"
+#include "support/log_capture.h"
+#include "support/structure_fixture.h"
+
+namespace {
+
+namespace id = rux::kernel_id;
+
+class FixtureOutput : public rux::RuxTypedOutput<jeb_rux_isp_call_info_t> {};
+class OtherOutput : public rux::RuxTypedOutput<jeb_rux_isp_call_info_t> {};
+
+// A compute function of this shape: call-information tuning record and general sensor data in.
+using FixtureCompute = int32_t(const jeb_isp_vmo_run_kernels*, const rux::jeb_rux_algo_call_info_t*,
+                               const vuq_general_data_t*, jeb_rux_isp_call_info_t*);
+using Base = rux::RuxKernelClass<class RuxKernel_fixture, FixtureOutput, FixtureCompute>;
+
+class RuxKernel_fixture : public Base {
+ public:
+  static constexpr const char* kClassName = "RuxKernel_fixture";
+  static std::vector<int>* trace;
+  static int32_t main_result;
+
+  int32_t stream_constant(const jeb_isp_vmo_run_kernels*, const Inputs& in, FixtureOutput* out) {
+    trace->push_back(0);
+    const auto* info = rux::input<rux::jeb_rux_algo_call_info_t>(in);
+    out->record()->timestamp[0] = info != nullptr ? info->timestamp[0] : -1;
+    return 0;
+  }
+  int32_t main_stage(const jeb_isp_vmo_run_kernels*, const Inputs& in, FixtureOutput* out) {
+    trace->push_back(1);
+    const auto* general = rux::input<vuq_general_data_t>(in);
+    out->record()->timestamp[1] = general != nullptr ? general->width : -1;
+    return main_result;
+  }
+  int32_t last_stage(const jeb_isp_vmo_run_kernels*, const Inputs&, FixtureOutput*) {
+    trace->push_back(2);
+    return 0;
+  }
+  bool main_changed(const jeb_isp_vmo_run_kernels*, const Inputs& in) {
+    return rux::input<vuq_general_data_t>(in) != nullptr;
+  }
+
+  static const quz::vector<callPair, 3> mCallPairs;
+};
+std::vector<int>* RuxKernel_fixture::trace = nullptr;
+int32_t RuxKernel_fixture::main_result = 0;
+const quz::vector<RuxKernel_fixture::callPair, 3> RuxKernel_fixture::mCallPairs = {
+    {&RuxKernel_fixture::stream_constant, nullptr},
+    {&RuxKernel_fixture::main_stage, &RuxKernel_fixture::main_changed},
+    {&RuxKernel_fixture::last_stage, &RuxKernel_fixture::main_changed}};
+
+class KernelClass : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RuxKernel_fixture::trace = &trace;
+    RuxKernel_fixture::main_result = 0;
+    s = rux_test::make_structure();
+    s->algo_record_defaults.call_info.timestamp[0] = 77;
+    general.width = 640;
+    s->direct_results.vuq_general_data = &general;
+    output.setOutputDataBuffer(&record);
+  }
+  std::vector<int> trace;
+  std::unique_ptr<jeb_rux_structure> s;
+  vuq_general_data_t general{};
+  jeb_rux_isp_call_info_t record{};
+  FixtureOutput output;
+  RuxKernel_fixture kernel;
+};
+
+TEST_F(KernelClass, RunsStagesInOrderAndStopsAtTheFirstFailure) {
+  EXPECT_EQ(RuxKernel_fixture::run_stages("fixture", nullptr, {&s->algo_record_defaults.call_info, &general}, &record),
+            0);
+  EXPECT_EQ(trace, (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(record.timestamp[0], 77);
+  EXPECT_EQ(record.timestamp[1], 640);
+
+  trace.clear();
+  RuxKernel_fixture::main_result = 32;
+  EXPECT_EQ(RuxKernel_fixture::run_stages("fixture", nullptr, {nullptr, nullptr}, &record), 32);
+  EXPECT_EQ(trace, (std::vector<int>{0, 1}));
+}
+
+TEST_F(KernelClass, MissingRecordLogsTheKernelsMessage) {
+  rux_test::LogCapture log;
+  EXPECT_EQ(RuxKernel_fixture::run_stages("fixture", nullptr, {nullptr, nullptr}, nullptr), -1);
+  EXPECT_TRUE(trace.empty());
+  ASSERT_EQ(log.texts().size(), 1u);
+  EXPECT_EQ(log.texts()[0], "JEBRUX: ERROR: fixture: no valid output pointer.");
+}
+
+TEST_F(KernelClass, StageDriversFetchInputsFromTheStructure) {
+  EXPECT_EQ(kernel.getNumCompute(), 3u);
+  auto entry = rux_test::make_run_kernel(id::call_info);
+  EXPECT_FALSE(kernel.wugIsChanged(&entry, s.get(), 0));  // pair 0 has no change test
+  EXPECT_TRUE(kernel.wugIsChanged(&entry, s.get(), 1));
+  EXPECT_FALSE(kernel.wugIsChanged(&entry, s.get(), 3));
+  EXPECT_FALSE(kernel.wugIsChanged(nullptr, s.get(), 1));
+  EXPECT_EQ(kernel.wugCompute(&entry, s.get(), 1, &output), 0);
+  EXPECT_EQ(record.timestamp[1], 640);
+  EXPECT_EQ(kernel.wugCompute(&entry, s.get(), 0, &output), 0);
+  EXPECT_EQ(record.timestamp[0], 77);
+  EXPECT_EQ(trace, (std::vector<int>{1, 0}));
+}
+
+TEST_F(KernelClass, StageDriversRefuseWhatIsNotTheirs) {
+  rux_test::LogCapture log;
+  auto entry = rux_test::make_run_kernel(id::call_info);
+  EXPECT_EQ(kernel.wugCompute(&entry, s.get(), 3, &output), -1);
+  EXPECT_EQ(kernel.wugCompute(nullptr, s.get(), 0, &output), -1);
+  EXPECT_EQ(kernel.wugCompute(&entry, s.get(), 0, nullptr), -1);
+  OtherOutput other;
+  other.setOutputDataBuffer(&record);
+  EXPECT_EQ(kernel.wugCompute(&entry, s.get(), 0, &other), -1);
+  EXPECT_TRUE(log.lines().empty());
+  EXPECT_TRUE(trace.empty());
+
+  auto foreign = rux_test::make_run_kernel(id::acm_1_1);
+  EXPECT_FALSE(kernel.wugIsChanged(&foreign, s.get(), 1));
+  EXPECT_EQ(kernel.wugCompute(&foreign, s.get(), 1, &output), -1);
+  ASSERT_EQ(log.texts().size(), 2u);
+  EXPECT_EQ(log.texts()[0], "JEBRUX: ERROR: RuxKernel_fixture::wugIsChanged - unknown uuid 13026 was provided.");
+  EXPECT_EQ(log.texts()[1], "JEBRUX: ERROR: RuxKernel_fixture::wugCompute - unknown uuid 13026 was provided.");
+  EXPECT_TRUE(trace.empty());
+}
+
+TEST(QuzVector, ConstructedFull) {
+  quz::vector<float, 6> zeros;
+  EXPECT_EQ(zeros.size(), 6u);
+  for (float v : zeros) EXPECT_EQ(v, 0.0f);
+  quz::vector<int, 3> values = {4, 5, 6};
+  EXPECT_EQ(values.size(), 3u);
+  EXPECT_EQ(values[2], 6);
+}
+
+}  // namespace
