@@ -14,6 +14,7 @@
 #include "rux/kernels/nr_kernels.h"
 #include "rux/records/algo_records.h"
 #include "support/frame_builders.h"
+#include "rux/records/isp/bayer_nr.h"
 
 namespace {
 

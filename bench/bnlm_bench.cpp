@@ -22,6 +22,9 @@
 #include "kernels/nr/bnlm_noise_model.h"
 #include "platform/jeb_log.h"
 #include "support/realistic_frame.h"
+#include "rux/records/algo/color.h"
+#include "rux/records/algo/hdr.h"
+#include "rux/records/algo/noise_reduction.h"
 
 namespace {
 

@@ -12,6 +12,8 @@
 #include "platform/vuq.h"
 #include "rux/kernels/color_kernels.h"
 #include "support/frame_builders.h"
+#include "rux/records/algo/geometry.h"
+#include "rux/records/isp/sharpening_tone.h"
 
 namespace {
 

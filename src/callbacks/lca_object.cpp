@@ -3,6 +3,8 @@
 #include "platform/jeb_log.h"
 #include "platform/vuq.h"
 #include "rux/kernels/color_kernels.h"
+#include "rux/records/algo/geometry.h"
+#include "rux/records/isp/sharpening_tone.h"
 
 void Lca_1_0::initialize(RuxKernelRegistry& registry) {
   registry.registerCallback([this](const jeb_isp_vmo_run_kernels* entry) { return isVuqLcaChanged(entry); },

@@ -12,6 +12,7 @@
 
 #include "rux/records/algo_registry.h"
 #include "rux/rux_types.h"
+#include "rux/records/algo/hdr.h"
 
 namespace rux {
 

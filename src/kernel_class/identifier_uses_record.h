@@ -6,8 +6,12 @@
 #include <type_traits>
 
 #include "layout/kernel_table.h"
-#include "rux/records/isp_records.h"
 #include "rux/rux_types.h"
+
+// Every record type of the table, declared (the comparison needs no definition).
+#define RUX_DECLARE_RECORD(slot, id, name, kernel) struct jeb_rux_isp_##kernel##_t;
+RUX_KERNEL_TABLE(RUX_DECLARE_RECORD)
+#undef RUX_DECLARE_RECORD
 
 namespace rux {
 

@@ -1,6 +1,14 @@
 #include "run/input_subset.h"
 
 #include "records/record_ops.h"
+#include "rux/records/algo/defect_pixel.h"
+#include "rux/records/algo/geometry.h"
+#include "rux/records/algo/noise_reduction.h"
+#include "rux/records/algo/rgb_ir.h"
+#include "rux/records/algo/scaling.h"
+#include "rux/records/algo/shading.h"
+#include "rux/records/algo/tone.h"
+#include "rux/records/algo/xnr.h"
 
 using rux::rec::check;
 

@@ -13,6 +13,11 @@
 #include "platform/platform.h"
 #include "rux/rux.h"
 #include "utils/content_memo.h"
+#include "rux/records/algo/defect_pixel.h"
+#include "rux/records/algo/frame_control.h"
+#include "rux/records/algo/geometry.h"
+#include "rux/records/algo/hdr.h"
+#include "rux/records/isp/compression_stream.h"
 
 namespace {
 

@@ -15,6 +15,8 @@
 #include "support/blob_builder.h"
 #include "support/frame_builders.h"
 #include "support/realistic_frame.h"
+#include "rux/records/algo/geometry.h"
+#include "rux/records/algo/tnr.h"
 
 namespace {
 

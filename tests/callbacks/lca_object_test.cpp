@@ -12,6 +12,7 @@
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
 #include "support/realistic_frame.h"
+#include "rux/records/isp/sharpening_tone.h"
 
 namespace {
 

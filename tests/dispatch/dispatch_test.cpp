@@ -20,6 +20,8 @@
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
 #include "support/structure_fixture.h"
+#include "rux/records/algo/frame_control.h"
+#include "rux/records/algo/hdr.h"
 
 namespace {
 

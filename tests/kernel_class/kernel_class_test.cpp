@@ -11,6 +11,7 @@
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
 #include "support/structure_fixture.h"
+#include "rux/records/algo/frame_control.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "algo_test_support.h"
 #include "support/log_capture.h"
 #include "support/untouched.h"
+#include "rux/records/algo/format.h"
 
 namespace {
 

@@ -10,6 +10,9 @@
 #include "support/blob_builder.h"
 #include "support/frame_builders.h"
 #include "support/structure_fixture.h"
+#include "rux/records/algo/frame_control.h"
+#include "rux/records/algo/geometry.h"
+#include "rux/records/algo/statistics.h"
 
 namespace {
 

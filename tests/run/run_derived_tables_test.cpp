@@ -12,6 +12,13 @@
 #include <vector>
 
 #include "support/realistic_frame.h"
+#include "rux/records/algo/black_level.h"
+#include "rux/records/algo/color.h"
+#include "rux/records/algo/hdr.h"
+#include "rux/records/algo/noise_reduction.h"
+#include "rux/records/algo/shading.h"
+#include "rux/records/algo/tone.h"
+#include "rux/records/algo/xnr.h"
 
 namespace {
 

@@ -22,6 +22,9 @@
 #include "rux/records/algo_records.h"
 #include "rux/records/algo_registry.h"
 #include "rux/rux.h"
+#include "rux/records/isp/buffers.h"
+#include "rux/records/isp/gdc.h"
+#include "rux/records/isp/tnr6_7.h"
 
 namespace rux_test {
 

@@ -8,10 +8,60 @@
 #include <cstdint>
 
 #include "rux/rux_system_api.h"
-#include "rux/records/algo_records.h"
-#include "rux/records/isp_records.h"
 #include "rux/rux_export.h"
 #include "rux/rux_types.h"
+
+// The records these functions take, declared here only: a kernel includes the headers of its own
+// records, so a change to one record family rebuilds only the kernels that use it.
+struct jeb_rux_isp_b2i_ds_1_0_0_t;
+struct jeb_rux_isp_b2i_ds_1_0_1_t;
+struct jeb_rux_isp_ds_dynamic_t;
+struct jeb_rux_isp_gdc3_1_1_t;
+struct jeb_rux_isp_gdc3_1_t;
+struct jeb_rux_isp_gdc3_t;
+struct jeb_rux_isp_gdc4_2_t;
+struct jeb_rux_isp_gdc5_t;
+struct jeb_rux_isp_gdc7_t;
+struct jeb_rux_isp_irs_1_0_t;
+struct jeb_rux_isp_outputscaler_2_0_t;
+struct jeb_rux_isp_pme_1_0_t;
+struct jeb_rux_isp_sc_outputscaler_dp_1_1_t;
+struct jeb_rux_isp_sc_outputscaler_dp_t;
+struct jeb_rux_isp_sc_outputscaler_ppp_1_1_t;
+struct jeb_rux_isp_sc_outputscaler_ppp_t;
+struct jeb_rux_isp_sc_ylpf_t;
+struct jeb_rux_isp_sis_1_0_a_t;
+struct jeb_rux_isp_sis_1_0_b_t;
+struct jeb_rux_isp_sis_1_t;
+struct jeb_rux_isp_tvs_1_0_t;
+struct jeb_rux_isp_upscaler_1_0_t;
+struct jeb_rux_isp_vmo_inputscaler_t;
+struct jeb_rux_isp_vmo_inputscalerv2_t;
+namespace rux {
+struct jeb_rux_algo_b2i_ds_0_t;
+struct jeb_rux_algo_b2i_ds_1_t;
+struct jeb_rux_algo_ds_dynamic_t;
+struct jeb_rux_algo_gdc5_bpp_t;
+struct jeb_rux_algo_gdc5_cfg_t;
+struct jeb_rux_algo_gdc5_hw_t;
+struct jeb_rux_algo_gdc_wfov_mbr_t;
+struct jeb_rux_algo_mrc_1_0_t;
+struct jeb_rux_algo_outputscaler_2_0_t;
+struct jeb_rux_algo_pme_1_0_t;
+struct jeb_rux_algo_sc_outputscaler_dp_1_1_t;
+struct jeb_rux_algo_sc_outputscaler_dp_t;
+struct jeb_rux_algo_sc_outputscaler_ppp_1_1_t;
+struct jeb_rux_algo_sc_outputscaler_ppp_t;
+struct jeb_rux_algo_tvs_1_0_t;
+struct jeb_rux_algo_upscaler_1_0_t;
+struct jeb_rux_algo_vmo_gdc4_2_bpp_t;
+struct jeb_rux_algo_vmo_gdc4_2_hw_t;
+struct jeb_rux_algo_vmo_gdc5_private_t;
+struct jeb_rux_algo_vmo_gdc_hw_t;
+struct jeb_rux_algo_vmo_gdc_mode_lut_t;
+struct jeb_rux_algo_vmo_inputscaler_t;
+struct jeb_rux_algo_wb_gains_accurate_t;
+}  // namespace rux
 
 // clang-format off
 RUX_EXPORT int32_t jeb_rux_compute_gdc3(const jeb_isp_vmo_run_kernels*, const rux::jeb_rux_algo_vmo_gdc_hw_t*, const rux::jeb_rux_algo_vmo_gdc_mode_lut_t*, const jeb_dvs_morph_table*, jeb_rux_isp_gdc3_t*);

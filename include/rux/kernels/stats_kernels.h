@@ -8,10 +8,39 @@
 #include <cstdint>
 
 #include "rux/rux_system_api.h"
-#include "rux/records/algo_records.h"
-#include "rux/records/isp_records.h"
 #include "rux/rux_export.h"
 #include "rux/rux_types.h"
+
+// The records these functions take, declared here only: a kernel includes the headers of its own
+// records, so a change to one record family rebuilds only the kernels that use it.
+struct jeb_rux_isp_aestatistics_2_0_t;
+struct jeb_rux_isp_aestatistics_2_1_t;
+struct jeb_rux_isp_af_awb_frstatistics_2_0_t;
+struct jeb_rux_isp_awbstatistics_2_0_t;
+struct jeb_rux_isp_dvsstatistics_2_t;
+struct jeb_rux_isp_fr_grid_1_0_t;
+struct jeb_rux_isp_gmv_statistics_1_0_t;
+struct jeb_rux_isp_hdrstats_1_t;
+struct jeb_rux_isp_pafstatistics_1_1_t;
+struct jeb_rux_isp_pafstatistics_1_2_t;
+struct jeb_rux_isp_pafstatistics_1_t;
+struct jeb_rux_isp_pext_1_0_t;
+struct jeb_rux_isp_rgbs_grid_1_0_t;
+struct jeb_rux_isp_rgbs_statistics_1_0_t;
+struct jeb_rux_isp_vmo_aestatistics_t;
+struct jeb_rux_isp_vmo_af_awb_fr_statistics_t;
+struct jeb_rux_isp_vmo_awbstatistics_t;
+struct jeb_rux_isp_vmo_dvsstatistics_t;
+struct jeb_rux_isp_vmo_pafstatistics_t;
+namespace rux {
+struct jeb_rux_algo_af_y_blending_t;
+struct jeb_rux_algo_awb_statistics_parameters_t;
+struct jeb_rux_algo_gmv_statistics_1_0_t;
+struct jeb_rux_algo_paf_statistics_t;
+struct jeb_rux_algo_pafstatistics_1_t;
+struct jeb_rux_algo_pext_1_0_t;
+struct jeb_rux_algo_vmo_dvs_statistics_t;
+}  // namespace rux
 
 // clang-format off
 RUX_EXPORT int32_t jeb_rux_compute_aestatistics_2_0(const jeb_isp_vmo_run_kernels*, const jeb_qov_hist_weight_grid*, const vuq_general_data_t*, jeb_rux_isp_aestatistics_2_0_t*);

@@ -7,6 +7,9 @@
 #include "kernel_class/quz_vector.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "rux/kernels/color_kernels.h"
+#include "rux/records/algo/color.h"
+#include "rux/records/algo/format.h"
+#include "rux/records/isp/color_correction.h"
 
 namespace rux {
 

@@ -1,4 +1,12 @@
 #include "kernels/color/b2i_sie_1_1.h"
+#include "rux/records/algo/b2i.h"
+#include "rux/records/algo/color.h"
+#include "rux/records/algo/format.h"
+#include "rux/records/algo/frame_control.h"
+#include "rux/records/algo/hdr.h"
+#include "rux/records/algo/sharpening.h"
+#include "rux/records/algo/tone.h"
+#include "rux/records/isp/demosaic.h"
 
 const std::vector<RuxKernel_b2i_sie_1_1::callPair> RuxKernel_b2i_sie_1_1::mCallPairs = {
     {&RuxKernel_b2i_sie_1_1::jeb_wug_compute_b2i_sie_1_1_stream_constant, nullptr},

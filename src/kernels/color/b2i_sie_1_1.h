@@ -5,6 +5,7 @@
 
 #include "dispatch/dispatch.h"
 #include "kernels/color/b2i_sie_common.h"
+#include "rux/records/isp/demosaic.h"
 
 namespace rux {
 class RUX_EXPORT jeb_rux_b2i_sie_1_1_output : public RuxTypedOutput<jeb_rux_isp_b2i_sie_1_1_t> {};

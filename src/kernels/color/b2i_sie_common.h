@@ -12,6 +12,13 @@
 
 #include "kernel_class/rux_kernel_class.h"
 #include "rux/kernels/color_kernels.h"
+#include "rux/records/algo/b2i.h"
+#include "rux/records/algo/color.h"
+#include "rux/records/algo/format.h"
+#include "rux/records/algo/frame_control.h"
+#include "rux/records/algo/hdr.h"
+#include "rux/records/algo/sharpening.h"
+#include "rux/records/algo/tone.h"
 
 namespace rux {
 

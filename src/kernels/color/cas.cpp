@@ -6,6 +6,9 @@
 
 #include "platform/jeb_log.h"
 #include "utils/round_and_wrap.h"
+#include "rux/records/algo/frame_control.h"
+#include "rux/records/algo/sharpening.h"
+#include "rux/records/isp/sharpening_tone.h"
 
 namespace rux {
 

@@ -9,6 +9,9 @@
 #include "rux/utils/invert_3x3_matrix.h"
 #include "utils/blocks_utils.h"
 #include "utils/round_and_wrap.h"
+#include "rux/records/algo/color.h"
+#include "rux/records/algo/hdr.h"
+#include "rux/records/isp/color_correction.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "kernel_class/rux_kernel_class.h"
 #include "platform/vuq.h"
 #include "rux/kernels/color_kernels.h"
+#include "rux/records/isp/color_correction.h"
 
 namespace rux {
 

@@ -5,6 +5,7 @@
 
 #include "utils/color_matrix_utils.h"
 #include "utils/round_and_wrap.h"
+#include "rux/records/algo/color.h"
 
 namespace rux {
 

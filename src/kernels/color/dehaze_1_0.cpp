@@ -8,6 +8,8 @@
 #include "kernel_class/rux_kernel_class.h"
 #include "records/tables/tone_tables.h"
 #include "rux/kernels/color_kernels.h"
+#include "rux/records/algo/tone.h"
+#include "rux/records/isp/ltm_drc.h"
 
 namespace rux {
 

@@ -4,6 +4,9 @@
 
 #include "platform/jeb_log.h"
 #include "utils/blocks_utils.h"
+#include "rux/records/algo/b2i.h"
+#include "rux/records/algo/color.h"
+#include "rux/records/isp/demosaic.h"
 
 namespace rux {
 

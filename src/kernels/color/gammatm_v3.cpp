@@ -9,6 +9,11 @@
 #include "platform/jeb_log.h"
 #include "platform/qov.h"
 #include "rux/kernels/color_kernels.h"
+#include "rux/records/algo/color.h"
+#include "rux/records/algo/format.h"
+#include "rux/records/algo/hdr.h"
+#include "rux/records/algo/tone.h"
+#include "rux/records/isp/gamma_tone.h"
 
 namespace {
 

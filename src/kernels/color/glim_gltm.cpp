@@ -18,6 +18,10 @@
 #include "utils/color_matrix_utils.h"
 #include "utils/content_memo.h"
 #include "utils/round_and_wrap.h"
+#include "rux/records/algo/color.h"
+#include "rux/records/algo/hdr.h"
+#include "rux/records/algo/tone.h"
+#include "rux/records/isp/sharpening_tone.h"
 
 namespace rux {
 namespace glim_gltm {

@@ -6,6 +6,8 @@
 #include <type_traits>
 
 #include "utils/round_and_wrap.h"
+#include "rux/records/algo/sharpening.h"
+#include "rux/records/isp/iefd.h"
 
 namespace rux {
 

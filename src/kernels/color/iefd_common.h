@@ -7,6 +7,11 @@
 #include <cstdint>
 
 #include "rux/kernels/color_kernels.h"
+#include "rux/records/algo/frame_control.h"
+#include "rux/records/algo/hdr.h"
+#include "rux/records/algo/shading.h"
+#include "rux/records/algo/sharpening.h"
+#include "rux/records/isp/iefd.h"
 
 namespace rux {
 

@@ -18,6 +18,8 @@
 #include "utils/config_unit_fit.h"
 #include "utils/content_memo.h"
 #include "utils/round_and_wrap.h"
+#include "rux/records/algo/geometry.h"
+#include "rux/records/isp/sharpening_tone.h"
 
 namespace rux {
 

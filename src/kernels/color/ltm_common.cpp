@@ -6,6 +6,7 @@
 
 #include "platform/jeb_log.h"
 #include "utils/round_and_wrap.h"
+#include "rux/records/algo/tone.h"
 
 namespace rux {
 namespace ltm_common {

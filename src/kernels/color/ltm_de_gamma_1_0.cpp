@@ -13,6 +13,10 @@
 #include "rux/kernels/color_kernels.h"
 #include "utils/content_memo.h"
 #include "utils/round_and_wrap.h"
+#include "rux/records/algo/color.h"
+#include "rux/records/algo/format.h"
+#include "rux/records/algo/tone.h"
+#include "rux/records/isp/gamma_tone.h"
 
 namespace rux {
 

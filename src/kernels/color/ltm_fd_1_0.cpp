@@ -7,6 +7,8 @@
 #include "kernel_class/rux_kernel_class.h"
 #include "kernels/color/ltm_common.h"
 #include "rux/kernels/color_kernels.h"
+#include "rux/records/algo/tone.h"
+#include "rux/records/isp/ltm_drc.h"
 
 namespace rux {
 

@@ -10,6 +10,11 @@
 #include "platform/qov.h"
 #include "utils/rgbir_factor.h"
 #include "utils/round_and_wrap.h"
+#include "rux/records/algo/frame_control.h"
+#include "rux/records/algo/hdr.h"
+#include "rux/records/algo/shading.h"
+#include "rux/records/algo/sharpening.h"
+#include "rux/records/isp/iefd.h"
 
 namespace {
 

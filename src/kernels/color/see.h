@@ -7,6 +7,7 @@
 
 #include "kernel_class/rux_kernel_class.h"
 #include "rux/kernels/color_kernels.h"
+#include "rux/records/isp/sharpening_tone.h"
 
 namespace rux {
 

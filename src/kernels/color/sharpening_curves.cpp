@@ -5,6 +5,7 @@
 
 #include "utils/content_memo.h"
 #include "utils/round_and_wrap.h"
+#include "rux/records/algo/sharpening.h"
 
 namespace rux {
 

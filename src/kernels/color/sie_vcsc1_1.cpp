@@ -1,6 +1,8 @@
 #include "kernels/color/sie_vcsc1_1.h"
 
 #include <algorithm>
+#include "rux/records/algo/color.h"
+#include "rux/records/isp/csc.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "dispatch/dispatch.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "rux/kernels/color_kernels.h"
+#include "rux/records/isp/csc.h"
 
 namespace rux {
 class RUX_EXPORT jeb_rux_sie_vcsc1_1_output : public RuxTypedOutput<jeb_rux_isp_sie_vcsc1_1_t> {};

@@ -10,6 +10,9 @@
 #include "rux/kernels/color_kernels.h"
 #include "utils/content_memo.h"
 #include "utils/round_and_wrap.h"
+#include "rux/records/algo/format.h"
+#include "rux/records/algo/tone.h"
+#include "rux/records/isp/gamma_tone.h"
 
 namespace rux {
 

@@ -1,4 +1,5 @@
 #include "kernels/color/vcsc_2_0.h"
+#include "rux/records/isp/csc.h"
 
 namespace rux {
 

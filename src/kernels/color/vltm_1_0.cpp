@@ -5,6 +5,8 @@
 #include "kernel_class/quz_vector.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "rux/kernels/color_kernels.h"
+#include "rux/records/algo/tone.h"
+#include "rux/records/isp/ltm_drc.h"
 
 namespace rux {
 

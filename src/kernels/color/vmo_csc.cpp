@@ -6,6 +6,9 @@
 #include "kernels/color/csc_matrix.h"
 #include "platform/misc.h"
 #include "utils/round_and_wrap.h"
+#include "rux/records/algo/color.h"
+#include "rux/records/algo/format.h"
+#include "rux/records/isp/csc.h"
 
 namespace rux {
 

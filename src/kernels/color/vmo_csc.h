@@ -8,6 +8,7 @@
 #include "kernel_class/quz_vector.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "rux/kernels/color_kernels.h"
+#include "rux/records/isp/csc.h"
 
 namespace rux {
 

@@ -6,6 +6,8 @@
 #include "platform/jeb_log.h"
 #include "rux/kernels/color_kernels.h"
 #include "utils/blocks_utils.h"
+#include "rux/records/algo/color.h"
+#include "rux/records/isp/csc.h"
 
 int32_t jeb_rux_compute_vmo_csc2(const jeb_isp_vmo_run_kernels* run_kernel,
                                  const rux::jeb_rux_algo_linear_rgb2luma_t* linear_rgb2luma,

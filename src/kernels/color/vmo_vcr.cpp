@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "rux/kernels/color_kernels.h"
+#include "rux/records/algo/color.h"
+#include "rux/records/isp/csc.h"
 
 namespace {
 

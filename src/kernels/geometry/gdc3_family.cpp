@@ -10,6 +10,8 @@
 #include "platform/dvs.h"
 #include "platform/jeb_log.h"
 #include "rux/kernels/geometry_kernels.h"
+#include "rux/records/algo/geometry.h"
+#include "rux/records/isp/gdc.h"
 
 namespace {
 

@@ -12,6 +12,8 @@
 #include "platform/jeb_log.h"
 #include "rux/kernels/geometry_kernels.h"
 #include "utils/round_and_wrap.h"
+#include "rux/records/algo/geometry.h"
+#include "rux/records/isp/gdc.h"
 
 namespace {
 

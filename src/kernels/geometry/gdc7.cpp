@@ -11,6 +11,7 @@
 #include "kernels/geometry/view_model.h"
 #include "platform/jeb_log.h"
 #include "utils/round_and_wrap.h"
+#include "rux/records/isp/gdc.h"
 
 namespace {
 

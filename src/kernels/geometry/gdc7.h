@@ -16,6 +16,7 @@
 #include "platform/misc.h"
 #include "platform/vuq.h"
 #include "rux/kernels/geometry_kernels.h"
+#include "rux/records/isp/gdc.h"
 
 // System-API record of gdc7.
 struct jeb_rux_system_api_gdc7_t {

@@ -10,6 +10,7 @@
 #include "platform/jeb_log.h"
 #include "utils/content_memo.h"
 #include "utils/round_and_wrap.h"
+#include "rux/records/isp/gdc.h"
 
 namespace {
 

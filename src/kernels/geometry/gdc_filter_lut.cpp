@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "utils/memcpy_s.h"
+#include "rux/records/algo/geometry.h"
 
 namespace gdc_filter {
 namespace {

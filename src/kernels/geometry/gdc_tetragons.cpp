@@ -7,6 +7,7 @@
 
 #include "platform/jeb_log.h"
 #include "utils/content_memo.h"
+#include "rux/records/isp/gdc.h"
 
 namespace {
 

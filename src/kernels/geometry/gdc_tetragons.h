@@ -9,7 +9,6 @@
 #include <cstdint>
 
 #include "platform/dvs.h"
-#include "rux/records/isp_records.h"
 #include "rux/rux_types.h"
 
 enum jeb_dvs_gdc_scan_mode : int32_t { jeb_dvs_gdc_scan_mode_stb = 0 };

@@ -6,6 +6,7 @@
 #include "kernel_class/quz_vector.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "rux/kernels/geometry_kernels.h"
+#include "rux/records/isp/resample_motion.h"
 
 namespace rux {
 class RUX_EXPORT jeb_rux_irs_1_0_output : public RuxTypedOutput<jeb_rux_isp_irs_1_0_t> {};

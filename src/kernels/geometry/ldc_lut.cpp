@@ -7,6 +7,8 @@
 #include <cstring>
 
 #include "utils/round_and_wrap.h"
+#include "rux/records/algo/geometry.h"
+#include "rux/records/isp/gdc.h"
 
 namespace {
 

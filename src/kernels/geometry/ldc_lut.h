@@ -8,9 +8,9 @@
 
 #include "platform/misc.h"
 #include "platform/vuq.h"
-#include "rux/records/algo_records.h"
-#include "rux/records/isp_records.h"
 #include "rux/rux_types.h"
+#include "rux/records/algo/geometry.h"
+#include "rux/records/isp/gdc.h"
 
 // Position along the boundary of a square for an angle in degrees: 0 at 0, 1 at 45, 2 at 90 ...
 float calculate_square_lut_a(float degrees);

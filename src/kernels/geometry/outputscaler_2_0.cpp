@@ -10,6 +10,8 @@
 #include "kernel_class/rux_kernel_class.h"
 #include "kernels/geometry/scaler_filters.h"
 #include "rux/kernels/geometry_kernels.h"
+#include "rux/records/algo/scaling.h"
+#include "rux/records/isp/scalers.h"
 
 namespace rux {
 

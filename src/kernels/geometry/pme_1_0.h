@@ -1,7 +1,7 @@
 // Building blocks of the pme_1_0 kernel's motion-complexity map.
 #pragma once
 
-#include "rux/records/isp_records.h"
+#include "rux/records/isp/resample_motion.h"
 
 // Point (x, y) through the row-major 3 x 3 H: result[0] the mapped y, result[1] the mapped x.
 void Apply_2D_Homography_Local(const int* point, const double* H, double* result);

@@ -14,6 +14,8 @@
 #include "records/tables/scaling_tables.h"
 #include "rux/kernels/geometry_kernels.h"
 #include "utils/round_and_wrap.h"
+#include "rux/records/algo/scaling.h"
+#include "rux/records/isp/scalers.h"
 
 namespace {
 

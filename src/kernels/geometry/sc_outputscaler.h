@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "rux/kernels/geometry_kernels.h"
+#include "rux/records/algo/scaling.h"
+#include "rux/records/isp/scalers.h"
 
 // The output scaler computation shared by the four kernels: 0, 32 for a scale outside the
 // supported range (after computing) or for the bypass defaults of missing inputs, -1 without a record.

@@ -10,6 +10,8 @@
 #include "platform/misc.h"
 #include "rux/kernels/geometry_kernels.h"
 #include "utils/round_and_wrap.h"
+#include "rux/records/algo/scaling.h"
+#include "rux/records/isp/scalers.h"
 
 namespace {
 

@@ -5,6 +5,8 @@
 #include <cstddef>
 
 #include "utils/round_and_wrap.h"
+#include "rux/records/algo/scaling.h"
+#include "rux/records/isp/resample_motion.h"
 
 namespace rux {
 

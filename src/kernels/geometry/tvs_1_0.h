@@ -11,6 +11,7 @@
 #include "kernel_class/rux_kernel_class.h"
 #include "dispatch/system_api.h"
 #include "rux/kernels/geometry_kernels.h"
+#include "rux/records/isp/resample_motion.h"
 
 // System-API record of tvs_1_0.
 struct jeb_rux_system_api_tvs_1_0_t {

@@ -9,6 +9,8 @@
 #include "kernel_class/rux_kernel_class.h"
 #include "kernels/geometry/scaler_filters.h"
 #include "rux/kernels/geometry_kernels.h"
+#include "rux/records/algo/scaling.h"
+#include "rux/records/isp/scalers.h"
 
 namespace rux {
 class RUX_EXPORT jeb_rux_upscaler_1_0_output : public RuxTypedOutput<jeb_rux_isp_upscaler_1_0_t> {};

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/jeb_log.h"
+#include "rux/records/algo/geometry.h"
 
 namespace {
 

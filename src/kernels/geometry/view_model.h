@@ -10,7 +10,7 @@
 
 #include "platform/misc.h"
 #include "platform/vuq.h"
-#include "rux/records/algo_records.h"
+#include "rux/records/algo/geometry.h"
 
 // Parameter step: optical centre, post-affine source and lens normalisation from the sensor data.
 int jeb_view_set_vuq_params(jeb_view_t* view, const vuq_general_data_t* general,

@@ -1,6 +1,8 @@
 #include "kernels/io/compression.h"
 
 #include "kernels/io/io_stage.h"
+#include "rux/records/algo/format.h"
+#include "rux/records/isp/compression_stream.h"
 
 namespace rux {
 

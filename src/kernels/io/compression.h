@@ -11,6 +11,7 @@
 #include "kernel_class/rux_kernel_class.h"
 #include "dispatch/system_api_record.h"
 #include "rux/kernels/io_kernels.h"
+#include "rux/records/isp/compression_stream.h"
 
 // System-API record of compression (identifier 41714, block size 160): unsigned 32-bit words in
 // the alphabetical order of their names, pairs holding stream 0 then stream 1.

@@ -7,6 +7,10 @@
 #include "kernels/io/io_common.h"
 #include "rux/kernels/io_kernels.h"
 #include "utils/round_and_wrap.h"
+#include "rux/records/algo/format.h"
+#include "rux/records/isp/compression_stream.h"
+#include "rux/records/isp/crop_pad_pack.h"
+#include "rux/records/isp/formatters.h"
 
 namespace rux_io {
 namespace {

@@ -6,6 +6,8 @@
 
 #include "kernels/io/io_common.h"
 #include "rux/kernels/io_kernels.h"
+#include "rux/records/algo/geometry.h"
+#include "rux/records/isp/precision_adapters.h"
 
 namespace rux_io {
 namespace {

@@ -2,6 +2,8 @@
 
 #include "kernels/io/io_common.h"
 #include "kernels/io/io_stage.h"
+#include "rux/records/algo/format.h"
+#include "rux/records/isp/precision_adapters.h"
 
 namespace rux {
 

@@ -1,4 +1,5 @@
 #include "kernels/io/io_buffer.h"
+#include "rux/records/isp/buffers.h"
 
 namespace rux {
 

@@ -8,6 +8,7 @@
 #include "kernel_class/quz_vector.h"
 #include "kernels/io/io_buffer_common.h"
 #include "rux/kernels/io_kernels.h"
+#include "rux/records/isp/buffers.h"
 
 // System-API record of io_buffer (block identifier 47777, block size 144).
 #define RUX_SYSTEM_API_IO_BUFFER_FIELDS(C, CA, E, P) \

@@ -1,6 +1,7 @@
 #include "kernels/io/io_buffer_1_1.h"
 
 #include "utils/round_and_wrap.h"
+#include "rux/records/isp/buffers.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "kernel_class/quz_vector.h"
 #include "kernels/io/io_buffer_common.h"
 #include "rux/kernels/io_kernels.h"
+#include "rux/records/isp/buffers.h"
 
 // System-API record of io_buffer_1_1 (block identifier 56474, block size 144): the io_buffer
 // record with `chroma_non_duplication_location` inserted at offset 15, which moves the fields up

@@ -6,6 +6,8 @@
 #include "kernels/io/io_common.h"
 #include "platform/jeb_log.h"
 #include "rux/kernels/io_kernels.h"
+#include "rux/records/algo/format.h"
+#include "rux/records/isp/formatters.h"
 
 namespace rux_io {
 namespace {

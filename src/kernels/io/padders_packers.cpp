@@ -8,6 +8,8 @@
 #include "platform/jeb_log.h"
 #include "rux/kernels/io_kernels.h"
 #include "utils/round_and_wrap.h"
+#include "rux/records/algo/format.h"
+#include "rux/records/isp/crop_pad_pack.h"
 
 namespace rux_io {
 namespace {

@@ -3,6 +3,9 @@
 #include "kernels/io/io_common.h"
 #include "kernels/io/io_stage.h"
 #include "utils/round_and_wrap.h"
+#include "rux/records/algo/frame_control.h"
+#include "rux/records/algo/hdr.h"
+#include "rux/records/isp/compression_stream.h"
 
 namespace rux {
 

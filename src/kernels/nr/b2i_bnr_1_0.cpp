@@ -8,6 +8,11 @@
 #include "platform/jeb_log.h"
 #include "utils/filter_utils.h"
 #include "utils/round_and_wrap.h"
+#include "rux/records/algo/b2i.h"
+#include "rux/records/algo/color.h"
+#include "rux/records/algo/frame_control.h"
+#include "rux/records/algo/shading.h"
+#include "rux/records/isp/bayer_nr.h"
 
 namespace {
 

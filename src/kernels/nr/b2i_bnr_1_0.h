@@ -10,6 +10,8 @@
 #include "dispatch/dispatch.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "rux/kernels/nr_kernels.h"
+#include "rux/records/algo/color.h"
+#include "rux/records/isp/bayer_nr.h"
 
 namespace rux {
 class RUX_EXPORT jeb_rux_b2i_bnr_1_0_output : public RuxTypedOutput<jeb_rux_isp_b2i_bnr_1_0_t> {};

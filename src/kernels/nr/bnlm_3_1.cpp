@@ -2,6 +2,13 @@
 // its no-op registers when the kernel is disabled and every input is there. Nothing is computed.
 #include "platform/jeb_log.h"
 #include "rux/kernels/nr_kernels.h"
+#include "rux/records/algo/black_level.h"
+#include "rux/records/algo/color.h"
+#include "rux/records/algo/frame_control.h"
+#include "rux/records/algo/hdr.h"
+#include "rux/records/algo/noise_reduction.h"
+#include "rux/records/algo/shading.h"
+#include "rux/records/isp/bayer_nr.h"
 
 int32_t jeb_rux_compute_bnlm_3_1(
     const jeb_isp_vmo_run_kernels* run_kernels, const rux::jeb_rux_algo_bnlm3_t* bnlm3,

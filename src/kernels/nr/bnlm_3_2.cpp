@@ -16,6 +16,12 @@
 #include "utils/content_memo.h"
 #include "utils/filter_utils.h"
 #include "utils/round_and_wrap.h"
+#include "rux/records/algo/color.h"
+#include "rux/records/algo/frame_control.h"
+#include "rux/records/algo/hdr.h"
+#include "rux/records/algo/noise_reduction.h"
+#include "rux/records/algo/shading.h"
+#include "rux/records/isp/bayer_nr.h"
 
 namespace {
 

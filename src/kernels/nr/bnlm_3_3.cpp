@@ -7,6 +7,12 @@
 #include "kernels/nr/bnlm_noise_model.h"
 #include "platform/jeb_log.h"
 #include "utils/round_and_wrap.h"
+#include "rux/records/algo/color.h"
+#include "rux/records/algo/frame_control.h"
+#include "rux/records/algo/hdr.h"
+#include "rux/records/algo/noise_reduction.h"
+#include "rux/records/algo/shading.h"
+#include "rux/records/isp/bayer_nr.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "kernel_class/rux_kernel_class.h"
 #include "dispatch/system_api.h"
 #include "rux/kernels/nr_kernels.h"
+#include "rux/records/isp/bayer_nr.h"
 
 // System-API record of bnlm_3_3.
 struct jeb_rux_system_api_bnlm_3_3_t {

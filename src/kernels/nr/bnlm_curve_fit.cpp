@@ -9,6 +9,8 @@
 #include "rux/kernels/nr_kernels.h"
 #include "utils/content_memo.h"
 #include "utils/round_and_wrap.h"
+#include "rux/records/algo/hdr.h"
+#include "rux/records/algo/noise_reduction.h"
 
 namespace rux::bnlm {
 

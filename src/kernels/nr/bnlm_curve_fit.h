@@ -10,6 +10,8 @@
 #include <cstdint>
 
 #include "rux/kernels/nr_kernels.h"
+#include "rux/records/algo/hdr.h"
+#include "rux/records/algo/noise_reduction.h"
 
 namespace jeb_rux_block_utils {
 // Parameters of the alpha-power curve.

@@ -9,6 +9,8 @@
 #include <cstdint>
 
 #include "rux/kernels/nr_kernels.h"
+#include "rux/records/algo/hdr.h"
+#include "rux/records/algo/shading.h"
 
 namespace rux::bnlm {
 

@@ -6,6 +6,7 @@
 
 #include "kernels/nr/bnlm_noise_model.h"
 #include "utils/round_and_wrap.h"
+#include "rux/records/algo/shading.h"
 
 namespace {
 

@@ -12,6 +12,8 @@
 #include "platform/jeb_log.h"
 #include "rux/kernels/nr_kernels.h"
 #include "utils/round_and_wrap.h"
+#include "rux/records/algo/noise_reduction.h"
+#include "rux/records/isp/nrf.h"
 
 namespace rux {
 class RUX_EXPORT jeb_rux_nrf_6_00_output : public RuxTypedOutput<jeb_rux_isp_nrf_6_00_t> {};

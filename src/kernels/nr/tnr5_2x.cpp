@@ -14,6 +14,10 @@
 #include "rux/kernels/nr_kernels.h"
 #include "utils/content_memo.h"
 #include "utils/round_and_wrap.h"
+#include "rux/records/algo/color.h"
+#include "rux/records/algo/shading.h"
+#include "rux/records/algo/tnr.h"
+#include "rux/records/isp/tnr5.h"
 
 namespace {
 

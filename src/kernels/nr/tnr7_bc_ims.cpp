@@ -11,6 +11,8 @@
 #include "kernels/nr/tnr7_common.h"
 #include "kernels/stats/stats_validate.h"
 #include "utils/round_and_wrap.h"
+#include "rux/records/algo/tnr.h"
+#include "rux/records/isp/tnr6_7.h"
 
 namespace {
 

@@ -10,6 +10,8 @@
 #include "kernels/io/io_stage.h"
 #include "kernels/nr/tnr7_common.h"
 #include "platform/jeb_log.h"
+#include "rux/records/algo/tnr.h"
+#include "rux/records/isp/tnr6_7.h"
 
 namespace {
 

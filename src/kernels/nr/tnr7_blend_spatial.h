@@ -13,6 +13,7 @@
 #include "kernel_class/rux_kernel_class.h"
 #include "dispatch/system_api.h"
 #include "rux/kernels/nr_kernels.h"
+#include "rux/records/isp/tnr6_7.h"
 
 // System-API record of tnr7_blend_1_0: which outputs the entry asks for.
 struct jeb_rux_system_api_tnr7_blend_1_0_t {

@@ -13,6 +13,8 @@
 #include "platform/jeb_log.h"
 #include "platform/platform.h"
 #include "utils/round_and_wrap.h"
+#include "rux/records/algo/tnr.h"
+#include "rux/records/isp/tnr6_7.h"
 
 namespace {
 

@@ -13,6 +13,10 @@
 #include "rux/kernels/nr_kernels.h"
 #include "utils/rgbir_factor.h"
 #include "utils/round_and_wrap.h"
+#include "rux/records/algo/frame_control.h"
+#include "rux/records/algo/hdr.h"
+#include "rux/records/algo/tnr.h"
+#include "rux/records/isp/tnr6_7.h"
 
 namespace {
 

@@ -10,6 +10,8 @@
 #include "kernel_class/rux_kernel_class.h"
 #include "platform/jeb_log.h"
 #include "rux/kernels/nr_kernels.h"
+#include "rux/records/algo/tnr.h"
+#include "rux/records/isp/tnr6_7.h"
 
 namespace rux {
 

@@ -8,6 +8,9 @@
 #include "kernels/stats/stats_validate.h"
 #include "platform/jeb_log.h"
 #include "utils/round_and_wrap.h"
+#include "rux/records/algo/shading.h"
+#include "rux/records/algo/tnr.h"
+#include "rux/records/isp/tnr5.h"
 
 namespace rux {
 

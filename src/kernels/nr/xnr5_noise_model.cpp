@@ -8,6 +8,8 @@
 #include "kernels/nr/bnlm_noise_model.h"
 #include "utils/filter_utils.h"
 #include "utils/round_and_wrap.h"
+#include "rux/records/algo/hdr.h"
+#include "rux/records/algo/shading.h"
 
 namespace xnr5_common {
 

@@ -9,6 +9,12 @@
 #include "kernels/nr/xnr5_engine.h"
 #include "platform/jeb_log.h"
 #include "utils/round_and_wrap.h"
+#include "rux/records/algo/color.h"
+#include "rux/records/algo/hdr.h"
+#include "rux/records/algo/shading.h"
+#include "rux/records/algo/xnr.h"
+#include "rux/records/algo/xnr5_passthrough.h"
+#include "rux/records/isp/xnr5.h"
 
 namespace rux {
 

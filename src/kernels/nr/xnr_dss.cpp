@@ -11,6 +11,11 @@
 #include "kernels/nr/xnr4_common.h"
 #include "rux/kernels/nr_kernels.h"
 #include "utils/round_and_wrap.h"
+#include "rux/records/algo/color.h"
+#include "rux/records/algo/frame_control.h"
+#include "rux/records/algo/shading.h"
+#include "rux/records/algo/xnr.h"
+#include "rux/records/isp/yuv_nr.h"
 
 namespace {
 

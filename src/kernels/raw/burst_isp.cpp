@@ -9,6 +9,9 @@
 #include "rux/utils/cfa_pattern.h"
 #include "utils/lens_shading_grid.h"
 #include "utils/round_and_wrap.h"
+#include "rux/records/algo/color.h"
+#include "rux/records/algo/hdr.h"
+#include "rux/records/isp/lens_shading.h"
 
 namespace {
 

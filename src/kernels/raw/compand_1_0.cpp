@@ -2,6 +2,8 @@
 // linear values into 15 bits, or nothing at all when the kernel is disabled.
 #include "platform/jeb_log.h"
 #include "rux/kernels/raw_kernels.h"
+#include "rux/records/algo/linearization.h"
+#include "rux/records/isp/linearization.h"
 
 int32_t jeb_rux_compute_compand_1_0(const jeb_isp_vmo_run_kernels* run_kernel,
                                     const rux::jeb_rux_algo_compand_1_0_t* compand_1_0,

@@ -1,6 +1,8 @@
 #include "kernels/raw/decompand_1_0.h"
 
 #include "platform/jeb_log.h"
+#include "rux/records/algo/linearization.h"
+#include "rux/records/isp/linearization.h"
 
 int32_t RuxKernel_decompand_1_0::validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                  OutputType* output) {

@@ -10,6 +10,7 @@
 #include "dispatch/kernel_signature.h"
 #include "kernel_class/rux_kernel.h"
 #include "rux/kernels/raw_kernels.h"
+#include "rux/records/isp/linearization.h"
 
 class RUX_EXPORT jeb_rux_decompand_1_0_output : public rux::RuxTypedOutput<jeb_rux_isp_decompand_1_0_t> {};
 

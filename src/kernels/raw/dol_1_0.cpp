@@ -11,6 +11,10 @@
 #include "rux/kernels/raw_kernels.h"
 #include "utils/config_unit_fit.h"
 #include "utils/round_and_wrap.h"
+#include "rux/records/algo/black_level.h"
+#include "rux/records/algo/color.h"
+#include "rux/records/algo/hdr.h"
+#include "rux/records/isp/exposure_merge.h"
 
 namespace {
 

@@ -9,6 +9,10 @@
 #include "kernels/raw/dol_lite_common.h"
 #include "platform/jeb_log.h"
 #include "utils/round_and_wrap.h"
+#include "rux/records/algo/black_level.h"
+#include "rux/records/algo/color.h"
+#include "rux/records/algo/hdr.h"
+#include "rux/records/isp/exposure_merge.h"
 
 namespace rux {
 

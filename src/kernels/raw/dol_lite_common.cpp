@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "utils/round_and_wrap.h"
+#include "rux/records/algo/black_level.h"
+#include "rux/records/algo/color.h"
 
 namespace rux::dol_lite {
 

@@ -8,6 +8,9 @@
 #include "platform/jeb_log.h"
 #include "platform/vuq.h"
 #include "rux/kernels/raw_kernels.h"
+#include "rux/records/algo/black_level.h"
+#include "rux/records/algo/color.h"
+#include "rux/records/algo/hdr.h"
 
 namespace rux::dol_lite {
 

@@ -13,6 +13,9 @@
 #include "platform/jeb_log.h"
 #include "platform/vuq.h"
 #include "utils/round_and_wrap.h"
+#include "rux/records/algo/color.h"
+#include "rux/records/algo/defect_pixel.h"
+#include "rux/records/isp/defect_pixel.h"
 
 namespace {
 

@@ -5,6 +5,8 @@
 #include <cstdint>
 
 #include "rux/kernels/raw_kernels.h"
+#include "rux/records/algo/defect_pixel.h"
+#include "rux/records/isp/defect_pixel.h"
 
 // vmo_dpc's body. `flag` selects the 11-bit curve range (maximum 2047, scale 1.25, bit reduction
 // 4) over the 12-bit one (4095, 2.5, 3).

@@ -7,6 +7,10 @@
 #include "kernels/raw/dpc_config.h"
 #include "kernels/raw/dpc_fields.h"
 #include "platform/vuq.h"
+#include "rux/records/algo/color.h"
+#include "rux/records/algo/defect_pixel.h"
+#include "rux/records/algo/hdr.h"
+#include "rux/records/isp/defect_gen2.h"
 
 namespace rux {
 

@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "utils/round_and_wrap.h"
+#include "rux/records/algo/color.h"
+#include "rux/records/algo/hdr.h"
 
 namespace rux_dpc_utils {
 

@@ -7,6 +7,8 @@
 
 #include "kernels/raw/dpc_config.h"
 #include "utils/pdaf_patterns.h"
+#include "rux/records/algo/color.h"
+#include "rux/records/algo/defect_pixel.h"
 
 namespace rux_dpc_utils {
 

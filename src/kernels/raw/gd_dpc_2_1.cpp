@@ -8,6 +8,10 @@
 #include "kernels/raw/dpc_fields.h"
 #include "kernels/raw/green_disparity.h"
 #include "platform/vuq.h"
+#include "rux/records/algo/color.h"
+#include "rux/records/algo/defect_pixel.h"
+#include "rux/records/algo/hdr.h"
+#include "rux/records/isp/defect_gen2.h"
 
 namespace rux {
 

@@ -6,6 +6,9 @@
 
 #include "utils/config_unit_fit.h"
 #include "utils/content_memo.h"
+#include "rux/records/algo/defect_pixel.h"
+#include "rux/records/algo/hdr.h"
+#include "rux/records/isp/disparity_depth.h"
 
 namespace rux_green_disparity {
 

@@ -8,6 +8,8 @@
 #include "platform/jeb_log.h"
 #include "platform/vuq.h"
 #include "rux/kernels/raw_kernels.h"
+#include "rux/records/algo/hdr.h"
+#include "rux/records/isp/linearization.h"
 
 namespace rux {
 namespace hdr_pwldecomp_1 {

@@ -2,6 +2,8 @@
 // its tuning both ask for it.
 #include "platform/jeb_log.h"
 #include "rux/kernels/raw_kernels.h"
+#include "rux/records/algo/hdr.h"
+#include "rux/records/isp/linearization.h"
 
 int32_t jeb_rux_compute_hdr_sqrtcomp_2(const jeb_isp_vmo_run_kernels* run_kernel,
                                        const rux::jeb_rux_algo_hdr_sqrtcomp_2_t* hdr_sqrtcomp_2,

@@ -6,6 +6,10 @@
 #include "platform/jeb_log.h"
 #include "platform/vuq.h"
 #include "utils/round_and_wrap.h"
+#include "rux/records/algo/black_level.h"
+#include "rux/records/algo/color.h"
+#include "rux/records/algo/hdr.h"
+#include "rux/records/isp/black_level_wb.h"
 
 namespace rux {
 namespace hdr_wb_1 {

@@ -6,6 +6,7 @@
 
 #include "dispatch/dispatch.h"
 #include "rux/kernels/raw_kernels.h"
+#include "rux/records/isp/black_level_wb.h"
 
 namespace rux {
 namespace hdr_wb_1 {

@@ -5,6 +5,8 @@
 #include "rux/kernels/raw_kernels.h"
 #include "platform/jeb_log.h"
 #include "utils/round_and_wrap.h"
+#include "rux/records/algo/black_level.h"
+#include "rux/records/isp/black_level_wb.h"
 
 namespace {
 

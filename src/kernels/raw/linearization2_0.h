@@ -11,6 +11,9 @@
 #include "kernel_class/rux_kernel_class.h"
 #include "platform/vuq.h"
 #include "rux/kernels/raw_kernels.h"
+#include "rux/records/algo/hdr.h"
+#include "rux/records/algo/rgb_ir.h"
+#include "rux/records/isp/linearization.h"
 
 namespace rux {
 

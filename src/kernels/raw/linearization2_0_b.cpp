@@ -1,6 +1,11 @@
 // Generic linearization LUT, instance _b: the linearization2_0 computation on its own record,
 // without the sensor's decompanding, pipe companding or CBD curves.
 #include "rux/kernels/raw_kernels.h"
+#include "rux/records/algo/black_level.h"
+#include "rux/records/algo/color.h"
+#include "rux/records/algo/hdr.h"
+#include "rux/records/algo/rgb_ir.h"
+#include "rux/records/isp/linearization.h"
 
 int32_t jeb_rux_compute_linearization2_0_b(const jeb_isp_vmo_run_kernels* run_kernel,
                                            const rux::jeb_rux_algo_sve_t* sve,

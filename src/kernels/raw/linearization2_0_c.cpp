@@ -3,6 +3,11 @@
 // linearization2_0 normalisation curve without clipping and without the external curves.
 #include "platform/jeb_log.h"
 #include "rux/kernels/raw_kernels.h"
+#include "rux/records/algo/black_level.h"
+#include "rux/records/algo/color.h"
+#include "rux/records/algo/hdr.h"
+#include "rux/records/algo/rgb_ir.h"
+#include "rux/records/isp/linearization.h"
 
 int32_t jeb_rux_compute_linearization2_0_c(const jeb_isp_vmo_run_kernels* run_kernel,
                                            const rux::jeb_rux_algo_sve_t* sve,

@@ -5,6 +5,9 @@
 #include "records/isp/companding_curves.h"
 #include "utils/config_unit_fit.h"
 #include "utils/lens_shading_grid.h"
+#include "rux/records/algo/hdr.h"
+#include "rux/records/algo/shading.h"
+#include "rux/records/isp/lens_shading.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "dispatch/dispatch.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "rux/kernels/raw_kernels.h"
+#include "rux/records/isp/lens_shading.h"
 
 namespace rux {
 class RUX_EXPORT jeb_rux_lsc_1_1_output : public RuxTypedOutput<jeb_rux_isp_lsc_1_1_t> {};

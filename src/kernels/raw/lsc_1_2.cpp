@@ -3,6 +3,8 @@
 #include "kernels/raw/lens_shading_tables.h"
 #include "platform/platform.h"
 #include "utils/round_and_wrap.h"
+#include "rux/records/algo/hdr.h"
+#include "rux/records/isp/lens_shading.h"
 
 namespace rux {
 namespace {

@@ -9,6 +9,7 @@
 #include "kernel_class/quz_vector.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "rux/kernels/raw_kernels.h"
+#include "rux/records/isp/lens_shading.h"
 
 // System-API record of lsc_1_2.
 struct jeb_rux_system_api_lsc_1_2_t {

@@ -5,6 +5,8 @@
 
 #include "kernels/raw/linearization_common.h"
 #include "rux/kernels/raw_kernels.h"
+#include "rux/records/algo/linearization.h"
+#include "rux/records/isp/linearization.h"
 
 int32_t jeb_rux_compute_norm_lin_dss(const jeb_isp_vmo_run_kernels* run_kernel,
                                      const rux::jeb_rux_algo_norm_lin_dss_t* norm_lin_dss,

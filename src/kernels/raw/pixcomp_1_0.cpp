@@ -2,6 +2,7 @@
 // straight line by default; the block itself stays off.
 #include "platform/jeb_log.h"
 #include "rux/kernels/raw_kernels.h"
+#include "rux/records/isp/linearization.h"
 
 int32_t jeb_rux_compute_pixcomp_1_0(const jeb_isp_vmo_run_kernels* run_kernel, jeb_rux_isp_pixcomp_1_0_t* record) {
   if (record == nullptr) {

@@ -7,6 +7,8 @@
 #include "kernel_class/rux_kernel_class.h"
 #include "kernels/raw/rgb_ir_common.h"
 #include "platform/jeb_log.h"
+#include "rux/records/algo/rgb_ir.h"
+#include "rux/records/isp/rgb_ir.h"
 
 namespace rux {
 

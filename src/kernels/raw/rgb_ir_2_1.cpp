@@ -2,6 +2,9 @@
 // defect-pixel correction and an IR weight grid, filled in from the frame's sizes and the sensor's
 // colour order; only the 4x4 RGB-IR family has a layout of its own.
 #include "kernels/raw/rgb_ir_common.h"
+#include "rux/records/algo/black_level.h"
+#include "rux/records/algo/rgb_ir.h"
+#include "rux/records/isp/rgb_ir.h"
 
 int32_t jeb_rux_compute_rgb_ir_2_1(const jeb_isp_vmo_run_kernels* run_kernel,
                                    const rux::jeb_rux_algo_rgb_ir_2_1_t* rgb_ir_2_1,

@@ -4,6 +4,9 @@
 #include <algorithm>
 
 #include "kernels/raw/rgb_ir_common.h"
+#include "rux/records/algo/black_level.h"
+#include "rux/records/algo/rgb_ir.h"
+#include "rux/records/isp/rgb_ir.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "platform/jeb_log.h"
 #include "platform/vuq.h"
 #include "rux/kernels/raw_kernels.h"
+#include "rux/records/algo/rgb_ir.h"
 
 namespace rux::rgb_ir {
 

@@ -6,6 +6,7 @@
 #include "kernel_class/rux_kernel_class.h"
 #include "kernels/io/io_stage.h"
 #include "rux/kernels/raw_kernels.h"
+#include "rux/records/isp/disparity_depth.h"
 
 namespace rux {
 class RUX_EXPORT jeb_rux_sdp_scp_output : public RuxTypedOutput<jeb_rux_isp_sdp_scp_t> {};

@@ -7,6 +7,10 @@
 #include "kernels/raw/dpc_config.h"
 #include "platform/vuq.h"
 #include "utils/round_and_wrap.h"
+#include "rux/records/algo/color.h"
+#include "rux/records/algo/hdr.h"
+#include "rux/records/algo/shading.h"
+#include "rux/records/isp/sve.h"
 
 namespace rux {
 

@@ -6,6 +6,8 @@
 #include "rux/utils/cfa_pattern.h"
 #include "utils/blocks_utils.h"
 #include "utils/round_and_wrap.h"
+#include "rux/records/algo/black_level.h"
+#include "rux/records/isp/black_level_wb.h"
 
 namespace rux {
 

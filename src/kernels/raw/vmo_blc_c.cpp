@@ -1,6 +1,8 @@
 // Black level, third instance vmo_blc_c: the vmo_blc block on its own record, always from the
 // tuning's black levels (this instance never sees the sensor decompanding data).
 #include "rux/kernels/raw_kernels.h"
+#include "rux/records/algo/black_level.h"
+#include "rux/records/isp/black_level_wb.h"
 
 int32_t jeb_rux_compute_vmo_blc_c(const jeb_isp_vmo_run_kernels* run_kernel,
                                   const rux::jeb_rux_algo_global_black_level_t* global_black_level,

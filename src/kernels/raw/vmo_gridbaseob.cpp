@@ -2,6 +2,8 @@
 // table per position of a 4x4 cell. Nothing drives it per frame: the block is configured bypassed
 // over a 34 x 26 grid of 8 x 8 cells, its tables left as they are.
 #include "rux/kernels/raw_kernels.h"
+#include "rux/records/algo/black_level.h"
+#include "rux/records/isp/black_level_wb.h"
 
 int32_t jeb_rux_compute_vmo_gridbaseob(const jeb_isp_vmo_run_kernels* /*run_kernel*/,
                                        const rux::jeb_rux_algo_global_black_level_t* /*global_black_level*/,

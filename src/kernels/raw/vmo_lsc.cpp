@@ -4,6 +4,7 @@
 #include "rux/kernels/raw_kernels.h"
 #include "rux/utils/cfa_pattern.h"
 #include "utils/lens_shading_grid.h"
+#include "rux/records/isp/lens_shading.h"
 
 namespace bu = jeb_rux_block_utils;
 

@@ -1,6 +1,8 @@
 // Normalisation of the raw data, main instance: a kernel class of one stage that also sees the
 // sensor's decompanding data.
 #include "kernels/raw/vmo_norm_lin.h"
+#include "rux/records/algo/linearization.h"
+#include "rux/records/isp/linearization.h"
 
 namespace rux {
 

@@ -12,6 +12,7 @@
 #include "kernels/raw/linearization_common.h"
 #include "platform/jeb_log.h"
 #include "rux/kernels/raw_kernels.h"
+#include "rux/records/isp/linearization.h"
 
 namespace rux {
 

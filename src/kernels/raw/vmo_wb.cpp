@@ -2,6 +2,8 @@
 
 #include "platform/jeb_log.h"
 #include "utils/color_matrix_utils.h"
+#include "rux/records/algo/color.h"
+#include "rux/records/isp/black_level_wb.h"
 
 namespace {
 

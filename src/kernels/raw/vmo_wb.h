@@ -8,6 +8,8 @@
 #include "dispatch/dispatch.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "rux/kernels/raw_kernels.h"
+#include "rux/records/algo/color.h"
+#include "rux/records/isp/black_level_wb.h"
 
 namespace rux {
 class RUX_EXPORT jeb_rux_vmo_wb_output : public RuxTypedOutput<jeb_rux_isp_vmo_wb_t> {};

@@ -1,6 +1,8 @@
 // White balance of the stills path: the vmo_wb record computed by the vmo_wb family's shared body.
 #include "rux/kernels/raw_kernels.h"
 #include "kernels/raw/vmo_wb.h"
+#include "rux/records/algo/color.h"
+#include "rux/records/isp/black_level_wb.h"
 
 int32_t jeb_rux_compute_vmo_wb_stills(const jeb_isp_vmo_run_kernels* run_kernel,
                                       const rux::jeb_rux_algo_wb_gains_accurate_t* wb_gains_accurate,

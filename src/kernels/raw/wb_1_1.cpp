@@ -4,6 +4,8 @@
 
 #include "platform/vuq.h"
 #include "utils/color_matrix_utils.h"
+#include "rux/records/algo/color.h"
+#include "rux/records/isp/black_level_wb.h"
 
 namespace rux {
 

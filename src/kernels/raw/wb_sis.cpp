@@ -2,6 +2,8 @@
 // shared body from the plain (not the accurate) white-balance gains.
 #include "rux/kernels/raw_kernels.h"
 #include "kernels/raw/vmo_wb.h"
+#include "rux/records/algo/color.h"
+#include "rux/records/isp/black_level_wb.h"
 
 int32_t jeb_rux_compute_wb_sis(const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_algo_wb_gains_t* wb_gains,
                                jeb_rux_isp_wb_sis_t* record) {

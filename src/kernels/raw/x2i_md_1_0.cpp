@@ -12,6 +12,8 @@
 #include "platform/vuq.h"
 #include "rux/kernels/raw_kernels.h"
 #include "utils/round_and_wrap.h"
+#include "rux/records/algo/rgb_ir.h"
+#include "rux/records/isp/disparity_depth.h"
 
 namespace rux {
 

@@ -7,6 +7,7 @@
 #include "rux/kernels/stats_kernels.h"
 #include "platform/jeb_log.h"
 #include "utils/round_and_wrap.h"
+#include "rux/records/isp/exposure_fr_stats.h"
 
 namespace {
 constexpr const char* kFunctionName = "jeb_rux_compute_aestatistics_2_0";

@@ -7,6 +7,7 @@
 
 #include "platform/jeb_log.h"
 #include "rux/utils/c_utils.h"
+#include "rux/records/isp/exposure_fr_stats.h"
 
 namespace rux {
 

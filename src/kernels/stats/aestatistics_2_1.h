@@ -10,6 +10,7 @@
 #include "kernel_class/rux_kernel_class.h"
 #include "kernels/stats/aestatistics_2_common.h"
 #include "rux/kernels/stats_kernels.h"
+#include "rux/records/isp/exposure_fr_stats.h"
 
 namespace rux {
 

@@ -5,6 +5,8 @@
 #include "kernels/stats/fr_statistics_common.h"
 #include "platform/jeb_log.h"
 #include "rux/kernels/stats_kernels.h"
+#include "rux/records/algo/statistics.h"
+#include "rux/records/isp/exposure_fr_stats.h"
 
 namespace {
 constexpr const char* kFunctionName = "jeb_rux_compute_af_awb_frstatistics_2_0";

@@ -5,6 +5,8 @@
 #include "kernels/stats/awb_statistics_common.h"
 #include "platform/jeb_log.h"
 #include "rux/kernels/stats_kernels.h"
+#include "rux/records/algo/statistics.h"
+#include "rux/records/isp/awb_hdr_stats.h"
 
 namespace {
 

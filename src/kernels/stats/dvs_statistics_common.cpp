@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "utils/round_and_wrap.h"
+#include "rux/records/isp/pdaf_motion_stats.h"
 
 namespace dvs_statistics_common {
 namespace {

@@ -1,6 +1,8 @@
 // Video-stabilisation statistics, version 2: three levels of at most 22 x 16, 20 x 16 and 17 x 16
 // blocks (154, 120 and 85 cells) of up to 254, 128 and 64 pixels, at least one block each.
 #include "kernels/stats/dvs_statistics_common.h"
+#include "rux/records/algo/statistics.h"
+#include "rux/records/isp/pdaf_motion_stats.h"
 
 namespace {
 constexpr dvs_statistics_common::dvs_generation kDvs2 = {

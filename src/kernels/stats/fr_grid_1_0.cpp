@@ -4,6 +4,8 @@
 
 #include "kernels/stats/fr_statistics_common.h"
 #include "platform/jeb_log.h"
+#include "rux/records/algo/statistics.h"
+#include "rux/records/isp/exposure_fr_stats.h"
 
 namespace rux {
 

@@ -5,6 +5,7 @@
 #include "platform/jeb_log.h"
 #include "utils/round_and_wrap.h"
 #include "utils/statistics_grid.h"
+#include "rux/records/algo/statistics.h"
 
 namespace rux {
 

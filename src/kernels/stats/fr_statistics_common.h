@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "rux/kernels/stats_kernels.h"
+#include "rux/records/algo/statistics.h"
 
 namespace rux {
 

@@ -8,6 +8,8 @@
 #include "kernels/stats/stats_validate.h"
 #include "platform/jeb_log.h"
 #include "utils/round_and_wrap.h"
+#include "rux/records/algo/statistics.h"
+#include "rux/records/isp/pdaf_motion_stats.h"
 
 namespace rux {
 

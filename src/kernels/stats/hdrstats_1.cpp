@@ -5,6 +5,7 @@
 #include "platform/jeb_log.h"
 #include "rux/kernels/stats_kernels.h"
 #include "utils/round_and_wrap.h"
+#include "rux/records/isp/awb_hdr_stats.h"
 
 namespace {
 

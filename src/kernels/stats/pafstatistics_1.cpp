@@ -3,6 +3,8 @@
 
 #include "kernels/stats/pafstatistics_common.h"
 #include "platform/jeb_log.h"
+#include "rux/records/algo/statistics.h"
+#include "rux/records/isp/pdaf_motion_stats.h"
 
 const std::vector<RuxKernel_pafstatistics_1::callPair> RuxKernel_pafstatistics_1::mCallPairs = {
     {&RuxKernel_pafstatistics_1::jeb_wug_compute_pafstatistics_1_stream_constant, nullptr},

@@ -4,6 +4,8 @@
 #include "kernels/stats/pafstatistics_common.h"
 #include "kernels/stats/stats_validate.h"
 #include "platform/jeb_log.h"
+#include "rux/records/algo/statistics.h"
+#include "rux/records/isp/pdaf_motion_stats.h"
 
 namespace rux {
 

@@ -2,6 +2,8 @@
 #include "kernels/stats/pafstatistics_1_2.h"
 
 #include "kernels/stats/stats_validate.h"
+#include "rux/records/algo/statistics.h"
+#include "rux/records/isp/pdaf_motion_stats.h"
 
 const std::vector<RuxKernel_pafstatistics_1_2::callPair> RuxKernel_pafstatistics_1_2::mCallPairs = {
     {&RuxKernel_pafstatistics_1_2::jeb_wug_compute_pafstatistics_1_2_stream_constant, nullptr},

@@ -9,6 +9,7 @@
 #include "dispatch/dispatch.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "rux/kernels/stats_kernels.h"
+#include "rux/records/isp/pdaf_motion_stats.h"
 
 namespace rux {
 class RUX_EXPORT jeb_rux_pafstatistics_1_2_output : public RuxTypedOutput<jeb_rux_isp_pafstatistics_1_2_t> {};

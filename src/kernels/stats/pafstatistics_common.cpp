@@ -4,6 +4,8 @@
 
 #include "utils/pdaf_patterns.h"
 #include "utils/round_and_wrap.h"
+#include "rux/records/algo/statistics.h"
+#include "rux/records/isp/pdaf_motion_stats.h"
 
 namespace pafstatistics_common {
 namespace {

@@ -9,6 +9,8 @@
 
 #include "platform/vuq.h"
 #include "rux/kernels/stats_kernels.h"
+#include "rux/records/algo/statistics.h"
+#include "rux/records/isp/pdaf_motion_stats.h"
 
 namespace pafstatistics_common {
 

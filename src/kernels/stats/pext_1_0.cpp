@@ -3,6 +3,8 @@
 
 #include "kernels/stats/stats_validate.h"
 #include "utils/pdaf_patterns.h"
+#include "rux/records/algo/statistics.h"
+#include "rux/records/isp/pdaf_motion_stats.h"
 
 namespace rux {
 

@@ -6,6 +6,8 @@
 #include "kernels/stats/awb_statistics_common.h"
 #include "kernels/stats/stats_validate.h"
 #include "platform/jeb_log.h"
+#include "rux/records/algo/statistics.h"
+#include "rux/records/isp/awb_hdr_stats.h"
 
 namespace rux {
 

@@ -11,6 +11,7 @@
 #include "kernel_class/rux_kernel_class.h"
 #include "dispatch/system_api.h"
 #include "rux/kernels/stats_kernels.h"
+#include "rux/records/isp/awb_hdr_stats.h"
 
 // System-API record of rgbs_grid_1_0.
 struct jeb_rux_system_api_rgbs_grid_1_0_t {

@@ -1,6 +1,7 @@
 // RGBS statistics with saturation outputs: a fixed configuration (the largest grid of 8 x 8
 // blocks from the origin, GRBG cell, no packing) whatever the frame, also when disabled.
 #include "rux/kernels/stats_kernels.h"
+#include "rux/records/isp/awb_hdr_stats.h"
 
 int32_t jeb_rux_compute_rgbs_statistics_1_0(const jeb_isp_vmo_run_kernels* /*run_kernel*/,
                                             jeb_rux_isp_rgbs_statistics_1_0_t* record) {

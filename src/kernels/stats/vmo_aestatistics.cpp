@@ -6,6 +6,7 @@
 #include "rux/kernels/stats_kernels.h"
 #include "platform/jeb_log.h"
 #include "utils/statistics_grid.h"
+#include "rux/records/isp/exposure_fr_stats.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "rux/kernels/stats_kernels.h"
 #include "utils/round_and_wrap.h"
 #include "utils/statistics_grid.h"
+#include "rux/records/isp/exposure_fr_stats.h"
 
 namespace {
 

@@ -1,6 +1,8 @@
 // Video-stabilisation statistics of the older generation: three levels of at most 12 x 8, 11 x 7
 // and 9 x 6 blocks (84, 66 and 45 cells) of up to 255 pixels, at least 2 x 2 each.
 #include "kernels/stats/dvs_statistics_common.h"
+#include "rux/records/algo/statistics.h"
+#include "rux/records/isp/pdaf_motion_stats.h"
 
 namespace {
 constexpr dvs_statistics_common::dvs_generation kVmoDvs = {

@@ -18,6 +18,14 @@
 #include "support/log_capture.h"
 #include "support/realistic_frame.h"
 #include "support/untouched.h"
+#include "rux/records/algo/b2i.h"
+#include "rux/records/algo/color.h"
+#include "rux/records/algo/format.h"
+#include "rux/records/algo/frame_control.h"
+#include "rux/records/algo/hdr.h"
+#include "rux/records/algo/sharpening.h"
+#include "rux/records/algo/tone.h"
+#include "rux/records/isp/demosaic.h"
 
 namespace {
 

@@ -9,6 +9,8 @@
 #include "support/log_capture.h"
 #include "support/record_values.h"
 #include "support/untouched.h"
+#include "rux/records/algo/sharpening.h"
+#include "rux/records/isp/sharpening_tone.h"
 
 namespace {
 

@@ -11,6 +11,10 @@
 #include "support/log_capture.h"
 #include "support/record_values.h"
 #include "support/untouched.h"
+#include "rux/records/algo/color.h"
+#include "rux/records/algo/format.h"
+#include "rux/records/algo/hdr.h"
+#include "rux/records/isp/color_correction.h"
 
 namespace {
 

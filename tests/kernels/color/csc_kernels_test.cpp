@@ -21,6 +21,9 @@
 #include "support/record_values.h"
 #include "support/structure_fixture.h"
 #include "support/untouched.h"
+#include "rux/records/algo/color.h"
+#include "rux/records/algo/format.h"
+#include "rux/records/isp/csc.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 
 #include "kernels/color/csc_matrix.h"
 #include "kernels/color/sharpening_curves.h"
+#include "rux/records/algo/sharpening.h"
 
 namespace {
 

@@ -12,6 +12,10 @@
 #include "support/log_capture.h"
 #include "support/record_values.h"
 #include "support/untouched.h"
+#include "rux/records/algo/frame_control.h"
+#include "rux/records/algo/hdr.h"
+#include "rux/records/algo/sharpening.h"
+#include "rux/records/isp/iefd.h"
 
 namespace {
 

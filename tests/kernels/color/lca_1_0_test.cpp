@@ -19,6 +19,8 @@
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
 #include "support/untouched.h"
+#include "rux/records/algo/geometry.h"
+#include "rux/records/isp/sharpening_tone.h"
 
 namespace {
 

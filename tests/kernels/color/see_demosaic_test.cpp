@@ -10,6 +10,11 @@
 #include "support/log_capture.h"
 #include "support/record_values.h"
 #include "support/untouched.h"
+#include "rux/records/algo/b2i.h"
+#include "rux/records/algo/color.h"
+#include "rux/records/algo/sharpening.h"
+#include "rux/records/isp/demosaic.h"
+#include "rux/records/isp/sharpening_tone.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
 #include "support/untouched.h"
+#include "rux/records/isp/gamma_tone.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
 #include "support/untouched.h"
+#include "rux/records/isp/ltm_drc.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "rux/records/algo_records.h"
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
+#include "rux/records/isp/gamma_tone.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
 #include "support/untouched.h"
+#include "rux/records/isp/sharpening_tone.h"
 
 namespace {
 

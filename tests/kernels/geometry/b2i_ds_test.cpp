@@ -11,6 +11,8 @@
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
 #include "support/untouched.h"
+#include "rux/records/algo/b2i.h"
+#include "rux/records/isp/scalers.h"
 
 namespace {
 

@@ -12,6 +12,8 @@
 #include "layout/kernel_id.h"
 #include "rux/kernels/geometry_kernels.h"
 #include "support/log_capture.h"
+#include "rux/records/algo/geometry.h"
+#include "rux/records/isp/gdc.h"
 
 namespace {
 

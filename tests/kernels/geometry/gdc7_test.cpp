@@ -17,6 +17,7 @@
 #include "rux/rux.h"
 #include "support/log_capture.h"
 #include "support/realistic_frame.h"
+#include "rux/records/isp/gdc.h"
 
 namespace {
 

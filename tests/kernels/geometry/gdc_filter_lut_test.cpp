@@ -20,6 +20,7 @@
 #include "support/blob_builder.h"
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
+#include "rux/records/algo/geometry.h"
 
 namespace {
 

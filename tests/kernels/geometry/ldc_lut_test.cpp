@@ -7,6 +7,8 @@
 
 #include <cstring>
 #include <memory>
+#include "rux/records/algo/geometry.h"
+#include "rux/records/isp/gdc.h"
 
 namespace {
 

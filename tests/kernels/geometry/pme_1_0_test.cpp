@@ -14,6 +14,9 @@
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
 #include "support/untouched.h"
+#include "rux/records/algo/geometry.h"
+#include "rux/records/algo/tnr.h"
+#include "rux/records/isp/resample_motion.h"
 
 namespace {
 

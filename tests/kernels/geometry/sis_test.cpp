@@ -12,6 +12,8 @@
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
 #include "support/untouched.h"
+#include "rux/records/algo/scaling.h"
+#include "rux/records/isp/scalers.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 
 #include "kernels/geometry/view_model.h"
 #include "support/log_capture.h"
+#include "rux/records/algo/geometry.h"
 
 namespace {
 

@@ -13,6 +13,8 @@
 #include "kernels/io/io_kernel_support.h"
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
+#include "rux/records/algo/format.h"
+#include "rux/records/isp/compression_stream.h"
 
 namespace {
 

@@ -12,6 +12,10 @@
 #include "kernels/io/io_kernel_support.h"
 #include "rux/kernels/io_kernels.h"
 #include "support/frame_builders.h"
+#include "rux/records/algo/format.h"
+#include "rux/records/isp/compression_stream.h"
+#include "rux/records/isp/crop_pad_pack.h"
+#include "rux/records/isp/formatters.h"
 
 namespace {
 

@@ -15,6 +15,9 @@
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
 #include "support/structure_fixture.h"
+#include "rux/records/algo/format.h"
+#include "rux/records/algo/geometry.h"
+#include "rux/records/isp/precision_adapters.h"
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include "support/log_capture.h"
 #include "support/structure_fixture.h"
 #include "support/untouched.h"
+#include "rux/records/isp/buffers.h"
 
 namespace {
 

@@ -11,6 +11,8 @@
 #include "rux/kernels/io_kernels.h"
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
+#include "rux/records/algo/format.h"
+#include "rux/records/isp/crop_pad_pack.h"
 
 namespace {
 

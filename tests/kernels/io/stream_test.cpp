@@ -15,6 +15,10 @@
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
 #include "support/structure_fixture.h"
+#include "rux/records/algo/format.h"
+#include "rux/records/algo/frame_control.h"
+#include "rux/records/algo/hdr.h"
+#include "rux/records/isp/compression_stream.h"
 
 namespace {
 

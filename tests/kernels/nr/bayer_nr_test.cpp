@@ -21,6 +21,14 @@
 #include "support/log_capture.h"
 #include "support/record_values.h"
 #include "support/untouched.h"
+#include "rux/records/algo/b2i.h"
+#include "rux/records/algo/black_level.h"
+#include "rux/records/algo/color.h"
+#include "rux/records/algo/frame_control.h"
+#include "rux/records/algo/hdr.h"
+#include "rux/records/algo/noise_reduction.h"
+#include "rux/records/algo/shading.h"
+#include "rux/records/isp/bayer_nr.h"
 
 namespace {
 

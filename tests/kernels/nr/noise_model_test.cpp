@@ -9,6 +9,8 @@
 
 #include "kernels/nr/lsc_radial_analysis.h"
 #include "kernels/nr/xnr5_noise_model.h"
+#include "rux/records/algo/hdr.h"
+#include "rux/records/algo/shading.h"
 
 namespace {
 

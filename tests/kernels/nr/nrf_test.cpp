@@ -9,6 +9,8 @@
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
 #include "support/untouched.h"
+#include "rux/records/algo/noise_reduction.h"
+#include "rux/records/isp/nrf.h"
 
 namespace {
 

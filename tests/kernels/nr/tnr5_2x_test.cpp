@@ -9,6 +9,9 @@
 #include "rux/kernels/nr_kernels.h"
 #include "support/frame_builders.h"
 #include "support/untouched.h"
+#include "rux/records/algo/shading.h"
+#include "rux/records/algo/tnr.h"
+#include "rux/records/isp/tnr5.h"
 
 namespace {
 

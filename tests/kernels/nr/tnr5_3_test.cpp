@@ -15,6 +15,9 @@
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
 #include "support/untouched.h"
+#include "rux/records/algo/shading.h"
+#include "rux/records/algo/tnr.h"
+#include "rux/records/isp/tnr5.h"
 
 namespace {
 

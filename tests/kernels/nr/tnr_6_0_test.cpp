@@ -10,6 +10,10 @@
 #include "rux/kernels/nr_kernels.h"
 #include "support/frame_builders.h"
 #include "support/untouched.h"
+#include "rux/records/algo/frame_control.h"
+#include "rux/records/algo/hdr.h"
+#include "rux/records/algo/tnr.h"
+#include "rux/records/isp/tnr6_7.h"
 
 namespace {
 

@@ -11,6 +11,8 @@
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
 #include "support/untouched.h"
+#include "rux/records/algo/tnr.h"
+#include "rux/records/isp/tnr6_7.h"
 
 namespace {
 

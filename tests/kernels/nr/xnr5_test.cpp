@@ -15,6 +15,12 @@
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
 #include "support/untouched.h"
+#include "rux/records/algo/color.h"
+#include "rux/records/algo/hdr.h"
+#include "rux/records/algo/shading.h"
+#include "rux/records/algo/xnr.h"
+#include "rux/records/algo/xnr5_passthrough.h"
+#include "rux/records/isp/xnr5.h"
 
 namespace {
 

@@ -12,6 +12,8 @@
 #include "support/frame_builders.h"
 #include "support/record_values.h"
 #include "support/untouched.h"
+#include "rux/records/algo/color.h"
+#include "rux/records/algo/hdr.h"
 
 namespace {
 

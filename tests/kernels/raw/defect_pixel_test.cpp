@@ -17,6 +17,11 @@
 #include "support/log_capture.h"
 #include "support/record_values.h"
 #include "support/untouched.h"
+#include "rux/records/algo/color.h"
+#include "rux/records/algo/defect_pixel.h"
+#include "rux/records/algo/hdr.h"
+#include "rux/records/isp/defect_gen2.h"
+#include "rux/records/isp/defect_pixel.h"
 
 namespace {
 

@@ -26,6 +26,10 @@
 #include "support/record_values.h"
 #include "support/structure_fixture.h"
 #include "support/untouched.h"
+#include "rux/records/algo/color.h"
+#include "rux/records/algo/hdr.h"
+#include "rux/records/algo/shading.h"
+#include "rux/records/isp/lens_shading.h"
 
 namespace {
 

@@ -13,6 +13,9 @@
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
 #include "support/untouched.h"
+#include "rux/records/algo/rgb_ir.h"
+#include "rux/records/isp/disparity_depth.h"
+#include "rux/records/isp/rgb_ir.h"
 
 namespace {
 

@@ -17,6 +17,12 @@
 #include "support/log_capture.h"
 #include "support/record_values.h"
 #include "support/untouched.h"
+#include "rux/records/algo/color.h"
+#include "rux/records/algo/defect_pixel.h"
+#include "rux/records/algo/hdr.h"
+#include "rux/records/algo/shading.h"
+#include "rux/records/isp/disparity_depth.h"
+#include "rux/records/isp/sve.h"
 
 namespace {
 

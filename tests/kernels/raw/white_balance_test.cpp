@@ -20,6 +20,10 @@
 #include "support/log_capture.h"
 #include "support/structure_fixture.h"
 #include "support/untouched.h"
+#include "rux/records/algo/black_level.h"
+#include "rux/records/algo/color.h"
+#include "rux/records/algo/hdr.h"
+#include "rux/records/isp/black_level_wb.h"
 
 namespace {
 

@@ -19,6 +19,7 @@
 #include "support/log_capture.h"
 #include "support/structure_fixture.h"
 #include "support/untouched.h"
+#include "rux/records/isp/exposure_fr_stats.h"
 
 namespace {
 

@@ -15,6 +15,8 @@
 #include "support/log_capture.h"
 #include "support/structure_fixture.h"
 #include "kernels/stats/stats_test_support.h"
+#include "rux/records/algo/statistics.h"
+#include "rux/records/isp/exposure_fr_stats.h"
 
 namespace {
 
