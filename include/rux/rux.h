@@ -5,6 +5,7 @@
 #include <stdint.h>
 
 #include "rux/rux_export.h"
+#include "rux/rux_layout.h"
 #include "rux/rux_output.h"
 #include "rux/rux_types.h"
 #include "rux/rux_version.h"
@@ -47,18 +48,20 @@ RUX_EXPORT jeb_rux_handle* jeb_rux_init(void);
  * handle pointed into (the last blob, group and direct results, see jeb_rux_run) may be freed
  * afterwards; the handle must not be used again. */
 RUX_EXPORT jeb_err jeb_rux_deinit(jeb_rux_handle* handle);
-/* Bytes a run with this group writes at most: 10300720 without a group, else 32 for the
- * call-information record plus every entry's record size. Saturates at UINT32_MAX. Reads the
- * group and its entries only; keeps nothing. */
+/* Bytes a run with this group writes at most: RUX_FULL_OUTPUT_SIZE (rux_layout.h) without a group,
+ * else 32 for the call-information record plus every entry's record size. Saturates at
+ * UINT32_MAX. Reads the group and its entries only; keeps nothing. */
 RUX_EXPORT uint32_t jeb_rux_get_output_size(const jeb_isp_vmo_program_group* group);
 /* One frame: maps the tuning blob, lays out and computes the group's kernel records in `output`
  * (the handle's work buffer when its data is null) and appends {kernel, status} for every failed
- * kernel (room for one per entry). Without a group, all 381 records are laid out. Results:
+ * kernel (room for one per entry). Without a group, the records of all RUX_KERNEL_IDENTIFIER_COUNT
+ * identifiers are laid out. Results:
  * - 32 for a missing handle, output, status array or count (or entries announced without an
  *   array), and for blob or buffer data that is not 8-byte aligned: nothing is written;
  * - 8 when a record does not fit (the call-information record included, or a buffer under
- *   10300720 bytes without a group): the run stops there, the descriptor is unchanged, and the
- *   buffer's first record header (24 bytes, when the buffer has them) is cleared;
+ *   RUX_FULL_OUTPUT_SIZE bytes without a group): the run stops there, the descriptor is
+ *   unchanged, and the buffer's first record header (24 bytes, when the buffer has them) is
+ *   cleared;
  * - 8 when memory runs out during the run: the same, and the status count is 0;
  * - 8 when the blob is malformed: the records before the fault are used and the output is
  *   complete (descriptor written);
@@ -73,9 +76,9 @@ RUX_EXPORT uint32_t jeb_rux_get_output_size(const jeb_isp_vmo_program_group* gro
  * group is given or the buffer is under 32 bytes (the call-information record does not fit).
  *
  * Output buffer (data and size given; or data null for the work buffer): at least
- * jeb_rux_get_output_size(group) bytes, or 10300720 without a group. On success the descriptor
- * is rewritten to the start and the bytes written (the work buffer's address when data was
- * null). The buffer is also last frame's memory: pass the same buffer, untouched, frame after
+ * jeb_rux_get_output_size(group) bytes, or RUX_FULL_OUTPUT_SIZE without a group. On success the
+ * descriptor is rewritten to the start and the bytes written (the work buffer's address when data
+ * was null). The buffer is also last frame's memory: pass the same buffer, untouched, frame after
  * frame, and records whose inputs did not change (call-rate throttle, unchanged shading or
  * distortion results) are left in place instead of recomputed. A buffer whose first record is
  * not a call-information record (identifier 28030, size 32) holds no earlier frame and every

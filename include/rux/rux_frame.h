@@ -9,13 +9,14 @@
 
 #include "rux/records/algo_records.h"
 #include "rux/rux_export.h"
+#include "rux/rux_layout.h"
 #include "rux/rux_types.h"
 
 struct jeb_rux_structure;
 
 // ---- Output records: sizes and layout ------------------------------------------------------------
 
-// Sum of the record sizes of all 381 kernel identifiers: 10300720.
+// Sum of the record sizes of all kernel identifiers: RUX_FULL_OUTPUT_SIZE (rux/rux_layout.h).
 RUX_EXPORT int32_t jeb_rux_init_compute_size_autogen();
 // Record size (header included) of one identifier, 0 for an unknown one.
 RUX_EXPORT int32_t jeb_rux_init_compute_size_kernels_autogen(jeb_rux_uuid uuid);
@@ -24,7 +25,8 @@ RUX_EXPORT int32_t jeb_rux_init_compute_size_kernels_autogen(jeb_rux_uuid uuid);
 // makes sure the record fits.
 RUX_EXPORT void jeb_rux_init_reserve_memory_kernels_autogen(jeb_rux_structure* structure, char*& cursor,
                                                             jeb_rux_uuid uuid);
-// Reserves all 381 records in layout order; the cursor advances by 10300720.
+// Reserves the records of all RUX_KERNEL_IDENTIFIER_COUNT identifiers in layout order; the cursor
+// advances by RUX_FULL_OUTPUT_SIZE.
 RUX_EXPORT void jeb_rux_init_reserve_memory_autogen(jeb_rux_structure* structure, char*& cursor);
 
 // ---- Tuning blob ---------------------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "rux/records/algo_registry.h"
 #include "rux/rux_export.h"
 #include "rux/rux_frame.h"
+#include "rux/rux_layout.h"
 #include "rux/rux_types.h"
 
 namespace rux {
@@ -24,8 +25,8 @@ struct jeb_rux_algo_record_defaults {
 #undef RUX_ALGO_DEFAULT_COPY
 };
 
-constexpr std::size_t kAlgoRecordSlotCount = jeb_rux_algo_row_count;  // one per tuning record type
-constexpr std::size_t kIspOutputSlotCount = 381;                      // one per kernel identifier
+constexpr std::size_t kAlgoRecordSlotCount = jeb_rux_algo_row_count;      // one per tuning record type
+constexpr std::size_t kIspOutputSlotCount = RUX_KERNEL_IDENTIFIER_COUNT;  // one per kernel identifier
 
 }  // namespace rux
 

@@ -15,15 +15,15 @@ extern "C" {
 typedef int32_t jeb_err;
 enum {
   JEB_ERR_NONE = 0,
-  JEB_ERR_COMPUTE_ALL = 1,   /* failure of the compute-everything path */
-  JEB_ERR_GENERAL = 2,       /* wrong record size, failed kernel */
-  JEB_ERR_RESOURCE = 4,      /* unknown record identifier or allocation failure */
-  JEB_ERR_DATA = 8,          /* malformed data or output buffer too small */
-  JEB_ERR_ARGUMENT = 32,     /* missing argument or item not found */
+  JEB_ERR_COMPUTE_ALL = 1, /* failure of the compute-everything path */
+  JEB_ERR_GENERAL = 2,     /* wrong record size, failed kernel */
+  JEB_ERR_RESOURCE = 4,    /* unknown record identifier or allocation failure */
+  JEB_ERR_DATA = 8,        /* malformed data or output buffer too small */
+  JEB_ERR_ARGUMENT = 32,   /* missing argument or item not found */
   JEB_ERR_UNSUPPORTED = 64
 };
 
-/* Kernel identifier of a run-kernel entry (381 known values). */
+/* Kernel identifier of a run-kernel entry (RUX_KERNEL_IDENTIFIER_COUNT known values, rux_layout.h). */
 typedef uint32_t jeb_rux_uuid;
 
 /* Buffer descriptor: the tuning blob and the output buffer. */

@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 #include "dispatch/system_api.h"
 
@@ -26,11 +27,16 @@
 #define RUX_SYSAPI_AT_CA(offset, type, name, count) &&offsetof(Wire, name) == (offset)
 #define RUX_SYSAPI_AT_P(offset, bytes) &&offsetof(Wire, unused_##offset) == (offset)
 
-#define RUX_SYSAPI_COPY_C(offset, type, name) record->name = api.name;
-#define RUX_SYSAPI_COPY_CA(offset, type, name, count) \
-  for (int i = 0; i < (count); ++i) record->name[i] = api.name[i];
+// The copy converts to the kernel record field's type: a narrower wire type is zero-extended, and a
+// 32-bit unsigned wire value lands in a signed field as the same 32 bits.
+#define RUX_SYSAPI_COPY_C(offset, type, name) record->name = static_cast<decltype(record->name)>(api.name);
+#define RUX_SYSAPI_COPY_CA(offset, type, name, count)                                         \
+  for (int i = 0; i < (count); ++i) {                                                         \
+    record->name[i] = static_cast<std::remove_extent_t<decltype(record->name)>>(api.name[i]); \
+  }
 #define RUX_SYSAPI_NONE(...)
 
+// clang-format off
 // The struct jeb_rux_system_api_<kernel>_t of a row list, byte-packed (the caller's block may sit at
 // any address), with checks of its size, of the block size it travels in and of every offset.
 #define RUX_SYSTEM_API_RECORD_TYPE(kernel, FIELDS, bytes)                                           \
@@ -48,7 +54,7 @@
   }                                                                                                 \
   static_assert(rux_system_api_offsets_##kernel<jeb_rux_system_api_##kernel##_t>(),                \
                 #kernel " system-API field offsets");
+// clang-format on
 
 // Copies every copied row of FIELDS from `api` (a system-API record) into `record`, zero-extended.
 #define RUX_SYSTEM_API_COPY(FIELDS) FIELDS(RUX_SYSAPI_COPY_C, RUX_SYSAPI_COPY_CA, RUX_SYSAPI_NONE, RUX_SYSAPI_NONE)
-

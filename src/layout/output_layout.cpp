@@ -5,6 +5,7 @@
 #include "layout/kernel_slots.h"
 #include "rux/records/isp_records.h"
 #include "rux/rux_frame.h"
+#include "rux/rux_layout.h"
 #include "rux/rux_output.h"
 #include "rux/rux_structure.h"
 
@@ -37,6 +38,40 @@ constexpr bool slots_in_table_order() {
   return true;
 }
 static_assert(slots_in_table_order(), "the kernel table lists its slots in order");
+
+// The public layout facts (rux/rux_layout.h) are the kernel table's: its rows, the record types
+// they name and, below, the size of all their records.
+#define RUX_ONE_ROW(slot, uuid, name, kernel) +1
+static_assert(0 RUX_KERNEL_TABLE(RUX_ONE_ROW) == RUX_KERNEL_COUNT, "the kernel table has RUX_KERNEL_COUNT rows");
+#undef RUX_ONE_ROW
+static_assert(RUX_KERNEL_COUNT == RUX_KERNEL_IDENTIFIER_COUNT, "RUX_KERNEL_IDENTIFIER_COUNT is the kernel table's");
+static_assert(rux::kIspOutputSlotCount == RUX_KERNEL_COUNT, "one output slot per kernel identifier");
+
+#define RUX_RECORD_NAME_ROW(slot, uuid, name, kernel) #kernel,
+constexpr const char* kRecordNames[RUX_KERNEL_COUNT] = {RUX_KERNEL_TABLE(RUX_RECORD_NAME_ROW)};
+#undef RUX_RECORD_NAME_ROW
+constexpr bool same_name(const char* a, const char* b) {
+  while (*a != '\0' && *a == *b) {
+    ++a;
+    ++b;
+  }
+  return *a == *b;
+}
+// Identifiers sharing a record type stand together: a type starts where the record name changes
+// and is not named again after its rows; -1 when one is.
+constexpr int record_type_count() {
+  int count = 0;
+  for (int i = 0; i < RUX_KERNEL_COUNT; ++i) {
+    if (i > 0 && same_name(kRecordNames[i], kRecordNames[i - 1])) continue;
+    for (int j = 0; j < i; ++j) {
+      if (same_name(kRecordNames[i], kRecordNames[j])) return -1;
+    }
+    ++count;
+  }
+  return count;
+}
+static_assert(record_type_count() == RUX_KERNEL_RECORD_TYPE_COUNT,
+              "RUX_KERNEL_RECORD_TYPE_COUNT is the kernel table's, whose rows of one record type stand together");
 constexpr IdentifierLookup<1024> kSlots(kUuids, RUX_KERNEL_COUNT);
 static_assert(kSlots.finds_each_at_its_index(kUuids, RUX_KERNEL_COUNT), "distinct identifiers");
 
@@ -46,7 +81,7 @@ constexpr uint32_t total_size() {
   return sum;
 }
 // The handle's work buffer holds exactly one record of every kernel.
-static_assert(total_size() == 10300720u, "layout of all kernel records must be 10300720 bytes");
+static_assert(total_size() == RUX_FULL_OUTPUT_SIZE, "RUX_FULL_OUTPUT_SIZE is the size of all kernel records");
 
 }  // namespace
 

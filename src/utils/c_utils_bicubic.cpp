@@ -52,8 +52,8 @@ void pad_plane(const T* src, float* padded, uint32_t width, uint32_t height, flo
 
 // Catmull-Rom through p0..p3 at t: p1 + t/2 ((p2 - p0) + t (2p0 - 5p1 + 4p2 - p3) + t^2 (3 (p1 - p2) + p3 - p0)).
 inline float catmull_rom(float p0, float p1, float p2, float p3, float t) {
-  return p1 + t / 2.0f * ((p2 - p0) + t * (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) +
-                          t * t * (3.0f * (p1 - p2) + p3 - p0));
+  return p1 +
+         t / 2.0f * ((p2 - p0) + t * (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) + t * t * (3.0f * (p1 - p2) + p3 - p0));
 }
 
 // The same interpolator as a cubic in t: c0 + c1 t + c2 t^2 + c3 t^3.
@@ -69,7 +69,7 @@ inline void catmull_rom_coefficients(float p0, float p1, float p2, float p3, flo
 void patch_coefficients(const float* corner, std::size_t stride, float a[16]) {
   float rows[16];  // per neighbourhood row: the cubic in fx
   for (int r = 0; r < 4; ++r) {
-    const float* p = corner + r * stride;
+    const float* p = corner + static_cast<std::size_t>(r) * stride;
     catmull_rom_coefficients(p[0], p[1], p[2], p[3], &rows[r * 4]);
   }
   for (int j = 0; j < 4; ++j) {
@@ -105,8 +105,8 @@ inline float hold_upscaled(float v) {
 }
 
 template <typename T>
-int32_t bicubic_upscale_to_float(const T* const* src_planes, float* const* dst_planes, uint32_t src_w,
-                                 uint32_t src_h, uint32_t dst_w, uint32_t dst_h, uint32_t planes) {
+int32_t bicubic_upscale_to_float(const T* const* src_planes, float* const* dst_planes, uint32_t src_w, uint32_t src_h,
+                                 uint32_t dst_w, uint32_t dst_h, uint32_t planes) {
   src_w &= 0xFFFFu;
   src_h &= 0xFFFFu;
   dst_w &= 0xFFFFu;
@@ -186,7 +186,7 @@ int32_t bicubic_resize_to_u16(uint32_t src_h, uint32_t src_w, uint16_t* dst, uin
       const uint32_t cx = cell_of(x, src_w, &fx);
       float neighbourhood[16];
       for (int r = 0; r < 4; ++r) {
-        const float* line = padded.get() + (cy + r) * stride + cx;
+        const float* line = padded.get() + (cy + static_cast<uint32_t>(r)) * stride + cx;
         for (int c = 0; c < 4; ++c) neighbourhood[r * 4 + c] = line[c];
       }
       dst[static_cast<std::size_t>(Y) * dst_w + X] = static_cast<uint16_t>(catmull_rom_4x4(neighbourhood, fy, fx));
@@ -215,28 +215,27 @@ int32_t catmull_rom_4x4(const float neighbourhood[16], float fy, float fx) {
 using rux_c_utils::kStatusBadArgument;
 
 extern "C" int32_t image_bicubic_upscale_uint8_to_float(const uint8_t* const* src_planes, float* const* dst_planes,
-                                                        uint32_t src_w, uint32_t src_h, uint32_t dst_w,
-                                                        uint32_t dst_h, uint32_t planes) {
+                                                        uint32_t src_w, uint32_t src_h, uint32_t dst_w, uint32_t dst_h,
+                                                        uint32_t planes) {
   return rux_c_utils::bicubic_upscale_to_float(src_planes, dst_planes, src_w, src_h, dst_w, dst_h, planes);
 }
 
-extern "C" int32_t image_bicubic_upscale_uint16_to_float(const uint16_t* const* src_planes,
-                                                         float* const* dst_planes, uint32_t src_w, uint32_t src_h,
-                                                         uint32_t dst_w, uint32_t dst_h, uint32_t planes) {
+extern "C" int32_t image_bicubic_upscale_uint16_to_float(const uint16_t* const* src_planes, float* const* dst_planes,
+                                                         uint32_t src_w, uint32_t src_h, uint32_t dst_w, uint32_t dst_h,
+                                                         uint32_t planes) {
   return rux_c_utils::bicubic_upscale_to_float(src_planes, dst_planes, src_w, src_h, dst_w, dst_h, planes);
 }
 
 extern "C" int32_t bicubic_resize_32f_to_u16p10(const float* src, uint32_t src_h, uint32_t src_w, uint16_t* dst,
                                                 uint32_t dst_h, uint32_t dst_w) {
   if (!src) return kStatusBadArgument;
-  return rux_c_utils::bicubic_resize_to_u16(src_h, src_w, dst, dst_h, dst_w,
-                                            [src](float* padded, uint32_t w, uint32_t h) {
-                                              rux_c_utils::pad_plane(src, padded, w, h, 1.0f);
-                                            });
+  return rux_c_utils::bicubic_resize_to_u16(
+      src_h, src_w, dst, dst_h, dst_w,
+      [src](float* padded, uint32_t w, uint32_t h) { rux_c_utils::pad_plane(src, padded, w, h, 1.0f); });
 }
 
-extern "C" int32_t bicubic_resize_u16_to_u16(const uint16_t* src, uint32_t src_h, uint32_t src_w,
-                                             uint32_t frac_bits, uint16_t* dst, uint32_t dst_h, uint32_t dst_w) {
+extern "C" int32_t bicubic_resize_u16_to_u16(const uint16_t* src, uint32_t src_h, uint32_t src_w, uint32_t frac_bits,
+                                             uint16_t* dst, uint32_t dst_h, uint32_t dst_w) {
   if (!src) return kStatusBadArgument;
   return rux_c_utils::bicubic_resize_to_u16(src_h, src_w, dst, dst_h, dst_w,
                                             [src, frac_bits](float* padded, uint32_t w, uint32_t h) {

@@ -39,8 +39,8 @@ struct Window {
 };
 
 // Builds the window; false when it is empty or its grid has more points than the matrices hold.
-bool make_window(uint32_t grid_rows, uint32_t grid_cols, uint32_t row_margin, uint32_t col_margin,
-                 int32_t grid_points, Window* window) {
+bool make_window(uint32_t grid_rows, uint32_t grid_cols, uint32_t row_margin, uint32_t col_margin, int32_t grid_points,
+                 Window* window) {
   grid_rows &= 0xFFFFu;
   grid_cols &= 0xFFFFu;
   row_margin &= 0xFFFFu;
@@ -79,9 +79,8 @@ int32_t multiply(const float* A, int32_t a_row_stride, int32_t a_col_stride, int
 
 // y = A x with the sum over k running over `inner`; vector element k lies at base + k * stride bytes.
 template <typename Inner>
-int32_t multiply_vector(const float* A, int32_t a_row_stride, int32_t a_col_stride, int32_t a_rows,
-                        const float* x, int32_t x_stride, float* y, int32_t y_stride, uint32_t inner_count,
-                        Inner inner) {
+int32_t multiply_vector(const float* A, int32_t a_row_stride, int32_t a_col_stride, int32_t a_rows, const float* x,
+                        int32_t x_stride, float* y, int32_t y_stride, uint32_t inner_count, Inner inner) {
   if (a_rows <= 0) return kStatusOk;
   if (!y || (inner_count > 0 && (!A || !x))) return kStatusBadArgument;
   for (int32_t i = 0; i < a_rows; ++i) {
@@ -168,9 +167,8 @@ int32_t decompose(float* A, float* AT, float* lu, int32_t* perm, uint32_t grid_w
 
 }  // namespace
 
-extern "C" int32_t transpose_m(const void* src, int32_t src_outer_stride, int32_t src_inner_stride,
-                               int32_t inner_count, int32_t outer_count, void* dst, int32_t dst_inner_stride,
-                               int32_t dst_outer_stride) {
+extern "C" int32_t transpose_m(const void* src, int32_t src_outer_stride, int32_t src_inner_stride, int32_t inner_count,
+                               int32_t outer_count, void* dst, int32_t dst_inner_stride, int32_t dst_outer_stride) {
   if (inner_count <= 0 || outer_count <= 0) return kStatusOk;
   if (!src || !dst) return kStatusBadArgument;
   const char* from = static_cast<const char*>(src);
@@ -184,9 +182,9 @@ extern "C" int32_t transpose_m(const void* src, int32_t src_outer_stride, int32_
   return kStatusOk;
 }
 
-extern "C" int32_t mul_mm(const float* A, int32_t a_row_stride, int32_t a_col_stride, int32_t a_cols,
-                          int32_t a_rows, const float* B, int32_t b_row_stride, int32_t b_col_stride, int32_t b_cols,
-                          int32_t b_rows, float* C, int32_t c_row_stride, int32_t c_col_stride) {
+extern "C" int32_t mul_mm(const float* A, int32_t a_row_stride, int32_t a_col_stride, int32_t a_cols, int32_t a_rows,
+                          const float* B, int32_t b_row_stride, int32_t b_col_stride, int32_t b_cols, int32_t b_rows,
+                          float* C, int32_t c_row_stride, int32_t c_col_stride) {
   if (a_cols != b_rows) return kStatusBadArgument;
   return multiply(A, a_row_stride, a_col_stride, a_rows, B, b_row_stride, b_col_stride, b_cols, C, c_row_stride,
                   c_col_stride, positive_or_zero(a_cols), [](uint32_t k) { return static_cast<int64_t>(k); });
@@ -203,9 +201,8 @@ extern "C" int32_t mul_mm_lsc(const float* A, int32_t a_row_stride, int32_t a_co
                   c_col_stride, window.points, [&window](uint32_t k) { return window.grid_point(k); });
 }
 
-extern "C" int32_t mul_mv(const float* A, int32_t a_row_stride, int32_t a_col_stride, int32_t a_cols,
-                          int32_t a_rows, const float* x, int32_t x_stride, int32_t x_len, float* y,
-                          int32_t y_stride) {
+extern "C" int32_t mul_mv(const float* A, int32_t a_row_stride, int32_t a_col_stride, int32_t a_cols, int32_t a_rows,
+                          const float* x, int32_t x_stride, int32_t x_len, float* y, int32_t y_stride) {
   if (a_cols != x_len) return kStatusBadArgument;
   return multiply_vector(A, a_row_stride, a_col_stride, a_rows, x, x_stride, y, y_stride, positive_or_zero(a_cols),
                          [](uint32_t k) { return static_cast<int64_t>(k); });
@@ -232,11 +229,13 @@ extern "C" int32_t lu_decomposition_m(const float* src, int32_t src_row_stride, 
   auto W = [&work, size](std::size_t r, std::size_t c) -> float& { return work[r * size + c]; };
   if (src) {
     for (std::size_t r = 0; r < size; ++r) {
-      for (std::size_t c = 0; c < size; ++c) W(r, c) = *at(src, src_row_stride, src_col_stride, r, c);
+      for (std::size_t c = 0; c < size; ++c) {
+        W(r, c) = *at(src, src_row_stride, src_col_stride, static_cast<int64_t>(r), static_cast<int64_t>(c));
+      }
     }
   }
-  auto LU = [lu, lu_row_stride, lu_col_stride](int64_t r, int64_t c) -> float& {
-    return *at(lu, lu_row_stride, lu_col_stride, r, c);
+  auto LU = [lu, lu_row_stride, lu_col_stride](std::size_t r, std::size_t c) -> float& {
+    return *at(lu, lu_row_stride, lu_col_stride, static_cast<int64_t>(r), static_cast<int64_t>(c));
   };
   for (std::size_t k = 0; k + 1 < size; ++k) {
     LU(k, k) = W(k, k);
@@ -247,7 +246,7 @@ extern "C" int32_t lu_decomposition_m(const float* src, int32_t src_row_stride, 
     }
     perm[k] = static_cast<int32_t>(k);
   }
-  LU(n - 1, n - 1) = W(size - 1, size - 1);
+  LU(size - 1, size - 1) = W(size - 1, size - 1);
   perm[n - 1] = n - 1;
   return kStatusOk;
 }
@@ -257,8 +256,8 @@ extern "C" int32_t lu_decomposition(float* A, float* AT, float* lu, int32_t* per
   return decompose(A, AT, lu, perm, grid_w, grid_h, n_coef, false, 0, 0);
 }
 
-extern "C" int32_t lu_decomposition_lsc(float* A, float* AT, float* lu, int32_t* perm, uint32_t grid_w,
-                                        uint32_t grid_h, uint32_t n_coef, uint32_t row_margin, uint32_t col_margin) {
+extern "C" int32_t lu_decomposition_lsc(float* A, float* AT, float* lu, int32_t* perm, uint32_t grid_w, uint32_t grid_h,
+                                        uint32_t n_coef, uint32_t row_margin, uint32_t col_margin) {
   return decompose(A, AT, lu, perm, grid_w, grid_h, n_coef, true, row_margin, col_margin);
 }
 
@@ -286,10 +285,9 @@ extern "C" int32_t lsc_polynomial_upscale_float(const float* AT, const float* lu
 
   for (int ch = 0; ch < 4; ++ch) {
     if (!data[ch] || (write_output && out_h > 0 && out_w > 0 && !out[ch])) return kStatusFailedStep;
-    const int32_t status =
-        use_window ? mul_mv_lsc(AT, at_row_bytes, 4, n, k15, data[ch], 4, n, b.get(), 4, grid_h, grid_w, row_margin,
-                                col_margin)
-                   : mul_mv(AT, at_row_bytes, 4, n, k15, data[ch], 4, n, b.get(), 4);
+    const int32_t status = use_window ? mul_mv_lsc(AT, at_row_bytes, 4, n, k15, data[ch], 4, n, b.get(), 4, grid_h,
+                                                   grid_w, row_margin, col_margin)
+                                      : mul_mv(AT, at_row_bytes, 4, n, k15, data[ch], 4, n, b.get(), 4);
     if (status != kStatusOk) return kStatusFailedStep;
 
     // Normal equations with the stored factors: L z = b (unit lower), then U c = z.
@@ -301,9 +299,9 @@ extern "C" int32_t lsc_polynomial_upscale_float(const float* AT, const float* lu
       for (uint32_t k = 0; k < r; ++k) sum += LU(r, k) * z[k];
       z[r] = b[r] - sum;
     }
-    for (int32_t r = k15 - 1; r >= 0; --r) {
+    for (uint32_t r = kCoefficients; r-- > 0;) {
       float sum = 0.0f;
-      for (uint32_t k = static_cast<uint32_t>(r) + 1; k < kCoefficients; ++k) sum += LU(r, k) * c[k];
+      for (uint32_t k = r + 1; k < kCoefficients; ++k) sum += LU(r, k) * c[k];
       c[r] = (z[r] - sum) / LU(r, r);
     }
 

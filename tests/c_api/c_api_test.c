@@ -35,7 +35,7 @@ int main(void) {
   EXPECT(handle != NULL);
   if (handle == NULL) return 1;
 
-  EXPECT(jeb_rux_get_output_size(NULL) == 10300720u);
+  EXPECT(jeb_rux_get_output_size(NULL) == RUX_FULL_OUTPUT_SIZE);
 
   jeb_isp_vmo_run_kernels entry;
   memset(&entry, 0, sizeof entry);

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "layout/kernel_id.h"
 #include "dispatch/kernel_record_table.h"
+#include "layout/kernel_id.h"
 #include "layout/kernel_records.h"
 #include "layout/kernel_slots.h"
 #include "layout/kernel_table.h"
@@ -16,6 +16,7 @@
 #include "rux/kernels/io_kernels.h"
 #include "rux/records/isp_records.h"
 #include "rux/rux_frame.h"
+#include "rux/rux_layout.h"
 #include "rux/rux_output.h"
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
@@ -120,8 +121,9 @@ TEST(Dispatch, InputsAreFetchedByTheirDeclaredType) {
             &s->algo_record_defaults.dol_1_0);
 }
 
-// The lists come from the compute-function declarations; the table is the kernel-to-record table
-// those declarations were written from. Every identifier must get its kernel's row.
+// The lists are derived from the compute-function declarations; kKernelRecordTable is the reference
+// list of tuning records per kernel they are checked against. Every identifier must get its
+// kernel's row.
 TEST(Dispatch, EveryKernelsRecordListIsTheTablesRow) {
   struct Slot {
     jeb_rux_uuid uuid;
@@ -142,7 +144,7 @@ TEST(Dispatch, EveryKernelsRecordListIsTheTablesRow) {
     ASSERT_EQ(ispIdToAlgoStructs(slot.uuid, listed), JEB_ERR_NONE);
     EXPECT_EQ(listed, std::vector<rux::jeb_rux_algo_uuid>(row->records, row->records + row->count)) << slot.kernel;
   }
-  EXPECT_EQ(kernels_seen.size(), 277u);
+  EXPECT_EQ(kernels_seen.size(), static_cast<std::size_t>(RUX_KERNEL_RECORD_TYPE_COUNT));
 }
 
 TEST(Dispatch, RecordListsOfSharedAndUnknownIdentifiers) {
@@ -161,7 +163,7 @@ TEST(Dispatch, RecordListsOfSharedAndUnknownIdentifiers) {
 TEST(ComputeEverything, StopsAtTheFirstFailureWithOne) {
   rux_test::LogCapture log;
   auto s = rux_test::make_structure();
-  std::vector<char> buffer(10300720);
+  std::vector<char> buffer(RUX_FULL_OUTPUT_SIZE);
   char* cursor = buffer.data();
   jeb_rux_init_reserve_memory_autogen(s.get(), cursor);
   // Without run-kernel entries the first kernel of the layout order (acm_1_1) bypasses itself and

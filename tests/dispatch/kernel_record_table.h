@@ -1,5 +1,5 @@
-// The tuning records each kernel takes, in parameter order, as the kernel-to-record table gives
-// them: the reference the lists derived from the compute-function declarations are held to.
+// The reference list of tuning records per kernel, in parameter order, that the lists derived from
+// the compute-function declarations are checked against.
 #pragma once
 
 #include "rux/records/algo_registry.h"

@@ -4,13 +4,14 @@
 #include <memory>
 #include <vector>
 
-#include "run/input_subset.h"
-#include "layout/kernel_id.h"
-#include "layout/kernel_slots.h"
-#include "run/record_mapping.h"
 #include "callbacks/rux_holders.h"
 #include "fuzz/fuzz_session.h"
+#include "layout/kernel_id.h"
+#include "layout/kernel_slots.h"
+#include "run/input_subset.h"
+#include "run/record_mapping.h"
 #include "rux/rux.h"
+#include "rux/rux_layout.h"
 #include "rux/rux_structure.h"
 
 namespace rux_fuzz {
@@ -67,7 +68,7 @@ int whole_run(const uint8_t* data, std::size_t size) {
     std::memset(&e, 0, sizeof e);
     const uint16_t pick = in.u16();
     // Mostly known identifiers, sometimes anything.
-    e.kernel_uuid = (pick & 0x8000) != 0 ? pick : rux::kernel_uuid_at(pick % 381);
+    e.kernel_uuid = (pick & 0x8000) != 0 ? pick : rux::kernel_uuid_at(pick % RUX_KERNEL_IDENTIFIER_COUNT);
     e.enable = static_cast<int8_t>(in.u8()) % 4;
     const uint8_t flags = in.u8();
     if (flags & 1) e.resolution_info = &resolution;
@@ -117,7 +118,5 @@ int whole_run(const uint8_t* data, std::size_t size) {
 
 #ifdef RUX_LIBFUZZER
 // One program per target: RUX_FUZZ_TARGET picks which entry point the fuzzer drives.
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-  return RUX_FUZZ_TARGET(data, size);
-}
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) { return RUX_FUZZ_TARGET(data, size); }
 #endif

@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "layout/kernel_id.h"
 #include "kernel_class/quz_vector.h"
 #include "kernel_class/rux_kernel_class.h"
+#include "layout/kernel_id.h"
 #include "platform/platform.h"
 #include "rux/records/isp_records.h"
 #include "support/frame_builders.h"
@@ -27,7 +27,6 @@ using Base = rux::RuxKernelClass<class RuxKernel_fixture, FixtureOutput, Fixture
 
 class RuxKernel_fixture : public Base {
  public:
-  static constexpr const char* kClassName = "RuxKernel_fixture";
   static std::vector<int>* trace;
   static int32_t main_result;
 

@@ -6,6 +6,7 @@
 #include "layout/kernel_id.h"
 #include "layout/kernel_slots.h"
 #include "rux/rux_frame.h"
+#include "rux/rux_layout.h"
 #include "rux/rux_output.h"
 #include "rux/rux_structure.h"
 
@@ -23,7 +24,7 @@ struct Layout {
 };
 
 TEST(OutputLayout, RecordSizesComeFromTheTable) {
-  EXPECT_EQ(jeb_rux_init_compute_size_autogen(), 10300720);
+  EXPECT_EQ(jeb_rux_init_compute_size_autogen(), static_cast<int32_t>(RUX_FULL_OUTPUT_SIZE));
   struct Case {
     jeb_rux_uuid uuid;
     int32_t size;
@@ -45,10 +46,10 @@ TEST(OutputLayout, RecordSizesComeFromTheTable) {
 }
 
 TEST(OutputLayout, ReservingEverythingFillsTheWorkBufferSize) {
-  Layout l(10300720);
+  Layout l(RUX_FULL_OUTPUT_SIZE);
   char* cursor = l.buffer.data();
   jeb_rux_init_reserve_memory_autogen(l.structure.get(), cursor);
-  EXPECT_EQ(cursor - l.buffer.data(), 10300720);
+  EXPECT_EQ(cursor - l.buffer.data(), static_cast<std::ptrdiff_t>(RUX_FULL_OUTPUT_SIZE));
   EXPECT_EQ(l.header_at(0).kernel_uuid, 13026u);
   EXPECT_EQ(l.header_at(0).record_size, 2232u);
   EXPECT_EQ(l.header_at(0).updated, 1);

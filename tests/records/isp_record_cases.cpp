@@ -25,20 +25,21 @@ constexpr bool IsKeep(const char* cell) {
 constexpr ElementKind KindOf(const int32_t*) { return ElementKind::kInt32; }
 constexpr ElementKind KindOf(const uint32_t*) { return ElementKind::kUint32; }
 constexpr ElementKind KindOf(const uint16_t*) { return ElementKind::kUint16; }
-constexpr ElementKind KindOf(const float*) { return ElementKind::kFloat; }
+// No kernel record has float fields today; a float row would use this.
+[[maybe_unused]] constexpr ElementKind KindOf(const float*) { return ElementKind::kFloat; }
 
 // Row macros of the field lists. A bound goes through the element type as the checks convert it.
-#define FIELD_ROW(type, name, count, is_array, min, max, noop)                                          \
-  RecordField{#name,                                                                                    \
-              offsetof(Record, name),                                                                   \
-              sizeof(Record::name),                                                                     \
-              count,                                                                                    \
-              sizeof(type),                                                                             \
-              KindOf(static_cast<const type*>(nullptr)),                                                \
-              is_array,                                                                                 \
-              static_cast<double>(static_cast<type>(min)),                                              \
-              static_cast<double>(static_cast<type>(max)),                                              \
-              noop,                                                                                     \
+#define FIELD_ROW(type, name, count, is_array, min, max, noop) \
+  RecordField{#name,                                           \
+              offsetof(Record, name),                          \
+              sizeof(Record::name),                            \
+              count,                                           \
+              sizeof(type),                                    \
+              KindOf(static_cast<const type*>(nullptr)),       \
+              is_array,                                        \
+              static_cast<double>(static_cast<type>(min)),     \
+              static_cast<double>(static_cast<type>(max)),     \
+              noop,                                            \
               false},
 #define ROW_S(type, name, min, max, def, noop) FIELD_ROW(type, name, 1, false, min, max, !IsKeep(#noop))
 #define ROW_A(type, name, count, min, max, def, noop) FIELD_ROW(type, name, count, true, min, max, !IsKeep(#noop))
@@ -59,6 +60,7 @@ constexpr ElementKind KindOf(const float*) { return ElementKind::kFloat; }
 //                                         no-op fields are the base's unless kSourceNoops says otherwise
 //   PX(kernel, PREFIX, FIELDS)            a record starting with another's list without its no-op
 //                                         cells, then FIELDS; kSourceNoops adds the prefix no-op fields
+// clang-format off
 #define RUX_TEST_ISP_RECORDS(R, AL, AS, PX) \
   R(io_buffer, RUX_ISP_IO_BUFFER_FIELDS)                                                                                              \
   R(io_buffer_1_1, RUX_ISP_IO_BUFFER_1_1_FIELDS)                                                                                      \
@@ -337,28 +339,29 @@ constexpr ElementKind KindOf(const float*) { return ElementKind::kFloat; }
   R(irs_1_0, RUX_ISP_IRS_1_0_FIELDS)                                                                                                  \
   R(pme_1_0, RUX_ISP_PME_1_0_FIELDS)                                                                                                  \
   R(tvs_1_0, RUX_ISP_TVS_1_0_FIELDS)
+// clang-format on
 
 // Adapters of a type's operations to void pointers.
-#define ADAPTERS(kernel)                                                                        \
-  using Record = jeb_rux_isp_##kernel##_t;                                                      \
-  static void SetDefaults(void* r) { set_default_values(static_cast<Record*>(r)); }             \
-  static void SetNoop(void* r) { set_ineffective_values(static_cast<Record*>(r)); }             \
+#define ADAPTERS(kernel)                                                            \
+  using Record = jeb_rux_isp_##kernel##_t;                                          \
+  static void SetDefaults(void* r) { set_default_values(static_cast<Record*>(r)); } \
+  static void SetNoop(void* r) { set_ineffective_values(static_cast<Record*>(r)); } \
   static bool Validate(void* r) { return Validate_##kernel(static_cast<Record*>(r)); }
 
-#define DEFINE_RECORD(kernel, FIELDS)                             \
-  struct Case_##kernel {                                          \
-    ADAPTERS(kernel)                                              \
+#define DEFINE_RECORD(kernel, FIELDS)                                \
+  struct Case_##kernel {                                             \
+    ADAPTERS(kernel)                                                 \
     static constexpr RecordField kFields[] = {FIELDS(ROW_S, ROW_A)}; \
   };
-#define DEFINE_BASE(base)                                                                            \
-  using Base = jeb_rux_isp_##base##_t;                                                               \
-  static void SetBaseDefaults(void* r) { set_default_values(static_cast<Base*>(r)); }                \
+#define DEFINE_BASE(base)                                                             \
+  using Base = jeb_rux_isp_##base##_t;                                                \
+  static void SetBaseDefaults(void* r) { set_default_values(static_cast<Base*>(r)); } \
   static bool ValidateBase(void* r) { return Validate_##base(static_cast<Base*>(r)); }
-#define DEFINE_ALIAS(alias, base, BASE_FIELDS, VALUES)                                \
-  struct Case_##alias {                                                               \
-    ADAPTERS(alias)                                                                   \
-    DEFINE_BASE(base)                                                                 \
-    static constexpr RecordField kFields[] = {BASE_FIELDS(ROW_S, ROW_A)};             \
+#define DEFINE_ALIAS(alias, base, BASE_FIELDS, VALUES)                                     \
+  struct Case_##alias {                                                                    \
+    ADAPTERS(alias)                                                                        \
+    DEFINE_BASE(base)                                                                      \
+    static constexpr RecordField kFields[] = {BASE_FIELDS(ROW_S, ROW_A)};                  \
     static constexpr ValueRow kValues[] = {VALUES(VALUE) ValueRow{nullptr, false, false}}; \
   };
 #define DEFINE_SOURCE_ALIAS(alias, base, BASE_FIELDS)                     \
@@ -367,9 +370,9 @@ constexpr ElementKind KindOf(const float*) { return ElementKind::kFloat; }
     DEFINE_BASE(base)                                                     \
     static constexpr RecordField kFields[] = {BASE_FIELDS(ROW_S, ROW_A)}; \
   };
-#define DEFINE_PREFIXED(kernel, PREFIX, FIELDS)                                                      \
-  struct Case_##kernel {                                                                             \
-    ADAPTERS(kernel)                                                                                 \
+#define DEFINE_PREFIXED(kernel, PREFIX, FIELDS)                                                                 \
+  struct Case_##kernel {                                                                                        \
+    ADAPTERS(kernel)                                                                                            \
     static constexpr RecordField kFields[] = {RUX_REC_WITHOUT_NOOP(PREFIX, ROW_S, ROW_A) FIELDS(ROW_S, ROW_A)}; \
   };
 RUX_TEST_ISP_RECORDS(DEFINE_RECORD, DEFINE_ALIAS, DEFINE_SOURCE_ALIAS, DEFINE_PREFIXED)
@@ -412,9 +415,16 @@ RecordField* FieldNamed(IspRecordCase& out, const char* name) {
 }
 
 IspRecordCase MakeCase(const CaseParts& parts) {
-  IspRecordCase out{parts.name,          parts.base,          parts.size,           parts.set_defaults,
-                    parts.set_noop,      parts.validate,      parts.set_base_defaults, parts.validate_base,
-                    parts.values != nullptr, {parts.fields, parts.fields + parts.field_count}};
+  IspRecordCase out{parts.name,
+                    parts.base,
+                    parts.size,
+                    parts.set_defaults,
+                    parts.set_noop,
+                    parts.validate,
+                    parts.set_base_defaults,
+                    parts.validate_base,
+                    parts.values != nullptr,
+                    {parts.fields, parts.fields + parts.field_count}};
   if (parts.values != nullptr) {
     // The alias's no-op writer writes exactly the no-op cells of its value list.
     for (auto& field : out.fields) field.noop = false;
@@ -439,10 +449,18 @@ constexpr std::size_t CountOf(const RecordField (&)[N]) {
   return N;
 }
 
-#define PARTS(kernel, base_name, set_base_defaults, validate_base, values)                                    \
-  CaseParts{#kernel, base_name, sizeof(Case_##kernel::Record), &Case_##kernel::SetDefaults,                   \
-            &Case_##kernel::SetNoop, &Case_##kernel::Validate, set_base_defaults, validate_base,              \
-            Case_##kernel::kFields, CountOf(Case_##kernel::kFields), values},
+#define PARTS(kernel, base_name, set_base_defaults, validate_base, values) \
+  CaseParts{#kernel,                                                       \
+            base_name,                                                     \
+            sizeof(Case_##kernel::Record),                                 \
+            &Case_##kernel::SetDefaults,                                   \
+            &Case_##kernel::SetNoop,                                       \
+            &Case_##kernel::Validate,                                      \
+            set_base_defaults,                                             \
+            validate_base,                                                 \
+            Case_##kernel::kFields,                                        \
+            CountOf(Case_##kernel::kFields),                               \
+            values},
 #define PARTS_RECORD(kernel, FIELDS) PARTS(kernel, nullptr, nullptr, nullptr, nullptr)
 #define PARTS_ALIAS(alias, base, BASE_FIELDS, VALUES) \
   PARTS(alias, #base, &Case_##alias::SetBaseDefaults, &Case_##alias::ValidateBase, Case_##alias::kValues)

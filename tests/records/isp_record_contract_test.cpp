@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "isp_record_cases.h"
+#include "rux/rux_layout.h"
 #include "support/log_capture.h"
 #include "support/untouched.h"
 
@@ -21,10 +22,10 @@ namespace {
 
 // The types whose no-op values, written over their defaults, include values outside the ranges.
 const std::set<std::string> kNoopOutsideTheRanges = {
-    "burst_isp",   "hdrstats_1",     "gdc5",           "dol_2_0",         "hdr_stitch_1w", "dol_mapper",
-    "nv12reader",  "nv12writer",     "ofa_2_dp",       "ofa_2_mp",        "ofa_2_ppp",     "drc_1",
-    "gammastar_1", "dvsstatistics_2", "vmo_dvsstatistics", "irs_1_0",     "pme_1_0",       "rgb_ir_2_1",
-    "rgb_ir_2_1_bbb", "gltm_1_0",    "vmo_tnr5v1",     "tnr7_cme_1_0"};
+    "burst_isp",         "hdrstats_1", "gdc5",     "dol_2_0",    "hdr_stitch_1w",  "dol_mapper",  "nv12reader",
+    "nv12writer",        "ofa_2_dp",   "ofa_2_mp", "ofa_2_ppp",  "drc_1",          "gammastar_1", "dvsstatistics_2",
+    "vmo_dvsstatistics", "irs_1_0",    "pme_1_0",  "rgb_ir_2_1", "rgb_ir_2_1_bbb", "gltm_1_0",    "vmo_tnr5v1",
+    "tnr7_cme_1_0"};
 
 using Bytes = std::vector<unsigned char>;
 
@@ -100,7 +101,7 @@ double Highest(ElementKind kind) {
 double Beyond(ElementKind kind, double bound, int direction) {
   if (kind == ElementKind::kFloat) {
     return std::nextafter(static_cast<float>(bound), direction > 0 ? std::numeric_limits<float>::infinity()
-                                                                    : -std::numeric_limits<float>::infinity());
+                                                                   : -std::numeric_limits<float>::infinity());
   }
   return bound + direction;
 }
@@ -199,12 +200,14 @@ std::vector<const IspRecordCase*> AliasCases() {
 
 // --- every type ---------------------------------------------------------------------------------
 
-// The table covers the 277 record types of the headers, 76 of them aliases, each once.
+// The table covers the record types of the headers (the kernel table's RUX_KERNEL_RECORD_TYPE_COUNT),
+// 76 of them aliases, each once.
 TEST(IspRecordTypes, EveryTypeIsACaseOnce) {
-  EXPECT_EQ(IspRecordCases().size(), 277u);
+  EXPECT_EQ(IspRecordCases().size(), static_cast<std::size_t>(RUX_KERNEL_RECORD_TYPE_COUNT));
   EXPECT_EQ(AliasCases().size(), 76u);
   std::set<std::string> names;
-  for (const auto& record_case : IspRecordCases()) EXPECT_TRUE(names.insert(record_case.name).second) << record_case.name;
+  for (const auto& record_case : IspRecordCases())
+    EXPECT_TRUE(names.insert(record_case.name).second) << record_case.name;
   for (const std::string& name : kNoopOutsideTheRanges) EXPECT_EQ(names.count(name), 1u) << name;
 }
 

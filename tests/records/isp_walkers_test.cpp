@@ -8,6 +8,7 @@
 #include "layout/kernel_id.h"
 #include "layout/kernel_slots.h"
 #include "rux/records/isp_records.h"
+#include "rux/rux_layout.h"
 #include "rux/rux_output.h"
 #include "rux/rux_structure.h"
 #include "support/untouched.h"
@@ -27,7 +28,7 @@ class Walkers : public ::testing::Test {
     return static_cast<Record*>(structure->isp_output_slots[rux::kernel_slot(uuid)]);
   }
   std::unique_ptr<jeb_rux_structure> structure = std::make_unique<jeb_rux_structure>();
-  std::vector<char> buffer = std::vector<char>(10300720, 0);
+  std::vector<char> buffer = std::vector<char>(RUX_FULL_OUTPUT_SIZE, 0);
 };
 
 TEST_F(Walkers, DefaultsValidateUnchanged) {

@@ -4,6 +4,7 @@
 
 #include "layout/kernel_id.h"
 #include "run/rux_handle.h"
+#include "rux/rux_layout.h"
 #include "support/frame_builders.h"
 
 namespace {
@@ -14,7 +15,7 @@ TEST(Handle, CreationLeavesAFreshStructure) {
   jeb_rux_handle* handle = jeb_rux_init();
   ASSERT_NE(handle, nullptr);
   const jeb_rux_structure* s = handle->structure;
-  EXPECT_EQ(s->work_buffer_size, 10300720);
+  EXPECT_EQ(s->work_buffer_size, static_cast<int32_t>(RUX_FULL_OUTPUT_SIZE));
   ASSERT_NE(s->work_buffer, nullptr);
   bool all_zero = true;
   for (int32_t i = 0; i < s->work_buffer_size; i += 4099) all_zero = all_zero && s->work_buffer[i] == 0;
@@ -23,7 +24,7 @@ TEST(Handle, CreationLeavesAFreshStructure) {
   for (const void* slot : s->isp_output_slots) EXPECT_EQ(slot, nullptr);
   const void* const* results = reinterpret_cast<const void* const*>(&s->direct_results);
   for (int i = 0; i < jeb_rux_direct_results_count; ++i) EXPECT_EQ(results[i], nullptr);
-  // The defaults are written: wb gains default to 1.0, the dpc bypass to its catalogue value.
+  // The defaults are written: the wb gains default to 1.0.
   EXPECT_EQ(s->algo_record_defaults.wb_gains.gr, 1.0f);
   // The input holder holds the lateral chromatic aberration tuning default.
   const void* lca = nullptr;
@@ -46,7 +47,7 @@ TEST(Handle, EveryFailedAllocationGivesNullAndFreesTheRest) {
 }
 
 TEST(Handle, OutputSizeCountsEveryEntry) {
-  EXPECT_EQ(jeb_rux_get_output_size(nullptr), 10300720u);
+  EXPECT_EQ(jeb_rux_get_output_size(nullptr), RUX_FULL_OUTPUT_SIZE);
   struct Case {
     std::vector<jeb_rux_uuid> kernels;
     uint32_t expected;

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "layout/kernel_id.h"
-#include "run/rux_handle.h"
 #include "platform/platform.h"
 #include "platform/vuq.h"
+#include "run/rux_handle.h"
 #include "rux/records/algo_records.h"
 #include "rux/records/algo_registry.h"
 #include "rux/records/isp_records.h"
@@ -20,7 +20,6 @@
 namespace {
 
 namespace id = rux::kernel_id;
-
 
 class Run : public ::testing::Test {
  protected:
@@ -277,7 +276,7 @@ TEST_F(Run, WithoutAGroupEveryRecordIsLaidOut) {
   jeb_binary_data out{};
   EXPECT_EQ(jeb_rux_run(handle, nullptr, &out, nullptr, nullptr, statuses, &count), JEB_ERR_NONE);
   EXPECT_EQ(out.data, structure().work_buffer);
-  EXPECT_EQ(out.size, 10300720u);
+  EXPECT_EQ(out.size, RUX_FULL_OUTPUT_SIZE);
   EXPECT_EQ(count, 5u);  // untouched
   EXPECT_EQ(reinterpret_cast<const jeb_rux_record_header*>(structure().work_buffer)->kernel_uuid, id::acm_1_1);
 }

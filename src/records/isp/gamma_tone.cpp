@@ -37,7 +37,7 @@ int64_t grid_level(std::size_t i, const int32_t (&start)[N], const int32_t (&bas
   for (std::size_t j = 0; j < N; ++j) {
     if (static_cast<std::size_t>(start[j]) <= i) k = j;
   }
-  return base[k] + (static_cast<int64_t>(i - start[k]) << step[k]);
+  return base[k] + (static_cast<int64_t>(i - static_cast<std::size_t>(start[k])) << step[k]);
 }
 
 // gammatm_v3: entries one above the rounded sRGB curve, as tuned.
