@@ -20,8 +20,9 @@ int32_t jeb_rux_compute_aestatistics_2_0(const jeb_isp_vmo_run_kernels* run_kern
                                          jeb_rux_isp_aestatistics_2_0_t* record) {
   namespace common = rux::aestatistics_2;
   namespace statistics = rux::statistics;
+  const auto statistics_off = [](jeb_rux_isp_aestatistics_2_0_t* r) { r->ae_en = 0; };
   if (statistics::check(record, kFunctionName, statistics::has_frame(run_kernel) && general_data != nullptr,
-                        statistics::kInputsNotAvailable, [](jeb_rux_isp_aestatistics_2_0_t* r) { r->ae_en = 0; }) != 0) {
+                        statistics::kInputsNotAvailable, statistics_off) != 0) {
     return -1;
   }
 

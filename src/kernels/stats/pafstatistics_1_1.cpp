@@ -16,8 +16,9 @@ const quz::vector<RuxKernel_pafstatistics_1_1::callPair, 1> RuxKernel_pafstatist
 int32_t RuxKernel_pafstatistics_1_1::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                            Record* record) {
   const auto* tuning = input<jeb_rux_algo_pafstatistics_1_t>(in);
-  const int32_t status = contract::gate(record, run_kernel != nullptr && tuning != nullptr,
-                                        contract::enabled(run_kernel), contract::WriteDefaults{}, contract::WriteNoop{});
+  const bool inputs_present = run_kernel != nullptr && tuning != nullptr;
+  const int32_t status = contract::gate(record, inputs_present, contract::enabled(run_kernel),
+                                        contract::WriteDefaults{}, contract::WriteNoop{});
   if (status != 0) return status;
   if (run_kernel->resolution_history != nullptr && tuning->skip_horizontal_start % 4 == 0) return 0;
   set_ineffective_values(record);

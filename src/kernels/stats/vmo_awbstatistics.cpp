@@ -3,7 +3,6 @@
 // a failure with the statistics off.
 #include "kernels/stats/awb_statistics_common.h"
 #include "kernels/stats/statistics_shell.h"
-#include "platform/jeb_log.h"
 #include "rux/kernels/stats_kernels.h"
 #include "rux/records/algo/statistics.h"
 #include "rux/records/isp/awb_hdr_stats.h"

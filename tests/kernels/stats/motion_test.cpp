@@ -373,6 +373,27 @@ TEST(GmvStatistics10, FirstFrameFlagLivesInTheObject) {
   EXPECT_EQ(record.is_first_frame, 1);
 }
 
+// The stage driver states the same policy before each stage: a disabled entry turns only the
+// statistics off, and neither stage fails.
+TEST(GmvStatistics10, StageDriverAppliesThePolicyBeforeEachStage) {
+  Frame frame(id::gmv_statistics_1_0, 1920, 1080, 0);
+  auto structure = rux_test::make_structure();
+  *rux_test::slot<GmvTuning>(*structure) = GmvTuning{9, 4, 50, 70};
+  jeb_rux_isp_gmv_statistics_1_0_t record;
+  rux::jeb_rux_gmv_statistics_1_0_output output;
+  output.setOutputDataBuffer(&record);
+  rux::RuxKernel_gmv_statistics_1_0 kernel;
+  for (unsigned int index = 0; index < 2; ++index) {
+    SCOPED_TRACE(index);
+    poison(record);
+    EXPECT_EQ(kernel.wugCompute(&frame.entry, structure.get(), index, &output), 0);
+    EXPECT_EQ(record.gmv_en, 0);
+    EXPECT_EQ(record.is_first_frame, kUntouched);
+    EXPECT_EQ(record.kappa, kUntouched);
+    EXPECT_EQ(record.block_width, kUntouched);
+  }
+}
+
 // calcBlockSize divides in single precision and floors twice.
 TEST(GmvStatistics10, BlockSizeFloorsTwice) {
   struct Case {
