@@ -4,6 +4,7 @@
 // usable, gives the cell weights. The kernel is never bypassed: a disabled entry computes
 // everything with the statistics off.
 #include "kernels/stats/aestatistics_2_common.h"
+#include "kernels/stats/statistics_shell.h"
 #include "rux/kernels/stats_kernels.h"
 #include "platform/jeb_log.h"
 #include "utils/round_and_wrap.h"
@@ -17,14 +18,11 @@ int32_t jeb_rux_compute_aestatistics_2_0(const jeb_isp_vmo_run_kernels* run_kern
                                          const jeb_qov_hist_weight_grid* weight_grid,
                                          const vuq_general_data_t* general_data,
                                          jeb_rux_isp_aestatistics_2_0_t* record) {
-  namespace common = aestatistics_2_common;
-  if (record == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: %s: ERROR, output ptr is not valid!", kFunctionName);
-    return -1;
-  }
-  if (run_kernel == nullptr || run_kernel->resolution_history == nullptr || general_data == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: %s: ERROR, Inputs are not available!", kFunctionName);
-    record->ae_en = 0;
+  namespace common = rux::aestatistics_2;
+  namespace statistics = rux::statistics;
+  const auto statistics_off = [](jeb_rux_isp_aestatistics_2_0_t* r) { r->ae_en = 0; };
+  if (statistics::check(record, kFunctionName, statistics::has_frame(run_kernel) && general_data != nullptr,
+                        statistics::kInputsNotAvailable, statistics_off) != 0) {
     return -1;
   }
 

@@ -5,13 +5,14 @@
 
 #include <cstring>
 
+#include "kernel_class/kernel_class_compute.h"
 #include "platform/jeb_log.h"
 #include "rux/utils/c_utils.h"
 #include "rux/records/isp/exposure_fr_stats.h"
 
 namespace rux {
 
-namespace common = aestatistics_2_common;
+namespace common = aestatistics_2;
 
 const quz::vector<RuxKernel_aestatistics_2_1::callPair, 2> RuxKernel_aestatistics_2_1::mCallPairs = {
     {&RuxKernel_aestatistics_2_1::jeb_wug_compute_aestatistics_2_1_stream_constant, nullptr},
@@ -30,31 +31,17 @@ uint32_t weight_cells(const jeb_qov_hist_weight_grid& weight_grid) {
 
 }  // namespace
 
-int32_t RuxKernel_aestatistics_2_1::validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                                    OutputType* output) {
-  [[maybe_unused]] const auto [weight_grid, general_data] = in;
-  // An output object without a record has nowhere to write either.
-  if (output == nullptr || output->record() == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: aestatistics_2_1: no valid output pointer.");
-    return -1;
-  }
-  jeb_rux_isp_aestatistics_2_1_t* record = output->record();
-  if (run_kernel == nullptr || general_data == nullptr) {
-    set_default_values(record);
-    return 1;
-  }
-  if (run_kernel->enable == 0 || run_kernel->resolution_history == nullptr) {
-    set_ineffective_values(record);
-    return 2;
-  }
-  return 0;
+int32_t RuxKernel_aestatistics_2_1::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
+                                          Record* record) {
+  // Without the frame size the grid is left as disabled.
+  return contract::gate(record, run_kernel != nullptr && input<vuq_general_data_t>(in) != nullptr,
+                        contract::enabled(run_kernel) && run_kernel->resolution_history != nullptr,
+                        contract::WriteDefaults{}, contract::WriteNoop{});
 }
 
 int32_t RuxKernel_aestatistics_2_1::jeb_wug_compute_aestatistics_2_1_stream_constant(
     const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output) {
-  [[maybe_unused]] const auto [weight_grid, general_data] = in;
-  const int32_t valid = validate_params(run_kernel, in, output);
-  if (valid != 0) return valid < 0 ? valid : 0;
+  const auto [weight_grid, general_data] = in;
   jeb_rux_isp_aestatistics_2_1_t* record = output->record();
 
   set_default_values(record);
@@ -100,11 +87,9 @@ int32_t RuxKernel_aestatistics_2_1::jeb_wug_compute_aestatistics_2_1_stream_cons
   return 0;
 }
 
-int32_t RuxKernel_aestatistics_2_1::jeb_wug_compute_aestatistics_2_1(const jeb_isp_vmo_run_kernels* run_kernel,
+int32_t RuxKernel_aestatistics_2_1::jeb_wug_compute_aestatistics_2_1(const jeb_isp_vmo_run_kernels* /*run_kernel*/,
                                                                      const Inputs& in, OutputType* output) {
-  [[maybe_unused]] const auto [weight_grid, general_data] = in;
-  const int32_t valid = validate_params(run_kernel, in, output);
-  if (valid != 0) return valid < 0 ? valid : 0;
+  const auto* weight_grid = input<jeb_qov_hist_weight_grid>(in);
   if (!common::validate_weights_params(weight_grid, common::kMinGridWidth, common::kMaxGridWidth,
                                        common::kMinGridHeight, common::kMaxGridHeight)) {
     return 0;
@@ -144,7 +129,7 @@ int32_t RuxKernel_aestatistics_2_1::calculate_aestatistics_2_1_weights(const jeb
 
 bool RuxKernel_aestatistics_2_1::isChanged_aestatistics_2_1(const jeb_isp_vmo_run_kernels* /*run_kernel*/,
                                                             const Inputs& in) {
-  [[maybe_unused]] const auto [weight_grid, general_data] = in;
+  const auto* weight_grid = input<jeb_qov_hist_weight_grid>(in);
   if (weight_grid == nullptr || weight_grid->weights == nullptr) return false;
   if (weight_grid->grid_width != mGridWidth || weight_grid->grid_height != mGridHeight) return true;
   const uint32_t count = weight_cells(*weight_grid);
@@ -154,20 +139,4 @@ bool RuxKernel_aestatistics_2_1::isChanged_aestatistics_2_1(const jeb_isp_vmo_ru
 
 }  // namespace rux
 
-int32_t jeb_rux_compute_aestatistics_2_1(const jeb_isp_vmo_run_kernels* run_kernel,
-                                         const jeb_qov_hist_weight_grid* weight_grid,
-                                         const vuq_general_data_t* general_data,
-                                         jeb_rux_isp_aestatistics_2_1_t* record) {
-  rux::jeb_rux_aestatistics_2_1_output output;
-  rux::RuxKernel_aestatistics_2_1 kernel;
-  if (record == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: aestatistics_2_1: no valid output pointer.");
-    return -1;
-  }
-  output.setOutputDataBuffer(record);
-  // The two stages in order, called by name.
-  const rux::RuxKernel_aestatistics_2_1::Inputs in{weight_grid, general_data};
-  const int32_t result = kernel.jeb_wug_compute_aestatistics_2_1_stream_constant(run_kernel, in, &output);
-  if (result != 0) return result;
-  return kernel.jeb_wug_compute_aestatistics_2_1(run_kernel, in, &output);
-}
+RUX_KERNEL_CLASS_COMPUTE(aestatistics_2_1, rux::RuxKernel_aestatistics_2_1, 2)

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 
-#include "dispatch/dispatch.h"
 #include "kernel_class/quz_vector.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "kernels/stats/aestatistics_2_common.h"
@@ -20,12 +19,11 @@ class RUX_EXPORT RuxKernel_aestatistics_2_1
     : public RuxKernelClass<RuxKernel_aestatistics_2_1, jeb_rux_aestatistics_2_1_output,
                             decltype(jeb_rux_compute_aestatistics_2_1)> {
  public:
-  static constexpr const char* kClassName = "RuxKernel_aestatistics_2_1";
   static const quz::vector<callPair, 2> mCallPairs;
 
-  // -1 without an output record; 1 after writing the defaults when the entry or the sensor data is
-  // missing; 2 after writing the no-op values when disabled or without resolution history; else 0.
-  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
+  // Computes with the entry and the sensor data present, the kernel enabled and the resolution
+  // history there; otherwise the defaults (entry or sensor data missing) or the no-op values.
+  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record);
 
   int32_t jeb_wug_compute_aestatistics_2_1_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                            OutputType* output);
@@ -38,7 +36,7 @@ class RUX_EXPORT RuxKernel_aestatistics_2_1
   // The statistics grid of the last stream-constant stage and the last weight grid accepted.
   int32_t mGridWidth = 0;
   int32_t mGridHeight = 0;
-  uint8_t mWeights[aestatistics_2_common::kMaxCells] = {};
+  uint8_t mWeights[aestatistics_2::kMaxCells] = {};
 
  private:
   // Spreads the weight grid over the cells (resized to the statistics grid when its size differs)

@@ -5,7 +5,7 @@
 #include "utils/round_and_wrap.h"
 #include "utils/statistics_grid.h"
 
-namespace aestatistics_2_common {
+namespace rux::aestatistics_2 {
 namespace {
 
 // Histogram ids of the 4x4 cell, row by row. Ids 0 to 3 are the positions of a 2x2 Bayer cell
@@ -142,4 +142,4 @@ bool place_aestatistics_grid(const jeb_isp_vmo_run_kernels* entry, const aestati
       y_end, grid.sensor_mode, grid.width_halved, grid.frame_width);
 }
 
-}  // namespace aestatistics_2_common
+}  // namespace rux::aestatistics_2

@@ -10,7 +10,7 @@
 #include "platform/qov.h"
 #include "platform/vuq.h"
 
-namespace aestatistics_2_common {
+namespace rux::aestatistics_2 {
 
 // Histogram id of each position of a 4x4 pixel cell, row by row (pat_00 ... pat_33).
 struct aestatistics_pat {
@@ -116,4 +116,4 @@ void write_pattern(Record* record, const aestatistics_pat& pat) {
   for (int i = 0; i < 16; ++i) *fields[i] = pat.id[i];
 }
 
-}  // namespace aestatistics_2_common
+}  // namespace rux::aestatistics_2

@@ -3,6 +3,7 @@
 // downscaling factor from the frame width and the luminance blending weight from the tuning. The
 // kernel is never bypassed: a disabled entry computes everything with the statistics off.
 #include "kernels/stats/fr_statistics_common.h"
+#include "kernels/stats/statistics_shell.h"
 #include "platform/jeb_log.h"
 #include "rux/kernels/stats_kernels.h"
 #include "rux/records/algo/statistics.h"
@@ -15,14 +16,13 @@ constexpr const char* kFunctionName = "jeb_rux_compute_af_awb_frstatistics_2_0";
 int32_t jeb_rux_compute_af_awb_frstatistics_2_0(const jeb_isp_vmo_run_kernels* run_kernel,
                                                 const rux::jeb_rux_algo_af_y_blending_t* af_y_blending,
                                                 jeb_rux_isp_af_awb_frstatistics_2_0_t* record) {
-  if (record == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: %s: ERROR, output ptr is not valid!", kFunctionName);
-    return -1;
-  }
-  if (run_kernel == nullptr || run_kernel->resolution_history == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: %s: ERROR, kernels are not available!", kFunctionName);
-    record->y_fr_en = 0;
-    record->awb_fr_en = 0;
+  namespace statistics = rux::statistics;
+  const auto statistics_off = [](jeb_rux_isp_af_awb_frstatistics_2_0_t* r) {
+    r->y_fr_en = 0;
+    r->awb_fr_en = 0;
+  };
+  if (statistics::check(record, kFunctionName, statistics::has_frame(run_kernel), statistics::kKernelsNotAvailable,
+                        statistics_off) != 0) {
     return -1;
   }
   jeb_rux_isp_af_awb_frstatistics_2_0_t& r = *record;

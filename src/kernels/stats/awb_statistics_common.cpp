@@ -34,7 +34,7 @@ void jeb_rux_common_calculate_awb_statistics_output_packed_parameter(const vuq_g
 
 }  // namespace rux
 
-namespace awb_statistics_common {
+namespace rux::awb_statistics {
 namespace {
 
 constexpr const char* kGridFunction = "awb_statistics_calc_grid_parameters";
@@ -184,4 +184,4 @@ void log_disabled_or_missing() {
   jeb_log(0, "JEBRUX: ERROR: %s: AWB ERROR: Error in arguments or AWB is disabled", kGridFunction);
 }
 
-}  // namespace awb_statistics_common
+}  // namespace rux::awb_statistics

@@ -24,7 +24,7 @@ void jeb_rux_common_calculate_awb_statistics_output_packed_parameter(const vuq_g
 
 }  // namespace rux
 
-namespace awb_statistics_common {
+namespace rux::awb_statistics {
 
 // The sensor as the statistics block sees it: a private copy of the caller's sensor record (all
 // zero without one) brought to GRBG where the order allows, and the crop offset the colour ids
@@ -115,9 +115,9 @@ int32_t compute_awb_grid(const jeb_isp_vmo_resolution_info& history, const awb_c
   }
   record->*enable = 1;
 
-  aestatistics_2_common::aestatistics_pat pattern;
+  aestatistics_2::aestatistics_pat pattern;
   if (!awb_color_ids(colour, pattern.id)) return -1;
-  aestatistics_2_common::write_pattern(record, pattern);
+  aestatistics_2::write_pattern(record, pattern);
 
   if (!awb_shifts(rule.shifts, grid.block_width, grid.block_height, colour.sensor_mode, pattern.id,
                   record->shftr_val_cx, &record->shftr_sat)) {
@@ -130,4 +130,4 @@ int32_t compute_awb_grid(const jeb_isp_vmo_resolution_info& history, const awb_c
 // The message of a disabled kernel or one without its frame size.
 void log_disabled_or_missing();
 
-}  // namespace awb_statistics_common
+}  // namespace rux::awb_statistics

@@ -3,14 +3,15 @@
 // tuning's largest grid; the colour ids and shifts from the sensor's colour and exposure layout.
 // A disabled kernel is reported as a failure with the statistics off.
 #include "kernels/stats/awb_statistics_common.h"
-#include "platform/jeb_log.h"
+#include "kernels/stats/statistics_shell.h"
 #include "rux/kernels/stats_kernels.h"
 #include "rux/records/algo/statistics.h"
 #include "rux/records/isp/awb_hdr_stats.h"
 
 namespace {
 
-namespace common = awb_statistics_common;
+namespace common = rux::awb_statistics;
+namespace statistics = rux::statistics;
 
 constexpr const char* kFunctionName = "jeb_rux_compute_awbstatistics_2_0";
 constexpr int32_t kMaxGridWidth = 96;
@@ -24,21 +25,18 @@ int32_t jeb_rux_compute_awbstatistics_2_0(const jeb_isp_vmo_run_kernels* run_ker
                                           const vuq_general_data_t* general_data,
                                           const rux::jeb_rux_algo_awb_statistics_parameters_t* parameters,
                                           jeb_rux_isp_awbstatistics_2_0_t* record) {
-  if (record == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: %s: ERROR, output ptr is not valid!", kFunctionName);
-    return -1;
-  }
-  if (run_kernel == nullptr || run_kernel->resolution_history == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: %s: ERROR, Inputs are not available!", kFunctionName);
-    record->awb_en = 0;
+  const auto statistics_off = [](jeb_rux_isp_awbstatistics_2_0_t* r) { r->awb_en = 0; };
+  if (statistics::check(record, kFunctionName, statistics::has_frame(run_kernel), statistics::kInputsNotAvailable,
+                        statistics_off) != 0) {
     return -1;
   }
   const jeb_isp_vmo_resolution_info& history = *run_kernel->resolution_history;
   const common::awb_colour_setup colour = common::make_colour_setup(general_data, &history);
   record->output_packed = colour.packed;
+  // Disabled only after the packed flag is written.
   if (run_kernel->enable == 0) {
     common::log_disabled_or_missing();
-    record->awb_en = 0;
+    statistics_off(record);
     return -1;
   }
 

@@ -3,10 +3,11 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "kernels/stats/statistics_shell.h"
 #include "utils/round_and_wrap.h"
 #include "rux/records/isp/pdaf_motion_stats.h"
 
-namespace dvs_statistics_common {
+namespace rux::dvs_statistics {
 namespace {
 
 // The registers of one level.
@@ -143,7 +144,7 @@ int32_t jeb_rux_compute_dvs_statistics(const jeb_isp_vmo_run_kernels* run_kernel
                                        const level_limits& min_grid_width, const level_limits& min_grid_height,
                                        const level_limits& max_grid_width, const level_limits& max_grid_height,
                                        const level_limits& max_cells, const level_limits& max_block) {
-  if (run_kernel == nullptr || run_kernel->resolution_history == nullptr || record == nullptr) return -1;
+  if (!statistics::has_frame(run_kernel) || record == nullptr) return -1;
   const int32_t width = run_kernel->resolution_history->output_width;
   const int32_t height = run_kernel->resolution_history->output_height;
   if (width == 0 || height == 0) return -1;
@@ -211,4 +212,4 @@ template int32_t jeb_rux_compute_dvs_statistics(const jeb_isp_vmo_run_kernels*, 
 template void clamp_dvs_registers(jeb_rux_isp_vmo_dvsstatistics_t*, const dvs_ranges&);
 template void clamp_dvs_registers(jeb_rux_isp_dvsstatistics_2_t*, const dvs_ranges&);
 
-}  // namespace dvs_statistics_common
+}  // namespace rux::dvs_statistics

@@ -9,7 +9,7 @@
 
 #include "rux/kernels/stats_kernels.h"
 
-namespace dvs_statistics_common {
+namespace rux::dvs_statistics {
 
 // Per-level limits (levels 0, 1, 2) of one generation.
 using level_limits = uint32_t[3];
@@ -62,4 +62,4 @@ int32_t compute_dvs_generation(const jeb_isp_vmo_run_kernels* run_kernel, Record
   return result;
 }
 
-}  // namespace dvs_statistics_common
+}  // namespace rux::dvs_statistics

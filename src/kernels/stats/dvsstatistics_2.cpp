@@ -5,7 +5,7 @@
 #include "rux/records/isp/pdaf_motion_stats.h"
 
 namespace {
-constexpr dvs_statistics_common::dvs_generation kDvs2 = {
+constexpr rux::dvs_statistics::dvs_generation kDvs2 = {
     {1, 1, 1},      {1, 1, 1},      {22, 20, 17}, {16, 16, 16},
     {154, 120, 85}, {254, 128, 64}, {1, {22, 20, 17}, 1, {16, 16, 16}, 16, {254, 128, 64}, 4095}};
 }  // namespace
@@ -13,5 +13,5 @@ constexpr dvs_statistics_common::dvs_generation kDvs2 = {
 int32_t jeb_rux_compute_dvsstatistics_2(const jeb_isp_vmo_run_kernels* run_kernel,
                                         const rux::jeb_rux_algo_vmo_dvs_statistics_t* /*dvs_statistics*/,
                                         jeb_rux_isp_dvsstatistics_2_t* record) {
-  return dvs_statistics_common::compute_dvs_generation(run_kernel, record, kDvs2);
+  return rux::dvs_statistics::compute_dvs_generation(run_kernel, record, kDvs2);
 }

@@ -2,6 +2,7 @@
 // kernel only turns the statistics off and counts as success.
 #include "kernels/stats/fr_grid_1_0.h"
 
+#include "kernel_class/kernel_class_compute.h"
 #include "kernels/stats/fr_statistics_common.h"
 #include "platform/jeb_log.h"
 #include "rux/records/algo/statistics.h"
@@ -18,28 +19,16 @@ namespace {
 constexpr const char* kStreamConstantName = "jeb_wug_compute_fr_grid_1_0_stream_constant";
 }  // namespace
 
-int32_t RuxKernel_fr_grid_1_0::validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                               OutputType* output) {
-  const auto [af_y_blending] = in;
-  if (output == nullptr || output->record() == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: fr_grid_1_0: no valid output pointer.");
-    return -1;
-  }
-  if (run_kernel == nullptr || af_y_blending == nullptr || run_kernel->resolution_history == nullptr) {
-    output->record()->y_fr_en = 0;
-    return 1;
-  }
-  if (run_kernel->enable == 0) {
-    output->record()->y_fr_en = 0;
-    return 2;
-  }
-  return 0;
+int32_t RuxKernel_fr_grid_1_0::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) {
+  const auto statistics_off = [](Record* r) { r->y_fr_en = 0; };
+  return contract::gate(record,
+                        run_kernel != nullptr && input<jeb_rux_algo_af_y_blending_t>(in) != nullptr &&
+                            run_kernel->resolution_history != nullptr,
+                        contract::enabled(run_kernel), statistics_off, statistics_off);
 }
 
 int32_t RuxKernel_fr_grid_1_0::jeb_wug_compute_fr_grid_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
-                                                                           const Inputs& in, OutputType* output) {
-  const int32_t valid = validate_params(run_kernel, in, output);
-  if (valid != 0) return valid < 0 ? valid : 0;
+                                                                           const Inputs& /*in*/, OutputType* output) {
   jeb_rux_isp_fr_grid_1_0_t& r = *output->record();
 
   r.y_fr_en = run_kernel->enable;
@@ -90,11 +79,9 @@ int32_t RuxKernel_fr_grid_1_0::jeb_wug_compute_fr_grid_1_0_stream_constant(const
   return 0;
 }
 
-int32_t RuxKernel_fr_grid_1_0::jeb_wug_compute_fr_grid_1_0(const jeb_isp_vmo_run_kernels* run_kernel,
+int32_t RuxKernel_fr_grid_1_0::jeb_wug_compute_fr_grid_1_0(const jeb_isp_vmo_run_kernels* /*run_kernel*/,
                                                            const Inputs& in, OutputType* output) {
   const auto [af_y_blending] = in;
-  const int32_t valid = validate_params(run_kernel, in, output);
-  if (valid != 0) return valid < 0 ? valid : 0;
   jeb_rux_isp_fr_grid_1_0_t& r = *output->record();
   mBlendingWeight = af_y_blending->af_y_blending_weight;
   r.y00_blending_weight = mBlendingWeight;
@@ -111,8 +98,4 @@ bool RuxKernel_fr_grid_1_0::isChanged_fr_grid_1_0(const jeb_isp_vmo_run_kernels*
 
 }  // namespace rux
 
-int32_t jeb_rux_compute_fr_grid_1_0(const jeb_isp_vmo_run_kernels* run_kernel,
-                                    const rux::jeb_rux_algo_af_y_blending_t* af_y_blending,
-                                    jeb_rux_isp_fr_grid_1_0_t* record) {
-  return rux::RuxKernel_fr_grid_1_0::run_stages("fr_grid_1_0", run_kernel, {af_y_blending}, record);
-}
+RUX_KERNEL_CLASS_COMPUTE(fr_grid_1_0, rux::RuxKernel_fr_grid_1_0, 1)

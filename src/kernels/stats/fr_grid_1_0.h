@@ -6,7 +6,6 @@
 
 #include <cstdint>
 
-#include "dispatch/dispatch.h"
 #include "kernel_class/quz_vector.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "rux/kernels/stats_kernels.h"
@@ -19,13 +18,11 @@ class RUX_EXPORT jeb_rux_fr_grid_1_0_output : public RuxTypedOutput<jeb_rux_isp_
 class RUX_EXPORT RuxKernel_fr_grid_1_0
     : public RuxKernelClass<RuxKernel_fr_grid_1_0, jeb_rux_fr_grid_1_0_output, decltype(jeb_rux_compute_fr_grid_1_0)> {
  public:
-  static constexpr const char* kClassName = "RuxKernel_fr_grid_1_0";
   static const quz::vector<callPair, 2> mCallPairs;
 
-  // -1 without an output record; 1 with the statistics off when the entry, the blending record or
-  // the resolution history is missing; 2 with the statistics off when disabled; else 0. Nothing
-  // else is written on these paths.
-  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
+  // Computes with the entry, the blending record and the resolution history present and the
+  // kernel enabled; otherwise only the statistics are turned off.
+  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record);
   int32_t jeb_wug_compute_fr_grid_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                       OutputType* output);
   int32_t jeb_wug_compute_fr_grid_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);

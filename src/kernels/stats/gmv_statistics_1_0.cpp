@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "kernels/stats/stats_validate.h"
+#include "kernel_class/kernel_class_compute.h"
 #include "platform/jeb_log.h"
 #include "utils/round_and_wrap.h"
 #include "rux/records/algo/statistics.h"
@@ -16,7 +16,7 @@ namespace rux {
 const quz::vector<RuxKernel_gmv_statistics_1_0::callPair, 2> RuxKernel_gmv_statistics_1_0::mCallPairs = {
     {&RuxKernel_gmv_statistics_1_0::jeb_wug_compute_gmv_statistics_1_0_stream_constant, nullptr},
     {&RuxKernel_gmv_statistics_1_0::jeb_wug_compute_gmv_statistics_1_0,
-     &RuxKernel_gmv_statistics_1_0::isChanged_gmv_statistics_1_0},
+     always_changed()},
 };
 
 namespace {
@@ -45,19 +45,17 @@ int32_t RuxKernel_gmv_statistics_1_0::calcBlockSize(int32_t size, int32_t cells,
   return rux_numeric::saturate_to_int(static_cast<double>(binned) * binning);
 }
 
-int32_t RuxKernel_gmv_statistics_1_0::validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                                      OutputType* output) {
-  const auto [gmv_statistics] = in;
+int32_t RuxKernel_gmv_statistics_1_0::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
+                                            Record* record) {
   // The grid follows the resolution history's output size: without it the block has no frame.
-  const bool inputs_present =
-      run_kernel != nullptr && run_kernel->resolution_history != nullptr && gmv_statistics != nullptr;
-  return stats_kernels::validate_with_fallbacks("gmv_statistics_1_0", run_kernel, inputs_present, output);
+  const bool inputs_present = run_kernel != nullptr && run_kernel->resolution_history != nullptr &&
+                              input<jeb_rux_algo_gmv_statistics_1_0_t>(in) != nullptr;
+  return contract::gate(record, inputs_present, contract::enabled(run_kernel), contract::WriteDefaults{},
+                        contract::WriteNoop{});
 }
 
 int32_t RuxKernel_gmv_statistics_1_0::jeb_wug_compute_gmv_statistics_1_0_stream_constant(
-    const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output) {
-  const int32_t valid = validate_params(run_kernel, in, output);
-  if (valid != 0) return valid < 0 ? valid : 0;
+    const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& /*in*/, OutputType* output) {
   jeb_rux_isp_gmv_statistics_1_0_t& r = *output->record();
   mFirstFrame = true;
 
@@ -111,11 +109,9 @@ int32_t RuxKernel_gmv_statistics_1_0::jeb_wug_compute_gmv_statistics_1_0_stream_
   return 0;
 }
 
-int32_t RuxKernel_gmv_statistics_1_0::jeb_wug_compute_gmv_statistics_1_0(const jeb_isp_vmo_run_kernels* run_kernel,
-                                                                         const Inputs& in, OutputType* output) {
+int32_t RuxKernel_gmv_statistics_1_0::jeb_wug_compute_gmv_statistics_1_0(
+    const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& in, OutputType* output) {
   const auto [gmv_statistics] = in;
-  const int32_t valid = validate_params(run_kernel, in, output);
-  if (valid != 0) return valid < 0 ? valid : 0;
   jeb_rux_isp_gmv_statistics_1_0_t& r = *output->record();
   r.is_first_frame = mFirstFrame ? 1 : 0;
   mFirstFrame = false;
@@ -126,15 +122,6 @@ int32_t RuxKernel_gmv_statistics_1_0::jeb_wug_compute_gmv_statistics_1_0(const j
   return 0;
 }
 
-bool RuxKernel_gmv_statistics_1_0::isChanged_gmv_statistics_1_0(const jeb_isp_vmo_run_kernels* /*run_kernel*/,
-                                                                const Inputs& /*in*/) {
-  return true;
-}
-
 }  // namespace rux
 
-int32_t jeb_rux_compute_gmv_statistics_1_0(const jeb_isp_vmo_run_kernels* run_kernel,
-                                           const rux::jeb_rux_algo_gmv_statistics_1_0_t* gmv_statistics,
-                                           jeb_rux_isp_gmv_statistics_1_0_t* record) {
-  return rux::RuxKernel_gmv_statistics_1_0::run_stages("gmv_statistics_1_0", run_kernel, {gmv_statistics}, record);
-}
+RUX_KERNEL_CLASS_COMPUTE(gmv_statistics_1_0, rux::RuxKernel_gmv_statistics_1_0, 1)

@@ -6,7 +6,6 @@
 
 #include <cstdint>
 
-#include "dispatch/dispatch.h"
 #include "kernel_class/quz_vector.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "rux/kernels/stats_kernels.h"
@@ -20,19 +19,17 @@ class RUX_EXPORT RuxKernel_gmv_statistics_1_0
     : public RuxKernelClass<RuxKernel_gmv_statistics_1_0, jeb_rux_gmv_statistics_1_0_output,
                             decltype(jeb_rux_compute_gmv_statistics_1_0)> {
  public:
-  static constexpr const char* kClassName = "RuxKernel_gmv_statistics_1_0";
   static const quz::vector<callPair, 2> mCallPairs;
 
   RuxKernel_gmv_statistics_1_0() : mFirstFrame(true) {}
 
-  // -1 without an output record; 1 after the defaults without the entry, its resolution history
-  // or the tuning; 2 with the statistics off when disabled; else 0.
-  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
+  // Computes with the entry, its resolution history and the tuning present and the kernel enabled;
+  // otherwise the defaults (something missing) or the no-op values.
+  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record);
   int32_t jeb_wug_compute_gmv_statistics_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
                                                              const Inputs& in, OutputType* output);
   int32_t jeb_wug_compute_gmv_statistics_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                              OutputType* output);
-  bool isChanged_gmv_statistics_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in);
 
   // Block size of `size` pixels split into `cells` blocks plus one on each side, after a margin
   // of margin x binning pixels on each side, as a multiple of `binning`.

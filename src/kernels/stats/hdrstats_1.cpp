@@ -2,6 +2,7 @@
 // histogram grid has one cell per 8 x 8 pixels and the DRC grid one per 16 x 16; the RGBS grid
 // follows the histogram grid downscaled by a power of two chosen from the frame width, one step
 // further when it would exceed 4800 cells.
+#include "kernels/stats/statistics_shell.h"
 #include "platform/jeb_log.h"
 #include "rux/kernels/stats_kernels.h"
 #include "utils/round_and_wrap.h"
@@ -26,7 +27,7 @@ struct band {
 
 int32_t jeb_rux_compute_hdrstats_1(const jeb_isp_vmo_run_kernels* run_kernel, jeb_rux_isp_hdrstats_1_t* record) {
   if (record == nullptr) return -1;
-  if (run_kernel == nullptr || run_kernel->resolution_history == nullptr) {
+  if (!rux::statistics::has_frame(run_kernel)) {
     jeb_log(0, "JEBRUX: ERROR: HDRStats ERROR: kernels are not available!");
     return -1;
   }

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "dispatch/dispatch.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "rux/kernels/stats_kernels.h"
 #include "rux/records/isp/pdaf_motion_stats.h"
@@ -19,12 +18,11 @@ class RUX_EXPORT RuxKernel_pafstatistics_1
     : public rux::RuxKernelClass<RuxKernel_pafstatistics_1, rux::jeb_rux_pafstatistics_1_output,
                                  decltype(jeb_rux_compute_pafstatistics_1)> {
  public:
-  static constexpr const char* kClassName = "RuxKernel_pafstatistics_1";
   static const std::vector<callPair> mCallPairs;
 
-  // -1 (logged) without an output record, an entry or its resolution history; -1 after writing
-  // the defaults without tuning or with a horizontal skip that is not a multiple of 4; else 0.
-  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
+  // The stage states its own exits, as the first one logs the output object itself: -1 (logged)
+  // without an entry or its resolution history; -1 after writing the defaults without tuning or
+  // with a horizontal skip that is not a multiple of 4.
   int32_t jeb_wug_compute_pafstatistics_1_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                           OutputType* output);
 };

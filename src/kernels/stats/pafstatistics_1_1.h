@@ -4,7 +4,6 @@
 
 #include <cstdint>
 
-#include "dispatch/dispatch.h"
 #include "kernel_class/quz_vector.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "rux/kernels/stats_kernels.h"
@@ -18,13 +17,12 @@ class RUX_EXPORT RuxKernel_pafstatistics_1_1
     : public RuxKernelClass<RuxKernel_pafstatistics_1_1, jeb_rux_pafstatistics_1_1_output,
                             decltype(jeb_rux_compute_pafstatistics_1_1)> {
  public:
-  static constexpr const char* kClassName = "RuxKernel_pafstatistics_1_1";
   static const quz::vector<callPair, 1> mCallPairs;
 
-  // -1 without an output record; 1 after the defaults without the entry or the tuning; 2 after
-  // the no-op values when disabled; -1 (logged) after the no-op values without the resolution
-  // history or with a horizontal skip that is not a multiple of 4; else 0.
-  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
+  // 1 after the defaults without the entry or the tuning; 2 after the no-op values when disabled;
+  // -1 (logged) after the no-op values without the resolution history or with a horizontal skip
+  // that is not a multiple of 4; else 0.
+  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record);
   int32_t jeb_wug_compute_pafstatistics_1_1_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                             OutputType* output);
 };

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "dispatch/dispatch.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "rux/kernels/stats_kernels.h"
 #include "rux/records/isp/pdaf_motion_stats.h"
@@ -19,17 +18,15 @@ class RUX_EXPORT RuxKernel_pafstatistics_1_2
     : public rux::RuxKernelClass<RuxKernel_pafstatistics_1_2, rux::jeb_rux_pafstatistics_1_2_output,
                                  decltype(jeb_rux_compute_pafstatistics_1_2)> {
  public:
-  static constexpr const char* kClassName = "RuxKernel_pafstatistics_1_2";
   static const std::vector<callPair> mCallPairs;
 
-  // -1 without an output record; 1 after the defaults without the entry, the tuning, the PDAF
-  // layout or the sensor data; 2 after the no-op values when disabled; else 0.
-  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
+  // Computes with the entry, the tuning, the PDAF layout and the sensor data present and the
+  // kernel enabled; otherwise the defaults (something missing) or the no-op values.
+  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record);
   int32_t jeb_wug_compute_pafstatistics_1_2_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                             OutputType* output);
   int32_t jeb_wug_compute_pafstatistics_1_2(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                             OutputType* output);
-  bool isChanged_pafstatistics_1_2(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in);
 
   // No stage-by-stage driving: no change, and -1.
   bool wugIsChanged(const jeb_isp_vmo_run_kernels* run_kernels, const jeb_rux_structure* structure,

@@ -1,7 +1,7 @@
 // PDAF pixel extraction, version 1.0 (see pext_1_0.h).
 #include "kernels/stats/pext_1_0.h"
 
-#include "kernels/stats/stats_validate.h"
+#include "kernel_class/kernel_class_compute.h"
 #include "utils/pdaf_patterns.h"
 #include "rux/records/algo/statistics.h"
 #include "rux/records/isp/pdaf_motion_stats.h"
@@ -10,24 +10,22 @@ namespace rux {
 
 const quz::vector<RuxKernel_pext_1_0::callPair, 2> RuxKernel_pext_1_0::mCallPairs = {
     {&RuxKernel_pext_1_0::jeb_wug_compute_pext_1_0_stream_constant, nullptr},
-    {&RuxKernel_pext_1_0::jeb_wug_compute_pext_1_0, &RuxKernel_pext_1_0::isChanged_pext_1_0},
+    {&RuxKernel_pext_1_0::jeb_wug_compute_pext_1_0, always_changed()},
 };
 
-int32_t RuxKernel_pext_1_0::validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                            OutputType* output) {
+int32_t RuxKernel_pext_1_0::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) {
   const auto [tuning, general_data, phase_difference] = in;
-  return stats_kernels::validate_with_fallbacks(
-      "pext_1_0", run_kernel, tuning != nullptr && general_data != nullptr && phase_difference != nullptr, output);
+  return contract::gate(record,
+                        run_kernel != nullptr && tuning != nullptr && general_data != nullptr &&
+                            phase_difference != nullptr,
+                        contract::enabled(run_kernel), contract::WriteDefaults{}, contract::WriteNoop{});
 }
 
-int32_t RuxKernel_pext_1_0::jeb_wug_compute_pext_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
+int32_t RuxKernel_pext_1_0::jeb_wug_compute_pext_1_0_stream_constant(const jeb_isp_vmo_run_kernels* /*run_kernel*/,
                                                                      const Inputs& in, OutputType* output) {
-  [[maybe_unused]] const auto [tuning, general_data, phase_difference] = in;
-  const int32_t valid = validate_params(run_kernel, in, output);
-  if (valid != 0) return valid < 0 ? valid : 0;
   jeb_rux_isp_pext_1_0_t* record = output->record();
   set_default_values(record);
-  if (tuning->enable == 0) {
+  if (input<jeb_rux_algo_pext_1_0_t>(in)->enable == 0) {
     record->pdaf_width = 0;
     record->pdaf_height = 0;
   }
@@ -36,8 +34,6 @@ int32_t RuxKernel_pext_1_0::jeb_wug_compute_pext_1_0_stream_constant(const jeb_i
 
 int32_t RuxKernel_pext_1_0::jeb_wug_compute_pext_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                      OutputType* output) {
-  const int32_t valid = validate_params(run_kernel, in, output);
-  if (valid != 0) return valid < 0 ? valid : 0;
   return pext_compute_pattern(run_kernel, in, output);
 }
 
@@ -68,15 +64,6 @@ int32_t RuxKernel_pext_1_0::pext_compute_pattern(const jeb_isp_vmo_run_kernels* 
   return extracted;
 }
 
-bool RuxKernel_pext_1_0::isChanged_pext_1_0(const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& /*in*/) {
-  return true;
-}
-
 }  // namespace rux
 
-int32_t jeb_rux_compute_pext_1_0(const jeb_isp_vmo_run_kernels* run_kernel,
-                                 const rux::jeb_rux_algo_pext_1_0_t* pext_1_0, const vuq_general_data_t* general_data,
-                                 const vuq_phase_difference_t* phase_difference, jeb_rux_isp_pext_1_0_t* record) {
-  return rux::RuxKernel_pext_1_0::run_stages("pext_1_0", run_kernel, {pext_1_0, general_data, phase_difference},
-                                             record);
-}
+RUX_KERNEL_CLASS_COMPUTE(pext_1_0, rux::RuxKernel_pext_1_0, 3)

@@ -6,7 +6,6 @@
 
 #include <cstdint>
 
-#include "dispatch/dispatch.h"
 #include "kernel_class/quz_vector.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "rux/kernels/stats_kernels.h"
@@ -19,18 +18,17 @@ class RUX_EXPORT jeb_rux_pext_1_0_output : public RuxTypedOutput<jeb_rux_isp_pex
 class RUX_EXPORT RuxKernel_pext_1_0
     : public RuxKernelClass<RuxKernel_pext_1_0, jeb_rux_pext_1_0_output, decltype(jeb_rux_compute_pext_1_0)> {
  public:
-  static constexpr const char* kClassName = "RuxKernel_pext_1_0";
   static const quz::vector<callPair, 2> mCallPairs;
 
-  // -1 without an output record; 1 after the defaults without the entry, the tuning, the sensor
-  // data or the PDAF layout; 2 with no swaps and a drop period of 1 when disabled; else 0.
-  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
+  // Computes with the entry, the tuning, the sensor data and the PDAF layout present and the
+  // kernel enabled; otherwise the defaults (something missing) or, disabled, the no-op values (no
+  // swaps and a drop period of 1).
+  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record);
   int32_t jeb_wug_compute_pext_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                    OutputType* output);
   // The pattern's set-up; the status of the pixel extraction, with that of the pattern search
   // added unless no pattern was found.
   int32_t jeb_wug_compute_pext_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
-  bool isChanged_pext_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in);
 
  private:
   int32_t pext_compute_pattern(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);

@@ -3,15 +3,15 @@
 // defaults and a disabled kernel its no-op values, both as success.
 #include "kernels/stats/rgbs_grid_1_0.h"
 
+#include "kernel_class/kernel_class_compute.h"
 #include "kernels/stats/awb_statistics_common.h"
-#include "kernels/stats/stats_validate.h"
 #include "platform/jeb_log.h"
 #include "rux/records/algo/statistics.h"
 #include "rux/records/isp/awb_hdr_stats.h"
 
 namespace rux {
 
-namespace common = awb_statistics_common;
+namespace common = awb_statistics;
 
 const quz::vector<RuxKernel_rgbs_grid_1_0::callPair, 1> RuxKernel_rgbs_grid_1_0::mCallPairs = {
     {&RuxKernel_rgbs_grid_1_0::jeb_wug_compute_rgbs_grid_1_0_stream_constant, nullptr},
@@ -34,18 +34,18 @@ int32_t* pattern_2x2(jeb_rux_isp_rgbs_grid_1_0_t* r, int i) {
 
 }  // namespace
 
-int32_t RuxKernel_rgbs_grid_1_0::validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                                 OutputType* output) {
+int32_t RuxKernel_rgbs_grid_1_0::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
+                                       Record* record) {
   const auto [general_data, parameters, system_api] = in;
-  return stats_kernels::validate_with_fallbacks(
-      "rgbs_grid_1_0", run_kernel, general_data != nullptr && parameters != nullptr && system_api != nullptr, output);
+  return contract::gate(record,
+                        run_kernel != nullptr && general_data != nullptr && parameters != nullptr &&
+                            system_api != nullptr,
+                        contract::enabled(run_kernel), contract::WriteDefaults{}, contract::WriteNoop{});
 }
 
 int32_t RuxKernel_rgbs_grid_1_0::jeb_wug_compute_rgbs_grid_1_0_stream_constant(
     const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output) {
-  [[maybe_unused]] const auto [general_data, parameters, system_api] = in;
-  const int32_t valid = validate_params(run_kernel, in, output);
-  if (valid != 0) return valid < 0 ? valid : 0;
+  const auto [general_data, parameters, system_api] = in;
   jeb_rux_isp_rgbs_grid_1_0_t* record = output->record();
 
   const common::awb_colour_setup colour = common::make_colour_setup(general_data, run_kernel->resolution_history);
@@ -140,11 +140,4 @@ void RuxKernel_rgbs_grid_1_0::calculate_copy_out_components(const OutputType* ou
 
 }  // namespace rux
 
-int32_t jeb_rux_compute_rgbs_grid_1_0(const jeb_isp_vmo_run_kernels* run_kernel,
-                                      const vuq_general_data_t* general_data,
-                                      const rux::jeb_rux_algo_awb_statistics_parameters_t* parameters,
-                                      const jeb_rux_system_api_rgbs_grid_1_0_t* system_api,
-                                      jeb_rux_isp_rgbs_grid_1_0_t* record) {
-  return rux::RuxKernel_rgbs_grid_1_0::run_stages("rgbs_grid_1_0", run_kernel, {general_data, parameters, system_api},
-                                                  record);
-}
+RUX_KERNEL_CLASS_COMPUTE(rgbs_grid_1_0, rux::RuxKernel_rgbs_grid_1_0, 3)

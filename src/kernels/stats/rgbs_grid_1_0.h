@@ -6,7 +6,6 @@
 
 #include <cstdint>
 
-#include "dispatch/dispatch.h"
 #include "kernel_class/quz_vector.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "dispatch/system_api.h"
@@ -28,13 +27,11 @@ class RUX_EXPORT jeb_rux_rgbs_grid_1_0_output : public RuxTypedOutput<jeb_rux_is
 class RUX_EXPORT RuxKernel_rgbs_grid_1_0 : public RuxKernelClass<RuxKernel_rgbs_grid_1_0, jeb_rux_rgbs_grid_1_0_output,
                                                                  decltype(jeb_rux_compute_rgbs_grid_1_0)> {
  public:
-  static constexpr const char* kClassName = "RuxKernel_rgbs_grid_1_0";
   static const quz::vector<callPair, 1> mCallPairs;
 
-  // -1 without an output record; 1 after writing the defaults when the entry, the sensor data,
-  // the grid parameters or the system-API record is missing; 2 after writing the no-op values
-  // when disabled; else 0.
-  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
+  // Computes with the entry, the sensor data, the grid parameters and the system-API record
+  // present and the kernel enabled; otherwise the defaults (something missing) or the no-op values.
+  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record);
   int32_t jeb_wug_compute_rgbs_grid_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                         OutputType* output);
 

@@ -3,6 +3,7 @@
 // grid covers get it whole, frames below the smallest grid get the smallest. The grid starts at the
 // frame's origin and always has the single-exposure pattern.
 #include "kernels/stats/aestatistics_2_common.h"
+#include "kernels/stats/statistics_shell.h"
 #include "rux/kernels/stats_kernels.h"
 #include "platform/jeb_log.h"
 #include "utils/statistics_grid.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-namespace common = aestatistics_2_common;
+namespace common = rux::aestatistics_2;
 
 // One axis of the grid. Sizes above `largest` (the largest grid at the largest block, less one
 // pixel) take that grid; sizes up to kSmallest (the smallest grid at the smallest block, less one)
@@ -48,7 +49,7 @@ constexpr common::aestatistics_pat kVmoPattern = {{0, 1, 0, 0, 2, 3, 0, 0, 0, 0,
 int32_t jeb_rux_compute_vmo_aestatistics(const jeb_isp_vmo_run_kernels* run_kernel,
                                          const jeb_qov_hist_weight_grid* weight_grid,
                                          jeb_rux_isp_vmo_aestatistics_t* record) {
-  if (run_kernel == nullptr || run_kernel->resolution_history == nullptr || record == nullptr) {
+  if (!rux::statistics::has_frame(run_kernel) || record == nullptr) {
     jeb_log(0, "JEBRUX: ERROR: AE statistics: error in arguments!");
     return -1;
   }

@@ -2,6 +2,7 @@
 // pixels in from the left and centred vertically, with the fixed filter set. The kernel is never
 // bypassed: a disabled entry computes everything with the statistics off.
 #include "kernels/stats/fr_statistics_common.h"
+#include "kernels/stats/statistics_shell.h"
 #include "platform/jeb_log.h"
 #include "rux/kernels/stats_kernels.h"
 #include "utils/round_and_wrap.h"
@@ -32,12 +33,10 @@ void size_axis(int32_t size, int32_t* cells, int32_t* block_log2) {
 
 int32_t jeb_rux_compute_vmo_af_awb_fr_statistics(const jeb_isp_vmo_run_kernels* run_kernel,
                                                  jeb_rux_isp_vmo_af_awb_fr_statistics_t* record) {
-  if (record == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: AF_AWB_FR ERROR: output ptr is not valid!");
-    return -1;
-  }
-  if (run_kernel == nullptr || run_kernel->resolution_history == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: AF_AWB_FR ERROR: kernels are not available!");
+  // This generation's messages name the block, not the function; a missing frame writes nothing.
+  if (rux::statistics::check(record, "AF_AWB_FR", rux::statistics::has_frame(run_kernel),
+                             "JEBRUX: ERROR: %s ERROR: kernels are not available!", rux::contract::WriteNothing{},
+                             "JEBRUX: ERROR: %s ERROR: output ptr is not valid!") != 0) {
     return -1;
   }
   jeb_rux_isp_vmo_af_awb_fr_statistics_t& r = *record;

@@ -2,14 +2,15 @@
 // frame's origin, always read as a single-exposure GRBG sensor. A disabled kernel is reported as
 // a failure with the statistics off.
 #include "kernels/stats/awb_statistics_common.h"
-#include "platform/jeb_log.h"
+#include "kernels/stats/statistics_shell.h"
 #include "rux/kernels/stats_kernels.h"
 #include "rux/records/algo/statistics.h"
 #include "rux/records/isp/awb_hdr_stats.h"
 
 namespace {
 
-namespace common = awb_statistics_common;
+namespace common = rux::awb_statistics;
+namespace statistics = rux::statistics;
 
 constexpr int32_t kMaxGridWidth = 80;
 constexpr int32_t kMaxGridHeight = 60;
@@ -21,13 +22,14 @@ constexpr int32_t kSaturationThreshold = 3400;
 int32_t jeb_rux_compute_vmo_awbstatistics(const jeb_isp_vmo_run_kernels* run_kernel,
                                           const rux::jeb_rux_algo_awb_statistics_parameters_t* parameters,
                                           jeb_rux_isp_vmo_awbstatistics_t* record) {
-  if (record == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: %s: ERROR, output ptr is not valid!", "jeb_rux_compute_vmo_awbstatistics");
-    return -1;
-  }
-  if (run_kernel == nullptr || run_kernel->resolution_history == nullptr || run_kernel->enable == 0) {
+  // A missing frame and a disabled kernel are the same failure, with the statistics off.
+  const auto statistics_off = [](jeb_rux_isp_vmo_awbstatistics_t* r) {
     common::log_disabled_or_missing();
-    record->awb_en = 0;
+    r->awb_en = 0;
+  };
+  if (rux::contract::check(record, "jeb_rux_compute_vmo_awbstatistics", statistics::has_frame(run_kernel),
+                           rux::contract::enabled(run_kernel), statistics_off, statistics_off,
+                           statistics::kOutputNotValid) != 0) {
     return -1;
   }
   const jeb_isp_vmo_resolution_info& history = *run_kernel->resolution_history;

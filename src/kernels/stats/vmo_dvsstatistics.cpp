@@ -5,7 +5,7 @@
 #include "rux/records/isp/pdaf_motion_stats.h"
 
 namespace {
-constexpr dvs_statistics_common::dvs_generation kVmoDvs = {
+constexpr rux::dvs_statistics::dvs_generation kVmoDvs = {
     {2, 2, 2},    {2, 2, 2},       {12, 11, 9}, {8, 7, 6},
     {84, 66, 45}, {255, 255, 255}, {2, {12, 11, 9}, 2, {8, 7, 6}, 5, {255, 255, 255}, 65535}};
 }  // namespace
@@ -13,5 +13,5 @@ constexpr dvs_statistics_common::dvs_generation kVmoDvs = {
 int32_t jeb_rux_compute_vmo_dvsstatistics(const jeb_isp_vmo_run_kernels* run_kernel,
                                           const rux::jeb_rux_algo_vmo_dvs_statistics_t* /*dvs_statistics*/,
                                           jeb_rux_isp_vmo_dvsstatistics_t* record) {
-  return dvs_statistics_common::compute_dvs_generation(run_kernel, record, kVmoDvs);
+  return rux::dvs_statistics::compute_dvs_generation(run_kernel, record, kVmoDvs);
 }

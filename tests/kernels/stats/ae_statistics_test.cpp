@@ -19,33 +19,18 @@
 #include "support/log_capture.h"
 #include "support/structure_fixture.h"
 #include "support/untouched.h"
+#include "kernels/stats/stats_test_support.h"
 #include "rux/records/isp/exposure_fr_stats.h"
 
 namespace {
 
 namespace id = rux::kernel_id;
 
-using rux_test::LogCapture;
-using Strings = std::vector<std::string>;
-
-
-// What a record holds before the call: the shared "left alone" sentinel in every field.
 using rux_test::kUntouched;
-template <typename Record>
-void prefill(Record* record) {
-  rux_test::poison(*record);
-}
-
-// An entry whose resolution history has the given output size.
-struct Frame {
-  Frame(jeb_rux_uuid uuid, int32_t out_w, int32_t out_h, int32_t enable = 1)
-      : history(rux_test::make_resolution(out_w, out_h, out_w, out_h)), entry(rux_test::make_run_kernel(uuid, enable)) {
-    entry.resolution_history = &history;
-  }
-  Frame(const Frame&) = delete;
-  jeb_isp_vmo_resolution_info history;
-  jeb_isp_vmo_run_kernels entry;
-};
+using rux_test::LogCapture;
+using rux_test::poison;
+using stats_test::Frame;
+using stats_test::Strings;
 
 using Exposures = std::array<uint8_t, 16>;
 constexpr Exposures kOneExposure = {};
@@ -181,7 +166,7 @@ void check_layouts(jeb_rux_uuid uuid, Compute compute) {
     Frame frame(uuid, c.out_w, c.out_h);
     const vuq_general_data_t sensor = make_sensor(c.color_order, c.exposures);
     Record record;
-    prefill(&record);
+    poison(record);
     LogCapture log;
     ASSERT_EQ(compute(&frame.entry, nullptr, &sensor, &record), 0);
     EXPECT_TRUE(log.texts().empty());
@@ -216,7 +201,7 @@ TEST(AeStatistics20, DisabledKernelIsComputedWithStatisticsOff) {
   Frame frame(id::aestatistics_2_0, 4000, 3000, /*enable=*/0);
   const vuq_general_data_t sensor = make_sensor(0, kOneExposure);
   jeb_rux_isp_aestatistics_2_0_t record;
-  prefill(&record);
+  poison(record);
   ASSERT_EQ(jeb_rux_compute_aestatistics_2_0(&frame.entry, nullptr, &sensor, &record), 0);
   EXPECT_EQ(record.ae_en, 0);
   EXPECT_EQ(record.rst_hist_array, 0);
@@ -247,7 +232,7 @@ TEST(AeStatistics20, MissingInputsLogAndClearOnlyTheEnable) {
     const vuq_general_data_t sensor = make_sensor(0, kOneExposure);
     WeightGrid weights(31, 23, 9);
     jeb_rux_isp_aestatistics_2_0_t record;
-    prefill(&record);
+    poison(record);
     LogCapture log;
     EXPECT_EQ(jeb_rux_compute_aestatistics_2_0(c.entry ? &frame.entry : nullptr, &weights.grid,
                                                c.sensor ? &sensor : nullptr, &record),
@@ -277,7 +262,7 @@ TEST(AeStatistics20, GridWiderThanTheFrameFailsBeforePatternAndWeights) {
   const vuq_general_data_t sensor = make_sensor(0, kOneExposure);
   WeightGrid weights(16, 16, 9);
   jeb_rux_isp_aestatistics_2_0_t record;
-  prefill(&record);
+  poison(record);
   LogCapture log;
   EXPECT_EQ(jeb_rux_compute_aestatistics_2_0(&frame.entry, &weights.grid, &sensor, &record), -1);
   const Strings expected = {
@@ -365,7 +350,7 @@ TEST(AeStatistics20, WeightGridIsSpreadOverTheStatisticsGrid) {
     for (const Poke& p : c.pokes) weights.poke(p.x, p.y, p.value);
     if (c.weights_missing) weights.grid.weights = nullptr;
     jeb_rux_isp_aestatistics_2_0_t record;
-    prefill(&record);
+    poison(record);
     ASSERT_EQ(jeb_rux_compute_aestatistics_2_0(&frame.entry, &weights.grid, &sensor, &record), 0);
     expect_weights(record, c);
   }
@@ -378,7 +363,7 @@ TEST(VmoAeStatistics, WeightGridIsSpreadOverTheStatisticsGrid) {
   WeightGrid weights(c.width, c.height, c.fill);
   for (const Poke& p : c.pokes) weights.poke(p.x, p.y, p.value);
   jeb_rux_isp_vmo_aestatistics_t record;
-  prefill(&record);
+  poison(record);
   ASSERT_EQ(jeb_rux_compute_vmo_aestatistics(&frame.entry, &weights.grid, &record), 0);
   ASSERT_EQ(record.grid_width, 31);
   ASSERT_EQ(record.grid_height, 23);
@@ -410,7 +395,7 @@ TEST(AeStatistics21, WeightGridIsSpreadOverTheStatisticsGrid) {
     for (const Poke& p : c.pokes) weights.poke(p.x, p.y, p.value);
     if (c.weights_missing) weights.grid.weights = nullptr;
     jeb_rux_isp_aestatistics_2_1_t record;
-    prefill(&record);
+    poison(record);
     ASSERT_EQ(jeb_rux_compute_aestatistics_2_1(&frame.entry, &weights.grid, &sensor, &record), 0);
     expect_weights(record, c);
   }
@@ -439,7 +424,7 @@ TEST(AeStatistics21, MissingInputsGiveDefaultsAndDisabledGivesNoOpValues) {
     const vuq_general_data_t sensor = make_sensor(0, kOneExposure);
     WeightGrid weights(31, 23, 9);  // usable, yet neither stage spreads it
     jeb_rux_isp_aestatistics_2_1_t record;
-    prefill(&record);
+    poison(record);
     LogCapture log;
     EXPECT_EQ(jeb_rux_compute_aestatistics_2_1(c.entry ? &frame.entry : nullptr, &weights.grid,
                                                c.sensor ? &sensor : nullptr, &record),
@@ -449,16 +434,20 @@ TEST(AeStatistics21, MissingInputsGiveDefaultsAndDisabledGivesNoOpValues) {
   }
 }
 
+// Through the compute function without a record, and through the stage driver (each stage) with
+// an output object without one.
 TEST(AeStatistics21, NullRecordOrOutputIsLogged) {
   const char* const kMessage = "JEBRUX: ERROR: aestatistics_2_1: no valid output pointer.";
   Frame frame(id::aestatistics_2_1, 4000, 3000);
   const vuq_general_data_t sensor = make_sensor(0, kOneExposure);
+  auto structure = rux_test::make_structure();
+  structure->direct_results.vuq_general_data = &sensor;
   LogCapture log;
   EXPECT_EQ(jeb_rux_compute_aestatistics_2_1(&frame.entry, nullptr, &sensor, nullptr), -1);
   rux::RuxKernel_aestatistics_2_1 kernel;
-  EXPECT_EQ(kernel.jeb_wug_compute_aestatistics_2_1_stream_constant(&frame.entry, {nullptr, &sensor}, nullptr), -1);
   rux::jeb_rux_aestatistics_2_1_output no_record;  // an output object without a record
-  EXPECT_EQ(kernel.jeb_wug_compute_aestatistics_2_1(&frame.entry, {nullptr, &sensor}, &no_record), -1);
+  EXPECT_EQ(kernel.wugCompute(&frame.entry, structure.get(), 0, &no_record), -1);
+  EXPECT_EQ(kernel.wugCompute(&frame.entry, structure.get(), 1, &no_record), -1);
   EXPECT_EQ(log.texts(), (Strings{kMessage, kMessage, kMessage}));
 }
 
@@ -470,7 +459,7 @@ TEST(AeStatistics21, GridTallerThanTheFrameStopsAfterTheStreamConstantStage) {
   const vuq_general_data_t sensor = make_sensor(0, kOneExposure);
   WeightGrid weights(31, 16, 9);
   jeb_rux_isp_aestatistics_2_1_t record;
-  prefill(&record);
+  poison(record);
   LogCapture log;
   EXPECT_EQ(jeb_rux_compute_aestatistics_2_1(&frame.entry, &weights.grid, &sensor, &record), -1);
   const Strings expected = {
@@ -502,7 +491,7 @@ TEST(AeStatistics21, GridTallerThanTheFrameStopsAfterTheStreamConstantStage) {
 class AeStatistics21Object : public ::testing::Test {
  protected:
   AeStatistics21Object() : frame(id::aestatistics_2_1, 4000, 3000), sensor(make_sensor(0, kOneExposure)) {
-    prefill(&record);
+    poison(record);
     output.setOutputDataBuffer(&record);
   }
   void run_stages(const jeb_qov_hist_weight_grid* weights) {
@@ -604,7 +593,7 @@ TEST(VmoAeStatistics, GridCoversTheFullOutputFrame) {
     SCOPED_TRACE(c.name);
     Frame frame(id::vmo_aestatistics, c.out_w, c.out_h, c.enable);
     jeb_rux_isp_vmo_aestatistics_t record;
-    prefill(&record);
+    poison(record);
     LogCapture log;
     ASSERT_EQ(jeb_rux_compute_vmo_aestatistics(&frame.entry, nullptr, &record), 0);
     EXPECT_EQ(log.texts(), c.logs);
@@ -642,7 +631,7 @@ TEST(VmoAeStatistics, MissingArgumentsAreLogged) {
     Frame frame(id::vmo_aestatistics, 4000, 3000);
     if (!c.history) frame.entry.resolution_history = nullptr;
     jeb_rux_isp_vmo_aestatistics_t record;
-    prefill(&record);
+    poison(record);
     LogCapture log;
     EXPECT_EQ(jeb_rux_compute_vmo_aestatistics(c.entry ? &frame.entry : nullptr, nullptr,
                                                c.record ? &record : nullptr),
@@ -667,7 +656,7 @@ Record* dispatch(jeb_rux_uuid uuid, std::unique_ptr<Record>& record) {
   structure->direct_results.hist_weight_grid = &weights.grid;
   structure->direct_results.vuq_general_data = &sensor;
   record = std::make_unique<Record>();
-  prefill(record.get());
+  poison(*record);
   structure->isp_output_slots[rux::kernel_slot(uuid)] = record.get();
   EXPECT_EQ(jeb_rux_run_compute_kernels_autogen(structure.get(), &frame.entry), 0);
   return record.get();

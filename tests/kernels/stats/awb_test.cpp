@@ -31,8 +31,8 @@ using rux_test::LogCapture;
 using stats_test::expect_grid;
 using stats_test::Frame;
 using stats_test::Grid;
-using stats_test::kUntouched;
-using stats_test::prefill;
+using rux_test::kUntouched;
+using rux_test::poison;
 using stats_test::Strings;
 using Ids = std::array<int32_t, 16>;
 using Shifts = std::array<int32_t, 8>;
@@ -146,7 +146,7 @@ TEST(AwbStatistics20, GridColourIdsAndShiftsFollowTheFrameAndSensor) {
     Frame frame(id::awbstatistics_2_0, c.out_w, c.out_h, 1, c.crop);
     const vuq_general_data_t sensor = make_sensor(c.color_order, c.exposures);
     jeb_rux_isp_awbstatistics_2_0_t record;
-    prefill(&record);
+    poison(record);
     LogCapture log;
     ASSERT_EQ(jeb_rux_compute_awbstatistics_2_0(&frame.entry, &sensor, c.has_parameters ? &c.parameters : nullptr,
                                                 &record),
@@ -169,7 +169,7 @@ TEST(AwbStatistics20, GridColourIdsAndShiftsFollowTheFrameAndSensor) {
 TEST(AwbStatistics20, MissingSensorIsGrbg) {
   Frame frame(id::awbstatistics_2_0, 4000, 3000);
   jeb_rux_isp_awbstatistics_2_0_t record;
-  prefill(&record);
+  poison(record);
   ASSERT_EQ(jeb_rux_compute_awbstatistics_2_0(&frame.entry, nullptr, nullptr, &record), 0);
   EXPECT_EQ(record.sensor_mode, 1);
   EXPECT_EQ(record.output_packed, 0);
@@ -222,7 +222,7 @@ TEST(AwbStatistics20, FailuresLogAndReportMinusOne) {
     if (!c.history) frame.entry.resolution_history = nullptr;
     const vuq_general_data_t sensor = make_sensor(c.color_order, c.exposures);
     jeb_rux_isp_awbstatistics_2_0_t record;
-    prefill(&record);
+    poison(record);
     LogCapture log;
     EXPECT_EQ(jeb_rux_compute_awbstatistics_2_0(c.entry ? &frame.entry : nullptr, &sensor, nullptr, &record), -1);
     EXPECT_EQ(log.texts(), c.logs);
@@ -275,7 +275,7 @@ TEST(VmoAwbStatistics, GridFromTheOriginWithGrbgCell) {
     // A crop never moves the GRBG pattern of this generation.
     Frame frame(id::vmo_awbstatistics, c.out_w, c.out_h, 1, {1, 1, 0, 0});
     jeb_rux_isp_vmo_awbstatistics_t record;
-    prefill(&record);
+    poison(record);
     LogCapture log;
     ASSERT_EQ(jeb_rux_compute_vmo_awbstatistics(&frame.entry, c.has_parameters ? &c.parameters : nullptr, &record), 0);
     EXPECT_TRUE(log.texts().empty());
@@ -313,7 +313,7 @@ TEST(VmoAwbStatistics, FailuresLogAndReportMinusOne) {
     Frame frame(id::vmo_awbstatistics, c.out_w, 3000, c.enable);
     if (!c.history) frame.entry.resolution_history = nullptr;
     jeb_rux_isp_vmo_awbstatistics_t record;
-    prefill(&record);
+    poison(record);
     LogCapture log;
     EXPECT_EQ(jeb_rux_compute_vmo_awbstatistics(c.entry ? &frame.entry : nullptr, nullptr, &record), -1);
     EXPECT_EQ(log.texts(), c.logs);
@@ -404,7 +404,7 @@ TEST(RgbsGrid10, GridColourIdsAndOutputFormat) {
     SCOPED_TRACE(c.name);
     RgbsInputs in(c);
     jeb_rux_isp_rgbs_grid_1_0_t record;
-    prefill(&record);
+    poison(record);
     LogCapture log;
     ASSERT_EQ(jeb_rux_compute_rgbs_grid_1_0(&in.frame.entry, &in.sensor, &in.parameters, &in.system_api, &record), 0);
     EXPECT_EQ(log.texts(), c.logs);
@@ -456,7 +456,7 @@ TEST(RgbsGrid10, MissingInputsGiveDefaultsAndDisabledGivesNoOpValues) {
     RgbsInputs in(kRgbsCases[0]);
     in.frame.entry.enable = c.enable;
     jeb_rux_isp_rgbs_grid_1_0_t record;
-    prefill(&record);
+    poison(record);
     LogCapture log;
     EXPECT_EQ(jeb_rux_compute_rgbs_grid_1_0(c.entry ? &in.frame.entry : nullptr, c.sensor ? &in.sensor : nullptr,
                                             c.parameters ? &in.parameters : nullptr,
@@ -495,7 +495,7 @@ TEST(RgbsGrid10, FailuresLogAndClearTheEnable) {
     RgbsInputs in(setup);
     if (!c.history) in.frame.entry.resolution_history = nullptr;
     jeb_rux_isp_rgbs_grid_1_0_t record;
-    prefill(&record);
+    poison(record);
     LogCapture log;
     EXPECT_EQ(jeb_rux_compute_rgbs_grid_1_0(&in.frame.entry, &in.sensor, &in.parameters, &in.system_api, &record), -1);
     EXPECT_EQ(log.texts(), c.logs);
@@ -540,7 +540,7 @@ TEST(RgbsGrid10, JoinsTheDispatchThroughItsSystemApiBlock) {
     Frame frame(id::rgbs_grid_1_0, 24576, 3000);
     rux_test::SystemApiBlock block(c.identifier, jeb_rux_system_api_rgbs_grid_1_0_t{1});
     block.attach(frame.entry);
-    prefill(record.get());
+    poison(*record);
     LogCapture log;
     EXPECT_EQ(jeb_rux_run_compute_kernels_autogen(structure.get(), &frame.entry), 0);
     EXPECT_EQ(log.texts(), c.logs);
@@ -593,7 +593,7 @@ TEST(RgbsStatistics10, FixedConfigurationWhateverTheEntry) {
   const jeb_isp_vmo_run_kernels* entries[] = {&enabled.entry, &disabled.entry, nullptr};
   for (const jeb_isp_vmo_run_kernels* entry : entries) {
     jeb_rux_isp_rgbs_statistics_1_0_t record;
-    prefill(&record);
+    poison(record);
     ASSERT_EQ(jeb_rux_compute_rgbs_statistics_1_0(entry, &record), 0);
     expect_grid(record, Grid{96, 72, 3, 3, 0, 127, 0, 127});
     EXPECT_EQ(record.grid_height_per_slice, 1);
@@ -644,7 +644,7 @@ TEST(HdrStats1, GridsFollowTheFrameSize) {
     SCOPED_TRACE(c.name);
     Frame frame(id::hdrstats_1, c.out_w, c.out_h, c.enable);
     jeb_rux_isp_hdrstats_1_t record;
-    prefill(&record);
+    poison(record);
     ASSERT_EQ(jeb_rux_compute_hdrstats_1(&frame.entry, &record), 0);
     EXPECT_EQ(record.rgbsstat_en, c.enabled);
     EXPECT_EQ(record.histstat_en, c.enabled);
@@ -669,7 +669,7 @@ TEST(HdrStats1, MissingInputsAreLogged) {
   Frame frame(id::hdrstats_1, 1920, 1080);
   frame.entry.resolution_history = nullptr;
   jeb_rux_isp_hdrstats_1_t record;
-  prefill(&record);
+  poison(record);
   LogCapture log;
   EXPECT_EQ(jeb_rux_compute_hdrstats_1(&frame.entry, &record), -1);
   EXPECT_EQ(jeb_rux_compute_hdrstats_1(nullptr, &record), -1);

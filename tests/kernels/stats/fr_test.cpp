@@ -26,8 +26,8 @@ using rux_test::LogCapture;
 using stats_test::expect_grid;
 using stats_test::Frame;
 using stats_test::Grid;
-using stats_test::kUntouched;
-using stats_test::prefill;
+using rux_test::kUntouched;
+using rux_test::poison;
 using stats_test::Strings;
 using Blending = rux::jeb_rux_algo_af_y_blending_t;
 
@@ -111,7 +111,7 @@ TEST(AfAwbFrStatistics20, GridShiftsAndFixedFilters) {
     SCOPED_TRACE(c.name);
     Frame frame(id::af_awb_frstatistics_2_0, c.out_w, c.out_h);
     jeb_rux_isp_af_awb_frstatistics_2_0_t record;
-    prefill(&record);
+    poison(record);
     LogCapture log;
     ASSERT_EQ(jeb_rux_compute_af_awb_frstatistics_2_0(&frame.entry, &blending, &record), 0);
     EXPECT_TRUE(log.texts().empty());
@@ -137,7 +137,7 @@ TEST(AfAwbFrStatistics20, GridShiftsAndFixedFilters) {
 TEST(AfAwbFrStatistics20, DisabledComputesEverythingWithTheStatisticsOff) {
   Frame frame(id::af_awb_frstatistics_2_0, 1920, 1080, /*enable=*/0);
   jeb_rux_isp_af_awb_frstatistics_2_0_t record;
-  prefill(&record);
+  poison(record);
   ASSERT_EQ(jeb_rux_compute_af_awb_frstatistics_2_0(&frame.entry, nullptr, &record), 0);
   EXPECT_EQ(record.y_fr_en, 0);
   EXPECT_EQ(record.awb_fr_en, 0);
@@ -151,7 +151,7 @@ TEST(AfAwbFrStatistics20, BlendingWeightOfZeroIsZero) {
   Frame frame(id::af_awb_frstatistics_2_0, 1920, 1080);
   const Blending blending{0};
   jeb_rux_isp_af_awb_frstatistics_2_0_t record;
-  prefill(&record);
+  poison(record);
   ASSERT_EQ(jeb_rux_compute_af_awb_frstatistics_2_0(&frame.entry, &blending, &record), 0);
   EXPECT_EQ(record.y00_blending_weight, 0);
   EXPECT_EQ(record.y10_blending_weight, 0);
@@ -162,7 +162,7 @@ TEST(AfAwbFrStatistics20, BlendingWeightOfZeroIsZero) {
 TEST(AfAwbFrStatistics20, GridWiderThanTheFrameFails) {
   Frame frame(id::af_awb_frstatistics_2_0, 200, 1080);
   jeb_rux_isp_af_awb_frstatistics_2_0_t record;
-  prefill(&record);
+  poison(record);
   LogCapture log;
   EXPECT_EQ(jeb_rux_compute_af_awb_frstatistics_2_0(&frame.entry, nullptr, &record), -1);
   const Strings expected = {
@@ -187,7 +187,7 @@ TEST(AfAwbFrStatistics20, MissingInputsAreLogged) {
   Frame frame(id::af_awb_frstatistics_2_0, 1920, 1080);
   frame.entry.resolution_history = nullptr;
   jeb_rux_isp_af_awb_frstatistics_2_0_t record;
-  prefill(&record);
+  poison(record);
   LogCapture log;
   EXPECT_EQ(jeb_rux_compute_af_awb_frstatistics_2_0(&frame.entry, nullptr, &record), -1);
   EXPECT_EQ(jeb_rux_compute_af_awb_frstatistics_2_0(&frame.entry, nullptr, nullptr), -1);
@@ -248,7 +248,7 @@ TEST(VmoAfAwbFrStatistics, GridFromTheLeftMarginCentredVertically) {
     SCOPED_TRACE(e[0]);
     Frame frame(id::vmo_af_awb_fr_statistics, 1920, 1080, e[0]);
     jeb_rux_isp_vmo_af_awb_fr_statistics_t record;
-    prefill(&record);
+    poison(record);
     LogCapture log;
     ASSERT_EQ(jeb_rux_compute_vmo_af_awb_fr_statistics(&frame.entry, &record), 0);
     EXPECT_TRUE(log.texts().empty());
@@ -287,7 +287,7 @@ TEST(VmoAfAwbFrStatistics, GridBeyondTheFrameFails) {
     SCOPED_TRACE(c.name);
     Frame frame(id::vmo_af_awb_fr_statistics, c.out_w, c.out_h);
     jeb_rux_isp_vmo_af_awb_fr_statistics_t record;
-    prefill(&record);
+    poison(record);
     LogCapture log;
     EXPECT_EQ(jeb_rux_compute_vmo_af_awb_fr_statistics(&frame.entry, &record), -1);
     EXPECT_EQ(log.texts(), c.logs);
@@ -304,7 +304,7 @@ TEST(VmoAfAwbFrStatistics, MissingInputsAreLogged) {
   Frame frame(id::vmo_af_awb_fr_statistics, 1920, 1080);
   frame.entry.resolution_history = nullptr;
   jeb_rux_isp_vmo_af_awb_fr_statistics_t record;
-  prefill(&record);
+  poison(record);
   LogCapture log;
   EXPECT_EQ(jeb_rux_compute_vmo_af_awb_fr_statistics(&frame.entry, &record), -1);
   EXPECT_EQ(jeb_rux_compute_vmo_af_awb_fr_statistics(nullptr, &record), -1);
@@ -324,7 +324,7 @@ TEST(FrGrid10, GridLumaFiltersAndBlendingWeight) {
     Frame frame(id::fr_grid_1_0, c.out_w, c.out_h);
     const Blending blending{96};
     jeb_rux_isp_fr_grid_1_0_t record;
-    prefill(&record);
+    poison(record);
     LogCapture log;
     ASSERT_EQ(jeb_rux_compute_fr_grid_1_0(&frame.entry, &blending, &record), 0);
     EXPECT_TRUE(log.texts().empty());
@@ -361,13 +361,13 @@ TEST(FrGrid10, MissingInputsAndDisabledOnlyTurnTheStatisticsOff) {
     if (!c.history) frame.entry.resolution_history = nullptr;
     const Blending blending{96};
     jeb_rux_isp_fr_grid_1_0_t record;
-    prefill(&record);
+    poison(record);
     LogCapture log;
     EXPECT_EQ(jeb_rux_compute_fr_grid_1_0(c.entry ? &frame.entry : nullptr, c.blending ? &blending : nullptr, &record),
               0);
     EXPECT_TRUE(log.texts().empty());
     jeb_rux_isp_fr_grid_1_0_t expected;
-    prefill(&expected);
+    poison(expected);
     expected.y_fr_en = 0;
     EXPECT_EQ(std::memcmp(&record, &expected, sizeof record), 0);
   }
@@ -377,7 +377,7 @@ TEST(FrGrid10, GridWiderThanTheFrameStopsTheStages) {
   Frame frame(id::fr_grid_1_0, 200, 1080);
   const Blending blending{96};
   jeb_rux_isp_fr_grid_1_0_t record;
-  prefill(&record);
+  poison(record);
   LogCapture log;
   EXPECT_EQ(jeb_rux_compute_fr_grid_1_0(&frame.entry, &blending, &record), -1);
   const Strings expected = {

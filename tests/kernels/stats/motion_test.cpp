@@ -23,8 +23,8 @@ namespace id = rux::kernel_id;
 
 using rux_test::LogCapture;
 using stats_test::Frame;
-using stats_test::kUntouched;
-using stats_test::prefill;
+using rux_test::kUntouched;
+using rux_test::poison;
 using stats_test::Strings;
 using GmvTuning = rux::jeb_rux_algo_gmv_statistics_1_0_t;
 
@@ -138,7 +138,7 @@ void check_dvs(const DvsCase& c, jeb_rux_uuid uuid, Compute compute) {
   Frame frame(uuid, c.out_w, c.out_h, c.enable);
   const rux::jeb_rux_algo_vmo_dvs_statistics_t tuning{1920, 1080};
   Record record;
-  prefill(&record);
+  poison(record);
   ASSERT_EQ(compute(&frame.entry, &tuning, &record), 0);
   EXPECT_EQ(record.kappa, 6);
   EXPECT_EQ(record.match_shift, 0);
@@ -188,7 +188,7 @@ TEST(DvsStatistics, FramesTooSmallFail) {
     SCOPED_TRACE(c.name);
     Frame frame(id::vmo_dvsstatistics, c.out_w, c.out_h);
     jeb_rux_isp_vmo_dvsstatistics_t record;
-    prefill(&record);
+    poison(record);
     EXPECT_EQ(jeb_rux_compute_vmo_dvsstatistics(c.entry ? &frame.entry : nullptr, nullptr, &record), -1);
     if (c.defaults) {
       // The record's defaults: kappa 6, level 0 grid 12 x 7 of 87 x 84, coordinates 0.
@@ -233,7 +233,7 @@ TEST(GmvStatistics10, BlocksAndGridFollowTheOutputSize) {
     SCOPED_TRACE(c.name);
     Frame frame(id::gmv_statistics_1_0, c.out_w, c.out_h);
     jeb_rux_isp_gmv_statistics_1_0_t record;
-    prefill(&record);
+    poison(record);
     LogCapture log;
     ASSERT_EQ(jeb_rux_compute_gmv_statistics_1_0(&frame.entry, &tuning, &record), 0);
     EXPECT_TRUE(log.texts().empty());
@@ -257,7 +257,7 @@ TEST(GmvStatistics10, TuningIsHeldToTheRegisterRanges) {
   Frame frame(id::gmv_statistics_1_0, 1920, 1080);
   const GmvTuning tuning{20, -1, 70000, -5};
   jeb_rux_isp_gmv_statistics_1_0_t record;
-  prefill(&record);
+  poison(record);
   ASSERT_EQ(jeb_rux_compute_gmv_statistics_1_0(&frame.entry, &tuning, &record), 0);
   EXPECT_EQ(record.kappa, 15);
   EXPECT_EQ(record.counter_shifter, 0);
@@ -271,7 +271,7 @@ TEST(GmvStatistics10, SmallFrameTurnsTheStatisticsOff) {
   Frame frame(id::gmv_statistics_1_0, 200, 150);
   const GmvTuning tuning{9, 4, 50, 70};
   jeb_rux_isp_gmv_statistics_1_0_t record;
-  prefill(&record);
+  poison(record);
   LogCapture log;
   ASSERT_EQ(jeb_rux_compute_gmv_statistics_1_0(&frame.entry, &tuning, &record), 0);
   ASSERT_EQ(log.lines().size(), 1u);
@@ -301,7 +301,7 @@ TEST(GmvStatistics10, UnplaceableGridsFail) {
     Frame frame(id::gmv_statistics_1_0, c.out_w, c.out_h);
     const GmvTuning tuning{9, 4, 50, 70};
     jeb_rux_isp_gmv_statistics_1_0_t record;
-    prefill(&record);
+    poison(record);
     LogCapture log;
     EXPECT_EQ(jeb_rux_compute_gmv_statistics_1_0(&frame.entry, &tuning, &record), -1);
     EXPECT_EQ(log.texts(), c.logs);
@@ -326,7 +326,7 @@ TEST(GmvStatistics10, MissingInputsGiveDefaultsAndDisabledTurnsTheStatisticsOff)
     if (!c.history) frame.entry.resolution_history = nullptr;
     const GmvTuning tuning{9, 4, 50, 70};
     jeb_rux_isp_gmv_statistics_1_0_t record;
-    prefill(&record);
+    poison(record);
     EXPECT_EQ(
         jeb_rux_compute_gmv_statistics_1_0(c.entry ? &frame.entry : nullptr, c.tuning ? &tuning : nullptr, &record),
         0);
@@ -361,7 +361,8 @@ TEST(GmvStatistics10, FirstFrameFlagLivesInTheObject) {
   output.setOutputDataBuffer(&record);
   rux::RuxKernel_gmv_statistics_1_0 kernel;
   EXPECT_EQ(kernel.getNumCompute(), 2u);
-  EXPECT_TRUE(kernel.isChanged_gmv_statistics_1_0(&frame.entry, {nullptr}));
+  // The per-frame stage runs on every frame, whatever the inputs.
+  EXPECT_TRUE((kernel.*rux::RuxKernel_gmv_statistics_1_0::mCallPairs[1].isChanged)(&frame.entry, {nullptr}));
   const int32_t first_frames[] = {1, 0, 0};
   for (int32_t expected : first_frames) {
     ASSERT_EQ(kernel.jeb_wug_compute_gmv_statistics_1_0(&frame.entry, {&tuning}, &output), 0);
@@ -370,6 +371,27 @@ TEST(GmvStatistics10, FirstFrameFlagLivesInTheObject) {
   ASSERT_EQ(kernel.jeb_wug_compute_gmv_statistics_1_0_stream_constant(&frame.entry, {&tuning}, &output), 0);
   ASSERT_EQ(kernel.jeb_wug_compute_gmv_statistics_1_0(&frame.entry, {&tuning}, &output), 0);
   EXPECT_EQ(record.is_first_frame, 1);
+}
+
+// The stage driver states the same policy before each stage: a disabled entry turns only the
+// statistics off, and neither stage fails.
+TEST(GmvStatistics10, StageDriverAppliesThePolicyBeforeEachStage) {
+  Frame frame(id::gmv_statistics_1_0, 1920, 1080, 0);
+  auto structure = rux_test::make_structure();
+  *rux_test::slot<GmvTuning>(*structure) = GmvTuning{9, 4, 50, 70};
+  jeb_rux_isp_gmv_statistics_1_0_t record;
+  rux::jeb_rux_gmv_statistics_1_0_output output;
+  output.setOutputDataBuffer(&record);
+  rux::RuxKernel_gmv_statistics_1_0 kernel;
+  for (unsigned int index = 0; index < 2; ++index) {
+    SCOPED_TRACE(index);
+    poison(record);
+    EXPECT_EQ(kernel.wugCompute(&frame.entry, structure.get(), index, &output), 0);
+    EXPECT_EQ(record.gmv_en, 0);
+    EXPECT_EQ(record.is_first_frame, kUntouched);
+    EXPECT_EQ(record.kappa, kUntouched);
+    EXPECT_EQ(record.block_width, kUntouched);
+  }
 }
 
 // calcBlockSize divides in single precision and floors twice.

@@ -29,8 +29,8 @@ namespace common = pafstatistics_common;
 
 using rux_test::LogCapture;
 using stats_test::Frame;
-using stats_test::kUntouched;
-using stats_test::prefill;
+using rux_test::kUntouched;
+using rux_test::poison;
 using stats_test::Strings;
 using PafTuning = rux::jeb_rux_algo_pafstatistics_1_t;
 using VmoTuning = rux::jeb_rux_algo_paf_statistics_t;
@@ -185,7 +185,7 @@ TEST(VmoPafStatistics, BlocksFromTheMetadataFrame) {
     frame.entry.metadata[0] = c.frame_width;
     frame.entry.metadata[1] = c.frame_height;
     jeb_rux_isp_vmo_pafstatistics_t record;
-    prefill(&record);
+    poison(record);
     LogCapture log;
     ASSERT_EQ(jeb_rux_compute_vmo_pafstatistics(&frame.entry, &c.tuning, nullptr, &record), 0);
     EXPECT_TRUE(log.texts().empty());
@@ -201,7 +201,7 @@ TEST(VmoPafStatistics, FailuresLeaveTheDefaults) {
   jeb_rux_isp_vmo_pafstatistics_t record;
   {
     SCOPED_TRACE("horizontal skip of 6");
-    prefill(&record);
+    poison(record);
     LogCapture log;
     EXPECT_EQ(jeb_rux_compute_vmo_pafstatistics(&frame.entry, &odd_skip, nullptr, &record), -1);
     EXPECT_EQ(log.texts(), Strings{"JEBRUX: ERROR: PAF ERROR: skip_horizontal_start not '%'4!"});
@@ -209,7 +209,7 @@ TEST(VmoPafStatistics, FailuresLeaveTheDefaults) {
   }
   {
     SCOPED_TRACE("no tuning");
-    prefill(&record);
+    poison(record);
     LogCapture log;
     EXPECT_EQ(jeb_rux_compute_vmo_pafstatistics(&frame.entry, nullptr, nullptr, &record), -1);
     EXPECT_EQ(log.texts(), Strings{"JEBRUX: ERROR: PAF ERROR: input parameters!"});
@@ -217,7 +217,7 @@ TEST(VmoPafStatistics, FailuresLeaveTheDefaults) {
   }
   {
     SCOPED_TRACE("no entry or record");
-    prefill(&record);
+    poison(record);
     LogCapture log;
     EXPECT_EQ(jeb_rux_compute_vmo_pafstatistics(nullptr, &odd_skip, nullptr, &record), -1);
     EXPECT_EQ(jeb_rux_compute_vmo_pafstatistics(&frame.entry, &odd_skip, nullptr, nullptr), -1);
@@ -360,7 +360,7 @@ void check_paf_cases(jeb_rux_uuid uuid, Compute compute, bool disabled_computes)
     Frame frame(uuid, c.out_w, c.out_h, c.enable);
     PhaseDifference description(c.pdaf_type, c.sub_mode, c.rows, c.start_x, c.start_y);
     Record record;
-    prefill(&record);
+    poison(record);
     LogCapture log;
     ASSERT_EQ(compute(&frame.entry, &c.tuning, c.has_description ? &description.record : nullptr, &sensor, &record), 0);
     EXPECT_TRUE(log.texts().empty());
@@ -421,7 +421,7 @@ TEST(PafStatistics1, EveryExitIsAFailure) {
     Frame frame(id::pafstatistics_1, 4000, 3000);
     frame.entry.resolution_history = nullptr;
     jeb_rux_isp_pafstatistics_1_t record;
-    prefill(&record);
+    poison(record);
     LogCapture log;
     EXPECT_EQ(jeb_rux_compute_pafstatistics_1(&frame.entry, &tuning, nullptr, nullptr, &record), -1);
     EXPECT_EQ(log.texts(), Strings{kNoHistory});
@@ -431,7 +431,7 @@ TEST(PafStatistics1, EveryExitIsAFailure) {
     SCOPED_TRACE(t == nullptr ? "no tuning" : "horizontal skip of 6");
     Frame frame(id::pafstatistics_1, 4000, 3000);
     jeb_rux_isp_pafstatistics_1_t record;
-    prefill(&record);
+    poison(record);
     LogCapture log;
     EXPECT_EQ(jeb_rux_compute_pafstatistics_1(&frame.entry, t, nullptr, nullptr, &record), -1);
     EXPECT_TRUE(log.texts().empty());
@@ -440,7 +440,7 @@ TEST(PafStatistics1, EveryExitIsAFailure) {
   {
     SCOPED_TRACE("no entry: logged with both pointers");
     jeb_rux_isp_pafstatistics_1_t record;
-    prefill(&record);
+    poison(record);
     LogCapture log;
     EXPECT_EQ(jeb_rux_compute_pafstatistics_1(nullptr, &tuning, nullptr, nullptr, &record), -1);
     ASSERT_EQ(log.texts().size(), 1u);
@@ -483,7 +483,7 @@ TEST(PafStatistics11, MissingInputsGiveDefaultsAndDisabledGivesNoOpValues) {
     if (!c.history) frame.entry.resolution_history = nullptr;
     const PafTuning tuning = make_tuning(0, c.skip_h);
     jeb_rux_isp_pafstatistics_1_1_t record;
-    prefill(&record);
+    poison(record);
     LogCapture log;
     EXPECT_EQ(jeb_rux_compute_pafstatistics_1_1(c.entry ? &frame.entry : nullptr, c.tuning ? &tuning : nullptr,
                                                 nullptr, nullptr, &record),
@@ -516,7 +516,7 @@ TEST(PafStatistics12, BothStagesWriteTheDefaults) {
     SCOPED_TRACE(c.name);
     Frame frame(id::pafstatistics_1_2, 4000, 3000, c.enable);
     jeb_rux_isp_pafstatistics_1_2_t record;
-    prefill(&record);
+    poison(record);
     EXPECT_EQ(jeb_rux_compute_pafstatistics_1_2(c.entry ? &frame.entry : nullptr, c.tuning ? &tuning : nullptr,
                                                 c.description ? &description.record : nullptr,
                                                 c.sensor ? &sensor : nullptr, &record),
@@ -537,7 +537,9 @@ TEST(PafStatistics12, IsDrivenOnlyByItsComputeFunction) {
     EXPECT_FALSE(kernel.wugIsChanged(&frame.entry, structure.get(), index));
     EXPECT_EQ(kernel.wugCompute(&frame.entry, structure.get(), index, &output), -1);
   }
-  EXPECT_TRUE(kernel.isChanged_pafstatistics_1_2(&frame.entry, {nullptr, nullptr, nullptr}));
+  // The per-frame stage's own change test answers true on every frame.
+  EXPECT_TRUE(
+      (kernel.*RuxKernel_pafstatistics_1_2::mCallPairs[1].isChanged)(&frame.entry, {nullptr, nullptr, nullptr}));
   LogCapture log;
   EXPECT_EQ(jeb_rux_compute_pafstatistics_1_2(&frame.entry, nullptr, nullptr, nullptr, nullptr), -1);
   EXPECT_EQ(log.texts(), Strings{"JEBRUX: ERROR: pafstatistics_1_2: no valid output pointer."});
@@ -604,7 +606,7 @@ TEST(Pext10, PatternGivesTheExtractionSetUp) {
     const vuq_general_data_t sensor = make_sensor(c.sensor_width, c.sensor_height);
     PhaseDifference description(0, 0, c.rows);
     jeb_rux_isp_pext_1_0_t record;
-    prefill(&record);
+    poison(record);
     EXPECT_EQ(jeb_rux_compute_pext_1_0(&frame.entry, &tuning, &sensor, &description.record, &record), c.result);
     expect_pext(record, c.expected);
   }
@@ -628,7 +630,7 @@ TEST(Pext10, MissingInputsGiveDefaultsAndDisabledGivesNoSwaps) {
     SCOPED_TRACE(c.name);
     Frame frame(id::pext_1_0, 64, 48, c.enable);
     jeb_rux_isp_pext_1_0_t record;
-    prefill(&record);
+    poison(record);
     EXPECT_EQ(jeb_rux_compute_pext_1_0(c.entry ? &frame.entry : nullptr, c.tuning ? &tuning : nullptr,
                                        c.sensor ? &sensor : nullptr, c.description ? &description.record : nullptr,
                                        &record),
@@ -656,7 +658,7 @@ TEST(Pext10, MissingResolutionHistoryIsReportedByThePatternSearch) {
   const vuq_general_data_t sensor = make_sensor(64, 48);
   PhaseDifference description(0, 0, kAlternatingRows);
   jeb_rux_isp_pext_1_0_t record;
-  prefill(&record);
+  poison(record);
   EXPECT_EQ(jeb_rux_compute_pext_1_0(&frame.entry, &tuning, &sensor, &description.record, &record), 32);
   expect_pext(record, {0, {0, 0, 0, 0}, 1024, 1024, {}, 1});
 }
@@ -665,7 +667,7 @@ TEST(Pext10, ClassHasTwoStagesAndAlwaysChanges) {
   rux::RuxKernel_pext_1_0 kernel;
   EXPECT_EQ(kernel.getNumCompute(), 2u);
   Frame frame(id::pext_1_0, 64, 48);
-  EXPECT_TRUE(kernel.isChanged_pext_1_0(&frame.entry, {nullptr, nullptr, nullptr}));
+  EXPECT_TRUE((kernel.*rux::RuxKernel_pext_1_0::mCallPairs[1].isChanged)(&frame.entry, {nullptr, nullptr, nullptr}));
   LogCapture log;
   EXPECT_EQ(jeb_rux_compute_pext_1_0(&frame.entry, nullptr, nullptr, nullptr, nullptr), -1);
   EXPECT_EQ(log.texts(), Strings{"JEBRUX: ERROR: pext_1_0: no valid output pointer."});

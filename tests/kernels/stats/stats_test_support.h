@@ -1,5 +1,6 @@
-// What the statistics kernel tests share: a record filled with a marker before the call, and an
-// entry whose resolution history has a given output size.
+// What the statistics kernel tests share: an entry whose resolution history has a given output
+// size, and the grid registers of the statistics grid records. Records are filled with the shared
+// "left alone" sentinel (support/untouched.h) before a call.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,13 +16,6 @@
 namespace stats_test {
 
 using Strings = std::vector<std::string>;
-
-// What a record holds before the call: the shared "left alone" sentinel in every field.
-constexpr int32_t kUntouched = rux_test::kUntouched;
-template <typename Record>
-void prefill(Record* record) {
-  rux_test::poison_bytes(record, sizeof(Record));
-}
 
 // An entry whose resolution history has the given output (and input) size and crop.
 struct Frame {
