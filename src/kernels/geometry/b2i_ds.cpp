@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "dispatch/dispatch.h"
+#include "kernel_class/kernel_class_compute.h"
 #include "kernel_class/quz_vector.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "kernels/geometry/scaler_filters.h"
@@ -71,14 +71,11 @@ void write_taps(Record* record, int32_t kernel_width, int32_t kernel_type, int32
   for (int i = count; i < kLutSize; ++i) put(i, 0.0f);
 }
 
-// The computation shared by both downscalers, for an enabled entry with its tuning record.
+// The computation shared by both downscalers, for an enabled entry with its tuning record and
+// resolution information.
 template <typename Tuning, typename Record>
 int32_t compute_downscale(const jeb_isp_vmo_run_kernels* entry, const Tuning* tuning, Record* record) {
   const jeb_isp_vmo_resolution_info* res = entry->resolution_info;
-  if (res == nullptr) {
-    set_ineffective_values(record);
-    return 0;
-  }
   if (res->output_width < 1 || res->output_height < 1) {
     record->enable = 0;
     return 0;
@@ -110,37 +107,25 @@ int32_t compute_downscale(const jeb_isp_vmo_run_kernels* entry, const Tuning* tu
 
 }  // namespace
 
-// validate_params and the stage of both kernels.
+// The policy and the stage of both kernels.
 template <typename Derived, typename Output, typename Signature>
 class B2iDsKernel : public RuxKernelClass<Derived, Output, Signature> {
   using Base = RuxKernelClass<Derived, Output, Signature>;
 
  public:
   using typename Base::Inputs;
+  using typename Base::Record;
 
-  // -1 without an output object; 1 (default values) without the entry or the tuning record;
-  // 2 (ineffective values) for a disabled entry; else 0.
-  int32_t validate_params(const jeb_isp_vmo_run_kernels* entry, const Inputs& in, Output* output) {
-    const auto [tuning] = in;
-    if (output == nullptr || output->record() == nullptr) {
-      jeb_log(0, "JEBRUX: ERROR: %s: no valid output pointer.", Derived::kKernelName);
-      return -1;
-    }
-    if (entry == nullptr || tuning == nullptr) {
-      set_default_values(output->record());
-      return 1;
-    }
-    if (entry->enable == 0) {
-      set_ineffective_values(output->record());
-      return 2;
-    }
-    return 0;
+  // Default values without the entry or the tuning record; ineffective values for a disabled
+  // entry and for one without resolution information.
+  int32_t check(const jeb_isp_vmo_run_kernels* entry, const Inputs& in, Record* record) {
+    return contract::gate(record, entry != nullptr && std::get<0>(in) != nullptr,
+                          contract::enabled(entry) && entry->resolution_info != nullptr, contract::WriteDefaults{},
+                          contract::WriteNoop{});
   }
 
  protected:
   int32_t stream_constant(const jeb_isp_vmo_run_kernels* entry, const Inputs& in, Output* output) {
-    const int32_t result = validate_params(entry, in, output);
-    if (result != 0) return result < 0 ? -1 : 0;
     return compute_downscale(entry, std::get<0>(in), output->record());
   }
 };
@@ -154,8 +139,6 @@ class RUX_EXPORT RuxKernel_b2i_ds_1_0_0
     : public rux::B2iDsKernel<RuxKernel_b2i_ds_1_0_0, rux::jeb_rux_b2i_ds_1_0_0_output,
                               decltype(jeb_rux_compute_b2i_ds_1_0_0)> {
  public:
-  static constexpr const char* kClassName = "RuxKernel_b2i_ds_1_0_0";
-  static constexpr const char* kKernelName = "b2i_ds_1_0_0";
   static const std::vector<callPair> mCallPairs;
 
   int32_t jeb_wug_compute_b2i_ds_1_0_0_stream_constant(const jeb_isp_vmo_run_kernels* entry, const Inputs& in,
@@ -173,8 +156,6 @@ namespace rux {
 class RUX_EXPORT RuxKernel_b2i_ds_1_0_1
     : public B2iDsKernel<RuxKernel_b2i_ds_1_0_1, jeb_rux_b2i_ds_1_0_1_output, decltype(jeb_rux_compute_b2i_ds_1_0_1)> {
  public:
-  static constexpr const char* kClassName = "RuxKernel_b2i_ds_1_0_1";
-  static constexpr const char* kKernelName = "b2i_ds_1_0_1";
   static const quz::vector<callPair, 1> mCallPairs;
 
   int32_t jeb_wug_compute_b2i_ds_1_0_1_stream_constant(const jeb_isp_vmo_run_kernels* entry, const Inputs& in,
@@ -189,12 +170,5 @@ const quz::vector<RuxKernel_b2i_ds_1_0_1::callPair, 1> RuxKernel_b2i_ds_1_0_1::m
 
 }  // namespace rux
 
-int32_t jeb_rux_compute_b2i_ds_1_0_0(const jeb_isp_vmo_run_kernels* entry, const rux::jeb_rux_algo_b2i_ds_0_t* ds,
-                                     jeb_rux_isp_b2i_ds_1_0_0_t* record) {
-  return RuxKernel_b2i_ds_1_0_0::run_stages("b2i_ds_1_0_0", entry, {ds}, record);
-}
-
-int32_t jeb_rux_compute_b2i_ds_1_0_1(const jeb_isp_vmo_run_kernels* entry, const rux::jeb_rux_algo_b2i_ds_1_t* ds,
-                                     jeb_rux_isp_b2i_ds_1_0_1_t* record) {
-  return rux::RuxKernel_b2i_ds_1_0_1::run_stages("b2i_ds_1_0_1", entry, {ds}, record);
-}
+RUX_KERNEL_CLASS_COMPUTE(b2i_ds_1_0_0, RuxKernel_b2i_ds_1_0_0, 1)
+RUX_KERNEL_CLASS_COMPUTE(b2i_ds_1_0_1, rux::RuxKernel_b2i_ds_1_0_1, 1)

@@ -44,6 +44,11 @@ using LutParams = void (*)(const rux::jeb_rux_algo_vmo_gdc_hw_t*, rux::jeb_rux_a
 
 bool within(uint32_t v, uint32_t low, uint32_t high) { return v >= low && v <= high; }
 
+// Whether the tables can be built: an entry with resolution information and the mode-LUT record.
+bool grid_inputs_present(const jeb_isp_vmo_run_kernels* entry, const rux::jeb_rux_algo_vmo_gdc_mode_lut_t* lut) {
+  return entry != nullptr && entry->resolution_info != nullptr && lut != nullptr;
+}
+
 // Whether the morph table's dimensions are within the kernel's limits.
 bool table_fits(const Traits& tr, const jeb_dvs_morph_table& t, uint32_t extra) {
   if (tr.luma_from_chroma) {
@@ -89,7 +94,7 @@ int32_t compute_tables(const Traits& tr, LutParams lut_params, bool offset_enabl
                        const jeb_dvs_morph_table* table, Record* record, TetragonsWritten* written = nullptr) {
   TetragonsWritten table_written, identity_written;
   if (written != nullptr) *written = TetragonsWritten{};
-  if (entry == nullptr || entry->resolution_info == nullptr || lut == nullptr) return -1;
+  if (!grid_inputs_present(entry, lut)) return -1;
   // The mode-LUT record is the handle's (or the caller's) cache of the last generated table.
   auto* lut_record = const_cast<rux::jeb_rux_algo_vmo_gdc_mode_lut_t*>(lut);
   const jeb_isp_vmo_resolution_info& info = *entry->resolution_info;
@@ -145,7 +150,7 @@ int32_t compute_gdc3_generation(const Traits& tr, int luma_width_power, bool off
                                 const jeb_isp_vmo_run_kernels* entry, const rux::jeb_rux_algo_vmo_gdc_hw_t* hw,
                                 const rux::jeb_rux_algo_vmo_gdc_mode_lut_t* lut, const jeb_dvs_morph_table* table,
                                 Record* record) {
-  if (record == nullptr || entry == nullptr || entry->resolution_info == nullptr || lut == nullptr) return -1;
+  if (record == nullptr || !grid_inputs_present(entry, lut)) return -1;
   write_block_powers(record, luma_width_power);
   return compute_tables(tr, compute_gdc3__lut_params, offset_enable, entry, hw, lut, table, record);
 }
@@ -223,8 +228,8 @@ int32_t jeb_rux_compute_gdc4_2(const jeb_isp_vmo_run_kernels* entry, const rux::
   record->in_bpp = record->ch1_in_bpp = record->ch2_in_bpp = in_bpp;
   record->out_bpp = record->ch1_out_bpp = record->ch2_out_bpp = out_bpp;
   write_block_powers(record, 7);
-  if (entry == nullptr || entry->resolution_info == nullptr || lut == nullptr) return -1;
 
+  // Without the entry's resolution information or the mode-LUT record the table build fails.
   const rux::jeb_rux_algo_vmo_gdc_hw_t arranged = arranged_hw(hw);
   const int32_t result =
       compute_tables(kGdc4_2, compute_gdc4_2_lut_params, false, entry, &arranged, lut, table, record);
@@ -261,8 +266,8 @@ int32_t compute_gdc5_tetragons(const jeb_isp_vmo_run_kernels* entry, const rux::
   } else {
     write_block_powers(record, 6);
   }
-  if (entry == nullptr || entry->resolution_info == nullptr || lut_record == nullptr) return -1;
-  // Without a tuning the filter table takes its defaults.
+  // Without a tuning the filter table takes its defaults; without the entry's resolution
+  // information or the mode-LUT record the table build fails.
   const rux::jeb_rux_algo_vmo_gdc_hw_t arranged = arranged_hw(hw);
   return compute_tables(kGdc5, compute_gdc3__lut_params, true, entry, hw != nullptr ? &arranged : nullptr, lut_record,
                         table, record, written);

@@ -187,7 +187,7 @@ void fill_defaults(jeb_rux_isp_gdc5_t* out, bool clear_tetragons) {
   out->filter_size = 4;
   out->nums_luts = 1;
   out->lut_sel = 0;
-  std::fill(out->lut, out->lut + gdc_filter::kLutValues, 0);
+  std::fill(out->lut, out->lut + rux::gdc_filter::kLutValues, 0);
   out->interpolation_type = 0;
   out->nums_hgrid_luma = out->nums_vgrid_luma = out->nums_hgrid_chroma = out->nums_vgrid_chroma = 0;
   out->luma_block_width_power = 6;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "kernel_class/kernel_class_compute.h"
 #include "kernels/geometry/gdc5.h"
 #include "kernels/geometry/view_model.h"
 #include "platform/jeb_log.h"
@@ -89,27 +90,26 @@ namespace rux {
 
 const quz::vector<RuxKernel_gdc7::callPair, 2> RuxKernel_gdc7::mCallPairs{
     {&RuxKernel_gdc7::jeb_wug_compute_gdc7_stream_constant, nullptr},
-    {&RuxKernel_gdc7::jeb_wug_compute_gdc7, &RuxKernel_gdc7::isChanged_gdc7}};
+    {&RuxKernel_gdc7::jeb_wug_compute_gdc7, always_changed()}};
 
 RuxKernel_gdc7::RuxKernel_gdc7() : resolution_{}, lut_substituted_(0), focal_normalization_(0.0f) {}
 
-int32_t RuxKernel_gdc7::validate_params(const jeb_isp_vmo_run_kernels* entry, const Inputs& in, OutputType* output) {
-  if (output == nullptr || output->record() == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: gdc7: no valid output pointer.");
-    return -1;
-  }
+int32_t RuxKernel_gdc7::check(const jeb_isp_vmo_run_kernels* entry, const Inputs& in, Record* record) {
   if (entry == nullptr || entry->resolution_info == nullptr) {
     jeb_log(0, "JEBRUX: ERROR: run_kernels missing or no resolution info. run_kernels=%d.", entry != nullptr ? 1 : 0);
     return -1;
   }
-  const auto [general, distortion, transformation, view, system_api] = in;
-  static_cast<void>(distortion);
-  static_cast<void>(transformation);
-  if (entry->enable == 0 || system_api == nullptr || view == nullptr || view->view_set == 0 || general == nullptr) {
-    set_passthrough_settings(entry, system_api, output);
-    return 2;
-  }
-  return 0;
+  const auto* view = input<jeb_view_t>(in);
+  const auto* system_api = input<jeb_rux_system_api_gdc7_t>(in);
+  const bool present =
+      system_api != nullptr && view != nullptr && view->view_set != 0 && input<vuq_general_data_t>(in) != nullptr;
+  // The pass-through settings go through an output object, as every register write of the kernel.
+  auto pass_through = [this, entry, system_api](Record* r) {
+    jeb_rux_gdc7_output output;
+    output.setOutputDataBuffer(r);
+    set_passthrough_settings(entry, system_api, &output);
+  };
+  return contract::gate(record, present, contract::enabled(entry), pass_through, pass_through);
 }
 
 void RuxKernel_gdc7::set_passthrough_settings(const jeb_isp_vmo_run_kernels* entry,
@@ -142,7 +142,7 @@ void fill_gdc7_stream_constant(RuxKernel_gdc7* kernel, const jeb_isp_vmo_run_ker
   jeb_view_resolution_t& res = kernel->resolution_[0];
   if (system_api->resolution_source == 1) {
     put(output, &Output::local_hw_set_GDC_SP_coord_conv_enable, r->GDC_SP_coord_conv_enable, 0);
-    gdc7_common::set_sp_resolution_parameters(entry, view->resolution, kernel->resolution_);
+    gdc7::set_sp_resolution_parameters(entry, view->resolution, kernel->resolution_);
   } else {
     put(output, &Output::local_hw_set_GDC_SP_coord_conv_enable, r->GDC_SP_coord_conv_enable, 1);
     res = view->resolution;
@@ -164,7 +164,7 @@ void fill_gdc7_stream_constant(RuxKernel_gdc7* kernel, const jeb_isp_vmo_run_ker
 
   // No lens description: a pinhole lens of 100 degrees field of view over the sensor diagonal.
   kernel->lut_substituted_ = 1;
-  const float m = gdc7_common::get_focal_length(res.sensor_width, res.sensor_height, 50.0f);
+  const float m = gdc7::get_focal_length(res.sensor_width, res.sensor_height, 50.0f);
   float heights[256];
   for (int i = 0; i < 256; ++i) heights[i] = m * kPinholeTan[i];
   const vuq_wfov_ldc_lut_t pinhole{m, 100.0f, 0, 256, heights};
@@ -173,51 +173,44 @@ void fill_gdc7_stream_constant(RuxKernel_gdc7* kernel, const jeb_isp_vmo_run_ker
   lens.fov = 100.0f;
   lens.wfov_ldc_lut = &pinhole;
   kernel->focal_normalization_ = m;
-  gdc7_common::fill_ldc_lut(&lens, kernel->resolution_, output);
+  gdc7::fill_ldc_lut(&lens, kernel->resolution_, output);
 }
 
 int32_t RuxKernel_gdc7::jeb_wug_compute_gdc7_stream_constant(const jeb_isp_vmo_run_kernels* entry, const Inputs& in,
                                                              OutputType* output) {
-  const int32_t valid = validate_params(entry, in, output);
-  if (valid != 0) return valid < 0 ? -1 : 0;
-  const auto [general, distortion, transformation, view, system_api] = in;
-  static_cast<void>(general);
-  static_cast<void>(transformation);
-  fill_gdc7_stream_constant(this, entry, distortion, view, system_api, output);
+  fill_gdc7_stream_constant(this, entry, input<vuq_parsed_geometric_distortion2_t>(in), input<jeb_view_t>(in),
+                            input<jeb_rux_system_api_gdc7_t>(in), output);
   return 0;
 }
 
-int32_t RuxKernel_gdc7::jeb_wug_compute_gdc7(const jeb_isp_vmo_run_kernels* entry, const Inputs& in,
+int32_t RuxKernel_gdc7::jeb_wug_compute_gdc7(const jeb_isp_vmo_run_kernels* /*entry*/, const Inputs& in,
                                              OutputType* output) {
-  const int32_t valid = validate_params(entry, in, output);
-  if (valid != 0) return valid < 0 ? -1 : 0;
-  const auto [general, distortion, transformation, view_in, system_api] = in;
-  static_cast<void>(system_api);
+  const auto* general = input<vuq_general_data_t>(in);
+  const auto* distortion = input<vuq_parsed_geometric_distortion2_t>(in);
+  const auto* transformation = input<jeb_dvs_image_transformation>(in);
   // The view record belongs to the caller: the view model writes its computed part.
-  auto* view = const_cast<jeb_view_t*>(view_in);
+  auto* view = const_cast<jeb_view_t*>(input<jeb_view_t>(in));
   if (lut_substituted_ != 0) view->ldc_normalization = focal_normalization_;
-  gdc7_common::jeb_view_set_vuq_params(view, general, distortion);
-  gdc7_common::jeb_view_run(view, &resolution_[0]);
+  gdc7::jeb_view_set_vuq_params(view, general, distortion);
+  gdc7::jeb_view_run(view, &resolution_[0]);
   const jeb_view_params_t& v = view->params;
-  gdc7_common::fill_projection(v.projection, output);
+  gdc7::fill_projection(v.projection, output);
   float rotation[3][3];
   std::memcpy(rotation, v.rotation_matrix, sizeof rotation);
-  gdc7_common::fill_rotation((v.flags & kViewRotationValid) != 0, rotation, v.translation3d, output);
+  gdc7::fill_rotation((v.flags & kViewRotationValid) != 0, rotation, v.translation3d, output);
   float post[2][2];
   std::memcpy(post, v.postaffine_matrix, sizeof post);
-  gdc7_common::fill_postaffine((v.flags & kViewPostaffineValid) != 0, post, v.postaffine_translation, output);
-  gdc7_common::fill_invalid_coordinate_mask(v.invalid_coord_mask, output);
-  gdc7_common::fill_ldc_lut(distortion, resolution_, output);
-  gdc7_common::fill_preaffine_homography_matrices(&v, transformation, output);
+  gdc7::fill_postaffine((v.flags & kViewPostaffineValid) != 0, post, v.postaffine_translation, output);
+  gdc7::fill_invalid_coordinate_mask(v.invalid_coord_mask, output);
+  gdc7::fill_ldc_lut(distortion, resolution_, output);
+  gdc7::fill_preaffine_homography_matrices(&v, transformation, output);
   put(output, &Output::local_hw_set_gdc_modep, output->record()->gdc_modep, 1);
   return 0;
 }
 
-bool RuxKernel_gdc7::isChanged_gdc7(const jeb_isp_vmo_run_kernels* /*entry*/, const Inputs& /*in*/) { return true; }
-
 }  // namespace rux
 
-namespace gdc7_common {
+namespace rux::gdc7 {
 
 void set_sp_resolution_parameters(const jeb_isp_vmo_run_kernels* entry, const jeb_view_resolution_t& view_resolution,
                                   jeb_view_resolution_t (&kernel_resolution)[3]) {
@@ -367,11 +360,6 @@ void fill_preaffine_homography_matrices(const jeb_view_params_t* params,
   }
 }
 
-}  // namespace gdc7_common
+}  // namespace rux::gdc7
 
-int32_t jeb_rux_compute_gdc7(const jeb_isp_vmo_run_kernels* entry, const vuq_general_data_t* general,
-                             const vuq_parsed_geometric_distortion2_t* distortion,
-                             const jeb_dvs_image_transformation* transformation, const jeb_view_t* view,
-                             const jeb_rux_system_api_gdc7_t* system_api, jeb_rux_isp_gdc7_t* out) {
-  return rux::RuxKernel_gdc7::run_stages("gdc7", entry, {general, distortion, transformation, view, system_api}, out);
-}
+RUX_KERNEL_CLASS_COMPUTE(gdc7, rux::RuxKernel_gdc7, 5)

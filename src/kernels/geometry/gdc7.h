@@ -7,7 +7,6 @@
 
 #include <cstdint>
 
-#include "dispatch/dispatch.h"
 #include "kernel_class/output_accessors.h"
 #include "kernel_class/quz_vector.h"
 #include "kernel_class/rux_kernel_class.h"
@@ -36,15 +35,14 @@ class RUX_EXPORT jeb_rux_gdc7_output : public RuxTypedOutput<jeb_rux_isp_gdc7_t>
 class RUX_EXPORT RuxKernel_gdc7
     : public RuxKernelClass<RuxKernel_gdc7, jeb_rux_gdc7_output, decltype(jeb_rux_compute_gdc7)> {
  public:
-  static constexpr const char* kClassName = "RuxKernel_gdc7";
   static const quz::vector<callPair, 2> mCallPairs;
 
   RuxKernel_gdc7();
 
-  // -1 (with its message) without an output object, an entry or its resolution information; 2
-  // after the pass-through settings for a disabled entry, no system-API record, no view, an
-  // inactive view or no sensor data; else 0.
-  int32_t validate_params(const jeb_isp_vmo_run_kernels* entry, const Inputs& in, OutputType* output);
+  // -1 (with its message) without an entry or its resolution information; the pass-through
+  // settings for a disabled entry, no system-API record, no view, an inactive view or no sensor
+  // data.
+  int32_t check(const jeb_isp_vmo_run_kernels* entry, const Inputs& in, Record* record);
   void set_passthrough_settings(const jeb_isp_vmo_run_kernels* entry, const jeb_rux_system_api_gdc7_t* system_api,
                                 OutputType* output);
   void set_max_distortion_reporting_enable(const jeb_rux_system_api_gdc7_t* system_api, OutputType* output);
@@ -52,7 +50,6 @@ class RUX_EXPORT RuxKernel_gdc7
   int32_t jeb_wug_compute_gdc7_stream_constant(const jeb_isp_vmo_run_kernels* entry, const Inputs& in,
                                                OutputType* output);
   int32_t jeb_wug_compute_gdc7(const jeb_isp_vmo_run_kernels* entry, const Inputs& in, OutputType* output);
-  bool isChanged_gdc7(const jeb_isp_vmo_run_kernels* entry, const Inputs& in);
 
   // Filled by the stream-constant stage, read by the per-frame stage.
   const jeb_view_resolution_t (&resolution() const)[3] { return resolution_; }
@@ -77,7 +74,7 @@ void fill_gdc7_stream_constant(RuxKernel_gdc7* kernel, const jeb_isp_vmo_run_ker
 
 }  // namespace rux
 
-namespace gdc7_common {
+namespace rux::gdc7 {
 
 // Kernel resolutions from the run-kernel entry: the view's sensor block, the information's input
 // size with the history's crop offsets and scale, the information's output size with the scale of
@@ -111,4 +108,4 @@ double find_lut_entry(const vuq_wfov_ldc_lut_t* table, double angle, double step
 // 0 for anything below 1.
 int calculate_lut_shift_bits(double x);
 
-}  // namespace gdc7_common
+}  // namespace rux::gdc7

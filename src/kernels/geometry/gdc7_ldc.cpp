@@ -44,14 +44,14 @@ void resample(const vuq_wfov_ldc_lut_t* table, double a, int shift_bits, float s
   const double divisor = static_cast<double>(1 << shift_bits);
   for (int i = 0; i < kLutSize; ++i) {
     const double theta =
-        gdc7_common::calculate_incident_angle_radians(static_cast<double>(i) * a / 255.0) * 180.0 / kPi;
-    lut[i] = lut_entry(gdc7_common::find_lut_entry(table, theta, step) / divisor * static_cast<double>(scale));
+        rux::gdc7::calculate_incident_angle_radians(static_cast<double>(i) * a / 255.0) * 180.0 / kPi;
+    lut[i] = lut_entry(rux::gdc7::find_lut_entry(table, theta, step) / divisor * static_cast<double>(scale));
   }
 }
 
 }  // namespace
 
-namespace gdc7_common {
+namespace rux::gdc7 {
 
 double calculate_square_lut_a(double degrees) {
   const double r = degrees * kPi / 180.0;
@@ -163,4 +163,4 @@ void fill_ldc_lut(const vuq_parsed_geometric_distortion2_t* distortion, const je
   fill_ldc_square_lut(distortion->fov, table, scale, output);
 }
 
-}  // namespace gdc7_common
+}  // namespace rux::gdc7

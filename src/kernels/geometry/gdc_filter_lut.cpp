@@ -7,7 +7,7 @@
 #include "utils/memcpy_s.h"
 #include "rux/records/algo/geometry.h"
 
-namespace gdc_filter {
+namespace rux::gdc_filter {
 namespace {
 
 constexpr double kPi = 3.141592653589793;
@@ -205,19 +205,19 @@ Params params_of(const rux::jeb_rux_algo_vmo_gdc_hw_t* hw) {
 LutMakersScope::LutMakersScope(LutMakers* makers) noexcept : previous_(t_makers) { t_makers = makers; }
 LutMakersScope::~LutMakersScope() { t_makers = previous_; }
 
-}  // namespace gdc_filter
+}  // namespace rux::gdc_filter
 
-using gdc_filter::kLutValues;
-using gdc_filter::kMaxTaps;
-using gdc_filter::kPhases;
-using gdc_filter::kUnitWeight;
+using rux::gdc_filter::kLutValues;
+using rux::gdc_filter::kMaxTaps;
+using rux::gdc_filter::kPhases;
+using rux::gdc_filter::kUnitWeight;
 
 void jeb_rux_gdc_create_lanczos_mode_lut(int* lut, int taps, int partitions, bool clamp_negative) {
-  if (lut == nullptr || !gdc_filter::lanczos_taps_supported(taps) || partitions <= 0) return;
-  const gdc_filter::PhaseRows& phases = gdc_filter::phase_rows(taps, clamp_negative);
+  if (lut == nullptr || !rux::gdc_filter::lanczos_taps_supported(taps) || partitions <= 0) return;
+  const rux::gdc_filter::PhaseRows& phases = rux::gdc_filter::phase_rows(taps, clamp_negative);
   const int rows = kPhases / partitions;
   for (int k = 0; k < rows; ++k) std::copy_n(phases.w[k * partitions], taps, lut + k * taps);
-  gdc_filter::correct_row_sums(lut, taps);
+  rux::gdc_filter::correct_row_sums(lut, taps);
 }
 
 void create_lut_mode_lut(int* lut, int partitions) {
@@ -233,7 +233,7 @@ void compute_gdc3_lut_bypass(rux::jeb_rux_algo_vmo_gdc_mode_lut_t* lut_record, i
   filter_size = kMaxTaps;
   nums_luts = 1;
   lut_sel = 0;
-  interpolation_type = gdc_filter::kBypassInterpolationType;
+  interpolation_type = rux::gdc_filter::kBypassInterpolationType;
   if (lut_record == nullptr) return;
   lut_record->interpolation_type = 2;
   lut_record->filter_size = kMaxTaps;
@@ -243,35 +243,35 @@ void compute_gdc3_lut_bypass(rux::jeb_rux_algo_vmo_gdc_mode_lut_t* lut_record, i
     row[kMaxTaps - 1] = kUnitWeight;
   }
   static_assert(kPhases * kMaxTaps == kLutValues, "bypass rows fill the table");
-  gdc_filter::note_maker(gdc_filter::current_makers(), lut_record, gdc_filter::Maker::bypass);
-  gdc_filter::copy_lut(*lut_record, lut);
+  rux::gdc_filter::note_maker(rux::gdc_filter::current_makers(), lut_record, rux::gdc_filter::Maker::bypass);
+  rux::gdc_filter::copy_lut(*lut_record, lut);
 }
 
 void compute_gdc3__lut_params(const rux::jeb_rux_algo_vmo_gdc_hw_t* hw,
                               rux::jeb_rux_algo_vmo_gdc_mode_lut_t* lut_record, int& filter_size, int& nums_luts,
                               int& lut_sel, int& interpolation_type, int* lut) {
-  gdc_filter::set_lut(gdc_filter::Variant::gdc3, gdc_filter::params_of(hw), lut_record, filter_size, nums_luts, lut_sel,
-                      interpolation_type, lut);
+  rux::gdc_filter::set_lut(rux::gdc_filter::Variant::gdc3, rux::gdc_filter::params_of(hw), lut_record, filter_size,
+                           nums_luts, lut_sel, interpolation_type, lut);
 }
 
 void compute_gdc4_2_lut_params(const rux::jeb_rux_algo_vmo_gdc_hw_t* hw,
                                rux::jeb_rux_algo_vmo_gdc_mode_lut_t* lut_record, int& filter_size, int& nums_luts,
                                int& lut_sel, int& interpolation_type, int* lut) {
-  gdc_filter::Params p = gdc_filter::params_of(hw);
+  rux::gdc_filter::Params p = rux::gdc_filter::params_of(hw);
   if (hw != nullptr) {
     if (p.interpolation_type == 2 && (p.filter_size < 4 || p.filter_size > 6)) {
-      p = gdc_filter::kDefaultParams;
+      p = rux::gdc_filter::kDefaultParams;
     } else if (p.interpolation_type == 1) {
       p.filter_size = 2;
     }
   }
-  gdc_filter::set_lut(gdc_filter::Variant::gdc4_2, p, lut_record, filter_size, nums_luts, lut_sel, interpolation_type,
-                      lut);
+  rux::gdc_filter::set_lut(rux::gdc_filter::Variant::gdc4_2, p, lut_record, filter_size, nums_luts, lut_sel,
+                           interpolation_type, lut);
 }
 
 void compute_gdc5__lut_params(const rux::jeb_rux_algo_vmo_gdc_hw_t* hw,
                               rux::jeb_rux_algo_vmo_gdc_mode_lut_t* lut_record, int& filter_size, int& nums_luts,
                               int& lut_sel, int& interpolation_type, int* lut) {
-  gdc_filter::set_lut(gdc_filter::Variant::gdc5, gdc_filter::params_of(hw), lut_record, filter_size, nums_luts, lut_sel,
-                      interpolation_type, lut);
+  rux::gdc_filter::set_lut(rux::gdc_filter::Variant::gdc5, rux::gdc_filter::params_of(hw), lut_record, filter_size,
+                           nums_luts, lut_sel, interpolation_type, lut);
 }

@@ -11,7 +11,7 @@
 #include "rux/records/algo/geometry.h"
 
 
-namespace gdc_filter {
+namespace rux::gdc_filter {
 
 constexpr int kLutValues = 1536;  // 256 phase rows of at most 6 taps
 constexpr int kPhases = 256;
@@ -53,7 +53,10 @@ class LutMakersScope {
   LutMakers* previous_;
 };
 
-}  // namespace gdc_filter
+}  // namespace rux::gdc_filter
+
+// The name the run sources still use for the handle's record of table makers.
+namespace gdc_filter = rux::gdc_filter;
 
 // Bypass table: filter size 6, one partition, selection 0, interpolation type 2 marked as bypass
 // (bit 28), every phase 0, 0, 0, 0, 0, 1024; the cache takes the table with type 2 and size 6, and

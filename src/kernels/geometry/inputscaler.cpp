@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <iterator>
 
+#include "kernel_class/kernel_contract.h"
+#include "kernels/geometry/scaler_filters.h"
 #include "platform/jeb_log.h"
 #include "records/tables/scaling_tables.h"
 #include "rux/kernels/geometry_kernels.h"
@@ -289,7 +291,7 @@ int32_t compute_inputscaler(const jeb_isp_vmo_run_kernels* entry, const rux::jeb
   // divides by) the block is passed through like a bypassed one.
   const jeb_isp_vmo_resolution_info* res = entry != nullptr ? entry->resolution_info : nullptr;
   if (params == nullptr || params->block_bypass != 0 || entry == nullptr || entry->enable != 1 || res == nullptr ||
-      res->input_width < 1 || res->input_height < 1 || res->output_width < 1 || res->output_height < 1) {
+      !rux::sizes_usable(*res)) {
     r->block_bypass = 0;
     r->demo_bypass = 1;
     r->scaler_bypass = 1;
@@ -391,10 +393,7 @@ int32_t jeb_rux_compute_vmo_inputscaler(const jeb_isp_vmo_run_kernels* entry,
                                         const rux::jeb_rux_algo_vmo_inputscaler_t* params,
                                         const rux::jeb_rux_algo_wb_gains_accurate_t* gains,
                                         jeb_rux_isp_vmo_inputscaler_t* record) {
-  if (record == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: vmo_inputscaler: no valid output pointer.");
-    return -1;
-  }
+  if (!rux::contract::has_output(record, "vmo_inputscaler")) return -1;
   const int32_t result = compute_inputscaler(entry, params, gains, record);
   clamp_record(record, Ranges{1, 7, 2, 15, 16, 16, 5120});
   return result;
@@ -404,10 +403,7 @@ int32_t jeb_rux_compute_vmo_inputscalerv2(const jeb_isp_vmo_run_kernels* entry,
                                           const rux::jeb_rux_algo_vmo_inputscaler_t* params,
                                           const rux::jeb_rux_algo_wb_gains_accurate_t* gains,
                                           jeb_rux_isp_vmo_inputscalerv2_t* record) {
-  if (record == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: vmo_inputscalerv2: no valid output pointer.");
-    return -1;
-  }
+  if (!rux::contract::has_output(record, "vmo_inputscalerv2")) return -1;
   record->g_min_r_en = 1;
   const int32_t result = compute_inputscaler(entry, params, gains, record);
   clamp_record(record, Ranges{1, 15, 1, 15, 0, 0, 8191});

@@ -2,7 +2,7 @@
 // missing one), all zeros for a disabled entry.
 #include <cstdint>
 
-#include "dispatch/dispatch.h"
+#include "kernel_class/kernel_class_compute.h"
 #include "kernel_class/quz_vector.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "rux/kernels/geometry_kernels.h"
@@ -26,7 +26,6 @@ void write_fixed_set(jeb_rux_isp_irs_1_0_t* record) {
 class RUX_EXPORT RuxKernel_irs_1_0
     : public rux::RuxKernelClass<RuxKernel_irs_1_0, rux::jeb_rux_irs_1_0_output, decltype(jeb_rux_compute_irs_1_0)> {
  public:
-  static constexpr const char* kClassName = "RuxKernel_irs_1_0";
   static const quz::vector<callPair, 2> mCallPairs;
 
   // The stage-by-stage entry points of this kernel are not served.
@@ -36,37 +35,17 @@ class RUX_EXPORT RuxKernel_irs_1_0
     return -1;
   }
 
-  // -1 without an output object; 1 with the fixed set without an entry; 2 with zeros for a
-  // disabled entry; else 0.
-  int32_t validate_params(const jeb_isp_vmo_run_kernels* entry, const Inputs&, OutputType* output) {
-    if (output == nullptr || output->record() == nullptr) {
-      jeb_log(0, "JEBRUX: ERROR: irs_1_0: no valid output pointer.");
-      return -1;
-    }
-    if (entry == nullptr) {
-      write_fixed_set(output->record());
-      return 1;
-    }
-    if (entry->enable == 0) {
-      *output->record() = jeb_rux_isp_irs_1_0_t{};
-      return 2;
-    }
+  // The fixed set without an entry, zeros for a disabled one.
+  int32_t check(const jeb_isp_vmo_run_kernels* entry, const Inputs&, Record* record) {
+    return rux::contract::gate(record, entry != nullptr, rux::contract::enabled(entry), write_fixed_set,
+                               [](Record* r) { *r = jeb_rux_isp_irs_1_0_t{}; });
+  }
+
+  int32_t jeb_wug_compute_irs_1_0_stream_constant(const jeb_isp_vmo_run_kernels*, const Inputs&, OutputType* output) {
+    write_fixed_set(output->record());
     return 0;
   }
-
-  int32_t jeb_wug_compute_irs_1_0_stream_constant(const jeb_isp_vmo_run_kernels* entry, const Inputs& in,
-                                                  OutputType* output) {
-    return compute(entry, in, output);
-  }
-  int32_t jeb_wug_compute_irs_1_0(const jeb_isp_vmo_run_kernels* entry, const Inputs& in, OutputType* output) {
-    return compute(entry, in, output);
-  }
-  bool isChanged_irs_1_0(const jeb_isp_vmo_run_kernels*, const Inputs&) { return true; }
-
- private:
-  int32_t compute(const jeb_isp_vmo_run_kernels* entry, const Inputs& in, OutputType* output) {
-    const int32_t result = validate_params(entry, in, output);
-    if (result != 0) return result < 0 ? -1 : 0;
+  int32_t jeb_wug_compute_irs_1_0(const jeb_isp_vmo_run_kernels*, const Inputs&, OutputType* output) {
     write_fixed_set(output->record());
     return 0;
   }
@@ -74,8 +53,6 @@ class RUX_EXPORT RuxKernel_irs_1_0
 
 const quz::vector<RuxKernel_irs_1_0::callPair, 2> RuxKernel_irs_1_0::mCallPairs{
     {&RuxKernel_irs_1_0::jeb_wug_compute_irs_1_0_stream_constant, nullptr},
-    {&RuxKernel_irs_1_0::jeb_wug_compute_irs_1_0, &RuxKernel_irs_1_0::isChanged_irs_1_0}};
+    {&RuxKernel_irs_1_0::jeb_wug_compute_irs_1_0, always_changed()}};
 
-int32_t jeb_rux_compute_irs_1_0(const jeb_isp_vmo_run_kernels* entry, jeb_rux_isp_irs_1_0_t* record) {
-  return RuxKernel_irs_1_0::run_stages("irs_1_0", entry, {}, record);
-}
+RUX_KERNEL_CLASS_COMPUTE(irs_1_0, RuxKernel_irs_1_0, 0)

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "dispatch/dispatch.h"
+#include "kernel_class/kernel_class_compute.h"
 #include "kernel_class/output_accessors.h"
 #include "kernel_class/quz_vector.h"
 #include "kernel_class/rux_kernel_class.h"
@@ -75,46 +75,34 @@ int triangle_taps(int32_t width, int32_t ratio_int, int32_t* lut, Set set) {
 class RUX_EXPORT RuxKernel_outputscaler_2_0
     : public RuxKernelClass<RuxKernel_outputscaler_2_0, Output, decltype(jeb_rux_compute_outputscaler_2_0)> {
  public:
-  static constexpr const char* kClassName = "RuxKernel_outputscaler_2_0";
   static const quz::vector<callPair, 1> mCallPairs;
 
-  // -1 without an output object; 1 (bypass, with its message) without the entry, the tuning
-  // record, the resolution information or with an unusable size; 2 (bypass) when disabled; else 0.
-  int32_t validate_params(const jeb_isp_vmo_run_kernels* entry, const Inputs& in, OutputType* output) {
-    const auto [params] = in;
-    if (output == nullptr || output->record() == nullptr) {
-      jeb_log(0, "JEBRUX: ERROR: outputscaler_2_0: no valid output pointer.");
-      return -1;
-    }
-    if (entry == nullptr || params == nullptr) {
-      jeb_log(0,
-              "JEBRUX: ERROR: Mandatory parameters missing. outputscaler_2_0 set to bypass. Rux inputs: run_kernels: "
-              "%p, outputscaler_2_0: %p",
-              static_cast<const void*>(entry), static_cast<const void*>(params));
-      set_bypass(output);
-      return 1;
-    }
-    const jeb_isp_vmo_resolution_info* res = entry->resolution_info;
-    if (res == nullptr) {
-      jeb_log(0,
-              "JEBRUX: ERROR: Mandatory parameters missing. outputscaler_2_0 set to bypass. "
-              "run_kernels->resolution_info: %p",
-              static_cast<const void*>(res));
-      set_bypass(output);
-      return 1;
-    }
-    if (res->input_width < 1 || res->input_height < 1 || res->output_width < 1 || res->output_height < 1) {
-      jeb_log(0,
-              "JEBRUX: ERROR: outputscaler_2_0: input resolution invalid. Block disabled. outputscaler_2_0 set to "
-              "bypass.");
-      set_bypass(output);
-      return 1;
-    }
-    if (entry->enable == 0) {
-      set_bypass(output);
-      return 2;
-    }
-    return 0;
+  // Bypass, with the message of what is missing, without the entry, the tuning record or the
+  // resolution information or with an unusable size; bypass for a disabled entry.
+  int32_t check(const jeb_isp_vmo_run_kernels* entry, const Inputs& in, Record* record) {
+    const auto* params = input<jeb_rux_algo_outputscaler_2_0_t>(in);
+    const jeb_isp_vmo_resolution_info* res = entry != nullptr ? entry->resolution_info : nullptr;
+    auto bypass = [](Record* r) { r->enable = 0; };
+    auto missing = [&](Record* r) {
+      if (entry == nullptr || params == nullptr) {
+        jeb_log(0,
+                "JEBRUX: ERROR: Mandatory parameters missing. outputscaler_2_0 set to bypass. Rux inputs: "
+                "run_kernels: %p, outputscaler_2_0: %p",
+                static_cast<const void*>(entry), static_cast<const void*>(params));
+      } else if (res == nullptr) {
+        jeb_log(0,
+                "JEBRUX: ERROR: Mandatory parameters missing. outputscaler_2_0 set to bypass. "
+                "run_kernels->resolution_info: %p",
+                static_cast<const void*>(res));
+      } else {
+        jeb_log(0,
+                "JEBRUX: ERROR: outputscaler_2_0: input resolution invalid. Block disabled. outputscaler_2_0 set to "
+                "bypass.");
+      }
+      bypass(r);
+    };
+    return contract::gate(record, params != nullptr && res != nullptr && sizes_usable(*res), contract::enabled(entry),
+                          missing, bypass);
   }
 
   int32_t jeb_wug_compute_outputscaler_2_0_stream_constant(const jeb_isp_vmo_run_kernels* entry, const Inputs& in,
@@ -126,9 +114,7 @@ const quz::vector<RuxKernel_outputscaler_2_0::callPair, 1> RuxKernel_outputscale
 
 int32_t RuxKernel_outputscaler_2_0::jeb_wug_compute_outputscaler_2_0_stream_constant(
     const jeb_isp_vmo_run_kernels* entry, const Inputs& in, OutputType* output) {
-  const int32_t result = validate_params(entry, in, output);
-  if (result != 0) return result < 0 ? -1 : 0;
-  const auto [params] = in;
+  const auto* params = input<jeb_rux_algo_outputscaler_2_0_t>(in);
   const jeb_isp_vmo_resolution_info& res = *entry->resolution_info;
   jeb_rux_isp_outputscaler_2_0_t* record = output->record();
 
@@ -211,8 +197,4 @@ int32_t RuxKernel_outputscaler_2_0::jeb_wug_compute_outputscaler_2_0_stream_cons
 
 }  // namespace rux
 
-int32_t jeb_rux_compute_outputscaler_2_0(const jeb_isp_vmo_run_kernels* entry,
-                                         const rux::jeb_rux_algo_outputscaler_2_0_t* params,
-                                         jeb_rux_isp_outputscaler_2_0_t* record) {
-  return rux::RuxKernel_outputscaler_2_0::run_stages("outputscaler_2_0", entry, {params}, record);
-}
+RUX_KERNEL_CLASS_COMPUTE(outputscaler_2_0, rux::RuxKernel_outputscaler_2_0, 1)

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "kernel_class/kernel_contract.h"
 #include "kernels/geometry/scaler_filters.h"
 #include "platform/jeb_log.h"
 #include "records/tables/scaling_tables.h"
@@ -18,6 +19,9 @@
 #include "rux/records/isp/scalers.h"
 
 namespace {
+
+// The output scalers' own no-output message (it names no kernel).
+constexpr const char* kNoOutput = "JEBRUX: ERROR: Outputscaler: Fatal error: no valid output!";
 
 using LumaBank = std::array<int32_t, 128>;
 using ChromaBank = std::array<int32_t, 64>;
@@ -161,13 +165,9 @@ void set_outputscaler_defaults(Record* record) {
 // which none of them writes).
 template <typename Tuning, typename Record>
 int32_t compute_outputscaler(const jeb_isp_vmo_run_kernels* entry, const Tuning* params, Record* record) {
-  if (record == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: Outputscaler: Fatal error: no valid output!");
-    return -1;
-  }
+  if (!rux::contract::has_output(record, "Outputscaler", kNoOutput)) return -1;
   const jeb_isp_vmo_resolution_info* res = entry != nullptr ? entry->resolution_info : nullptr;
-  if (params == nullptr || res == nullptr || res->input_width < 1 || res->input_height < 1 || res->output_width < 1 ||
-      res->output_height < 1) {
+  if (params == nullptr || res == nullptr || !rux::sizes_usable(*res)) {
     jeb_log(2, "JEBRUX: WARNING: Outputscaler: Input parameters missing or invalid, setting default values (=bypass).");
     record->bypass = 1;
     record->updown_sel = 0;
@@ -331,10 +331,7 @@ RUX_SC_OUTPUTSCALER_INSTANCE(sc_outputscaler_ppp_1_1)
 #undef RUX_SC_OUTPUTSCALER_INSTANCE
 
 int32_t jeb_rux_compute_sc_ylpf(const jeb_isp_vmo_run_kernels* entry, jeb_rux_isp_sc_ylpf_t* record) {
-  if (record == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: sc_ylpf: no valid output pointer.");
-    return -1;
-  }
+  if (!rux::contract::has_output(record, "sc_ylpf")) return -1;
   record->m_bypass = entry != nullptr && entry->enable == 0 ? 1 : 0;
   std::copy(std::begin(rux::scaling_tables::kYlpfKernels), std::end(rux::scaling_tables::kYlpfKernels),
             record->m_vec_kernels);

@@ -1,10 +1,11 @@
 // Filter shapes shared by the polyphase scalers: the cubic convolution kernel and the rounding of
-// a tap into its register range.
+// a tap into its register range; and the test of a usable resolution.
 #pragma once
 
 #include <algorithm>
 #include <cstdint>
 
+#include "rux/rux_types.h"
 #include "utils/round_and_wrap.h"
 
 namespace rux {
@@ -21,6 +22,11 @@ inline int32_t scaler_tap(float value, int32_t limit) {
 // An int64 quotient or product kept within lo .. hi (scaler ratios and Q16 positions).
 inline int32_t clamp_to_field(int64_t value, int64_t lo, int64_t hi) {
   return static_cast<int32_t>(std::clamp(value, lo, hi));
+}
+
+// Whether every size of the resolution information is at least 1 (the ratios divide by them).
+inline bool sizes_usable(const jeb_isp_vmo_resolution_info& res) {
+  return res.input_width >= 1 && res.input_height >= 1 && res.output_width >= 1 && res.output_height >= 1;
 }
 
 }  // namespace rux

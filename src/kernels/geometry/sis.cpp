@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "kernel_class/kernel_contract.h"
 #include "platform/jeb_log.h"
 #include "platform/misc.h"
 #include "rux/kernels/geometry_kernels.h"
@@ -115,10 +116,7 @@ int32_t jeb_rux_compute_sis_1_0_b(const jeb_isp_vmo_run_kernels* entry, const je
 
 int32_t jeb_rux_compute_ds_dynamic(const jeb_isp_vmo_run_kernels*, const rux::jeb_rux_algo_ds_dynamic_t*,
                                    jeb_rux_isp_ds_dynamic_t* record) {
-  if (record == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: ds_dynamic: no valid output pointer.");
-    return -1;
-  }
+  if (!rux::contract::has_output(record, "ds_dynamic")) return -1;
   record->extract_pos = 1;
   return 0;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "kernel_class/kernel_class_compute.h"
 #include "utils/round_and_wrap.h"
 #include "rux/records/algo/scaling.h"
 #include "rux/records/isp/resample_motion.h"
@@ -31,28 +32,22 @@ void copy_clamped(const int32_t (&from)[N], int32_t (&to)[N], int32_t lo, int32_
 const quz::vector<RuxKernel_tvs_1_0::callPair, 1> RuxKernel_tvs_1_0::mCallPairs{
     {&RuxKernel_tvs_1_0::jeb_wug_compute_tvs_1_0_stream_constant, nullptr}};
 
-int32_t RuxKernel_tvs_1_0::validate_params(const jeb_isp_vmo_run_kernels* entry, const Inputs& in, OutputType* output) {
+int32_t RuxKernel_tvs_1_0::check(const jeb_isp_vmo_run_kernels* entry, const Inputs& in, Record* record) {
   const auto [params, api] = in;
-  if (output == nullptr || output->record() == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: tvs_1_0: no valid output pointer.");
-    return -1;
-  }
   const jeb_isp_vmo_resolution_info* res = entry != nullptr ? entry->resolution_info : nullptr;
-  if (params == nullptr || api == nullptr || entry == nullptr || entry->enable == 0 || res == nullptr ||
-      res->output_width == 0 || res->output_height == 0 || res->input_width < res->output_width ||
-      res->input_height < res->output_height) {
-    jeb_rux_isp_tvs_1_0_t* record = output->record();
-    set_ineffective_values(record);
-    record->metadata_avg_factor = 0;  // the kernel's pass-through leaves the metadata average off
-    return 1;
-  }
-  return 0;
+  const bool usable = res != nullptr && res->output_width != 0 && res->output_height != 0 &&
+                      res->input_width >= res->output_width && res->input_height >= res->output_height;
+  // The kernel's pass-through leaves the metadata average off.
+  auto pass_through = [](Record* r) {
+    set_ineffective_values(r);
+    r->metadata_avg_factor = 0;
+  };
+  return contract::gate(record, params != nullptr && api != nullptr && usable, contract::enabled(entry), pass_through,
+                        pass_through);
 }
 
 int32_t RuxKernel_tvs_1_0::jeb_wug_compute_tvs_1_0_stream_constant(const jeb_isp_vmo_run_kernels* entry,
                                                                    const Inputs& in, OutputType* output) {
-  const int32_t result = validate_params(entry, in, output);
-  if (result != 0) return result < 0 ? -1 : 0;
   const auto [params, api] = in;
   const jeb_isp_vmo_resolution_info& res = *entry->resolution_info;
   jeb_rux_isp_tvs_1_0_t* r = output->record();
@@ -97,7 +92,4 @@ int32_t RuxKernel_tvs_1_0::jeb_wug_compute_tvs_1_0_stream_constant(const jeb_isp
 
 }  // namespace rux
 
-int32_t jeb_rux_compute_tvs_1_0(const jeb_isp_vmo_run_kernels* entry, const rux::jeb_rux_algo_tvs_1_0_t* params,
-                                const jeb_rux_system_api_tvs_1_0_t* api, jeb_rux_isp_tvs_1_0_t* record) {
-  return rux::RuxKernel_tvs_1_0::run_stages("tvs_1_0", entry, {params, api}, record);
-}
+RUX_KERNEL_CLASS_COMPUTE(tvs_1_0, rux::RuxKernel_tvs_1_0, 2)

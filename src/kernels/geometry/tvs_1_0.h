@@ -6,7 +6,6 @@
 
 #include <cstdint>
 
-#include "dispatch/dispatch.h"
 #include "kernel_class/quz_vector.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "dispatch/system_api.h"
@@ -27,13 +26,12 @@ class RUX_EXPORT jeb_rux_tvs_1_0_output : public RuxTypedOutput<jeb_rux_isp_tvs_
 class RUX_EXPORT RuxKernel_tvs_1_0
     : public RuxKernelClass<RuxKernel_tvs_1_0, jeb_rux_tvs_1_0_output, decltype(jeb_rux_compute_tvs_1_0)> {
  public:
-  static constexpr const char* kClassName = "RuxKernel_tvs_1_0";
   static const quz::vector<callPair, 1> mCallPairs;
 
-  // -1 without an output object; 1 after the ineffective values without the tuning record, the
-  // system-API record, the entry or its resolution information, for a disabled entry, an output
-  // size of 0 or an output larger than the input; else 0.
-  int32_t validate_params(const jeb_isp_vmo_run_kernels* entry, const Inputs& in, OutputType* output);
+  // The ineffective values, the metadata average off, without the tuning record, the system-API
+  // record, the entry or its resolution information, for a disabled entry, an output size of 0 or
+  // an output larger than the input.
+  int32_t check(const jeb_isp_vmo_run_kernels* entry, const Inputs& in, Record* record);
   int32_t jeb_wug_compute_tvs_1_0_stream_constant(const jeb_isp_vmo_run_kernels* entry, const Inputs& in,
                                                   OutputType* output);
 };

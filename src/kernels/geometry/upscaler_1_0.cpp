@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "dispatch/dispatch.h"
+#include "kernel_class/kernel_class_compute.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "kernels/geometry/scaler_filters.h"
 #include "rux/kernels/geometry_kernels.h"
@@ -20,17 +20,16 @@ class RUX_EXPORT RuxKernel_upscaler_1_0
     : public rux::RuxKernelClass<RuxKernel_upscaler_1_0, rux::jeb_rux_upscaler_1_0_output,
                                  decltype(jeb_rux_compute_upscaler_1_0)> {
  public:
-  static constexpr const char* kClassName = "RuxKernel_upscaler_1_0";
   static const std::vector<callPair> mCallPairs;
 
-  // -1 without an output object; the ineffective values and 1 without the entry or the tuning
-  // record, 3 without resolution information or with an output size below 1 (the ratio divides
-  // by it); 2 for a disabled entry, with the sizes, cropper fields and ratio added; else 0.
-  int32_t validate_params(const jeb_isp_vmo_run_kernels* entry, const Inputs& in, OutputType* output);
+  // The ineffective values without the entry, the tuning record or resolution information or with
+  // an output size below 1 (the ratio divides by it); for a disabled entry the ineffective values
+  // with the sizes, cropper fields and ratio added, the upscaler off.
+  int32_t check(const jeb_isp_vmo_run_kernels* entry, const Inputs& in, Record* record);
   int32_t jeb_wug_compute_upscaler_1_0_stream_constant(const jeb_isp_vmo_run_kernels* entry, const Inputs& in,
                                                        OutputType* output);
   // Sizes, cropper and ratio from the entry's resolution information (present, output size >= 1).
-  void SetResolutions(const jeb_isp_vmo_run_kernels* entry, OutputType* output);
+  void SetResolutions(const jeb_isp_vmo_run_kernels* entry, Record* record);
   float bicubic(float x, float a) { return rux::bicubic_kernel(x, a); }
 };
 
@@ -38,35 +37,20 @@ const std::vector<RuxKernel_upscaler_1_0::callPair> RuxKernel_upscaler_1_0::mCal
     {&RuxKernel_upscaler_1_0::jeb_wug_compute_upscaler_1_0_stream_constant, nullptr},
 };
 
-int32_t RuxKernel_upscaler_1_0::validate_params(const jeb_isp_vmo_run_kernels* entry, const Inputs& in,
-                                                OutputType* output) {
-  const auto [params] = in;
-  if (output == nullptr || output->record() == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: upscaler_1_0: no valid output pointer.");
-    return -1;
-  }
-  jeb_rux_isp_upscaler_1_0_t* record = output->record();
-  if (entry == nullptr || params == nullptr) {
-    set_ineffective_values(record);
-    return 1;
-  }
-  const jeb_isp_vmo_resolution_info* res = entry->resolution_info;
-  if (res == nullptr || res->output_width < 1 || res->output_height < 1) {
-    set_ineffective_values(record);
-    return 3;
-  }
-  if (entry->enable == 0) {
-    set_ineffective_values(record);
-    SetResolutions(entry, output);
-    record->upscale_enable = 0;
-    return 2;
-  }
-  return 0;
+int32_t RuxKernel_upscaler_1_0::check(const jeb_isp_vmo_run_kernels* entry, const Inputs& in, Record* record) {
+  const jeb_isp_vmo_resolution_info* res = entry != nullptr ? entry->resolution_info : nullptr;
+  const bool present = rux::input<rux::jeb_rux_algo_upscaler_1_0_t>(in) != nullptr && res != nullptr &&
+                       res->output_width >= 1 && res->output_height >= 1;
+  return rux::contract::gate(record, present, rux::contract::enabled(entry), rux::contract::WriteNoop{},
+                             [this, entry](Record* r) {
+                               set_ineffective_values(r);
+                               SetResolutions(entry, r);
+                               r->upscale_enable = 0;
+                             });
 }
 
-void RuxKernel_upscaler_1_0::SetResolutions(const jeb_isp_vmo_run_kernels* entry, OutputType* output) {
+void RuxKernel_upscaler_1_0::SetResolutions(const jeb_isp_vmo_run_kernels* entry, Record* record) {
   const jeb_isp_vmo_resolution_info& res = *entry->resolution_info;
-  jeb_rux_isp_upscaler_1_0_t* record = output->record();
   record->upscale_enable = 1;
   record->output_height = res.output_height;
   record->output_width = res.output_width;
@@ -90,11 +74,9 @@ void RuxKernel_upscaler_1_0::SetResolutions(const jeb_isp_vmo_run_kernels* entry
 
 int32_t RuxKernel_upscaler_1_0::jeb_wug_compute_upscaler_1_0_stream_constant(const jeb_isp_vmo_run_kernels* entry,
                                                                              const Inputs& in, OutputType* output) {
-  const int32_t result = validate_params(entry, in, output);
-  if (result != 0) return result < 0 ? -1 : 0;
-  const auto [params] = in;
-  SetResolutions(entry, output);
+  const auto* params = rux::input<rux::jeb_rux_algo_upscaler_1_0_t>(in);
   jeb_rux_isp_upscaler_1_0_t* record = output->record();
+  SetResolutions(entry, record);
   if (params->kernel_type != 0) {
     const float a = static_cast<float>(params->kernel_width) / 100.0f;
     float x = 0.0f;
@@ -119,8 +101,4 @@ int32_t RuxKernel_upscaler_1_0::jeb_wug_compute_upscaler_1_0_stream_constant(con
   return 0;
 }
 
-int32_t jeb_rux_compute_upscaler_1_0(const jeb_isp_vmo_run_kernels* entry,
-                                     const rux::jeb_rux_algo_upscaler_1_0_t* params,
-                                     jeb_rux_isp_upscaler_1_0_t* record) {
-  return RuxKernel_upscaler_1_0::run_stages("upscaler_1_0", entry, {params}, record);
-}
+RUX_KERNEL_CLASS_COMPUTE(upscaler_1_0, RuxKernel_upscaler_1_0, 1)

@@ -395,7 +395,7 @@ int view_calculate_downscale_bits(int bits, double x) {
 // ---------------------------------------------------------------------------------------------
 // Double-precision model (gdc7)
 
-namespace gdc7_common {
+namespace rux::gdc7 {
 
 int jeb_view_set_vuq_params(jeb_view_t* view, const vuq_general_data_t* general,
                             const vuq_parsed_geometric_distortion2_t* distortion) {
@@ -420,11 +420,11 @@ int jeb_view_run(jeb_view_t* view, const jeb_view_resolution_t* resolution) {
   jeb_view_params_t* params = &view->params;
   std::memcpy(params->invalid_coord_mask, view->invalid_coord_mask, 3 * sizeof(int32_t));
   params->flags = 0;
-  gdc7_common::view_set_preaffine(&view->fine_adjustments, resolution, params);
-  gdc7_common::view_set_rotation_matrix(&view->rotation, &view->reference_rotation, view->translation3d, params);
-  gdc7_common::view_set_postaffine(view, resolution, params);
-  const double focal = gdc7_common::view_calc_focal_length(view, resolution);
-  const int projection = gdc7_common::view_set_projection(view, focal, params);
+  gdc7::view_set_preaffine(&view->fine_adjustments, resolution, params);
+  gdc7::view_set_rotation_matrix(&view->rotation, &view->reference_rotation, view->translation3d, params);
+  gdc7::view_set_postaffine(view, resolution, params);
+  const double focal = gdc7::view_calc_focal_length(view, resolution);
+  const int projection = gdc7::view_set_projection(view, focal, params);
   if (projection != 0) return projection;
   return view_apply_surface_scale(resolution, focal, params);
 }
@@ -517,7 +517,7 @@ int view_apply_surface_scale(const jeb_view_resolution_t* resolution, double foc
                                      },
                                      m);
   if (!ok) return 32;
-  scale_projection(params, gdc7_common::view_surface_scale_bits_for_proj(params, m));
+  scale_projection(params, gdc7::view_surface_scale_bits_for_proj(params, m));
   return 0;
 }
 
@@ -527,8 +527,8 @@ int view_surface_scale_bits_for_proj(const jeb_view_params_t* params, double x) 
   const BitsRule rule = single_rule(type, known);
   if (!known) return 0;
   x = widened(params, rule, x);
-  return x < 4096 ? gdc7_common::view_calculate_upscale_bits(x, rule.numerator, rule.cap)
-                  : gdc7_common::view_calculate_downscale_bits(rule.base, x);
+  return x < 4096 ? gdc7::view_calculate_upscale_bits(x, rule.numerator, rule.cap)
+                  : gdc7::view_calculate_downscale_bits(rule.base, x);
 }
 
 int view_calculate_upscale_bits(double x, int numerator, int cap) {
@@ -549,4 +549,4 @@ int view_calculate_downscale_bits(int bits, double x) {
   return 0;
 }
 
-}  // namespace gdc7_common
+}  // namespace rux::gdc7

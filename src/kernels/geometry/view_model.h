@@ -2,7 +2,7 @@
 // of the caller's view record (projection, zoom, angles, fine adjustments, resolutions) into the
 // pre-affine, rotation, post-affine and projection parameters that it writes, in floating point,
 // into the record's computed part. The free functions are the single-precision model of gdc5 (it
-// clamps the request to the tuning's limits); gdc7_common holds the double-precision twin of gdc7.
+// clamps the request to the tuning's limits); rux::gdc7 holds the double-precision twin of gdc7.
 // The model keeps no state of its own: everything it computes lives in the caller's view record.
 #pragma once
 
@@ -36,7 +36,7 @@ int view_surface_scale_bits_for_proj(const jeb_view_params_t* params, double x);
 int view_calculate_upscale_bits(double x, int numerator, int cap);
 int view_calculate_downscale_bits(int bits, double x);
 
-namespace gdc7_common {
+namespace rux::gdc7 {
 
 int jeb_view_set_vuq_params(jeb_view_t* view, const vuq_general_data_t* general,
                             const vuq_parsed_geometric_distortion2_t* distortion);
@@ -59,4 +59,4 @@ int view_calculate_downscale_bits(int bits, double x);
 // radius squared: u^2 + v^2.
 double bowl_distance_sqr(double u, double v);
 
-}  // namespace gdc7_common
+}  // namespace rux::gdc7

@@ -12,12 +12,14 @@
 #include "layout/kernel_id.h"
 #include "rux/kernels/geometry_kernels.h"
 #include "support/log_capture.h"
+#include "support/untouched.h"
 #include "rux/records/algo/geometry.h"
 #include "rux/records/isp/gdc.h"
 
 namespace {
 
-constexpr int32_t kUntouched = 0x5a5a5a5a;
+using rux_test::kUntouched;
+
 const std::string kBlockMessage =
     "JEBRUX: ERROR: GDC5 RUX: Chroma / luma block size configuration is illegal, using defaults.";
 
@@ -28,7 +30,7 @@ struct Gdc5Fixture {
   rux::jeb_rux_algo_vmo_gdc_mode_lut_t mode_lut{};
   rux::jeb_rux_algo_gdc5_cfg_t cfg{6, 5, 6, 4, 2, -1, -1};
   Gdc5Fixture() {
-    std::memset(out.get(), 0x5a, sizeof(jeb_rux_isp_gdc5_t));
+    rux_test::poison(*out);
     entry.kernel_uuid = rux::kernel_id::gdc5;
     entry.enable = 1;
     entry.resolution_info = &info;

@@ -17,11 +17,12 @@
 #include "rux/rux.h"
 #include "support/log_capture.h"
 #include "support/realistic_frame.h"
+#include "support/untouched.h"
 #include "rux/records/isp/gdc.h"
 
 namespace {
 
-constexpr int32_t kUntouched = 0x5a5a5a5a;
+using rux_test::kUntouched;
 
 // An active rectilinear view: sensor 4096 x 3072, GDC input and output 1920 x 1080, all scale
 // factors 1, no rotation, a small 3-D translation and the mask {0, 128, 255}.
@@ -61,7 +62,7 @@ struct Gdc7Fixture {
   vuq_parsed_geometric_distortion2_t lens{};
 
   Gdc7Fixture() {
-    std::memset(out.get(), 0x5a, sizeof(jeb_rux_isp_gdc7_t));
+    rux_test::poison(*out);
     entry.kernel_uuid = rux::kernel_id::gdc7_21644;
     entry.enable = 1;
     entry.resolution_info = &info;
@@ -315,7 +316,7 @@ TEST(Gdc7, PinholeLensStandsInForAMissingLensDescription) {
                                                    : "JEBRUX: WARNING: direct_vuq_parsed_geometric_distortion2 is "
                                                      "null. ldc lut not filled");
   }
-  EXPECT_NEAR(gdc7_common::get_focal_length(4096, 3072, 50.0f), 2148.095f, 1e-3f);
+  EXPECT_NEAR(rux::gdc7::get_focal_length(4096, 3072, 50.0f), 2148.095f, 1e-3f);
 }
 
 // The lens builder writes nothing but its message for a lens it cannot use. A GDC input scale of
@@ -329,7 +330,7 @@ TEST(Gdc7, LensTableFromTheWideFieldOfViewDescription) {
   {
     rux::jeb_rux_gdc7_output output;
     output.setOutputDataBuffer(base.out.get());
-    gdc7_common::fill_ldc_lut(&base.lens, resolution, &output);
+    rux::gdc7::fill_ldc_lut(&base.lens, resolution, &output);
     EXPECT_EQ(base.out->ldc_lut_shift_bits, 1);
     EXPECT_EQ(base.out->ldc_r_lut[64], 436713167);
     EXPECT_EQ(base.out->ldc_r_lut[128], 739124269);
@@ -354,7 +355,7 @@ TEST(Gdc7, LensTableFromTheWideFieldOfViewDescription) {
     rux_test::LogCapture log;
     rux::jeb_rux_gdc7_output output;
     output.setOutputDataBuffer(f.out.get());
-    gdc7_common::fill_ldc_lut(&f.lens, resolution, &output);
+    rux::gdc7::fill_ldc_lut(&f.lens, resolution, &output);
     ASSERT_EQ(log.texts().size(), 1u) << c.message;
     EXPECT_EQ(log.texts()[0], c.message);
     EXPECT_EQ(f.out->ldc_max_a, kUntouched) << c.message;
@@ -370,7 +371,7 @@ TEST(Gdc7, ShiftBitsFromTheIntegerPart) {
                {3.0, 2},   {4.9, 2},  {5.0, 3},  {16.5, 4},
                {17.0, 5},  {64.9, 6}, {65.0, 7}, {128.0, 7},
                {128.5, 7}, {1e9, 7},  {-3.0, 0}, {std::numeric_limits<double>::quiet_NaN(), 0}};
-  for (const auto& c : cases) EXPECT_EQ(gdc7_common::calculate_lut_shift_bits(c.x), c.bits) << c.x;
+  for (const auto& c : cases) EXPECT_EQ(rux::gdc7::calculate_lut_shift_bits(c.x), c.bits) << c.x;
 }
 
 // Look-up over {10, 20, 40} one unit apart; a table whose angles are not apart gives its first
@@ -380,15 +381,15 @@ TEST(Gdc7, LensLookUpStaysInsideTheTable) {
   const vuq_wfov_ldc_lut_t table{1.0f, 4.0f, 0, 3, values};
   const vuq_wfov_ldc_lut_t single{1.0f, 4.0f, 0, 1, values};
   const vuq_wfov_ldc_lut_t empty{1.0f, 4.0f, 0, 0, values};
-  EXPECT_EQ(gdc7_common::find_lut_entry(&table, 0.5, 1.0), 15.0);
-  EXPECT_EQ(gdc7_common::find_lut_entry(&table, 1.25, 1.0), 25.0);
-  EXPECT_EQ(gdc7_common::find_lut_entry(&table, 7.0, 1.0), 40.0);
-  EXPECT_EQ(gdc7_common::find_lut_entry(&table, -2.0, 1.0), 10.0);
-  EXPECT_EQ(gdc7_common::find_lut_entry(&table, 1.0, 0.0), 40.0);
-  EXPECT_EQ(gdc7_common::find_lut_entry(&table, 0.0, 0.0), 10.0);
-  EXPECT_EQ(gdc7_common::find_lut_entry(&single, 3.0, 0.0), 10.0);
-  EXPECT_EQ(gdc7_common::find_lut_entry(&empty, 3.0, 1.0), 0.0);
-  EXPECT_EQ(gdc7_common::find_lut_entry(nullptr, 3.0, 1.0), 0.0);
+  EXPECT_EQ(rux::gdc7::find_lut_entry(&table, 0.5, 1.0), 15.0);
+  EXPECT_EQ(rux::gdc7::find_lut_entry(&table, 1.25, 1.0), 25.0);
+  EXPECT_EQ(rux::gdc7::find_lut_entry(&table, 7.0, 1.0), 40.0);
+  EXPECT_EQ(rux::gdc7::find_lut_entry(&table, -2.0, 1.0), 10.0);
+  EXPECT_EQ(rux::gdc7::find_lut_entry(&table, 1.0, 0.0), 40.0);
+  EXPECT_EQ(rux::gdc7::find_lut_entry(&table, 0.0, 0.0), 10.0);
+  EXPECT_EQ(rux::gdc7::find_lut_entry(&single, 3.0, 0.0), 10.0);
+  EXPECT_EQ(rux::gdc7::find_lut_entry(&empty, 3.0, 1.0), 0.0);
+  EXPECT_EQ(rux::gdc7::find_lut_entry(nullptr, 3.0, 1.0), 0.0);
 }
 
 // Projection fill: type 4 is written as 1 with the neutral bowl; the bowl (type 3) takes its scale
@@ -420,7 +421,7 @@ TEST(Gdc7, ProjectionFillWithTheBowl) {
     p.inverse_focal = 0.25;
     p.bowl_radius_sqr = c.radius_sqr;
     p.bowl_scale = c.scale;
-    gdc7_common::fill_projection(p, &output);
+    rux::gdc7::fill_projection(p, &output);
     EXPECT_EQ(f.out->projection_type, c.written_type) << c.type;
     EXPECT_EQ(f.out->bowl_radius_sqr_2d, c.radius_2d) << c.type << " " << c.radius_sqr;
     EXPECT_EQ(f.out->bowl_scale_2d, c.scale_2d) << c.type << " " << c.scale;
@@ -438,15 +439,15 @@ TEST(Gdc7, MaskAndTranslationStayInTheirFields) {
   rux::jeb_rux_gdc7_output output;
   output.setOutputDataBuffer(f.out.get());
   const int mask[3] = {-5, 16, 300};
-  gdc7_common::fill_invalid_coordinate_mask(mask, &output);
+  rux::gdc7::fill_invalid_coordinate_mask(mask, &output);
   expect_array(f.out->invalid_coord_mask, {0, 256, 4095}, "invalid_coord_mask");
   const float rotation[3][3] = {{0.5f, 0, 0}, {0, 0.5f, 0}, {0, 0, 0.5f}};
   const float translation[3] = {20000.0f, -20000.0f, 0.001953125f};
-  gdc7_common::fill_rotation(false, rotation, translation, &output);
+  rux::gdc7::fill_rotation(false, rotation, translation, &output);
   expect_array(f.out->rotationmatrix, {1048576, 0, 0, 0, 1048576, 0, 0, 0, 1048576}, "rotationmatrix");
   // 2^-9 in Q8: 0.5 rounds away from zero to 1.
   expect_array(f.out->translation3d, {4194303, -4194303, 1}, "translation3d");
-  gdc7_common::fill_rotation(true, rotation, translation, &output);
+  rux::gdc7::fill_rotation(true, rotation, translation, &output);
   expect_array(f.out->rotationmatrix, {524288, 0, 0, 0, 524288, 0, 0, 0, 524288}, "rotationmatrix");
 }
 
@@ -456,7 +457,10 @@ TEST(Gdc7, KernelClassRunsTwoStages) {
   EXPECT_FALSE(kernel.lut_substituted());
   EXPECT_EQ(kernel.focal_normalization(), 0.0f);
   EXPECT_EQ(kernel.resolution()[0].gdc_out_width, 0);
-  EXPECT_TRUE(kernel.isChanged_gdc7(nullptr, {}));
+  // The per-frame stage runs on every frame.
+  const auto is_changed = rux::RuxKernel_gdc7::mCallPairs[1].isChanged;
+  ASSERT_NE(is_changed, nullptr);
+  EXPECT_TRUE((kernel.*is_changed)(nullptr, {}));
 }
 
 // A whole run with the view active: every kernel succeeds and both gdc7 records take their main

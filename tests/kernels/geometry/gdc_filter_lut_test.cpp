@@ -49,14 +49,14 @@ std::unique_ptr<ModeLut> make_cache() {
 
 struct Filter {
   int filter_size = -1, nums_luts = -1, lut_sel = -1, interpolation_type = -1;
-  std::vector<int> lut = std::vector<int>(gdc_filter::kLutValues, -7);
+  std::vector<int> lut = std::vector<int>(rux::gdc_filter::kLutValues, -7);
 };
 
 // Each test is one handle's worth of calls: what wrote which record starts empty.
 class GdcFilterLut : public ::testing::Test {
  protected:
-  gdc_filter::LutMakers makers;
-  gdc_filter::LutMakersScope scope{&makers};
+  rux::gdc_filter::LutMakers makers;
+  rux::gdc_filter::LutMakersScope scope{&makers};
 };
 
 TEST_F(GdcFilterLut, LanczosRowsPerVariantAndPartitioning) {
@@ -76,14 +76,14 @@ TEST_F(GdcFilterLut, LanczosRowsPerVariantAndPartitioning) {
       {"four partitions, row 32, clamped", true, 4, 32, kPhase128Clamped},
   };
   for (const Case& c : cases) {
-    std::vector<int> lut(gdc_filter::kLutValues, 0);
+    std::vector<int> lut(rux::gdc_filter::kLutValues, 0);
     jeb_rux_gdc_create_lanczos_mode_lut(lut.data(), 6, c.partitions, c.clamp);
     EXPECT_EQ(row_of(lut.data(), c.row), c.expected) << c.name;
   }
 }
 
 TEST_F(GdcFilterLut, RowsBeyondThePartitionKeepTheirContentWithTheSumCorrection) {
-  std::vector<int> lut(gdc_filter::kLutValues, 0);
+  std::vector<int> lut(rux::gdc_filter::kLutValues, 0);
   // Row 200 sums to 100: its last tap becomes 0 + 1024 - 100. Row 201 sums to 0: untouched. Row
   // 202 sums to 3000: 1 + 1024 - 3000 = -1975. Row 203: 2000 + 1024 - 2000 is 1024; row 204 with
   // -3000 in its last tap stays (sum not positive).
@@ -106,7 +106,7 @@ TEST_F(GdcFilterLut, RowsBeyondThePartitionKeepTheirContentWithTheSumCorrection)
 }
 
 TEST_F(GdcFilterLut, ModeTableWritesOnlyItsRows) {
-  std::vector<int> lut(gdc_filter::kLutValues, -5);
+  std::vector<int> lut(rux::gdc_filter::kLutValues, -5);
   create_lut_mode_lut(lut.data(), 2);
   // lut[4k + j] = 2k + j for k < 128.
   EXPECT_EQ(row_of(lut.data(), 0, 4), (Row{0, 1, 2, 3}));
@@ -224,8 +224,8 @@ TEST_F(GdcFilterLut, AStoredTableUnderAMatchingKeyIsUsedAsItStands) {
   cache->num_of_lut_partitioning = 1;
   cache->filter_size = 6;
   cache->kernel_width = 1365;
-  std::vector<int> stored(gdc_filter::kLutValues);
-  for (int i = 0; i < gdc_filter::kLutValues; ++i) stored[static_cast<std::size_t>(i)] = i % 9 - 4;
+  std::vector<int> stored(rux::gdc_filter::kLutValues);
+  for (int i = 0; i < rux::gdc_filter::kLutValues; ++i) stored[static_cast<std::size_t>(i)] = i % 9 - 4;
   std::copy(stored.begin(), stored.end(), cache->lut);
   for (auto fn : {compute_gdc3__lut_params, compute_gdc4_2_lut_params, compute_gdc5__lut_params}) {
     Filter f;
@@ -253,8 +253,8 @@ TEST_F(GdcFilterLut, GenerationsNeverShareACachedTable) {
                            f.lut.data());
   EXPECT_EQ(row_of(f.lut.data(), 128), kPhase128Clamped);
   {
-    gdc_filter::LutMakers other_handle;
-    gdc_filter::LutMakersScope other_scope(&other_handle);
+    rux::gdc_filter::LutMakers other_handle;
+    rux::gdc_filter::LutMakersScope other_scope(&other_handle);
     compute_gdc4_2_lut_params(nullptr, cache.get(), f.filter_size, f.nums_luts, f.lut_sel, f.interpolation_type,
                               f.lut.data());
     EXPECT_EQ(row_of(f.lut.data(), 128), kPhase128Clamped);
@@ -339,7 +339,7 @@ TEST_F(GdcFilterLutRun, TwoVariantsInOneGroupEachGetTheirOwnTable) {
   }
   // What wrote the record is the handle's own knowledge: its embedded default, last by gdc4_2.
   EXPECT_EQ(handle->lut_makers.record[0], &handle->structure->algo_record_defaults.vmo_gdc_mode_lut);
-  EXPECT_EQ(handle->lut_makers.maker[0], gdc_filter::Maker::gdc4_2);
+  EXPECT_EQ(handle->lut_makers.maker[0], rux::gdc_filter::Maker::gdc4_2);
 }
 
 // A tuning blob whose mode-LUT record holds its own table under that key: both kernels take the
@@ -352,14 +352,14 @@ TEST_F(GdcFilterLutRun, ATableStoredInTheBlobIsUsedAsItStands) {
   stored.num_of_lut_partitioning = 1;
   stored.filter_size = 6;
   stored.kernel_width = 1365;
-  for (int i = 0; i < gdc_filter::kLutValues; ++i) stored.lut[i] = i % 9 - 4;
+  for (int i = 0; i < rux::gdc_filter::kLutValues; ++i) stored.lut[i] = i % 9 - 4;
   rux_test::BlobBuilder blob;
   blob.add_record(static_cast<uint32_t>(rux::algo_record_info<ModeLut>::id), stored);
-  const std::vector<int> expected(stored.lut, stored.lut + gdc_filter::kLutValues);
+  const std::vector<int> expected(stored.lut, stored.lut + rux::gdc_filter::kLutValues);
   for (int frame = 1; frame <= 2; ++frame) {
     run(blob.descriptor());
-    EXPECT_EQ(std::vector<int>(gdc3_lut(), gdc3_lut() + gdc_filter::kLutValues), expected) << frame;
-    EXPECT_EQ(std::vector<int>(gdc4_2_lut(), gdc4_2_lut() + gdc_filter::kLutValues), expected) << frame;
+    EXPECT_EQ(std::vector<int>(gdc3_lut(), gdc3_lut() + rux::gdc_filter::kLutValues), expected) << frame;
+    EXPECT_EQ(std::vector<int>(gdc4_2_lut(), gdc4_2_lut() + rux::gdc_filter::kLutValues), expected) << frame;
   }
   EXPECT_EQ(std::memcmp(blob.bytes().data() + 8, &stored, sizeof stored), 0);
 }

@@ -5,21 +5,20 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
+
 #include "rux/records/algo/geometry.h"
 #include "rux/records/isp/gdc.h"
+#include "support/untouched.h"
 
 namespace {
 
 struct Gdc5Out {
   std::unique_ptr<jeb_rux_isp_gdc5_t> rec = std::make_unique<jeb_rux_isp_gdc5_t>();
-  Gdc5Out() {
-    std::memset(rec.get(), 0x5a, sizeof(jeb_rux_isp_gdc5_t));  // untouched fields stay 0x5a5a5a5a
-  }
+  Gdc5Out() { rux_test::poison(*rec); }  // untouched fields keep kUntouched
   jeb_rux_isp_gdc5_t* operator->() const { return rec.get(); }
 };
-constexpr int32_t kUntouched = 0x5a5a5a5a;
+using rux_test::kUntouched;
 
 // A wide field-of-view lens: `count` heights over 0 .. max_angle degrees.
 struct WideLens {

@@ -70,13 +70,13 @@ TEST(ViewModel, ParameterStepFromTheLensGeometry) {
   EXPECT_EQ(view->ldc_normalization, 1.0f);
   // The double build keeps the centre of the sensor and flips y without the block; it takes the
   // lens table's normalisation whenever the table is there.
-  gdc7_common::jeb_view_set_vuq_params(view.get(), &general, &distortion);
+  rux::gdc7::jeb_view_set_vuq_params(view.get(), &general, &distortion);
   EXPECT_EQ(view->optical_center[0], 2047.5);
   EXPECT_EQ(view->postaffine_source[3], -1.0f);
   EXPECT_EQ(view->ldc_normalization, 2.5f);
   // Without the general record it writes nothing.
   view->ldc_normalization = 4.0f;
-  gdc7_common::jeb_view_set_vuq_params(view.get(), nullptr, &distortion);
+  rux::gdc7::jeb_view_set_vuq_params(view.get(), nullptr, &distortion);
   EXPECT_EQ(view->ldc_normalization, 4.0f);
 }
 
@@ -100,7 +100,7 @@ TEST(ViewModel, PreaffineOfRotationStretchAndShift) {
   EXPECT_EQ(params.preaffine_matrix[1], 0.0f);
   // Double build: the shift in pixels: (10 - 959.5) - 4 = -953.5.
   fine.vertical_stretch = 1.0f;
-  gdc7_common::view_set_preaffine(&fine, &view->resolution, &params);
+  rux::gdc7::view_set_preaffine(&fine, &view->resolution, &params);
   EXPECT_EQ(params.preaffine_translation[0], -953.5);
 }
 
@@ -223,7 +223,7 @@ TEST(ViewModel, TwinTreatsTheBowlLikeRectilinearAndCopiesItsValues) {
   view->invalid_coord_mask[3] = 99;
   view->params.invalid_coord_mask[3] = -1;
   view->params.flags = 7;
-  EXPECT_EQ(gdc7_common::jeb_view_run(view.get(), &view->resolution), 0);
+  EXPECT_EQ(rux::gdc7::jeb_view_run(view.get(), &view->resolution), 0);
   // f = zoom * normalisation / e = 6; the scale factors (1, 1) and (6, 0) times 2^bits.
   const jeb_view_projection_t& p = view->params.projection;
   EXPECT_EQ(p.type, 3u);
@@ -261,7 +261,7 @@ TEST(ViewModel, SurfaceScaleBits) {
     jeb_view_params_t params{};
     params.projection.type = c.type;
     EXPECT_EQ(view_surface_scale_bits_for_proj(&params, c.x), c.single_bits);
-    EXPECT_EQ(gdc7_common::view_surface_scale_bits_for_proj(&params, c.x), c.double_bits);
+    EXPECT_EQ(rux::gdc7::view_surface_scale_bits_for_proj(&params, c.x), c.double_bits);
   }
   // Beyond 128 times the downscale unit: the notice and 0.
   rux_test::LogCapture log;
