@@ -282,7 +282,7 @@ jeb_err run_frame(jeb_rux_handle* handle, const jeb_binary_data* tunings, jeb_bi
   jeb_rux_structure* s = handle->structure;
   // The caller's inputs hold still until the run returns (see rux::content_version).
   const rux::RunScope run_scope;
-  const gdc_filter::LutMakersScope lut_makers(&handle->lut_makers);
+  const rux::gdc_filter::LutMakersScope lut_makers(&handle->lut_makers);
 
   // The registry learns the group's entries as the run walks them.
   if (group != nullptr) handle->registry->clearKernels();

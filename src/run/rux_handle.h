@@ -12,7 +12,7 @@ struct jeb_rux_handle {
   RuxInputData* input;
   RuxOutputData* output;
   RuxKernelRegistry* registry;
-  gdc_filter::LutMakers lut_makers;  // installed on the thread for the length of each run
+  rux::gdc_filter::LutMakers lut_makers;  // installed on the thread for the length of each run
 };
 
 namespace rux {

@@ -55,9 +55,6 @@ class LutMakersScope {
 
 }  // namespace rux::gdc_filter
 
-// The name the run sources still use for the handle's record of table makers.
-namespace gdc_filter = rux::gdc_filter;
-
 // Bypass table: filter size 6, one partition, selection 0, interpolation type 2 marked as bypass
 // (bit 28), every phase 0, 0, 0, 0, 0, 1024; the cache takes the table with type 2 and size 6, and
 // no variant later takes it for its own under that key.
