@@ -1,7 +1,6 @@
 #include "kernels/raw/vmo_wb.h"
 
 #include "kernel_class/kernel_class_compute.h"
-#include "platform/jeb_log.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/isp/black_level_wb.h"
 #include "utils/color_matrix_utils.h"
