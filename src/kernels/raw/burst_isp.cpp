@@ -4,14 +4,15 @@
 #include <cmath>
 #include <cstring>
 
+#include "kernel_class/kernel_contract.h"
 #include "platform/platform.h"
 #include "rux/kernels/raw_kernels.h"
-#include "rux/utils/cfa_pattern.h"
-#include "utils/lens_shading_grid.h"
-#include "utils/round_and_wrap.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/algo/hdr.h"
 #include "rux/records/isp/lens_shading.h"
+#include "rux/utils/cfa_pattern.h"
+#include "utils/lens_shading_grid.h"
+#include "utils/round_and_wrap.h"
 
 namespace {
 
@@ -54,10 +55,7 @@ int32_t jeb_rux_compute_burst_isp(const jeb_isp_vmo_run_kernels* entry, const je
                                   const rux::jeb_rux_algo_wb_gains_t* wb_gains,
                                   const rux::jeb_rux_algo_exposure_parameters_t* exposure,
                                   jeb_rux_isp_burst_isp_t* record) {
-  if (record == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: BurstISP: error in arguments!\n");
-    return -1;
-  }
+  if (!rux::contract::has_output(record, "burst_isp", "JEBRUX: ERROR: BurstISP: error in arguments!\n")) return -1;
   if (entry == nullptr) {
     jeb_log(0, "JEBRUX: ERROR: BurstISP: run_kernels not available!\n");
     return -1;

@@ -1,32 +1,21 @@
 #include "kernels/raw/decompand_1_0.h"
 
-#include "platform/jeb_log.h"
+#include "kernel_class/kernel_contract.h"
 #include "rux/records/algo/linearization.h"
 #include "rux/records/isp/linearization.h"
 
-int32_t RuxKernel_decompand_1_0::validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                                 OutputType* output) {
-  if (output == nullptr || output->record() == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: decompand_1_0: no valid output pointer.");
-    return -1;
-  }
-  const auto* tuning = rux::input<rux::jeb_rux_algo_decompand_1_0_t>(in);
-  if (run_kernel == nullptr || tuning == nullptr) {
-    set_default_values(output->record());
-    return 1;
-  }
-  if (run_kernel->enable == 0) {
-    set_ineffective_values(output->record());
-    return 2;
-  }
-  return 0;
+int32_t RuxKernel_decompand_1_0::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
+                                       jeb_rux_isp_decompand_1_0_t* record) {
+  return rux::contract::check(
+      record, "decompand_1_0", run_kernel != nullptr && rux::input<rux::jeb_rux_algo_decompand_1_0_t>(in) != nullptr,
+      rux::contract::enabled(run_kernel), rux::contract::WriteDefaults{}, rux::contract::WriteNoop{});
 }
 
-// Both stages write the fixed curve (the record's defaults) once validation passes.
+// Both stages write the fixed curve (the record's defaults) once the policy lets them compute.
 int32_t RuxKernel_decompand_1_0::jeb_wug_compute_decompand_1_0_stream_constant(
     const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output) {
-  const int32_t result = validate_params(run_kernel, in, output);
-  if (result != 0) return result < 0 ? result : 0;
+  const int32_t status = check(run_kernel, in, output != nullptr ? output->record() : nullptr);
+  if (status != 0) return rux::contract::stage_result(status);
   set_default_values(output->record());
   return 0;
 }
@@ -46,10 +35,7 @@ int32_t jeb_rux_compute_decompand_1_0(const jeb_isp_vmo_run_kernels* run_kernel,
                                       jeb_rux_isp_decompand_1_0_t* record) {
   jeb_rux_decompand_1_0_output output;
   RuxKernel_decompand_1_0 kernel;
-  if (record == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: decompand_1_0: no valid output pointer.");
-    return -1;
-  }
+  if (!rux::contract::has_output(record, "decompand_1_0")) return -1;
   output.setOutputDataBuffer(record);
   const RuxKernel_decompand_1_0::Inputs inputs{decompand_1_0};
   const int32_t result = kernel.jeb_wug_compute_decompand_1_0_stream_constant(run_kernel, inputs, &output);

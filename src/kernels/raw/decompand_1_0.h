@@ -26,9 +26,10 @@ class RUX_EXPORT RuxKernel_decompand_1_0 : public rux::RuxKernel {
     return -1;
   }
 
-  // -1 without a record; 1 (the fixed curve) without entry or tuning record; 2 (every field 0) for
-  // a disabled kernel; else 0.
-  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
+  // The policy of both stages: -1 without a record; 1 (the fixed curve) without entry or tuning
+  // record; 2 (every field 0) for a disabled kernel; else 0.
+  static int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
+                       jeb_rux_isp_decompand_1_0_t* record);
   int32_t jeb_wug_compute_decompand_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                         OutputType* output);
   int32_t jeb_wug_compute_decompand_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,

@@ -5,15 +5,15 @@
 #include <cmath>
 #include <cstdint>
 
-#include "platform/jeb_log.h"
+#include "kernel_class/kernel_contract.h"
 #include "platform/misc.h"
 #include "platform/vuq.h"
 #include "rux/kernels/raw_kernels.h"
-#include "utils/round_and_wrap.h"
 #include "rux/records/algo/black_level.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/algo/hdr.h"
 #include "rux/records/isp/exposure_merge.h"
+#include "utils/round_and_wrap.h"
 
 namespace {
 
@@ -43,16 +43,14 @@ int32_t jeb_rux_compute_dol_2_0(const jeb_isp_vmo_run_kernels* run_kernel, const
                                 const rux::jeb_rux_algo_exposure_parameters_t* exposure_parameters,
                                 const rux::jeb_rux_algo_wb_gains_accurate_t* wb_gains_accurate,
                                 const jeb_dlexa_results* dlexa_results, jeb_rux_isp_dol_2_0_t* record) {
-  if (record == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: DOL_2_0 ERROR: output not provided!");
-    return -1;
-  }
+  if (!rux::contract::has_output(record, "dol_2_0", "JEBRUX: ERROR: DOL_2_0 ERROR: output not provided!")) return -1;
   set_default_values(record);
-  if (run_kernel == nullptr || dol_2_0 == nullptr || general_data == nullptr || global_black_level == nullptr ||
-      exposure_parameters == nullptr || wb_gains_accurate == nullptr || dlexa_results == nullptr)
-    return 0;
-  if (run_kernel->enable == 0) {
-    set_ineffective_values(record);
+  // Missing inputs leave the defaults, a disabled kernel gets the no-op values; both succeed.
+  if (rux::contract::gate(
+          record,
+          run_kernel != nullptr && dol_2_0 != nullptr && general_data != nullptr && global_black_level != nullptr &&
+              exposure_parameters != nullptr && wb_gains_accurate != nullptr && dlexa_results != nullptr,
+          rux::contract::enabled(run_kernel), rux::contract::WriteNothing{}, rux::contract::WriteNoop{}) != 0) {
     return 0;
   }
   const rux::jeb_rux_algo_dol_2_0_t& tuning = *dol_2_0;

@@ -5,14 +5,15 @@
 #include <cmath>
 #include <vector>
 
+#include "kernel_class/kernel_class_compute.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "kernels/raw/dol_lite_common.h"
 #include "platform/jeb_log.h"
-#include "utils/round_and_wrap.h"
 #include "rux/records/algo/black_level.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/algo/hdr.h"
 #include "rux/records/isp/exposure_merge.h"
+#include "utils/round_and_wrap.h"
 
 namespace rux {
 
@@ -21,14 +22,13 @@ class RUX_EXPORT jeb_rux_dol_lite_1_0_output : public RuxTypedOutput<jeb_rux_isp
 class RUX_EXPORT RuxKernel_dol_lite_1_0 : public RuxKernelClass<RuxKernel_dol_lite_1_0, jeb_rux_dol_lite_1_0_output,
                                                                 decltype(jeb_rux_compute_dol_lite_1_0)> {
  public:
-  static constexpr const char* kClassName = "RuxKernel_dol_lite_1_0";
   static const std::vector<callPair> mCallPairs;
 
-  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
+  // The family's policy (dol_lite::check) with this version's error values.
+  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record);
   int32_t jeb_wug_compute_dol_lite_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                        OutputType* output);
   int32_t jeb_wug_compute_dol_lite_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
-  bool isChanged_dol_lite_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in);
 
   // The position values of the colour order, the index of the shorter exposure and the exposure
   // ratio; false after the message for a colour order above 3 (or, silently, for black levels
@@ -62,7 +62,7 @@ constexpr int32_t kBayerOrder[4] = {1, 3, 0, 2};  // GRBG, RGGB, BGGR, GBRG
 
 const std::vector<RuxKernel_dol_lite_1_0::callPair> RuxKernel_dol_lite_1_0::mCallPairs = {
     {&RuxKernel_dol_lite_1_0::jeb_wug_compute_dol_lite_1_0_stream_constant, nullptr},
-    {&RuxKernel_dol_lite_1_0::jeb_wug_compute_dol_lite_1_0, &RuxKernel_dol_lite_1_0::isChanged_dol_lite_1_0},
+    {&RuxKernel_dol_lite_1_0::jeb_wug_compute_dol_lite_1_0, always_changed()},
 };
 
 bool RuxKernel_dol_lite_1_0::get_wb_and_black_level(uint32_t color_order, int bpp, float pedestal,
@@ -87,17 +87,14 @@ bool RuxKernel_dol_lite_1_0::get_wb_and_black_level(uint32_t color_order, int bp
   return dol_lite::compute_positions(gains, blacks, bpp, pedestal, *ratio, levels, values);
 }
 
-int32_t RuxKernel_dol_lite_1_0::validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                                OutputType* output) {
+int32_t RuxKernel_dol_lite_1_0::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) {
   const auto [tuning, general, levels, exposures, wb, decompand] = in;
-  return dol_lite::validate("dol_lite_1_0", run_kernel, tuning, general, levels, exposures, wb, decompand,
-                            output != nullptr ? output->record() : nullptr, error_triple);
+  return dol_lite::check(kernel_name(), run_kernel, tuning, general, levels, exposures, wb, decompand, record,
+                         error_triple);
 }
 
 int32_t RuxKernel_dol_lite_1_0::jeb_wug_compute_dol_lite_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
                                                                              const Inputs& in, OutputType* output) {
-  int32_t result = 0;
-  if (!dol_lite::stage_may_go_on(validate_params(run_kernel, in, output), &result)) return result;
   const auto [tuning, general, levels, exposures, wb, decompand] = in;
   Record* record = output->record();
   record->enable = tuning->enable;
@@ -164,8 +161,6 @@ int32_t RuxKernel_dol_lite_1_0::jeb_wug_compute_dol_lite_1_0_stream_constant(con
 
 int32_t RuxKernel_dol_lite_1_0::jeb_wug_compute_dol_lite_1_0(const jeb_isp_vmo_run_kernels* run_kernel,
                                                              const Inputs& in, OutputType* output) {
-  int32_t result = 0;
-  if (!dol_lite::stage_may_go_on(validate_params(run_kernel, in, output), &result)) return result;
   const auto [tuning, general, levels, exposures, wb, decompand] = in;
   Record* record = output->record();
   const uint32_t order = color_order_of(general);
@@ -219,23 +214,6 @@ int32_t RuxKernel_dol_lite_1_0::jeb_wug_compute_dol_lite_1_0(const jeb_isp_vmo_r
   return 0;
 }
 
-bool RuxKernel_dol_lite_1_0::isChanged_dol_lite_1_0(const jeb_isp_vmo_run_kernels* /*run_kernel*/,
-                                                    const Inputs& /*in*/) {
-  return true;
-}
-
 }  // namespace rux
 
-int32_t jeb_rux_compute_dol_lite_1_0(const jeb_isp_vmo_run_kernels* run_kernel,
-                                     const rux::jeb_rux_algo_dol_lite_1_0_t* dol_lite_1_0,
-                                     const vuq_general_data_t* general_data,
-                                     const rux::jeb_rux_algo_global_black_level_4x4_t* global_black_level_4x4,
-                                     const rux::jeb_rux_algo_exposure_parameters_t* exposure_parameters,
-                                     const rux::jeb_rux_algo_wb_gains_accurate_t* wb_gains_accurate,
-                                     const vuq_parsed_sensor_decompand_t* sensor_decompand,
-                                     jeb_rux_isp_dol_lite_1_0_t* record) {
-  return rux::RuxKernel_dol_lite_1_0::run_stages(
-      "dol_lite_1_0", run_kernel,
-      {dol_lite_1_0, general_data, global_black_level_4x4, exposure_parameters, wb_gains_accurate, sensor_decompand},
-      record);
-}
+RUX_KERNEL_CLASS_COMPUTE(dol_lite_1_0, rux::RuxKernel_dol_lite_1_0, 6)

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "kernel_class/kernel_contract.h"
 #include "platform/jeb_log.h"
 #include "platform/vuq.h"
 #include "rux/kernels/raw_kernels.h"
@@ -42,23 +43,22 @@ inline float use_long_weight(float ratio) { return 0.1667f * (ratio - 1.0f) + 0.
 // W x H of the resolution history's output (0 without one), as an unsigned 32-bit product.
 uint32_t output_area(const jeb_isp_vmo_run_kernels& run_kernel);
 
-// Checks shared by both versions: -1 without a record; the error values (`error_triple`) and 1
-// with an input missing, 2 for an exposure count other than 2 or disabled sensor decompanding;
-// else 0 (a disabled entry included: both versions compute it in full).
+// The policy both versions state (the output record is there): the error values (`error_triple`)
+// and 1 with an input missing, 2 for an exposure count other than 2 or disabled sensor
+// decompanding; else 0 (a disabled entry included: both versions compute it in full).
 template <typename Record, typename ErrorTriple>
-int32_t validate(const char* kernel, const jeb_isp_vmo_run_kernels* run_kernel, const void* tuning,
-                 const vuq_general_data_t* general_data, const jeb_rux_algo_global_black_level_4x4_t* levels,
-                 const jeb_rux_algo_exposure_parameters_t* exposures, const jeb_rux_algo_wb_gains_accurate_t* wb,
-                 const vuq_parsed_sensor_decompand_t* decompand, Record* record, ErrorTriple error_triple) {
-  if (record == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: %s: no valid output pointer.", kernel);
-    return -1;
-  }
-  if (run_kernel == nullptr || tuning == nullptr || general_data == nullptr || levels == nullptr ||
-      exposures == nullptr || wb == nullptr || decompand == nullptr) {
-    error_triple(record);
-    return 1;
-  }
+int32_t check(const char* kernel, const jeb_isp_vmo_run_kernels* run_kernel, const void* tuning,
+              const vuq_general_data_t* general_data, const jeb_rux_algo_global_black_level_4x4_t* levels,
+              const jeb_rux_algo_exposure_parameters_t* exposures, const jeb_rux_algo_wb_gains_accurate_t* wb,
+              const vuq_parsed_sensor_decompand_t* decompand, Record* record, ErrorTriple error_triple) {
+  // A disabled entry is computed in full like an enabled one; it does not get the error values
+  // (the per-frame stage's own check would write them again after the stream-constant stage).
+  const int32_t missing =
+      contract::gate(record,
+                     run_kernel != nullptr && tuning != nullptr && general_data != nullptr && levels != nullptr &&
+                         exposures != nullptr && wb != nullptr && decompand != nullptr,
+                     true, error_triple, contract::WriteNothing{});
+  if (missing != 0) return missing;
   if (exposures->num_of_exposures != 2) {
     jeb_log(0,
             "JEBRUX: ERROR: %s: cannot handle more than 2 exposures or less - setting to ineffective, number of "
@@ -72,15 +72,7 @@ int32_t validate(const char* kernel, const jeb_isp_vmo_run_kernels* run_kernel, 
     error_triple(record);
     return 2;
   }
-  // A disabled entry is computed in full like an enabled one; it does not get the error values
-  // (the per-frame stage's own check would write them again after the stream-constant stage).
   return 0;
-}
-
-// A stage's result from validate: negative passes, positive stops the stage with success.
-inline bool stage_may_go_on(int32_t validation, int32_t* result) {
-  *result = validation < 0 ? validation : 0;
-  return validation == 0;
 }
 
 }  // namespace rux::dol_lite

@@ -8,14 +8,15 @@
 #include <cstring>
 #include <iterator>
 
+#include "kernel_class/kernel_contract.h"
 #include "kernels/raw/dpc_config.h"
 #include "kernels/raw/dpc_fields.h"
 #include "platform/jeb_log.h"
 #include "platform/vuq.h"
-#include "utils/round_and_wrap.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/algo/defect_pixel.h"
 #include "rux/records/isp/defect_pixel.h"
+#include "utils/round_and_wrap.h"
 
 namespace {
 
@@ -47,10 +48,7 @@ void jeb_rux_internal_dpc_scale_curve_calculate_slope(int32_t percent, const int
 
 int32_t jeb_rux_compute_dpc(bool flag, const jeb_isp_vmo_run_kernels* run_kernel,
                             const rux::jeb_rux_algo_vmo_dpc_t* tuning, jeb_rux_isp_vmo_dpc_t* record) {
-  if (record == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: DPC ERROR: output ptr is not valid!");
-    return -1;
-  }
+  if (!rux::contract::has_output(record, "dpc", "JEBRUX: ERROR: DPC ERROR: output ptr is not valid!")) return -1;
   const int32_t maximum = flag ? 2047 : 4095;
   const float scale = flag ? 1.25f : 2.5f;
   const int32_t bitreduceshift = flag ? 4 : 3;
@@ -118,10 +116,7 @@ int32_t jeb_rux_compute_dpc(bool flag, const jeb_isp_vmo_run_kernels* run_kernel
 
 int32_t jeb_rux_compute_vmo_dpc(const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_algo_vmo_dpc_t* tuning,
                                 jeb_rux_isp_vmo_dpc_t* record) {
-  if (record == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: DPC ERROR: output ptr is not valid!");
-    return -1;
-  }
+  if (!rux::contract::has_output(record, "vmo_dpc", "JEBRUX: ERROR: DPC ERROR: output ptr is not valid!")) return -1;
   return jeb_rux_compute_dpc(true, run_kernel, tuning, record);
 }
 
@@ -129,10 +124,8 @@ void dpc_1_1_default(jeb_rux_isp_dpc_1_1_t* record) { set_default_values(record)
 
 int32_t jeb_rux_compute_dpc_1_1(const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_algo_dpc_1_1_t* tuning,
                                 const rux::jeb_rux_algo_wb_gains_accurate_t* gains, jeb_rux_isp_dpc_1_1_t* record) {
-  if (record == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: DPC_1_1 ERROR: output ptr is not valid!");
+  if (!rux::contract::has_output(record, "dpc_1_1", "JEBRUX: ERROR: DPC_1_1 ERROR: output ptr is not valid!"))
     return -1;
-  }
   dpc_1_1_default(record);
   // The white-balance gains are as mandatory as the tuning: the HDR weights are made from them.
   if (tuning == nullptr || gains == nullptr) {

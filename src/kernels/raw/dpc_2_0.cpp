@@ -4,6 +4,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "kernel_class/kernel_class_compute.h"
 #include "kernels/raw/dpc_config.h"
 #include "kernels/raw/dpc_fields.h"
 #include "platform/vuq.h"
@@ -18,42 +19,29 @@ namespace dpc = rux_dpc_utils;
 
 const quz::vector<RuxKernel_dpc_2_0::callPair, 2> RuxKernel_dpc_2_0::mCallPairs = {
     {&RuxKernel_dpc_2_0::jeb_wug_compute_dpc_2_0_stream_constant, nullptr},
-    {&RuxKernel_dpc_2_0::jeb_wug_compute_dpc_2_0, &RuxKernel_dpc_2_0::isChanged_dpc_2_0},
+    {&RuxKernel_dpc_2_0::jeb_wug_compute_dpc_2_0, always_changed()},
 };
 
-int32_t RuxKernel_dpc_2_0::validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                           OutputType* output) {
+int32_t RuxKernel_dpc_2_0::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) {
   const auto [tuning, gains, sensor, exposure, phase_difference] = in;
   (void)phase_difference;
-  if (output == nullptr || output->record() == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: dpc_2_0: no valid output pointer.");
-    return -1;
-  }
-  if (run_kernel == nullptr || run_kernel->resolution_history == nullptr || tuning == nullptr || gains == nullptr ||
-      sensor == nullptr || exposure == nullptr) {
-    output->setDefaultValues();
-    return 1;
-  }
-  if (run_kernel->enable == 0) {
-    output->setDefaultValues();
-    output->record()->bypass = 1;
-    return 2;
-  }
-  return 0;
+  return contract::gate(record,
+                        run_kernel != nullptr && run_kernel->resolution_history != nullptr && tuning != nullptr &&
+                            gains != nullptr && sensor != nullptr && exposure != nullptr,
+                        contract::enabled(run_kernel), contract::WriteDefaults{}, [](Record* disabled) {
+                          set_default_values(disabled);
+                          disabled->bypass = 1;
+                        });
 }
 
-int32_t RuxKernel_dpc_2_0::jeb_wug_compute_dpc_2_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
-                                                                   const Inputs& in, OutputType* output) {
-  const int32_t valid = validate_params(run_kernel, in, output);
-  if (valid != 0) return valid <= 0 ? valid : 0;
+int32_t RuxKernel_dpc_2_0::jeb_wug_compute_dpc_2_0_stream_constant(const jeb_isp_vmo_run_kernels* /*run_kernel*/,
+                                                                   const Inputs& /*in*/, OutputType* output) {
   output->setDefaultValues();
   return 0;
 }
 
 int32_t RuxKernel_dpc_2_0::jeb_wug_compute_dpc_2_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                    OutputType* output) {
-  const int32_t valid = validate_params(run_kernel, in, output);
-  if (valid != 0) return valid <= 0 ? valid : 0;
   const auto [tuning, gains, sensor, exposure, phase_difference] = in;
   jeb_rux_isp_dpc_2_0_t* r = output->record();
   jeb_isp_vmo_resolution_info* history = run_kernel->resolution_history;
@@ -116,16 +104,6 @@ int32_t RuxKernel_dpc_2_0::jeb_wug_compute_dpc_2_0(const jeb_isp_vmo_run_kernels
   return status;
 }
 
-bool RuxKernel_dpc_2_0::isChanged_dpc_2_0(const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& /*in*/) {
-  return true;
-}
-
 }  // namespace rux
 
-int32_t jeb_rux_compute_dpc_2_0(const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_algo_dpc_2_0_t* tuning,
-                                const rux::jeb_rux_algo_wb_gains_accurate_t* gains, const vuq_general_data_t* sensor,
-                                const rux::jeb_rux_algo_exposure_parameters_t* exposure,
-                                const vuq_phase_difference_t* phase_difference, jeb_rux_isp_dpc_2_0_t* record) {
-  return rux::RuxKernel_dpc_2_0::run_stages("dpc_2_0", run_kernel, {tuning, gains, sensor, exposure, phase_difference},
-                                            record);
-}
+RUX_KERNEL_CLASS_COMPUTE(dpc_2_0, rux::RuxKernel_dpc_2_0, 5)

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "kernel_class/kernel_class_compute.h"
 #include "kernels/raw/dpc_config.h"
 #include "kernels/raw/dpc_fields.h"
 #include "kernels/raw/green_disparity.h"
@@ -32,7 +33,7 @@ bool sve_merge(const rux::jeb_rux_algo_sve_t& sve, const rux::jeb_rux_algo_expos
 
 const quz::vector<RuxKernel_gd_dpc_2_1::callPair, 3> RuxKernel_gd_dpc_2_1::mCallPairs = {
     {&RuxKernel_gd_dpc_2_1::jeb_wug_compute_gd_dpc_2_1_stream_constant, nullptr},
-    {&RuxKernel_gd_dpc_2_1::jeb_wug_compute_gd_dpc_2_1_tuning, &RuxKernel_gd_dpc_2_1::isChanged_gd_dpc_2_1},
+    {&RuxKernel_gd_dpc_2_1::jeb_wug_compute_gd_dpc_2_1_tuning, always_changed()},
     {&RuxKernel_gd_dpc_2_1::jeb_wug_compute_gd_dpc_2_1_config, &RuxKernel_gd_dpc_2_1::isChanged_gd_dpc_2_1_crop},
 };
 
@@ -41,34 +42,29 @@ void RuxKernel_gd_dpc_2_1::SetAfPeriod(jeb_rux_isp_gd_dpc_2_1_t* record) {
   std::fill(std::begin(record->afyperiod), std::end(record->afyperiod), 2);
 }
 
-int32_t RuxKernel_gd_dpc_2_1::validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                              OutputType* output) {
+int32_t RuxKernel_gd_dpc_2_1::policy(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) {
   const auto [tuning, disparity, gains, sensor, exposure, phase_difference, sve] = in;
   (void)phase_difference;
-  if (output == nullptr || output->record() == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: gd_dpc_2_1: no valid output pointer.");
-    return -1;
-  }
-  const bool complete = run_kernel != nullptr && run_kernel->resolution_history != nullptr && tuning != nullptr &&
-                        disparity != nullptr && gains != nullptr && sensor != nullptr && exposure != nullptr &&
-                        sve != nullptr;
-  if (complete && run_kernel->enable != 0) return 0;
-  jeb_rux_isp_gd_dpc_2_1_t* r = output->record();
-  r->global_enable = 0;
-  r->gdc_enable = 0;
-  r->dpc_enable = 0;
-  SetAfPeriod(r);
-  if (run_kernel != nullptr && run_kernel->resolution_history != nullptr) {
-    r->frame_width = run_kernel->resolution_history->output_width;
-  }
-  return 1;
+  const auto off = [run_kernel](Record* r) {
+    r->global_enable = 0;
+    r->gdc_enable = 0;
+    r->dpc_enable = 0;
+    SetAfPeriod(r);
+    if (run_kernel != nullptr && run_kernel->resolution_history != nullptr) {
+      r->frame_width = run_kernel->resolution_history->output_width;
+    }
+  };
+  return contract::gate(record,
+                        run_kernel != nullptr && run_kernel->resolution_history != nullptr && tuning != nullptr &&
+                            disparity != nullptr && gains != nullptr && sensor != nullptr && exposure != nullptr &&
+                            sve != nullptr,
+                        contract::enabled(run_kernel), off, off);
 }
 
 int32_t RuxKernel_gd_dpc_2_1::jeb_wug_compute_gd_dpc_2_1_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
                                                                          const Inputs& in, OutputType* output) {
-  const int32_t valid = validate_params(run_kernel, in, output);
-  if (valid < 0) return valid;
   jeb_rux_isp_gd_dpc_2_1_t* r = output->record();
+  const int32_t valid = policy(run_kernel, in, r);
   std::memcpy(r->g_locations_for_sve, kGLocationsForSve, sizeof(kGLocationsForSve));
   if (valid != 0) return 0;
   const auto [tuning, disparity, gains, sensor, exposure, phase_difference, sve] = in;
@@ -93,8 +89,7 @@ int32_t RuxKernel_gd_dpc_2_1::jeb_wug_compute_gd_dpc_2_1_stream_constant(const j
 
 int32_t RuxKernel_gd_dpc_2_1::jeb_wug_compute_gd_dpc_2_1_tuning(const jeb_isp_vmo_run_kernels* run_kernel,
                                                                 const Inputs& in, OutputType* output) {
-  const int32_t valid = validate_params(run_kernel, in, output);
-  if (valid != 0) return valid <= 0 ? valid : 0;
+  if (policy(run_kernel, in, output->record()) != 0) return 0;
   return fill_gd_dpc_2_1_tuning(run_kernel, in, output);
 }
 
@@ -106,7 +101,7 @@ int32_t RuxKernel_gd_dpc_2_1::fill_gd_dpc_2_1_tuning(const jeb_isp_vmo_run_kerne
   jeb_isp_vmo_resolution_info* history = run_kernel->resolution_history;
   int32_t status = 0;
 
-  rux_green_disparity::fill(*disparity, r);
+  green_disparity::fill(*disparity, r);
   dpc::fill_dpc2_curves(*tuning, *gains, r);
 
   int32_t family = 0;
@@ -154,8 +149,7 @@ int32_t RuxKernel_gd_dpc_2_1::fill_gd_dpc_2_1_tuning(const jeb_isp_vmo_run_kerne
 
 int32_t RuxKernel_gd_dpc_2_1::jeb_wug_compute_gd_dpc_2_1_config(const jeb_isp_vmo_run_kernels* run_kernel,
                                                                 const Inputs& in, OutputType* output) {
-  const int32_t valid = validate_params(run_kernel, in, output);
-  if (valid != 0) return valid <= 0 ? valid : 0;
+  if (policy(run_kernel, in, output->record()) != 0) return 0;
   return fill_gd_dpc_2_1_config(run_kernel, in, output);
 }
 
@@ -198,10 +192,6 @@ int32_t RuxKernel_gd_dpc_2_1::fill_gd_dpc_2_1_config(const jeb_isp_vmo_run_kerne
   return status;
 }
 
-bool RuxKernel_gd_dpc_2_1::isChanged_gd_dpc_2_1(const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& /*in*/) {
-  return true;
-}
-
 bool RuxKernel_gd_dpc_2_1::isChanged_gd_dpc_2_1_crop(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& /*in*/) {
   // Without a history there is no crop to compare: the stage decides for itself.
   if (run_kernel == nullptr || run_kernel->resolution_history == nullptr) return true;
@@ -218,12 +208,4 @@ bool RuxKernel_gd_dpc_2_1::isChanged_gd_dpc_2_1_crop(const jeb_isp_vmo_run_kerne
 
 }  // namespace rux
 
-int32_t jeb_rux_compute_gd_dpc_2_1(const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_algo_dpc_2_0_t* tuning,
-                                   const rux::jeb_rux_algo_disparity_t* disparity,
-                                   const rux::jeb_rux_algo_wb_gains_accurate_t* gains, const vuq_general_data_t* sensor,
-                                   const rux::jeb_rux_algo_exposure_parameters_t* exposure,
-                                   const vuq_phase_difference_t* phase_difference, const rux::jeb_rux_algo_sve_t* sve,
-                                   jeb_rux_isp_gd_dpc_2_1_t* record) {
-  return rux::RuxKernel_gd_dpc_2_1::run_stages(
-      "gd_dpc_2_1", run_kernel, {tuning, disparity, gains, sensor, exposure, phase_difference, sve}, record);
-}
+RUX_KERNEL_CLASS_COMPUTE(gd_dpc_2_1, rux::RuxKernel_gd_dpc_2_1, 7)

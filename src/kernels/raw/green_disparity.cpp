@@ -4,13 +4,14 @@
 #include <cmath>
 #include <cstring>
 
-#include "utils/config_unit_fit.h"
-#include "utils/content_memo.h"
+#include "kernel_class/kernel_class_compute.h"
 #include "rux/records/algo/defect_pixel.h"
 #include "rux/records/algo/hdr.h"
 #include "rux/records/isp/disparity_depth.h"
+#include "utils/config_unit_fit.h"
+#include "utils/content_memo.h"
 
-namespace rux_green_disparity {
+namespace rux::green_disparity {
 
 namespace {
 
@@ -103,7 +104,7 @@ void compute_units(const rux::jeb_rux_algo_disparity_t& t, Units* u) {
   *u = *kept;
 }
 
-}  // namespace rux_green_disparity
+}  // namespace rux::green_disparity
 
 namespace rux {
 
@@ -121,43 +122,29 @@ void write_empty_disparity(jeb_rux_isp_vmo_disparity_t* r) {
 
 quz::vector<RuxKernel_vmo_disparity::callPair, 2> RuxKernel_vmo_disparity::mCallPairs = {
     {&RuxKernel_vmo_disparity::jeb_wug_compute_vmo_disparity_stream_constant, nullptr},
-    {&RuxKernel_vmo_disparity::jeb_wug_compute_vmo_disparity, &RuxKernel_vmo_disparity::isChanged_vmo_disparity},
+    {&RuxKernel_vmo_disparity::jeb_wug_compute_vmo_disparity, always_changed()},
 };
 
-int32_t RuxKernel_vmo_disparity::validate_params(const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& in,
-                                                 OutputType* output) {
-  if (output == nullptr || output->record() == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: vmo_disparity: no valid output pointer.");
-    return -1;
-  }
-  if (input<rux::jeb_rux_algo_disparity_t>(in) != nullptr) return 0;
-  write_empty_disparity(output->record());
-  return 1;
+int32_t RuxKernel_vmo_disparity::check(const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& in,
+                                       Record* record) {
+  return contract::gate(record, input<jeb_rux_algo_disparity_t>(in) != nullptr, true, write_empty_disparity,
+                        contract::WriteNothing{});
 }
 
 int32_t RuxKernel_vmo_disparity::jeb_wug_compute_vmo_disparity_stream_constant(
-    const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output) {
-  const int32_t valid = validate_params(run_kernel, in, output);
-  if (valid != 0) return valid <= 0 ? valid : 0;
+    const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& /*in*/, OutputType* output) {
   write_empty_disparity(output->record());
   return 0;
 }
 
-int32_t RuxKernel_vmo_disparity::jeb_wug_compute_vmo_disparity(const jeb_isp_vmo_run_kernels* run_kernel,
+int32_t RuxKernel_vmo_disparity::jeb_wug_compute_vmo_disparity(const jeb_isp_vmo_run_kernels* /*run_kernel*/,
                                                                const Inputs& in, OutputType* output) {
-  const int32_t valid = validate_params(run_kernel, in, output);
-  if (valid != 0) return valid <= 0 ? valid : 0;
   calculate_vmo_disparity(in, output);
   return 0;
 }
 
 void RuxKernel_vmo_disparity::calculate_vmo_disparity(const Inputs& in, OutputType* output) {
-  rux_green_disparity::fill(*input<rux::jeb_rux_algo_disparity_t>(in), output->record());
-}
-
-bool RuxKernel_vmo_disparity::isChanged_vmo_disparity(const jeb_isp_vmo_run_kernels* /*run_kernel*/,
-                                                      const Inputs& /*in*/) {
-  return true;
+  green_disparity::fill(*input<rux::jeb_rux_algo_disparity_t>(in), output->record());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -176,40 +163,26 @@ void set_enables(jeb_rux_isp_vmo_applycorrection_t* r, int32_t global, int32_t g
 
 quz::vector<RuxKernel_vmo_applycorrection::callPair, 2> RuxKernel_vmo_applycorrection::mCallPairs = {
     {&RuxKernel_vmo_applycorrection::jeb_wug_compute_vmo_applycorrection_stream_constant, nullptr},
-    {&RuxKernel_vmo_applycorrection::jeb_wug_compute_vmo_applycorrection,
-     &RuxKernel_vmo_applycorrection::isChanged_vmo_applycorrection},
+    {&RuxKernel_vmo_applycorrection::jeb_wug_compute_vmo_applycorrection, always_changed()},
 };
 
-int32_t RuxKernel_vmo_applycorrection::validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                                       OutputType* output) {
+int32_t RuxKernel_vmo_applycorrection::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
+                                             Record* record) {
   const auto [apply, dpc, disparity, sve, exposure] = in;
-  if (output == nullptr || output->record() == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: vmo_applycorrection: no valid output pointer.");
-    return -1;
-  }
-  if (apply == nullptr || dpc == nullptr || disparity == nullptr || sve == nullptr || exposure == nullptr) {
-    set_enables(output->record(), 1, 1, 1);
-    return 1;
-  }
-  if (run_kernel != nullptr && run_kernel->enable == 0) {
-    set_enables(output->record(), 0, 0, 0);
-    return 2;
-  }
-  return 0;
+  return contract::gate(
+      record, apply != nullptr && dpc != nullptr && disparity != nullptr && sve != nullptr && exposure != nullptr,
+      run_kernel == nullptr || run_kernel->enable != 0, [](Record* r) { set_enables(r, 1, 1, 1); },
+      [](Record* r) { set_enables(r, 0, 0, 0); });
 }
 
 int32_t RuxKernel_vmo_applycorrection::jeb_wug_compute_vmo_applycorrection_stream_constant(
-    const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output) {
-  const int32_t valid = validate_params(run_kernel, in, output);
-  if (valid != 0) return valid <= 0 ? valid : 0;
+    const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& /*in*/, OutputType* output) {
   set_enables(output->record(), 1, 1, 1);
   return 0;
 }
 
-int32_t RuxKernel_vmo_applycorrection::jeb_wug_compute_vmo_applycorrection(const jeb_isp_vmo_run_kernels* run_kernel,
-                                                                           const Inputs& in, OutputType* output) {
-  const int32_t valid = validate_params(run_kernel, in, output);
-  if (valid != 0) return valid <= 0 ? valid : 0;
+int32_t RuxKernel_vmo_applycorrection::jeb_wug_compute_vmo_applycorrection(
+    const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& in, OutputType* output) {
   const auto [apply, dpc, disparity, sve, exposure] = in;
   // Several exposures through the SVE block leave no green disparity to correct.
   const bool sve_merge = sve->enable != 0 && exposure->num_of_exposures > 1;
@@ -218,26 +191,8 @@ int32_t RuxKernel_vmo_applycorrection::jeb_wug_compute_vmo_applycorrection(const
   return 0;
 }
 
-bool RuxKernel_vmo_applycorrection::isChanged_vmo_applycorrection(const jeb_isp_vmo_run_kernels* /*run_kernel*/,
-                                                                  const Inputs& /*in*/) {
-  return true;
-}
-
 }  // namespace rux
 
-int32_t jeb_rux_compute_vmo_disparity(const jeb_isp_vmo_run_kernels* run_kernel,
-                                      const rux::jeb_rux_algo_disparity_t* disparity,
-                                      jeb_rux_isp_vmo_disparity_t* record) {
-  return rux::RuxKernel_vmo_disparity::run_stages("vmo_disparity", run_kernel, {disparity}, record);
-}
+RUX_KERNEL_CLASS_COMPUTE(vmo_disparity, rux::RuxKernel_vmo_disparity, 1)
 
-int32_t jeb_rux_compute_vmo_applycorrection(const jeb_isp_vmo_run_kernels* run_kernel,
-                                            const rux::jeb_rux_algo_apply_correction_t* apply_correction,
-                                            const rux::jeb_rux_algo_vmo_dpc_t* vmo_dpc,
-                                            const rux::jeb_rux_algo_disparity_t* disparity,
-                                            const rux::jeb_rux_algo_sve_t* sve,
-                                            const rux::jeb_rux_algo_exposure_parameters_t* exposure,
-                                            jeb_rux_isp_vmo_applycorrection_t* record) {
-  return rux::RuxKernel_vmo_applycorrection::run_stages("vmo_applycorrection", run_kernel,
-                                                        {apply_correction, vmo_dpc, disparity, sve, exposure}, record);
-}
+RUX_KERNEL_CLASS_COMPUTE(vmo_applycorrection, rux::RuxKernel_vmo_applycorrection, 5)

@@ -6,14 +6,13 @@
 
 #include <cstdint>
 
-#include "dispatch/dispatch.h"
 #include "kernel_class/quz_vector.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "rux/kernels/raw_kernels.h"
 #include "rux/records/algo/defect_pixel.h"
 #include "rux/records/isp/disparity_depth.h"
 
-namespace rux_green_disparity {
+namespace rux::green_disparity {
 
 // The fitted units and the scale, as both records carry them.
 struct Units {
@@ -23,11 +22,11 @@ struct Units {
   int32_t invscale;
 };
 
-void compute_units(const rux::jeb_rux_algo_disparity_t& tuning, Units* units);
+void compute_units(const jeb_rux_algo_disparity_t& tuning, Units* units);
 
 // The green disparity fields of a record (vmo_disparity or gd_dpc_2_1).
 template <typename Record>
-void fill(const rux::jeb_rux_algo_disparity_t& tuning, Record* r) {
+void fill(const jeb_rux_algo_disparity_t& tuning, Record* r) {
   Units u;
   compute_units(tuning, &u);
   r->detail_pres = tuning.detail_pres;
@@ -50,7 +49,7 @@ void fill(const rux::jeb_rux_algo_disparity_t& tuning, Record* r) {
   r->green_pos = 3;
 }
 
-}  // namespace rux_green_disparity
+}  // namespace rux::green_disparity
 
 namespace rux {
 
@@ -59,17 +58,15 @@ class RUX_EXPORT jeb_rux_vmo_disparity_output : public RuxTypedOutput<jeb_rux_is
 class RUX_EXPORT RuxKernel_vmo_disparity : public RuxKernelClass<RuxKernel_vmo_disparity, jeb_rux_vmo_disparity_output,
                                                                  decltype(jeb_rux_compute_vmo_disparity)> {
  public:
-  static constexpr const char* kClassName = "RuxKernel_vmo_disparity";
   static quz::vector<callPair, 2> mCallPairs;
 
-  // -1 without an output record; 0 with the disparity tuning (the entry's enable is not looked
-  // at); otherwise the empty record and 1.
-  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
+  // 0 with the disparity tuning (the entry's enable is not looked at); otherwise the empty record
+  // and 1.
+  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record);
   int32_t jeb_wug_compute_vmo_disparity_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                         OutputType* output);
   int32_t jeb_wug_compute_vmo_disparity(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                         OutputType* output);
-  bool isChanged_vmo_disparity(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in);
 
  private:
   void calculate_vmo_disparity(const Inputs& in, OutputType* output);
@@ -81,17 +78,15 @@ class RUX_EXPORT RuxKernel_vmo_applycorrection
     : public RuxKernelClass<RuxKernel_vmo_applycorrection, jeb_rux_vmo_applycorrection_output,
                             decltype(jeb_rux_compute_vmo_applycorrection)> {
  public:
-  static constexpr const char* kClassName = "RuxKernel_vmo_applycorrection";
   static quz::vector<callPair, 2> mCallPairs;
 
-  // -1 without an output record; {1, 1, 1, 3} and 1 when any of the five records is missing;
-  // {0, 0, 0, 3} and 2 when the entry is disabled; else 0.
-  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
+  // {1, 1, 1, 3} and 1 when any of the five records is missing; {0, 0, 0, 3} and 2 when the entry
+  // is disabled (no entry counts as enabled); else 0.
+  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record);
   int32_t jeb_wug_compute_vmo_applycorrection_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
                                                               const Inputs& in, OutputType* output);
   int32_t jeb_wug_compute_vmo_applycorrection(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                               OutputType* output);
-  bool isChanged_vmo_applycorrection(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in);
 };
 
 }  // namespace rux

@@ -3,18 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "rux/kernels/raw_kernels.h"
-#include "platform/jeb_log.h"
+#include "kernel_class/kernel_contract.h"
+#include "kernels/raw/tuning_defaults.h"
 #include "platform/vuq.h"
-#include "utils/round_and_wrap.h"
+#include "rux/kernels/raw_kernels.h"
 #include "rux/records/algo/black_level.h"
 #include "rux/records/algo/hdr.h"
 #include "rux/records/isp/black_level_wb.h"
+#include "utils/round_and_wrap.h"
 
 namespace {
-
-// Used when the tuning has no hdr_blc_1 record: enabled, data aligned to bit 30.
-constexpr rux::jeb_rux_algo_hdr_blc_1_t kBuiltInTuning{1, 30};
 
 constexpr int kFallbackBitDepth = 20;  // neither the entry nor the sensor data gives one
 constexpr int kMaxMsbAlign = 31;
@@ -39,16 +37,22 @@ int input_bit_depth(const jeb_isp_vmo_run_kernels& run_kernel, const vuq_general
 int32_t jeb_rux_compute_hdr_blc_1(const jeb_isp_vmo_run_kernels* run_kernel, const vuq_general_data_t* general_data,
                                   const rux::jeb_rux_algo_global_black_level_t* global_black_level,
                                   const rux::jeb_rux_algo_hdr_blc_1_t* hdr_blc_1, jeb_rux_isp_hdr_blc_1_t* record) {
-  if (run_kernel == nullptr || record == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: HDR_BLC_1 ERROR: Necessary input not provided!");
+  // The entry is as necessary as the record: the message covers both.
+  if (!rux::contract::has_output(run_kernel != nullptr ? record : nullptr, "hdr_blc_1",
+                                 "JEBRUX: ERROR: HDR_BLC_1 ERROR: Necessary input not provided!")) {
     return -1;
   }
-  const rux::jeb_rux_algo_hdr_blc_1_t& tuning = hdr_blc_1 != nullptr ? *hdr_blc_1 : kBuiltInTuning;
-  if (tuning.enable == 0 || run_kernel->enable == 0) {
-    record->bl_cc00 = 0;
-    record->bl_cc01 = 0;
-    record->bl_cc10 = 0;
-    record->bl_cc11 = 0;
+  // Without its tuning record the block computes from the record's defaults.
+  const rux::jeb_rux_algo_hdr_blc_1_t& tuning =
+      hdr_blc_1 != nullptr ? *hdr_blc_1 : rux::tuning_defaults<rux::jeb_rux_algo_hdr_blc_1_t>();
+  const auto zero_levels = [](jeb_rux_isp_hdr_blc_1_t* off) {
+    off->bl_cc00 = 0;
+    off->bl_cc01 = 0;
+    off->bl_cc10 = 0;
+    off->bl_cc11 = 0;
+  };
+  if (rux::contract::gate(record, true, tuning.enable != 0 && run_kernel->enable != 0, rux::contract::WriteNothing{},
+                          zero_levels) != 0) {
     return 0;
   }
 

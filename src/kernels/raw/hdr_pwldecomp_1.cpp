@@ -5,20 +5,16 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/jeb_log.h"
+#include "kernel_class/kernel_contract.h"
+#include "kernels/raw/tuning_defaults.h"
 #include "platform/vuq.h"
 #include "rux/kernels/raw_kernels.h"
 #include "rux/records/algo/hdr.h"
 #include "rux/records/isp/linearization.h"
 
-namespace rux {
-namespace hdr_pwldecomp_1 {
+namespace rux::hdr_pwldecomp_1 {
 
 namespace {
-
-// Used when the frame brings no tuning record: decompression of 12-bit packed data, aligned to
-// bit 30.
-constexpr jeb_rux_algo_hdr_pwldecomp_1_t kBuiltInTuning{1, 30, 1, {512, 1408, 2176}, {2, 4, 6, 9}, 0};
 
 // Packed bit depths the index arithmetic takes: 2^depth / 2^(depth - 5 or 6) segments with an
 // index shift of 0 to 15.
@@ -86,16 +82,16 @@ bool set_decompression(const jeb_rux_algo_hdr_pwldecomp_1_t& t, int packed_bits,
   return true;
 }
 
-}  // namespace hdr_pwldecomp_1
-}  // namespace rux
+}  // namespace rux::hdr_pwldecomp_1
 
 int32_t jeb_rux_compute_hdr_pwldecomp_1(const jeb_isp_vmo_run_kernels* run_kernel,
                                         const vuq_general_data_t* general_data,
                                         const rux::jeb_rux_algo_hdr_pwldecomp_1_t* hdr_pwldecomp_1,
                                         jeb_rux_isp_hdr_pwldecomp_1_t* record) {
   using namespace rux::hdr_pwldecomp_1;
-  if (run_kernel == nullptr || record == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: HDR_PWLDecomp_1 ERROR: Necessary input not provided!");
+  // The entry is as necessary as the record: the message covers both.
+  if (!rux::contract::has_output(run_kernel != nullptr ? record : nullptr, "hdr_pwldecomp_1",
+                                 "JEBRUX: ERROR: HDR_PWLDecomp_1 ERROR: Necessary input not provided!")) {
     return -1;
   }
   // A packed depth outside the range the segment index can take is taken as not given.
@@ -106,7 +102,10 @@ int32_t jeb_rux_compute_hdr_pwldecomp_1(const jeb_isp_vmo_run_kernels* run_kerne
     if (packed >= kMinPackedBits && packed <= kMaxPackedBits) packed_bits = packed;
     bits = general_data->bit_depth;
   }
-  const rux::jeb_rux_algo_hdr_pwldecomp_1_t& tuning = hdr_pwldecomp_1 != nullptr ? *hdr_pwldecomp_1 : kBuiltInTuning;
+  // Without its tuning record the block computes from the record's defaults (decompression of
+  // 12-bit packed data, aligned to bit 30).
+  const rux::jeb_rux_algo_hdr_pwldecomp_1_t& tuning =
+      hdr_pwldecomp_1 != nullptr ? *hdr_pwldecomp_1 : rux::tuning_defaults<rux::jeb_rux_algo_hdr_pwldecomp_1_t>();
   const short packed_depth = static_cast<short>(packed_bits);
 
   setIneffectiveParams(packed_depth, record);

@@ -6,15 +6,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kernel_class/kernel_contract.h"
 #include "kernels/raw/linearization_common.h"
 #include "platform/jeb_log.h"
 #include "rux/kernels/raw_kernels.h"
-#include "utils/round_and_wrap.h"
 #include "rux/records/algo/black_level.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/algo/frame_control.h"
 #include "rux/records/algo/hdr.h"
 #include "rux/records/isp/exposure_merge.h"
+#include "utils/round_and_wrap.h"
 
 namespace {
 
@@ -67,10 +68,9 @@ int32_t jeb_rux_compute_hdr_stitch_1w(const jeb_isp_vmo_run_kernels* run_kernel,
                                       const rux::jeb_rux_algo_manual_digital_gain_t* manual_digital_gain,
                                       const rux::jeb_rux_algo_hdr_stitch_1w_t* hdr_stitch_1w,
                                       jeb_rux_isp_hdr_stitch_1w_t* record) {
-  if (record == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: HDR_STITCH_1W ERROR: Necessary output not provided!");
+  if (!rux::contract::has_output(record, "hdr_stitch_1w",
+                                 "JEBRUX: ERROR: HDR_STITCH_1W ERROR: Necessary output not provided!"))
     return -1;
-  }
   if (run_kernel == nullptr || general_data == nullptr || global_black_level == nullptr || ob_black_level == nullptr ||
       wb_gains_accurate == nullptr || exposure_parameters == nullptr || manual_digital_gain == nullptr ||
       hdr_stitch_1w == nullptr) {

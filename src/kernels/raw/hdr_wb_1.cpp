@@ -3,22 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/jeb_log.h"
+#include "kernel_class/kernel_contract.h"
+#include "kernels/raw/tuning_defaults.h"
 #include "platform/vuq.h"
-#include "utils/round_and_wrap.h"
 #include "rux/records/algo/black_level.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/algo/hdr.h"
 #include "rux/records/isp/black_level_wb.h"
+#include "utils/round_and_wrap.h"
 
-namespace rux {
-namespace hdr_wb_1 {
+namespace rux::hdr_wb_1 {
 
 namespace {
 
-// Used when the frame brings no tuning record of the block: enabled, clipping and normalisation
-// on, no saturation value, data aligned to bit 30.
-constexpr jeb_rux_algo_hdr_wb_1_t kBuiltInParams{1, 1, 1, 0, 30};
 constexpr jeb_rux_algo_wb_gains_accurate_t kUnitGains{1.0f, 1.0f, 1.0f, 1.0f};
 
 // Bit depths the block takes: 2^depth - 1 and the alignment shifts must fit an int register, and
@@ -101,23 +98,25 @@ void fixedPtGain(double gain, int& mantissa, int& shift) {
 
 void setIneffectiveParams(jeb_rux_isp_hdr_wb_1_t* record) { set_ineffective_values(record); }
 
-}  // namespace hdr_wb_1
-}  // namespace rux
+}  // namespace rux::hdr_wb_1
 
 int32_t jeb_rux_compute_hdr_wb_1(const jeb_isp_vmo_run_kernels* run_kernel, const vuq_general_data_t* general_data,
                                  const rux::jeb_rux_algo_wb_gains_accurate_t* wb_gains_accurate,
                                  const rux::jeb_rux_algo_global_black_level_t* global_black_level,
                                  const rux::jeb_rux_algo_hdr_wb_1_t* hdr_wb_1_tuning, jeb_rux_isp_hdr_wb_1_t* record) {
   using namespace rux::hdr_wb_1;
-  if (run_kernel == nullptr || record == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: HDR_WB_1 ERROR: Necessary input not provided!");
+  // The entry is as necessary as the record: the message covers both.
+  if (!rux::contract::has_output(run_kernel != nullptr ? record : nullptr, "hdr_wb_1",
+                                 "JEBRUX: ERROR: HDR_WB_1 ERROR: Necessary input not provided!")) {
     return -1;
   }
   const int bit_depth = bit_depth_of(*run_kernel, general_data);
   const rux::jeb_rux_algo_wb_gains_accurate_t& gains = wb_gains_accurate != nullptr ? *wb_gains_accurate : kUnitGains;
-  const rux::jeb_rux_algo_hdr_wb_1_t& params = hdr_wb_1_tuning != nullptr ? *hdr_wb_1_tuning : kBuiltInParams;
-  if (run_kernel->enable == 0 || params.enable == 0) {
-    setIneffectiveParams(record);
+  // Without its tuning record the block computes from the record's defaults.
+  const rux::jeb_rux_algo_hdr_wb_1_t& params =
+      hdr_wb_1_tuning != nullptr ? *hdr_wb_1_tuning : rux::tuning_defaults<rux::jeb_rux_algo_hdr_wb_1_t>();
+  if (rux::contract::gate(record, true, run_kernel->enable != 0 && params.enable != 0, rux::contract::WriteNothing{},
+                          setIneffectiveParams) != 0) {
     return 0;
   }
   // The tuning is not range-checked on its way in; an alignment outside its range is held to it.

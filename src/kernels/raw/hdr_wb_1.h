@@ -4,12 +4,10 @@
 // point to the full output range.
 #pragma once
 
-#include "dispatch/dispatch.h"
 #include "rux/kernels/raw_kernels.h"
 #include "rux/records/isp/black_level_wb.h"
 
-namespace rux {
-namespace hdr_wb_1 {
+namespace rux::hdr_wb_1 {
 
 // floor(log2(a)) for a >= 1, -1 for 0.
 int floorLog2(int a);
@@ -22,5 +20,4 @@ void fixedPtGain(double gain, int& mantissa, int& shift);
 // The block's no-op parameters: every gain 16384 with shift 1 (a gain of 1), no clipping.
 void setIneffectiveParams(jeb_rux_isp_hdr_wb_1_t* record);
 
-}  // namespace hdr_wb_1
-}  // namespace rux
+}  // namespace rux::hdr_wb_1

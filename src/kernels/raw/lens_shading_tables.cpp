@@ -3,8 +3,7 @@
 #include "rux/utils/cfa_pattern.h"
 #include "utils/lens_shading_grid.h"
 
-namespace rux {
-namespace lens_shading {
+namespace rux::lens_shading {
 namespace {
 
 namespace bu = jeb_rux_block_utils;
@@ -99,5 +98,4 @@ int32_t compute_shading_tables(const jeb_isp_vmo_run_kernels* entry, const jeb_q
   return 0;
 }
 
-}  // namespace lens_shading
-}  // namespace rux
+}  // namespace rux::lens_shading

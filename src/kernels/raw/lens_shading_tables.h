@@ -7,8 +7,7 @@
 #include "platform/platform.h"
 #include "rux/rux_types.h"
 
-namespace rux {
-namespace lens_shading {
+namespace rux::lens_shading {
 
 // The grid fields that every lens shading record has, in the same order.
 struct ShadingFields {
@@ -55,5 +54,4 @@ int32_t compute_shading_tables(const jeb_isp_vmo_run_kernels* entry, const jeb_q
                                const vuq_general_data_t* general_data, bool single_channel, bool two_exposure,
                                bool& tables_written, ShadingFields fields);
 
-}  // namespace lens_shading
-}  // namespace rux
+}  // namespace rux::lens_shading

@@ -183,8 +183,6 @@ int32_t apply_pipe_compand(int32_t a, const vuq_parsed_sensor_decompand_t& senso
 
 int32_t linearization2_0_stream_constant_body(Kernel& kernel, const jeb_isp_vmo_run_kernels* run_kernel,
                                               const Kernel::Inputs& in, jeb_rux_linearization2_0_output* output) {
-  const int32_t result = kernel.validate_params(run_kernel, in, output);
-  if (result != 0) return result < 0 ? result : 0;
   const auto [sve, rgb_ir, exposure, x2imd1, general, levels, gains, dol, decompand, compand, cbd] = in;
   (void)gains;
   (void)dol;
@@ -242,21 +240,16 @@ int32_t linearization2_0_stream_constant_body(Kernel& kernel, const jeb_isp_vmo_
   return 0;
 }
 
-int32_t Kernel::validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output) {
-  if (output == nullptr || output->record() == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: linearization2_0: no valid output pointer.");
-    return -1;
-  }
+int32_t Kernel::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) {
   const auto [sve, rgb_ir, exposure, x2imd1, general, levels, gains, dol, decompand, compand, cbd] = in;
   (void)decompand;
   (void)compand;
   (void)cbd;
-  const bool complete = run_kernel != nullptr && sve != nullptr && rgb_ir != nullptr && exposure != nullptr &&
-                        x2imd1 != nullptr && general != nullptr && levels != nullptr && gains != nullptr &&
-                        dol != nullptr;
-  if (complete && run_kernel->enable != 0) return 0;
-  glu_off(output->record());
-  return complete ? 2 : 1;
+  return contract::gate(record,
+                        run_kernel != nullptr && sve != nullptr && rgb_ir != nullptr && exposure != nullptr &&
+                            x2imd1 != nullptr && general != nullptr && levels != nullptr && gains != nullptr &&
+                            dol != nullptr,
+                        contract::enabled(run_kernel), glu_off, glu_off);
 }
 
 int32_t Kernel::jeb_wug_compute_linearization2_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
@@ -266,8 +259,6 @@ int32_t Kernel::jeb_wug_compute_linearization2_0_stream_constant(const jeb_isp_v
 
 int32_t Kernel::jeb_wug_compute_linearization2_0_part0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                        OutputType* output) {
-  const int32_t result = validate_params(run_kernel, in, output);
-  if (result != 0) return result < 0 ? result : 0;
   const auto [sve, rgb_ir, exposure, x2imd1, general, levels, gains, dol, decompand, compand, cbd] = in;
   (void)decompand;
   (void)compand;
@@ -322,8 +313,6 @@ int32_t Kernel::jeb_wug_compute_linearization2_0_part0(const jeb_isp_vmo_run_ker
 
 int32_t Kernel::jeb_wug_compute_linearization2_0_part1(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                        OutputType* output) {
-  const int32_t result = validate_params(run_kernel, in, output);
-  if (result != 0) return result < 0 ? result : 0;
   const auto* exposure = input<jeb_rux_algo_exposure_parameters_t>(in);
   const auto* general = input<vuq_general_data_t>(in);
   const auto* levels = input<jeb_rux_algo_global_black_level_t>(in);
@@ -573,15 +562,12 @@ void Kernel::jeb_wug_compute_linearization2_0_part1_internal(OutputType* output,
 int32_t Kernel::run(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) {
   OutputType output;
   Kernel kernel;
-  if (record == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: linearization2_0: no valid output pointer.");
-    return -1;
-  }
+  if (!contract::has_output(record, kernel_name())) return -1;
   output.setOutputDataBuffer(record);
   for (std::size_t i = 0; i < mCallPairs.size(); ++i) {
     const callPair& pair = mCallPairs[i];
     if (i > 0 && (pair.isChanged == nullptr || !(kernel.*pair.isChanged)(run_kernel, in))) continue;
-    const int32_t result = (kernel.*pair.compute)(run_kernel, in, &output);
+    const int32_t result = run_stage(&kernel, pair.compute, run_kernel, in, &output);
     if (result != 0) return result;
   }
   return 0;

@@ -23,14 +23,13 @@ class RUX_EXPORT RuxKernel_linearization2_0
     : public RuxKernelClass<RuxKernel_linearization2_0, jeb_rux_linearization2_0_output,
                             decltype(jeb_rux_compute_linearization2_0)> {
  public:
-  static constexpr const char* kClassName = "RuxKernel_linearization2_0";
   static constexpr int kSegments = 5;
   static constexpr int kLutEntries = 512;
   static quz::vector<callPair, 3> mCallPairs;
 
-  // -1 without a record; 1 (block off) when any tuning record, the entry or the general data is
-  // missing; 2 (block off) for a disabled kernel; else 0.
-  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
+  // 1 (block off) when any tuning record, the entry or the general data is missing; 2 (block off)
+  // for a disabled kernel; else 0.
+  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record);
 
   // The curve from the sensor's decompanding data or the CBD curve, when one applies.
   int32_t jeb_wug_compute_linearization2_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
@@ -59,7 +58,8 @@ class RUX_EXPORT RuxKernel_linearization2_0
                                                        float gain);
 
   // The compute function's body: stage 0, then each per-frame stage whose change test answers
-  // true; the first non-zero stage result ends the run.
+  // true, each behind the contract's shell; the first non-zero stage result ends the run. (The
+  // generated compute function would run every stage.)
   static int32_t run(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record);
 
  private:

@@ -1,7 +1,7 @@
 // Generic linearization LUT, instance _c: starts every frame from the record's defaults (the
 // built-in curve) and then, when all its inputs are there and the kernel is enabled, computes the
 // linearization2_0 normalisation curve without clipping and without the external curves.
-#include "platform/jeb_log.h"
+#include "kernel_class/kernel_contract.h"
 #include "rux/kernels/raw_kernels.h"
 #include "rux/records/algo/black_level.h"
 #include "rux/records/algo/color.h"
@@ -19,17 +19,17 @@ int32_t jeb_rux_compute_linearization2_0_c(const jeb_isp_vmo_run_kernels* run_ke
                                            const rux::jeb_rux_algo_wb_gains_accurate_t* wb_gains_accurate,
                                            const rux::jeb_rux_algo_dol_1_0_t* dol_1_0,
                                            jeb_rux_isp_linearization2_0_c_t* record) {
-  if (record == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: RUX-linearization_2_0_c ERROR: output not provided!");
+  if (!rux::contract::has_output(record, "linearization2_0_c",
+                                 "JEBRUX: ERROR: RUX-linearization_2_0_c ERROR: output not provided!")) {
     return -1;
   }
   set_default_values(record);
-  if (run_kernel == nullptr || dol_1_0 == nullptr || general_data == nullptr || global_black_level == nullptr ||
-      exposure_parameters == nullptr || sve == nullptr || rgb_ir_2_0 == nullptr || x2imd1 == nullptr) {
-    return 0;
-  }
-  if (run_kernel->enable == 0) {
-    set_ineffective_values(record);
+  // Missing inputs leave the defaults, a disabled kernel gets the no-op values; both succeed.
+  if (rux::contract::gate(
+          record,
+          run_kernel != nullptr && dol_1_0 != nullptr && general_data != nullptr && global_black_level != nullptr &&
+              exposure_parameters != nullptr && sve != nullptr && rgb_ir_2_0 != nullptr && x2imd1 != nullptr,
+          rux::contract::enabled(run_kernel), rux::contract::WriteNothing{}, rux::contract::WriteNoop{}) != 0) {
     return 0;
   }
   rux::jeb_rux_algo_dol_1_0_t unclipped = *dol_1_0;

@@ -4,8 +4,7 @@
 #include <cstring>
 #include "rux/records/isp/linearization.h"
 
-namespace rux {
-namespace linearization {
+namespace rux::linearization {
 
 int data_bit_depth(const jeb_isp_vmo_run_kernels* run_kernel, const vuq_general_data_t* general,
                    bool with_input_bpp) {
@@ -63,5 +62,4 @@ bool range_gain(float numerator, float denominator, float* gain) {
   return true;
 }
 
-}  // namespace linearization
-}  // namespace rux
+}  // namespace rux::linearization

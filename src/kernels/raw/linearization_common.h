@@ -9,8 +9,7 @@
 #include "rux/rux_types.h"
 #include "rux/records/isp/linearization.h"
 
-namespace rux {
-namespace linearization {
+namespace rux::linearization {
 
 // The raw-domain blocks work on 15-bit values.
 constexpr int kPixelBits = 15;
@@ -83,5 +82,4 @@ float smallest_level(const LevelRecord& levels) {
   return least;
 }
 
-}  // namespace linearization
-}  // namespace rux
+}  // namespace rux::linearization

@@ -1,13 +1,14 @@
 #include "kernels/raw/lsc_1_1.h"
 
+#include "kernel_class/kernel_class_compute.h"
 #include "kernels/raw/lens_shading_tables.h"
 #include "platform/platform.h"
 #include "records/isp/companding_curves.h"
-#include "utils/config_unit_fit.h"
-#include "utils/lens_shading_grid.h"
 #include "rux/records/algo/hdr.h"
 #include "rux/records/algo/shading.h"
 #include "rux/records/isp/lens_shading.h"
+#include "utils/config_unit_fit.h"
+#include "utils/lens_shading_grid.h"
 
 namespace {
 
@@ -65,16 +66,12 @@ void write_small_grid(jeb_rux_isp_lsc_1_1_t& r) {
 
 const std::vector<RuxKernel_lsc_1_1::callPair> RuxKernel_lsc_1_1::mCallPairs = {
     {&RuxKernel_lsc_1_1::jeb_wug_compute_lsc_1_1_stream_constant, nullptr},
-    {&RuxKernel_lsc_1_1::jeb_wug_compute_lsc_1_1, &RuxKernel_lsc_1_1::isChanged_lsc_1_1},
+    {&RuxKernel_lsc_1_1::jeb_wug_compute_lsc_1_1, always_changed()},
 };
 
-int32_t RuxKernel_lsc_1_1::validate_params(const jeb_isp_vmo_run_kernels* entry, const Inputs& in, OutputType* output) {
+int32_t RuxKernel_lsc_1_1::check(const jeb_isp_vmo_run_kernels* entry, const Inputs& in, Record* record) {
   [[maybe_unused]] const auto [lsc, sa_results, sve, exposure, general_data, dlexa] = in;
-  if (output == nullptr || output->record() == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: lsc_1_1: no valid output pointer.");
-    return -1;
-  }
-  jeb_rux_isp_lsc_1_1_t& r = *output->record();
+  jeb_rux_isp_lsc_1_1_t& r = *record;
   if (entry == nullptr || entry->resolution_history == nullptr || sa_results == nullptr) {
     jeb_log(0, "JEBRUX: ERROR: LSC: error in arguments! run_kernels: %p, direct_jeb_qov_sa_results_v1: %p",
             static_cast<const void*>(entry), static_cast<const void*>(sa_results));
@@ -85,38 +82,27 @@ int32_t RuxKernel_lsc_1_1::validate_params(const jeb_isp_vmo_run_kernels* entry,
     write_small_grid(r);
     r.bypass = 0;
   }
-  if (lsc != nullptr && sve != nullptr && exposure != nullptr && general_data != nullptr) {
-    if (entry->enable != 0) return 0;
-    write_no_shading(r);
-    return 2;
-  }
-  write_small_grid(r);
-  r.bypass = 1;
-  return 1;
+  return rux::contract::gate(
+      record, lsc != nullptr && sve != nullptr && exposure != nullptr && general_data != nullptr, entry->enable != 0,
+      [](Record* missing) {
+        write_small_grid(*missing);
+        missing->bypass = 1;
+      },
+      [](Record* disabled) { write_no_shading(*disabled); });
 }
 
-int32_t RuxKernel_lsc_1_1::jeb_wug_compute_lsc_1_1_stream_constant(const jeb_isp_vmo_run_kernels* entry,
-                                                                   const Inputs& in, OutputType* output) {
-  [[maybe_unused]] const auto [lsc, sa_results, sve, exposure, general_data, dlexa] = in;
-  const int32_t status = validate_params(entry, in, output);
-  if (status != 0) return status < 0 ? status : 0;
+int32_t RuxKernel_lsc_1_1::jeb_wug_compute_lsc_1_1_stream_constant(const jeb_isp_vmo_run_kernels* /*entry*/,
+                                                                   const Inputs& /*in*/, OutputType* output) {
   write_small_grid(*output->record());
   return 0;
 }
 
 int32_t RuxKernel_lsc_1_1::jeb_wug_compute_lsc_1_1(const jeb_isp_vmo_run_kernels* entry, const Inputs& in,
                                                    OutputType* output) {
-  [[maybe_unused]] const auto [lsc, sa_results, sve, exposure, general_data, dlexa] = in;
-  const int32_t status = validate_params(entry, in, output);
-  if (status != 0) return status < 0 ? status : 0;
   return lsc_1_1_compute_tables(entry, in, output);
 }
 
-bool RuxKernel_lsc_1_1::isChanged_lsc_1_1(const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& /*in*/) {
-  return true;
-}
-
-// Runs after validate_params returned 0: the entry, its resolution history, the shading results,
+// Runs after check returned 0: the entry, its resolution history, the shading results,
 // the tuning records and the sensor data are all present and the kernel is enabled.
 int32_t RuxKernel_lsc_1_1::lsc_1_1_compute_tables(const jeb_isp_vmo_run_kernels* entry, const Inputs& in,
                                                   OutputType* output) {
@@ -151,10 +137,4 @@ int32_t RuxKernel_lsc_1_1::lsc_1_1_compute_tables(const jeb_isp_vmo_run_kernels*
   return 0;
 }
 
-int32_t jeb_rux_compute_lsc_1_1(const jeb_isp_vmo_run_kernels* entry, const rux::jeb_rux_algo_lsc_1_1_t* lsc,
-                                const jeb_qov_sa_results_v1* sa_results, const rux::jeb_rux_algo_sve_t* sve,
-                                const rux::jeb_rux_algo_exposure_parameters_t* exposure,
-                                const vuq_general_data_t* general_data, const jeb_dlexa_results* dlexa,
-                                jeb_rux_isp_lsc_1_1_t* record) {
-  return RuxKernel_lsc_1_1::run_stages("lsc_1_1", entry, {lsc, sa_results, sve, exposure, general_data, dlexa}, record);
-}
+RUX_KERNEL_CLASS_COMPUTE(lsc_1_1, RuxKernel_lsc_1_1, 6)

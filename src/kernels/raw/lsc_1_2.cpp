@@ -1,10 +1,11 @@
 #include "kernels/raw/lsc_1_2.h"
 
+#include "kernel_class/kernel_class_compute.h"
 #include "kernels/raw/lens_shading_tables.h"
 #include "platform/platform.h"
-#include "utils/round_and_wrap.h"
 #include "rux/records/algo/hdr.h"
 #include "rux/records/isp/lens_shading.h"
+#include "utils/round_and_wrap.h"
 
 namespace rux {
 namespace {
@@ -103,31 +104,20 @@ const quz::vector<RuxKernel_lsc_1_2::callPair, 2> RuxKernel_lsc_1_2::mCallPairs 
     {&RuxKernel_lsc_1_2::jeb_wug_compute_lsc_1_2, &RuxKernel_lsc_1_2::isChanged_lsc_1_2},
 };
 
-int32_t RuxKernel_lsc_1_2::validate_params(const jeb_isp_vmo_run_kernels* entry, const Inputs& in, OutputType* output) {
+int32_t RuxKernel_lsc_1_2::check(const jeb_isp_vmo_run_kernels* entry, const Inputs& in, Record* record) {
   const auto* sa_results = input<jeb_qov_sa_results_v1>(in);
-  const auto* general_data = input<vuq_general_data_t>(in);
-  const auto* system_api = input<jeb_rux_system_api_lsc_1_2_t>(in);
-  if (output == nullptr || output->record() == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: lsc_1_2: no valid output pointer.");
+  if (entry == nullptr || entry->resolution_history == nullptr || sa_results == nullptr ||
+      input<jeb_rux_system_api_lsc_1_2_t>(in) == nullptr || input<vuq_general_data_t>(in) == nullptr) {
+    jeb_log(0, "JEBRUX: ERROR: LSC: error in arguments! run_kernels: %p, direct_jeb_qov_sa_results_v1: %p",
+            static_cast<const void*>(entry), static_cast<const void*>(sa_results));
+    record->bypass = 1;
     return -1;
   }
-  jeb_rux_isp_lsc_1_2_t& r = *output->record();
-  if (entry != nullptr && entry->resolution_history != nullptr && sa_results != nullptr && system_api != nullptr &&
-      general_data != nullptr) {
-    if (entry->enable != 0) return 0;
-    r.bypass = 1;
-    return 2;
-  }
-  jeb_log(0, "JEBRUX: ERROR: LSC: error in arguments! run_kernels: %p, direct_jeb_qov_sa_results_v1: %p",
-          static_cast<const void*>(entry), static_cast<const void*>(sa_results));
-  r.bypass = 1;
-  return -1;
+  return contract::gate(record, true, entry->enable != 0, contract::WriteNothing{}, contract::WriteBypass{});
 }
 
-int32_t RuxKernel_lsc_1_2::jeb_wug_compute_lsc_1_2_stream_constant(const jeb_isp_vmo_run_kernels* entry,
+int32_t RuxKernel_lsc_1_2::jeb_wug_compute_lsc_1_2_stream_constant(const jeb_isp_vmo_run_kernels* /*entry*/,
                                                                    const Inputs& in, OutputType* output) {
-  const int32_t status = validate_params(entry, in, output);
-  if (status != 0) return status < 0 ? status : 0;
   lsc_1_2_compute_companding(input<vuq_parsed_sensor_decompand_t>(in), input<vuq_parsed_pipe_compand_t>(in),
                              input<vuq_parsed_pipe_decompand_t>(in), *output->record());
   return 0;
@@ -135,8 +125,6 @@ int32_t RuxKernel_lsc_1_2::jeb_wug_compute_lsc_1_2_stream_constant(const jeb_isp
 
 int32_t RuxKernel_lsc_1_2::jeb_wug_compute_lsc_1_2(const jeb_isp_vmo_run_kernels* entry, const Inputs& in,
                                                    OutputType* output) {
-  const int32_t status = validate_params(entry, in, output);
-  if (status != 0) return status < 0 ? status : 0;
   return lsc_1_2_compute_tables(entry, in, output);
 }
 
@@ -171,7 +159,7 @@ void RuxKernel_lsc_1_2::lsc_1_2_compute_companding(const vuq_parsed_sensor_decom
   }
 }
 
-// Runs after validate_params returned 0: the entry, its resolution history, the shading results,
+// Runs after check returned 0: the entry, its resolution history, the shading results,
 // the system-API record and the sensor data are present and the kernel is enabled.
 int32_t RuxKernel_lsc_1_2::lsc_1_2_compute_tables(const jeb_isp_vmo_run_kernels* entry, const Inputs& in,
                                                   OutputType* output) {
@@ -193,15 +181,4 @@ int32_t RuxKernel_lsc_1_2::lsc_1_2_compute_tables(const jeb_isp_vmo_run_kernels*
 
 }  // namespace rux
 
-int32_t jeb_rux_compute_lsc_1_2(const jeb_isp_vmo_run_kernels* entry, const jeb_qov_sa_results_v1* sa_results,
-                                const rux::jeb_rux_algo_sve_t* sve,
-                                const rux::jeb_rux_algo_exposure_parameters_t* exposure,
-                                const vuq_general_data_t* general_data,
-                                const vuq_parsed_sensor_decompand_t* sensor_decompand,
-                                const vuq_parsed_pipe_compand_t* pipe_compand,
-                                const vuq_parsed_pipe_decompand_t* pipe_decompand,
-                                const jeb_rux_system_api_lsc_1_2_t* system_api, jeb_rux_isp_lsc_1_2_t* record) {
-  return rux::RuxKernel_lsc_1_2::run_stages(
-      "lsc_1_2", entry,
-      {sa_results, sve, exposure, general_data, sensor_decompand, pipe_compand, pipe_decompand, system_api}, record);
-}
+RUX_KERNEL_CLASS_COMPUTE(lsc_1_2, rux::RuxKernel_lsc_1_2, 8)

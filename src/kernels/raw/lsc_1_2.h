@@ -5,7 +5,6 @@
 
 #include <cstdint>
 
-#include "dispatch/dispatch.h"
 #include "kernel_class/quz_vector.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "rux/kernels/raw_kernels.h"
@@ -25,13 +24,12 @@ class RUX_EXPORT jeb_rux_lsc_1_2_output : public RuxTypedOutput<jeb_rux_isp_lsc_
 class RUX_EXPORT RuxKernel_lsc_1_2
     : public RuxKernelClass<RuxKernel_lsc_1_2, jeb_rux_lsc_1_2_output, decltype(jeb_rux_compute_lsc_1_2)> {
  public:
-  static constexpr const char* kClassName = "RuxKernel_lsc_1_2";
   static const quz::vector<callPair, 2> mCallPairs;
 
-  // -1 without an output object, or (with bypass set) without the entry, its resolution history,
-  // the shading results, the system-API record or the sensor data; 2 with bypass set when
-  // disabled; else 0.
-  int32_t validate_params(const jeb_isp_vmo_run_kernels* entry, const Inputs& in, OutputType* output);
+  // -1 (after the message, with bypass set) without the entry, its resolution history, the
+  // shading results, the system-API record or the sensor data; 2 with bypass set when disabled;
+  // else 0.
+  int32_t check(const jeb_isp_vmo_run_kernels* entry, const Inputs& in, Record* record);
   // The companding units.
   int32_t jeb_wug_compute_lsc_1_2_stream_constant(const jeb_isp_vmo_run_kernels* entry, const Inputs& in,
                                                   OutputType* output);

@@ -3,6 +3,7 @@
 // the IR contamination model with its correction curve.
 #include <algorithm>
 
+#include "kernel_class/kernel_class_compute.h"
 #include "kernel_class/quz_vector.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "kernels/raw/rgb_ir_common.h"
@@ -17,14 +18,15 @@ class RUX_EXPORT jeb_rux_rgb_ir_2_0_output : public RuxTypedOutput<jeb_rux_isp_r
 class RUX_EXPORT RuxKernel_rgb_ir_2_0
     : public RuxKernelClass<RuxKernel_rgb_ir_2_0, jeb_rux_rgb_ir_2_0_output, decltype(jeb_rux_compute_rgb_ir_2_0)> {
  public:
-  static constexpr const char* kClassName = "RuxKernel_rgb_ir_2_0";
   static const quz::vector<callPair, 2> mCallPairs;
 
-  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
+  // 1 (after the message) with bypass set without the tuning or the entry; 1 with bypass set when
+  // disabled; -1 (after the message) for an input or output size that is not positive (sizes count
+  // as zero without a resolution history); else 0.
+  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record);
   int32_t jeb_wug_compute_rgb_ir_2_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                      OutputType* output);
   int32_t jeb_wug_compute_rgb_ir_2_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
-  bool isChanged_rgb_ir_2_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in);
 };
 
 namespace {
@@ -241,30 +243,19 @@ void copy_row(const int32_t (&row)[N], int32_t (&to)[N]) {
 
 const quz::vector<RuxKernel_rgb_ir_2_0::callPair, 2> RuxKernel_rgb_ir_2_0::mCallPairs = {
     {&RuxKernel_rgb_ir_2_0::jeb_wug_compute_rgb_ir_2_0_stream_constant, nullptr},
-    {&RuxKernel_rgb_ir_2_0::jeb_wug_compute_rgb_ir_2_0, &RuxKernel_rgb_ir_2_0::isChanged_rgb_ir_2_0},
+    {&RuxKernel_rgb_ir_2_0::jeb_wug_compute_rgb_ir_2_0, always_changed()},
 };
 
-int32_t RuxKernel_rgb_ir_2_0::validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                              OutputType* output) {
-  const auto [tuning, general] = in;
-  (void)general;
-  if (output == nullptr || output->record() == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: rgb_ir_2_0: not valid intput/output/run_kernels pointer. %p/%p/%p",
-            static_cast<const void*>(tuning), static_cast<const void*>(nullptr), static_cast<const void*>(run_kernel));
-    return -1;
-  }
-  Record* record = output->record();
-  if (tuning == nullptr || run_kernel == nullptr) {
+int32_t RuxKernel_rgb_ir_2_0::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) {
+  const auto* tuning = input<jeb_rux_algo_rgb_ir_2_0_t>(in);
+  const auto bypass = [](Record* off) { off->Bypass = 1; };
+  const bool present = tuning != nullptr && run_kernel != nullptr;
+  if (!present) {
     jeb_log(0,
             "JEBRUX: ERROR: rgb_ir_2_0: mandatory inputs are missing, set to bypass: rgb_ir_2_0: %p, run_kernels: %p",
             static_cast<const void*>(tuning), static_cast<const void*>(run_kernel));
-    record->Bypass = 1;
-    return 1;
   }
-  if (run_kernel->enable == 0) {
-    record->Bypass = 1;
-    return 1;
-  }
+  if (contract::gate(record, present, contract::enabled(run_kernel), bypass, bypass) != 0) return 1;
   // Without a resolution history the sizes count as zero.
   const jeb_isp_vmo_resolution_info none{};
   const jeb_isp_vmo_resolution_info& history =
@@ -288,8 +279,6 @@ int32_t RuxKernel_rgb_ir_2_0::validate_params(const jeb_isp_vmo_run_kernels* run
 
 int32_t RuxKernel_rgb_ir_2_0::jeb_wug_compute_rgb_ir_2_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
                                                                          const Inputs& in, OutputType* output) {
-  const int32_t result = validate_params(run_kernel, in, output);
-  if (result != 0) return result < 0 ? result : 0;
   const auto [tuning, general] = in;
   Record* record = output->record();
   // Every field starts from its default: a colour without a model keeps the default model.
@@ -323,10 +312,8 @@ int32_t RuxKernel_rgb_ir_2_0::jeb_wug_compute_rgb_ir_2_0_stream_constant(const j
   return 0;
 }
 
-int32_t RuxKernel_rgb_ir_2_0::jeb_wug_compute_rgb_ir_2_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                                         OutputType* output) {
-  const int32_t result = validate_params(run_kernel, in, output);
-  if (result != 0) return result < 0 ? result : 0;
+int32_t RuxKernel_rgb_ir_2_0::jeb_wug_compute_rgb_ir_2_0(const jeb_isp_vmo_run_kernels* /*run_kernel*/,
+                                                         const Inputs& in, OutputType* output) {
   const auto [tuning, general] = in;
   Record* record = output->record();
   int model[3];
@@ -347,14 +334,6 @@ int32_t RuxKernel_rgb_ir_2_0::jeb_wug_compute_rgb_ir_2_0(const jeb_isp_vmo_run_k
   return 0;
 }
 
-bool RuxKernel_rgb_ir_2_0::isChanged_rgb_ir_2_0(const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& /*in*/) {
-  return true;
-}
-
 }  // namespace rux
 
-int32_t jeb_rux_compute_rgb_ir_2_0(const jeb_isp_vmo_run_kernels* run_kernel,
-                                   const rux::jeb_rux_algo_rgb_ir_2_0_t* rgb_ir_2_0,
-                                   const vuq_general_data_t* general_data, jeb_rux_isp_rgb_ir_2_0_t* record) {
-  return rux::RuxKernel_rgb_ir_2_0::run_stages("rgb_ir_2_0", run_kernel, {rgb_ir_2_0, general_data}, record);
-}
+RUX_KERNEL_CLASS_COMPUTE(rgb_ir_2_0, rux::RuxKernel_rgb_ir_2_0, 2)

@@ -3,8 +3,8 @@
 // one fixed register set for a 1280 x 720 frame, with every look-up table zero.
 #include <vector>
 
+#include "kernel_class/kernel_class_compute.h"
 #include "kernel_class/rux_kernel_class.h"
-#include "kernels/io/io_stage.h"
 #include "rux/kernels/raw_kernels.h"
 #include "rux/records/isp/disparity_depth.h"
 
@@ -16,7 +16,6 @@ class RUX_EXPORT jeb_rux_sdp_scp_output : public RuxTypedOutput<jeb_rux_isp_sdp_
 class RUX_EXPORT RuxKernel_sdp_scp
     : public rux::RuxKernelClass<RuxKernel_sdp_scp, rux::jeb_rux_sdp_scp_output, decltype(jeb_rux_compute_sdp_scp)> {
  public:
-  static constexpr const char* kClassName = "RuxKernel_sdp_scp";
   static const std::vector<callPair> mCallPairs;
 
   bool wugIsChanged(const jeb_isp_vmo_run_kernels*, const jeb_rux_structure*, unsigned int) override { return false; }
@@ -25,28 +24,23 @@ class RUX_EXPORT RuxKernel_sdp_scp
     return -1;
   }
 
-  // -1 without a record; the fixed set and 1 without an entry; 2 for a disabled entry, which leaves
-  // the record as it was; else 0.
-  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, OutputType* output) {
-    return rux_io::validate_stage(
-        "sdp_scp", output, run_kernel != nullptr, run_kernel != nullptr && run_kernel->enable != 0,
-        [](jeb_rux_isp_sdp_scp_t* record) { set_default_values(record); }, [](jeb_rux_isp_sdp_scp_t*) {});
+  // The fixed set and 1 without an entry; 2 for a disabled entry, which leaves the record as it
+  // was; else 0.
+  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs&, Record* record) {
+    return rux::contract::gate(record, run_kernel != nullptr, rux::contract::enabled(run_kernel),
+                               rux::contract::WriteDefaults{}, rux::contract::WriteNothing{});
   }
-  int32_t jeb_wug_compute_sdp_scp_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs&,
-                                                  OutputType* output) {
-    return write_fixed_set(run_kernel, output);
+  int32_t jeb_wug_compute_sdp_scp_stream_constant(const jeb_isp_vmo_run_kernels*, const Inputs&, OutputType* output) {
+    return write_fixed_set(output);
   }
-  int32_t jeb_wug_compute_sdp_scp(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs&, OutputType* output) {
-    return write_fixed_set(run_kernel, output);
+  int32_t jeb_wug_compute_sdp_scp(const jeb_isp_vmo_run_kernels*, const Inputs&, OutputType* output) {
+    return write_fixed_set(output);
   }
-  bool isChanged_sdp_scp(const jeb_isp_vmo_run_kernels*, const Inputs&) { return true; }
 
  private:
   // The fixed set is the record's default set. Both stages write it; the second finds it already
   // written by the first of the same call (86 KB, mostly tables) and leaves it.
-  int32_t write_fixed_set(const jeb_isp_vmo_run_kernels* run_kernel, OutputType* output) {
-    const int32_t status = validate_params(run_kernel, output);
-    if (status != 0) return rux_io::stage_result(status);
+  int32_t write_fixed_set(OutputType* output) {
     if (mWritten != output->record()) set_default_values(output->record());
     mWritten = output->record();
     return 0;
@@ -56,9 +50,7 @@ class RUX_EXPORT RuxKernel_sdp_scp
 
 const std::vector<RuxKernel_sdp_scp::callPair> RuxKernel_sdp_scp::mCallPairs = {
     {&RuxKernel_sdp_scp::jeb_wug_compute_sdp_scp_stream_constant, nullptr},
-    {&RuxKernel_sdp_scp::jeb_wug_compute_sdp_scp, &RuxKernel_sdp_scp::isChanged_sdp_scp},
+    {&RuxKernel_sdp_scp::jeb_wug_compute_sdp_scp, always_changed()},
 };
 
-int32_t jeb_rux_compute_sdp_scp(const jeb_isp_vmo_run_kernels* run_kernel, jeb_rux_isp_sdp_scp_t* record) {
-  return RuxKernel_sdp_scp::run_stages("sdp_scp", run_kernel, {}, record);
-}
+RUX_KERNEL_CLASS_COMPUTE(sdp_scp, RuxKernel_sdp_scp, 0)

@@ -4,13 +4,14 @@
 #include <cmath>
 #include <cstring>
 
+#include "kernel_class/kernel_class_compute.h"
 #include "kernels/raw/dpc_config.h"
 #include "platform/vuq.h"
-#include "utils/round_and_wrap.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/algo/hdr.h"
 #include "rux/records/algo/shading.h"
 #include "rux/records/isp/sve.h"
+#include "utils/round_and_wrap.h"
 
 namespace rux {
 
@@ -363,45 +364,35 @@ void calculate_interp_kernels(sve_pattern_type type, jeb_rux_isp_sve_1_0_t* r) {
 
 const quz::vector<RuxKernel_sve_1_0::callPair, 2> RuxKernel_sve_1_0::mCallPairs = {
     {&RuxKernel_sve_1_0::jeb_wug_compute_sve_1_0_stream_constant, nullptr},
-    {&RuxKernel_sve_1_0::jeb_wug_compute_sve_1_0, &RuxKernel_sve_1_0::isChanged_sve_1_0},
+    {&RuxKernel_sve_1_0::jeb_wug_compute_sve_1_0, always_changed()},
 };
 
-int32_t RuxKernel_sve_1_0::validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                           OutputType* output) {
+int32_t RuxKernel_sve_1_0::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) {
   const auto [gains, sensor, shading, sve, exposure] = in;
-  if (output == nullptr || output->record() == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: sve_1_0: no valid output pointer.");
-    return -1;
-  }
-  jeb_rux_isp_sve_1_0_t* r = output->record();
   if (run_kernel == nullptr || run_kernel->resolution_history == nullptr || gains == nullptr || sensor == nullptr ||
       shading == nullptr || sve == nullptr || exposure == nullptr) {
-    write_pass_through(r);
+    write_pass_through(record);
     return -1;
   }
   const jeb_rectangle& crop = run_kernel->resolution_history->input_crop;
   if (crop.left < 0 || crop.bottom < 0) {
-    r->enable = 0;
+    record->enable = 0;
     return -1;
   }
-  if (run_kernel->enable != 0 && sve->enable != 0) {
-    r->enable = sve->enable;
-    return 0;
-  }
-  r->enable = 0;
-  return 2;
+  const auto off = [](Record* r) { r->enable = 0; };
+  const int32_t status =
+      contract::gate(record, true, run_kernel->enable != 0 && sve->enable != 0, contract::WriteNothing{}, off);
+  if (status == 0) record->enable = sve->enable;
+  return status;
 }
 
-int32_t RuxKernel_sve_1_0::jeb_wug_compute_sve_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
-                                                                   const Inputs& in, OutputType* output) {
-  const int32_t valid = validate_params(run_kernel, in, output);
-  return valid <= 0 ? valid : 0;
+int32_t RuxKernel_sve_1_0::jeb_wug_compute_sve_1_0_stream_constant(const jeb_isp_vmo_run_kernels* /*run_kernel*/,
+                                                                   const Inputs& /*in*/, OutputType* /*output*/) {
+  return 0;
 }
 
 int32_t RuxKernel_sve_1_0::jeb_wug_compute_sve_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                    OutputType* output) {
-  const int32_t valid = validate_params(run_kernel, in, output);
-  if (valid != 0) return valid <= 0 ? valid : 0;
   sve_compute_frame(run_kernel, in, output->record());
   return 0;
 }
@@ -452,19 +443,9 @@ void RuxKernel_sve_1_0::sve_compute_frame(const jeb_isp_vmo_run_kernels* run_ker
   calculate_interp_kernels(type, r);
 }
 
-bool RuxKernel_sve_1_0::isChanged_sve_1_0(const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& /*in*/) {
-  return true;
-}
-
 }  // namespace rux
 
-int32_t jeb_rux_compute_sve_1_0(const jeb_isp_vmo_run_kernels* run_kernel,
-                                const rux::jeb_rux_algo_wb_gains_accurate_t* gains, const vuq_general_data_t* sensor,
-                                const rux::jeb_rux_algo_shading_table_t* shading, const rux::jeb_rux_algo_sve_t* sve,
-                                const rux::jeb_rux_algo_exposure_parameters_t* exposure,
-                                jeb_rux_isp_sve_1_0_t* record) {
-  return rux::RuxKernel_sve_1_0::run_stages("sve_1_0", run_kernel, {gains, sensor, shading, sve, exposure}, record);
-}
+RUX_KERNEL_CLASS_COMPUTE(sve_1_0, rux::RuxKernel_sve_1_0, 5)
 
 int32_t jeb_rux_compute_sve_1_1(const jeb_isp_vmo_run_kernels* /*run_kernel*/,
                                 const rux::jeb_rux_algo_wb_gains_accurate_t* /*gains*/,
@@ -473,10 +454,7 @@ int32_t jeb_rux_compute_sve_1_1(const jeb_isp_vmo_run_kernels* /*run_kernel*/,
                                 const rux::jeb_rux_algo_sve_t* /*sve*/,
                                 const rux::jeb_rux_algo_exposure_parameters_t* /*exposure*/,
                                 const jeb_dlexa_results* /*dlexa*/, jeb_rux_isp_sve_1_1_t* record) {
-  if (record == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: sve_1_1: no valid output pointer.");
-    return -1;
-  }
+  if (!rux::contract::has_output(record, "sve_1_1")) return -1;
   rux::write_pass_through(record);  // enable_four_cell and four_cell_pattern stay 0
   return 0;
 }

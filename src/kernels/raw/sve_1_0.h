@@ -7,7 +7,6 @@
 
 #include <cstdint>
 
-#include "dispatch/dispatch.h"
 #include "kernel_class/quz_vector.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "rux/kernels/raw_kernels.h"
@@ -33,17 +32,15 @@ class RUX_EXPORT jeb_rux_sve_1_0_output : public RuxTypedOutput<jeb_rux_isp_sve_
 class RUX_EXPORT RuxKernel_sve_1_0
     : public RuxKernelClass<RuxKernel_sve_1_0, jeb_rux_sve_1_0_output, decltype(jeb_rux_compute_sve_1_0)> {
  public:
-  static constexpr const char* kClassName = "RuxKernel_sve_1_0";
   static const quz::vector<callPair, 2> mCallPairs;
 
-  // -1 without an output record; the pass-through record and -1 without the entry, its resolution
-  // history or any of the five records; enable 0 and -1 for a negative crop left or bottom margin;
-  // enable 0 and 2 when the entry or the SVE tuning is disabled; else the tuning's enable and 0.
-  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
+  // The pass-through record and -1 without the entry, its resolution history or any of the five
+  // records; enable 0 and -1 for a negative crop left or bottom margin; enable 0 and 2 when the
+  // entry or the SVE tuning is disabled; else the tuning's enable and 0.
+  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record);
   int32_t jeb_wug_compute_sve_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                   OutputType* output);
   int32_t jeb_wug_compute_sve_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
-  bool isChanged_sve_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in);
 
  private:
   void sve_compute_frame(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, jeb_rux_isp_sve_1_0_t* r);

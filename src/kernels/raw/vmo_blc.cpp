@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
+#include "kernel_class/kernel_class_compute.h"
 #include "platform/vuq.h"
+#include "rux/records/algo/black_level.h"
+#include "rux/records/isp/black_level_wb.h"
 #include "rux/utils/cfa_pattern.h"
 #include "utils/blocks_utils.h"
 #include "utils/round_and_wrap.h"
-#include "rux/records/algo/black_level.h"
-#include "rux/records/isp/black_level_wb.h"
 
 namespace rux {
 
@@ -53,36 +54,24 @@ quz::vector<RuxKernel_vmo_blc::callPair, 2> RuxKernel_vmo_blc::mCallPairs = {
     {&RuxKernel_vmo_blc::jeb_wug_compute_vmo_blc, &RuxKernel_vmo_blc::isChanged_vmo_blc},
 };
 
-int32_t RuxKernel_vmo_blc::validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                           OutputType* output) {
+int32_t RuxKernel_vmo_blc::policy(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) {
   const auto [levels, levels_4x4, isp_general, general, dss_bluc, decompand] = in;
   (void)decompand;
-  // An output object that carries no record has nowhere to write either.
-  if (output == nullptr || output->record() == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: vmo_blc: no valid output pointer.");
-    return -1;
-  }
-  BlcRecord* record = output->record();
-  if (general == nullptr || isp_general == nullptr || dss_bluc == nullptr ||
-      (levels == nullptr && levels_4x4 == nullptr)) {
-    set_bypassed(record);
-    return 1;
-  }
-  if (run_kernel != nullptr && run_kernel->enable == 0) {
-    set_bypassed(record);
-    return 2;
-  }
-  return 0;
+  // Without an entry the kernel counts as enabled.
+  return contract::gate(record,
+                        general != nullptr && isp_general != nullptr && dss_bluc != nullptr &&
+                            (levels != nullptr || levels_4x4 != nullptr),
+                        run_kernel == nullptr || run_kernel->enable != 0, set_bypassed, set_bypassed);
 }
 
 int32_t RuxKernel_vmo_blc::jeb_wug_compute_vmo_blc_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
                                                                    const Inputs& in, OutputType* output) {
   const auto* decompand = input<vuq_parsed_sensor_decompand_t>(in);
-  const int32_t result = validate_params(run_kernel, in, output);
+  policy(run_kernel, in, output->record());
   mSensorDecompandLevel = uses_sensor_decompand(run_kernel, decompand);
   // The sensor's level applies even to a disabled kernel or missing tuning (it turns the block
-  // back on); there is no record to write only when validation failed.
-  if (mSensorDecompandLevel && result >= 0) {
+  // back on).
+  if (mSensorDecompandLevel) {
     BlcRecord* record = output->record();
     const int32_t level = decompand->black_level;
     if (level != 0) {
@@ -96,17 +85,16 @@ int32_t RuxKernel_vmo_blc::jeb_wug_compute_vmo_blc_stream_constant(const jeb_isp
       set_bypassed(record);
     }
   }
-  return result <= 0 ? result : 0;
+  return 0;
 }
 
 int32_t RuxKernel_vmo_blc::jeb_wug_compute_vmo_blc(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                    OutputType* output) {
   if (mSensorDecompandLevel) return 0;
-  const int32_t result = validate_params(run_kernel, in, output);
+  BlcRecord* record = output->record();
+  if (policy(run_kernel, in, record) != 0) return 0;
   const auto [levels, levels_4x4, isp_general, general, dss_bluc, decompand] = in;
   (void)decompand;
-  if (result != 0) return result < 0 ? result : 0;
-  BlcRecord* record = output->record();
 
   // Levels are in the sensor's packed bit depth (low byte); a depth above 15 cannot be brought up
   // to 15 bits by a shift and counts as a missing input.
@@ -162,13 +150,4 @@ bool RuxKernel_vmo_blc::isChanged_vmo_blc(const jeb_isp_vmo_run_kernels* /*run_k
 
 }  // namespace rux
 
-int32_t jeb_rux_compute_vmo_blc(const jeb_isp_vmo_run_kernels* run_kernel,
-                                const rux::jeb_rux_algo_global_black_level_t* global_black_level,
-                                const rux::jeb_rux_algo_global_black_level_4x4_t* global_black_level_4x4,
-                                const rux::jeb_rux_algo_isp_general_data_t* isp_general_data,
-                                const vuq_general_data_t* general_data, const rux::jeb_rux_algo_dss_bluc_t* dss_bluc,
-                                const vuq_parsed_sensor_decompand_t* sensor_decompand, jeb_rux_isp_vmo_blc_t* record) {
-  return rux::RuxKernel_vmo_blc::run_stages(
-      "vmo_blc", run_kernel,
-      {global_black_level, global_black_level_4x4, isp_general_data, general_data, dss_bluc, sensor_decompand}, record);
-}
+RUX_KERNEL_CLASS_COMPUTE(vmo_blc, rux::RuxKernel_vmo_blc, 6)

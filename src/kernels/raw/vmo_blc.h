@@ -6,7 +6,6 @@
 
 #include <cstdint>
 
-#include "dispatch/dispatch.h"
 #include "kernel_class/quz_vector.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "rux/kernels/raw_kernels.h"
@@ -19,13 +18,7 @@ class RUX_EXPORT jeb_rux_vmo_blc_output : public RuxTypedOutput<jeb_rux_isp_vmo_
 class RUX_EXPORT RuxKernel_vmo_blc
     : public RuxKernelClass<RuxKernel_vmo_blc, jeb_rux_vmo_blc_output, decltype(jeb_rux_compute_vmo_blc)> {
  public:
-  static constexpr const char* kClassName = "RuxKernel_vmo_blc";
   static quz::vector<callPair, 2> mCallPairs;
-
-  // -1 without a record; 1 (both bypasses set) when the general data, the isp_general_data or
-  // dss_bluc record, or both black-level records are missing; 2 (both bypasses set) for a disabled
-  // kernel; else 0.
-  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
 
   // Takes the level from the sensor decompanding data when that applies (and notes it).
   int32_t jeb_wug_compute_vmo_blc_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
@@ -39,6 +32,12 @@ class RUX_EXPORT RuxKernel_vmo_blc
   bool isChanged_vmo_blc(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in);
 
  private:
+  // The policy, applied by each stage (the stream-constant stage writes the sensor's level even
+  // past it): 1 (both bypasses set) when the general data, the isp_general_data or dss_bluc record,
+  // or both black-level records are missing; 2 (both bypasses set) for a kernel an entry disables;
+  // else 0.
+  static int32_t policy(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record);
+
   bool mSensorDecompandLevel = false;  // the level was taken from the sensor decompanding data
 };
 

@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "kernel_class/kernel_contract.h"
 #include "kernel_class/quz_vector.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "kernels/raw/linearization_common.h"
-#include "platform/jeb_log.h"
 #include "rux/kernels/raw_kernels.h"
 #include "rux/records/isp/linearization.h"
 
@@ -33,24 +33,15 @@ inline bool sensor_decompand_linearizes(const jeb_isp_vmo_run_kernels& run_kerne
   return decompand->input_bit_depth != 0 || decompand->output_bit_depth != 0 || run_kernel.metadata[1] == 1;
 }
 
-// -1 without a record; 1 (block off) without entry or tuning record; 2 (block off) for a disabled
-// kernel or one the sensor decompanding replaces; else 0.
+// The policy of every instance: 1 (block off) without entry or tuning record; 2 (block off) for a
+// disabled kernel or one the sensor decompanding replaces; else 0.
 template <typename Record, typename Tuning>
-int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Tuning* tuning,
-                        const vuq_parsed_sensor_decompand_t* decompand, Record* record) {
-  if (record == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: vmo_norm_lin: no valid output pointer.");
-    return -1;
-  }
-  if (run_kernel == nullptr || tuning == nullptr) {
-    set_off(record);
-    return 1;
-  }
-  if (run_kernel->enable == 0 || sensor_decompand_linearizes(*run_kernel, decompand)) {
-    set_off(record);
-    return 2;
-  }
-  return 0;
+int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Tuning* tuning,
+              const vuq_parsed_sensor_decompand_t* decompand, Record* record) {
+  return contract::gate(
+      record, run_kernel != nullptr && tuning != nullptr,
+      run_kernel != nullptr && run_kernel->enable != 0 && !sensor_decompand_linearizes(*run_kernel, decompand),
+      set_off<Record>, set_off<Record>);
 }
 
 // The left shift from the data's bit depth: 16 - input bits per pixel, else 15 - the first
@@ -69,17 +60,25 @@ inline int32_t left_shift(const jeb_isp_vmo_run_kernels& run_kernel, const vuq_g
   return static_cast<int32_t>(std::clamp<int64_t>(shift, -3, 7));
 }
 
-// The stream-constant stage of every instance.
+// The table, the block's enable and the shift, once the policy lets the kernel compute.
 template <typename Record, typename Tuning>
-int32_t stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Tuning* tuning,
-                        const vuq_general_data_t* general, const vuq_parsed_sensor_decompand_t* decompand,
-                        Record* record) {
-  const int32_t result = validate_params(run_kernel, tuning, decompand, record);
-  if (result != 0) return result < 0 ? result : 0;
+void fill(const jeb_isp_vmo_run_kernels& run_kernel, const Tuning& tuning, const vuq_general_data_t* general,
+          Record* record) {
   linearization::fill_identity_norm_lut(record->lut);
   record->bypass = 0;
-  record->lin_en = tuning->lin_en;
-  record->lshift = left_shift(*run_kernel, general);
+  record->lin_en = tuning.lin_en;
+  record->lshift = left_shift(run_kernel, general);
+}
+
+// The compute function of the instances without a kernel class (they log under vmo_norm_lin's
+// name).
+template <typename Record, typename Tuning>
+int32_t compute(const jeb_isp_vmo_run_kernels* run_kernel, const Tuning* tuning, const vuq_general_data_t* general,
+                Record* record) {
+  if (!contract::has_output(record, "vmo_norm_lin")) return -1;
+  const int32_t status = check(run_kernel, tuning, nullptr, record);
+  if (status != 0) return contract::stage_result(status);
+  fill(*run_kernel, *tuning, general, record);
   return 0;
 }
 
@@ -90,10 +89,9 @@ class RUX_EXPORT jeb_rux_vmo_norm_lin_output : public RuxTypedOutput<jeb_rux_isp
 class RUX_EXPORT RuxKernel_vmo_norm_lin : public RuxKernelClass<RuxKernel_vmo_norm_lin, jeb_rux_vmo_norm_lin_output,
                                                      decltype(jeb_rux_compute_vmo_norm_lin)> {
  public:
-  static constexpr const char* kClassName = "RuxKernel_vmo_norm_lin";
   static quz::vector<callPair, 1> mCallPairs;
 
-  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
+  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record);
   int32_t jeb_wug_compute_vmo_norm_lin_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                        OutputType* output);
 };

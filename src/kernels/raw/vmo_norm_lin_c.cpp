@@ -7,5 +7,5 @@
 int32_t jeb_rux_compute_vmo_norm_lin_c(const jeb_isp_vmo_run_kernels* run_kernel,
                                        const rux::jeb_rux_algo_vmo_norm_lin_c_t* vmo_norm_lin_c,
                                        const vuq_general_data_t* general_data, jeb_rux_isp_vmo_norm_lin_c_t* record) {
-  return rux::norm_lin::stream_constant(run_kernel, vmo_norm_lin_c, general_data, nullptr, record);
+  return rux::norm_lin::compute(run_kernel, vmo_norm_lin_c, general_data, record);
 }

@@ -1,9 +1,9 @@
 #include "kernels/raw/vmo_wb.h"
 
-#include "platform/jeb_log.h"
-#include "utils/color_matrix_utils.h"
+#include "kernel_class/kernel_class_compute.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/isp/black_level_wb.h"
+#include "utils/color_matrix_utils.h"
 
 namespace {
 
@@ -42,32 +42,17 @@ int32_t jeb_rux_compute_vmo_wb_intern(const jeb_isp_vmo_run_kernels* run_kernel,
 
 const std::vector<RuxKernel_vmo_wb::callPair> RuxKernel_vmo_wb::mCallPairs = {
     {&RuxKernel_vmo_wb::jeb_wug_compute_vmo_wb_stream_constant, nullptr},
-    {&RuxKernel_vmo_wb::jeb_wug_compute_vmo_wb, &RuxKernel_vmo_wb::isChanged_vmo_wb},
+    {&RuxKernel_vmo_wb::jeb_wug_compute_vmo_wb, always_changed()},
 };
 
-int32_t RuxKernel_vmo_wb::validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                          OutputType* output) {
-  const auto [wb_gains_accurate] = in;
-  // An output object without a record (an outside driver's) is no output either.
-  if (output == nullptr || output->record() == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: vmo_wb: no valid output pointer.");
-    return -1;
-  }
-  if (wb_gains_accurate == nullptr) {
-    set_default_values(output->record());
-    return 1;
-  }
-  if (run_kernel != nullptr && run_kernel->enable == 0) {
-    set_ineffective_values(output->record());
-    return 2;
-  }
-  return 0;
+int32_t RuxKernel_vmo_wb::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) {
+  return rux::contract::gate(record, rux::input<rux::jeb_rux_algo_wb_gains_accurate_t>(in) != nullptr,
+                             run_kernel == nullptr || run_kernel->enable != 0, rux::contract::WriteDefaults{},
+                             rux::contract::WriteNoop{});
 }
 
-int32_t RuxKernel_vmo_wb::jeb_wug_compute_vmo_wb_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
-                                                                 const Inputs& in, OutputType* output) {
-  const int32_t result = validate_params(run_kernel, in, output);
-  if (result != 0) return result < 0 ? result : 0;
+int32_t RuxKernel_vmo_wb::jeb_wug_compute_vmo_wb_stream_constant(const jeb_isp_vmo_run_kernels* /*run_kernel*/,
+                                                                 const Inputs& /*in*/, OutputType* output) {
   // The fixed starting set: the record's default values.
   set_default_values(output->record());
   return 0;
@@ -75,8 +60,6 @@ int32_t RuxKernel_vmo_wb::jeb_wug_compute_vmo_wb_stream_constant(const jeb_isp_v
 
 int32_t RuxKernel_vmo_wb::jeb_wug_compute_vmo_wb(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                  OutputType* output) {
-  const int32_t result = validate_params(run_kernel, in, output);
-  if (result != 0) return result < 0 ? result : 0;
   // The kernel is enabled here, so the shared body clears the bypass.
   jeb_rux_isp_vmo_wb_t computed{};
   jeb_rux_compute_vmo_wb_intern(run_kernel, rux::input<rux::jeb_rux_algo_wb_gains_accurate_t>(in), &computed);
@@ -84,12 +67,4 @@ int32_t RuxKernel_vmo_wb::jeb_wug_compute_vmo_wb(const jeb_isp_vmo_run_kernels* 
   return 0;
 }
 
-bool RuxKernel_vmo_wb::isChanged_vmo_wb(const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& /*in*/) {
-  return true;
-}
-
-int32_t jeb_rux_compute_vmo_wb(const jeb_isp_vmo_run_kernels* run_kernel,
-                               const rux::jeb_rux_algo_wb_gains_accurate_t* wb_gains_accurate,
-                               jeb_rux_isp_vmo_wb_t* record) {
-  return RuxKernel_vmo_wb::run_stages("vmo_wb", run_kernel, {wb_gains_accurate}, record);
-}
+RUX_KERNEL_CLASS_COMPUTE(vmo_wb, RuxKernel_vmo_wb, 1)

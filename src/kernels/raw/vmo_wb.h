@@ -5,7 +5,6 @@
 
 #include <vector>
 
-#include "dispatch/dispatch.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "rux/kernels/raw_kernels.h"
 #include "rux/records/algo/color.h"
@@ -18,16 +17,14 @@ class RUX_EXPORT jeb_rux_vmo_wb_output : public RuxTypedOutput<jeb_rux_isp_vmo_w
 class RUX_EXPORT RuxKernel_vmo_wb
     : public rux::RuxKernelClass<RuxKernel_vmo_wb, rux::jeb_rux_vmo_wb_output, decltype(jeb_rux_compute_vmo_wb)> {
  public:
-  static constexpr const char* kClassName = "RuxKernel_vmo_wb";
   static const std::vector<callPair> mCallPairs;
 
-  // -1 without an output record; 1 (record at its starting set) without gains; 2 (record at its
-  // no-op set) for a disabled kernel; else 0.
-  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
+  // 1 (record at its starting set) without gains; 2 (record at its no-op set) for a kernel an
+  // entry disables; else 0.
+  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record);
   int32_t jeb_wug_compute_vmo_wb_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                  OutputType* output);
   int32_t jeb_wug_compute_vmo_wb(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
-  bool isChanged_vmo_wb(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in);
 };
 
 // The body shared by the vmo_wb family: the gain bank from `gains`, the index map, sensor mode 1,

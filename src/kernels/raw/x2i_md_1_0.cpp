@@ -5,15 +5,14 @@
 #include <cmath>
 #include <cstdint>
 
+#include "kernel_class/kernel_class_compute.h"
 #include "kernel_class/quz_vector.h"
 #include "kernel_class/rux_kernel_class.h"
-#include "kernels/io/io_stage.h"
-#include "platform/jeb_log.h"
 #include "platform/vuq.h"
 #include "rux/kernels/raw_kernels.h"
-#include "utils/round_and_wrap.h"
 #include "rux/records/algo/rgb_ir.h"
 #include "rux/records/isp/disparity_depth.h"
+#include "utils/round_and_wrap.h"
 
 namespace rux {
 
@@ -22,14 +21,14 @@ class RUX_EXPORT jeb_rux_x2i_md_1_0_output : public RuxTypedOutput<jeb_rux_isp_x
 class RUX_EXPORT RuxKernel_x2i_md_1_0
     : public RuxKernelClass<RuxKernel_x2i_md_1_0, jeb_rux_x2i_md_1_0_output, decltype(jeb_rux_compute_x2i_md_1_0)> {
  public:
-  static constexpr const char* kClassName = "RuxKernel_x2i_md_1_0";
   static const quz::vector<callPair, 2> mCallPairs;
 
-  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
+  // The defaults and 1 without the entry, the tuning, the phase-difference data or the
+  // optomechanics; the no-op values and 2 for a disabled kernel; else 0.
+  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record);
   int32_t jeb_wug_compute_x2i_md_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                      OutputType* output);
   int32_t jeb_wug_compute_x2i_md_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
-  bool isChanged_x2i_md_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in);
 };
 
 // The calibration slope at (row, col), 0 outside the grid's b x c values.
@@ -203,23 +202,18 @@ void write_depths(const jeb_rux_algo_x2imd1_t& tuning, const vuq_optomechanics_t
 
 const quz::vector<RuxKernel_x2i_md_1_0::callPair, 2> RuxKernel_x2i_md_1_0::mCallPairs = {
     {&RuxKernel_x2i_md_1_0::jeb_wug_compute_x2i_md_1_0_stream_constant, nullptr},
-    {&RuxKernel_x2i_md_1_0::jeb_wug_compute_x2i_md_1_0, &RuxKernel_x2i_md_1_0::isChanged_x2i_md_1_0},
+    {&RuxKernel_x2i_md_1_0::jeb_wug_compute_x2i_md_1_0, always_changed()},
 };
 
-int32_t RuxKernel_x2i_md_1_0::validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                              OutputType* output) {
+int32_t RuxKernel_x2i_md_1_0::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) {
   const auto [tuning, phase_difference, optomechanics] = in;
-  return rux_io::validate_stage(
-      "x2i_md_1_0", output,
-      run_kernel != nullptr && tuning != nullptr && phase_difference != nullptr && optomechanics != nullptr,
-      run_kernel != nullptr && run_kernel->enable != 0, [](Record* record) { set_default_values(record); },
-      [](Record* record) { set_ineffective_values(record); });
+  return contract::gate(
+      record, run_kernel != nullptr && tuning != nullptr && phase_difference != nullptr && optomechanics != nullptr,
+      contract::enabled(run_kernel), contract::WriteDefaults{}, contract::WriteNoop{});
 }
 
-int32_t RuxKernel_x2i_md_1_0::jeb_wug_compute_x2i_md_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
+int32_t RuxKernel_x2i_md_1_0::jeb_wug_compute_x2i_md_1_0_stream_constant(const jeb_isp_vmo_run_kernels* /*run_kernel*/,
                                                                          const Inputs& in, OutputType* output) {
-  const int32_t result = validate_params(run_kernel, in, output);
-  if (result != 0) return result < 0 ? result : 0;
   const jeb_rux_algo_x2imd1_t& tuning = *input<jeb_rux_algo_x2imd1_t>(in);
   Record* record = output->record();
   if (tuning.bypass == 1) {
@@ -253,10 +247,8 @@ int32_t RuxKernel_x2i_md_1_0::jeb_wug_compute_x2i_md_1_0_stream_constant(const j
   return 0;
 }
 
-int32_t RuxKernel_x2i_md_1_0::jeb_wug_compute_x2i_md_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                                         OutputType* output) {
-  const int32_t result = validate_params(run_kernel, in, output);
-  if (result != 0) return result < 0 ? result : 0;
+int32_t RuxKernel_x2i_md_1_0::jeb_wug_compute_x2i_md_1_0(const jeb_isp_vmo_run_kernels* /*run_kernel*/,
+                                                         const Inputs& in, OutputType* output) {
   const auto [tuning, phase_difference, optomechanics] = in;
   if (tuning->bypass == 1) return 0;
   Record* record = output->record();
@@ -271,15 +263,6 @@ int32_t RuxKernel_x2i_md_1_0::jeb_wug_compute_x2i_md_1_0(const jeb_isp_vmo_run_k
   return 0;
 }
 
-bool RuxKernel_x2i_md_1_0::isChanged_x2i_md_1_0(const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& /*in*/) {
-  return true;
-}
-
 }  // namespace rux
 
-int32_t jeb_rux_compute_x2i_md_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_algo_x2imd1_t* x2imd1,
-                                   const vuq_phase_difference_t* phase_difference,
-                                   const vuq_optomechanics_t* optomechanics, jeb_rux_isp_x2i_md_1_0_t* record) {
-  return rux::RuxKernel_x2i_md_1_0::run_stages("x2i_md_1_0", run_kernel, {x2imd1, phase_difference, optomechanics},
-                                               record);
-}
+RUX_KERNEL_CLASS_COMPUTE(x2i_md_1_0, rux::RuxKernel_x2i_md_1_0, 3)

@@ -574,6 +574,7 @@ TEST(Lsc11, ClassHasTwoStagesAndMarksTheOutputWhenItWritesTables) {
   RuxKernel_lsc_1_1 kernel;
   EXPECT_EQ(kernel.getNumCompute(), 2u);
   Lsc11 k;
+  auto structure = rux_test::make_structure();
   for (uint32_t order : {0u, 12u}) {
     Shading s = bayer_shading(kBayerCases[0]);
     s.sa.color_order = order;
@@ -583,7 +584,8 @@ TEST(Lsc11, ClassHasTwoStagesAndMarksTheOutputWhenItWritesTables) {
         kernel.jeb_wug_compute_lsc_1_1(&k.frame.entry, {&k.lsc, &s.sa, &k.sve, &k.exposure, &k.general, nullptr}, &out),
         0);
     EXPECT_EQ(out.mOutputFlag, order == 0) << order;
-    EXPECT_TRUE(kernel.isChanged_lsc_1_1(&k.frame.entry, {&k.lsc, &s.sa, &k.sve, &k.exposure, &k.general, nullptr}));
+    structure->direct_results.sa_results = &s.sa;
+    EXPECT_TRUE(kernel.wugIsChanged(&k.frame.entry, structure.get(), 1)) << order;
   }
 }
 

@@ -24,11 +24,6 @@ namespace {
 
 namespace id = rux::kernel_id;
 
-template <typename Record>
-void fill_unset(Record* record) {
-  rux_test::poison_bytes(static_cast<void*>(record), sizeof(Record));
-}
-
 enum class Entry { kNone, kEnabled, kDisabled };
 
 // ---------------------------------------------------------------------------------------------
@@ -84,13 +79,13 @@ TEST(CompandingCurves, CompandAndDecompandCurvesOrZero) {
 
     const rux::jeb_rux_algo_compand_1_0_t compand{1};
     jeb_rux_isp_compand_1_0_t compand_record;
-    fill_unset(&compand_record);
+    rux_test::poison(compand_record);
     EXPECT_EQ(jeb_rux_compute_compand_1_0(e, c.tuning ? &compand : nullptr, &compand_record), 0) << c.name;
     expect_compand(compand_record, c.set, c.name);
 
     const rux::jeb_rux_algo_decompand_1_0_t decompand{1};
     jeb_rux_isp_decompand_1_0_t decompand_record;
-    fill_unset(&decompand_record);
+    rux_test::poison(decompand_record);
     EXPECT_EQ(jeb_rux_compute_decompand_1_0(e, c.tuning ? &decompand : nullptr, &decompand_record), 0) << c.name;
     expect_decompand(decompand_record, c.set, c.name);
     EXPECT_TRUE(log.lines().empty()) << c.name;
@@ -112,7 +107,7 @@ TEST(CompandingCurves, PixcompRampOrZero) {
   for (const Case& c : cases) {
     jeb_isp_vmo_run_kernels entry = rux_test::make_run_kernel(id::pixcomp_1_0, c.entry == Entry::kDisabled ? 0 : 1);
     jeb_rux_isp_pixcomp_1_0_t record;
-    fill_unset(&record);
+    rux_test::poison(record);
     EXPECT_EQ(jeb_rux_compute_pixcomp_1_0(c.entry == Entry::kNone ? nullptr : &entry, &record), 0) << c.name;
     EXPECT_EQ(record.pixcomp_enable, 0) << c.name;
     EXPECT_EQ(record.glu_base_level[5], 0) << c.name;
@@ -191,7 +186,7 @@ TEST(HdrSqrtComp3, InverseSquareRootTables) {
   jeb_isp_vmo_run_kernels entry = rux_test::make_run_kernel(id::hdr_sqrtcomp_3);
   const rux::jeb_rux_algo_hdr_sqrtcomp_3_t tuning{0};
   auto record = std::make_unique<jeb_rux_isp_hdr_sqrtcomp_3_t>();
-  fill_unset(record.get());
+  rux_test::poison(*record);
   EXPECT_EQ(jeb_rux_compute_hdr_sqrtcomp_3(&entry, &tuning, record.get()), 0);
   EXPECT_EQ(record->bypass, 0);
   EXPECT_EQ(record->invsqrt_exponent, 24);
@@ -224,7 +219,7 @@ TEST(HdrSqrtComp3, BypassAndMissingInputs) {
     jeb_isp_vmo_run_kernels entry = rux_test::make_run_kernel(id::hdr_sqrtcomp_3, c.enable);
     const rux::jeb_rux_algo_hdr_sqrtcomp_3_t tuning{c.tuning_bypass};
     auto record = std::make_unique<jeb_rux_isp_hdr_sqrtcomp_3_t>();
-    fill_unset(record.get());
+    rux_test::poison(*record);
     EXPECT_EQ(jeb_rux_compute_hdr_sqrtcomp_3(&entry, &tuning, record.get()), 0);
     EXPECT_EQ(record->bypass, 1);
     EXPECT_EQ(record->invsqrt_offset_vec[64], 0);
@@ -239,7 +234,7 @@ TEST(HdrSqrtComp3, BypassAndMissingInputs) {
   const rux::jeb_rux_algo_hdr_sqrtcomp_3_t tuning{0};
   auto record = std::make_unique<jeb_rux_isp_hdr_sqrtcomp_3_t>();
   for (int missing = 0; missing < 3; ++missing) {
-    fill_unset(record.get());
+    rux_test::poison(*record);
     rux_test::LogCapture log;
     EXPECT_EQ(jeb_rux_compute_hdr_sqrtcomp_3(missing == 0 ? nullptr : &entry, missing == 1 ? nullptr : &tuning,
                                              missing == 2 ? nullptr : record.get()),
@@ -357,7 +352,7 @@ TEST(HdrPwlDecomp1, DecompressionAlignmentAndRejectedTunings) {
         {c.shifts[0], c.shifts[1], c.shifts[2], c.shifts[3]},
         c.use64};
     auto record = std::make_unique<jeb_rux_isp_hdr_pwldecomp_1_t>();
-    fill_unset(record.get());
+    rux_test::poison(*record);
     EXPECT_EQ(jeb_rux_compute_hdr_pwldecomp_1(&entry, c.general ? &general : nullptr, c.tuning ? &tuning : nullptr,
                                               record.get()),
               0)
@@ -376,18 +371,18 @@ TEST(HdrPwlDecomp1, TenBitPackedDataAndMissingInputs) {
   general.bit_depth = 10;
   const rux::jeb_rux_algo_hdr_pwldecomp_1_t tuning{1, 30, 1, {128, 352, 544}, {2, 4, 6, 9}, 0};
   auto record = std::make_unique<jeb_rux_isp_hdr_pwldecomp_1_t>();
-  fill_unset(record.get());
+  rux_test::poison(*record);
   EXPECT_EQ(jeb_rux_compute_hdr_pwldecomp_1(&entry, &general, &tuning, record.get()), 0);
   expect_pwl(*record, {5, 0, 20, {{0, 4, 0, 22}, {4, 11, 96, 24}, {11, 17, 288, 26}, {17, 32, 512, 29}}}, "10 bits");
 
   // The built-in knots reach 2176, above 2^10: rejected, no-op with idx_shift 10 - 5.
-  fill_unset(record.get());
+  rux_test::poison(*record);
   EXPECT_EQ(jeb_rux_compute_hdr_pwldecomp_1(&entry, &general, nullptr, record.get()), 0);
   expect_pwl(*record, {5, 0, 0, {}}, "built-in knots above 10 bits");
 
   const std::string message = "JEBRUX: ERROR: HDR_PWLDecomp_1 ERROR: Necessary input not provided!";
   for (const bool without_entry : {true, false}) {
-    fill_unset(record.get());
+    rux_test::poison(*record);
     rux_test::LogCapture log;
     EXPECT_EQ(jeb_rux_compute_hdr_pwldecomp_1(without_entry ? nullptr : &entry, &general, &tuning,
                                               without_entry ? record.get() : nullptr),

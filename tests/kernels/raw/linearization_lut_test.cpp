@@ -27,12 +27,7 @@ namespace {
 
 namespace id = rux::kernel_id;
 
-constexpr int32_t kUnset = rux_test::kUntouched;  // every byte 0x55: a field the kernel left alone
-template <typename Record>
-void fill_unset(Record* record) {
-  rux_test::poison_bytes(static_cast<void*>(record), sizeof(Record));
-}
-
+constexpr int32_t kUnset = rux_test::kUntouched;  // a field the kernel left alone
 // A few entries of a curve: {index, value}; an index of -1 ends the list.
 struct Sample {
   int index;
@@ -113,7 +108,7 @@ TEST(VmoLinearization, BlackLevelCurvesBitDepthsAndBypass) {
     const rux::jeb_rux_algo_global_black_level_t levels{c.cc1, 0.0f, 0.0f, 0.0f};
     const rux::jeb_rux_algo_linearization_t tuning{c.tuning_bypass};
     auto record = std::make_unique<LincRecord>();
-    fill_unset(record.get());
+    rux_test::poison(*record);
     EXPECT_EQ(jeb_rux_compute_vmo_linearization(c.entry == Entry::kNone ? nullptr : &entry, &levels, &tuning,
                                                 c.general ? &general : nullptr, record.get()),
               0)
@@ -139,7 +134,7 @@ TEST(VmoLinearization, EachLevelFeedsItsPosition) {
     cc[position] = 64.0f;
     const rux::jeb_rux_algo_global_black_level_t levels{cc[0], cc[1], cc[2], cc[3]};
     auto record = std::make_unique<LincRecord>();
-    fill_unset(record.get());
+    rux_test::poison(*record);
     EXPECT_EQ(jeb_rux_compute_vmo_linearization(nullptr, &levels, &tuning, &general, record.get()), 0);
     for (int p = 0; p < 4; ++p) {
       EXPECT_EQ(linc(*record, p / 2, p % 2)[1], p == position ? 546 : 512) << position << " " << p;
@@ -156,7 +151,7 @@ TEST(VmoLinearization, MissingRecordsAndOutput) {
   // A missing tuning or black-level record leaves the block at identity and bypassed.
   for (const bool without_levels : {true, false}) {
     auto record = std::make_unique<LincRecord>();
-    fill_unset(record.get());
+    rux_test::poison(*record);
     EXPECT_EQ(jeb_rux_compute_vmo_linearization(nullptr, without_levels ? nullptr : &levels,
                                                 without_levels ? &tuning : nullptr, &general, record.get()),
               0);
@@ -207,7 +202,7 @@ TEST(LinearizationDgDss, GainCurvesAndBypass) {
     const rux::jeb_rux_algo_manual_digital_gain_t gain{c.gain};
     const rux::jeb_rux_algo_linearization_dg_t tuning{c.tuning_bypass};
     auto record = std::make_unique<jeb_rux_isp_linearizationdg_dss_t>();
-    fill_unset(record.get());
+    rux_test::poison(*record);
     EXPECT_EQ(jeb_rux_compute_linearizationdg_dss(c.entry == Entry::kNone ? nullptr : &entry,
                                                   c.has_gain ? &gain : nullptr, c.has_tuning ? &tuning : nullptr,
                                                   record.get()),
@@ -263,7 +258,7 @@ TEST(LinearizationWbDss, BayerTypesPlaceTablesAndGains) {
     }
     jeb_isp_vmo_run_kernels entry = rux_test::make_run_kernel(id::linearizationwb_dss);
     auto record = std::make_unique<jeb_rux_isp_linearizationwb_dss_t>();
-    fill_unset(record.get());
+    rux_test::poison(*record);
     EXPECT_EQ(jeb_rux_compute_linearizationwb_dss(&entry, &gains, nullptr, tuning.get(), record.get()), 0);
     for (int row = 0; row < 4; ++row) {
       for (int col = 0; col < 4; ++col) {
@@ -292,7 +287,7 @@ TEST(LinearizationWbDss, RoundingClampingAndEarlyExits) {
   const rux::jeb_rux_algo_wb_gains_accurate_t gains{1.5f, 1.0f, 1.0f, 2.0f};
   jeb_isp_vmo_run_kernels entry = rux_test::make_run_kernel(id::linearizationwb_dss);
   auto record = std::make_unique<jeb_rux_isp_linearizationwb_dss_t>();
-  fill_unset(record.get());
+  rux_test::poison(*record);
   EXPECT_EQ(jeb_rux_compute_linearizationwb_dss(&entry, &gains, nullptr, tuning.get(), record.get()), 0);
   EXPECT_EQ(record->linc00[1], 5);
   EXPECT_EQ(record->linc00[2], 9);  // 6 x 1.5
@@ -320,7 +315,7 @@ TEST(LinearizationWbDss, RoundingClampingAndEarlyExits) {
   for (const Exit& e : exits) {
     tuning->bayer_type = e.bayer_type;
     entry.enable = e.enable;
-    fill_unset(record.get());
+    rux_test::poison(*record);
     EXPECT_EQ(jeb_rux_compute_linearizationwb_dss(&entry, e.gains ? &gains : nullptr, nullptr,
                                                   e.tuning ? tuning.get() : nullptr, record.get()),
               e.status)
@@ -379,7 +374,7 @@ TEST(VmoNormLin, LeftShiftFromTheBitDepth) {
     const vuq_general_data_t general = general_with_packed_depth(c.packed);
     const rux::jeb_rux_algo_vmo_norm_lin_t tuning{1};
     auto record = std::make_unique<jeb_rux_isp_vmo_norm_lin_t>();
-    fill_unset(record.get());
+    rux_test::poison(*record);
     EXPECT_EQ(jeb_rux_compute_vmo_norm_lin(&entry, &tuning, c.general ? &general : nullptr, nullptr, record.get()), 0)
         << c.name;
     expect_norm_lin(*record, {0, 1, 0, c.lshift, true}, c.name);
@@ -431,7 +426,7 @@ TEST(VmoNormLin, OffSwitchesAndInstances) {
     const jeb_isp_vmo_run_kernels* e = c.entry ? &entry : nullptr;
     const vuq_parsed_sensor_decompand_t* d = c.decompand ? &decompand : nullptr;
     auto record = std::make_unique<jeb_rux_isp_vmo_norm_lin_t>();
-    fill_unset(record.get());
+    rux_test::poison(*record);
     int32_t status = -9;
     if (c.kernel == Kernel::kMain) {
       const rux::jeb_rux_algo_vmo_norm_lin_t tuning{c.lin_en};
@@ -494,7 +489,7 @@ TEST(NormLinDss, CopiesTheTuningOrWritesTheIdentity) {
   for (const Case& c : cases) {
     jeb_isp_vmo_run_kernels entry = rux_test::make_run_kernel(id::norm_lin_dss, c.enable);
     auto record = std::make_unique<jeb_rux_isp_norm_lin_dss_t>();
-    fill_unset(record.get());
+    rux_test::poison(*record);
     EXPECT_EQ(jeb_rux_compute_norm_lin_dss(c.entry ? &entry : nullptr, c.tuning ? tuning.get() : nullptr, nullptr,
                                            record.get()),
               0)
@@ -526,7 +521,7 @@ struct HdrInputs {
   HdrInputs() {
     std::memset(static_cast<void*>(exposure.get()), 0, sizeof *exposure);
     exposure->exposure_ratios[0] = 16.0f;
-    fill_unset(record.get());
+    rux_test::poison(*record);
   }
   int32_t run() {
     return jeb_rux_compute_linearization2hdr(&entry, &general, &levels, &ob_levels, &gains, exposure.get(), &tuning,

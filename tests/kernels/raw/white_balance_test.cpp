@@ -183,8 +183,12 @@ TEST(VmoWbClass, StreamConstantStageWritesTheStartingSetAndStagesAlwaysChange) {
   EXPECT_EQ(kernel.getNumCompute(), 2u);
   const auto gains = gains_record<rux::jeb_rux_algo_wb_gains_accurate_t>(kGains);
   jeb_isp_vmo_run_kernels entry = rux_test::make_run_kernel(id::vmo_wb);
-  EXPECT_TRUE(kernel.isChanged_vmo_wb(&entry, {&gains}));
-  EXPECT_TRUE(kernel.isChanged_vmo_wb(nullptr, {nullptr}));
+  // The per-frame stage runs on every frame, with or without the gains.
+  auto structure = rux_test::make_structure();
+  *rux_test::slot<rux::jeb_rux_algo_wb_gains_accurate_t>(*structure) = gains;
+  EXPECT_TRUE(kernel.wugIsChanged(&entry, structure.get(), 1));
+  structure->algo_record_slots[rux::algo_record_info<rux::jeb_rux_algo_wb_gains_accurate_t>::row] = nullptr;
+  EXPECT_TRUE(kernel.wugIsChanged(&entry, structure.get(), 1));
 
   jeb_rux_isp_vmo_wb_t record;
   fill_unset(&record);
