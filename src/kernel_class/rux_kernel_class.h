@@ -17,6 +17,7 @@
 // What a class may state, each with a default:
 //   kKernelName      the name in its messages (default: the class name without "RuxKernel_")
 //   kNoOutput        the no-output message, `%s` the kernel name (default: contract::kNoOutputPointer)
+//   log_no_output    static void (entry, in): logs a no-output message that names the inputs
 // A class whose stages and change tests are const members passes ConstStages = true; its call
 // pairs then hold const member pointers. A class whose stages carry values in the object but whose
 // change tests read nothing of it passes ConstChangeTests = true alone.
@@ -129,7 +130,14 @@ class RUX_EXPORT
   template <typename Self>
   static int32_t run_stage(Self* kernel, Stage stage, const jeb_isp_vmo_run_kernels* entry, const Inputs& inputs,
                            Output* output) {
-    if (!contract::has_output(output->record(), kernel_name(), no_output_message())) return -1;
+    if (output->record() == nullptr) {
+      if constexpr (has_log_no_output<Derived>::value) {
+        Derived::log_no_output(entry, inputs);
+      } else {
+        jeb_log(0, no_output_message(), kernel_name());
+      }
+      return -1;
+    }
     if constexpr (has_check<Derived>::value) {
       const int32_t status = kernel->check(entry, inputs, output->record());
       if (status != 0) return contract::stage_result(status);
@@ -146,6 +154,12 @@ class RUX_EXPORT
   struct has_no_output : std::false_type {};
   template <typename T>
   struct has_no_output<T, std::void_t<decltype(T::kNoOutput)>> : std::true_type {};
+  template <typename T, typename = void>
+  struct has_log_no_output : std::false_type {};
+  template <typename T>
+  struct has_log_no_output<T, std::void_t<decltype(T::log_no_output(std::declval<const jeb_isp_vmo_run_kernels*>(),
+                                                                     std::declval<const Inputs&>()))>>
+      : std::true_type {};
   template <typename T, typename = void>
   struct has_check : std::false_type {};
   template <typename T>

@@ -24,6 +24,8 @@ class RUX_EXPORT RuxKernel_rgb_ir_2_0
   // disabled; -1 (after the message) for an input or output size that is not positive (sizes count
   // as zero without a resolution history); else 0.
   int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record);
+  // This kernel's own no-output message, with the tuning and entry addresses.
+  static void log_no_output(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in);
   int32_t jeb_wug_compute_rgb_ir_2_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                      OutputType* output);
   int32_t jeb_wug_compute_rgb_ir_2_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
@@ -245,6 +247,12 @@ const quz::vector<RuxKernel_rgb_ir_2_0::callPair, 2> RuxKernel_rgb_ir_2_0::mCall
     {&RuxKernel_rgb_ir_2_0::jeb_wug_compute_rgb_ir_2_0_stream_constant, nullptr},
     {&RuxKernel_rgb_ir_2_0::jeb_wug_compute_rgb_ir_2_0, always_changed()},
 };
+
+void RuxKernel_rgb_ir_2_0::log_no_output(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in) {
+  jeb_log(0, "JEBRUX: ERROR: rgb_ir_2_0: not valid intput/output/run_kernels pointer. %p/%p/%p",
+          static_cast<const void*>(input<jeb_rux_algo_rgb_ir_2_0_t>(in)), static_cast<const void*>(nullptr),
+          static_cast<const void*>(run_kernel));
+}
 
 int32_t RuxKernel_rgb_ir_2_0::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) {
   const auto* tuning = input<jeb_rux_algo_rgb_ir_2_0_t>(in);
