@@ -70,7 +70,7 @@ class CodecKernel : public RuxKernelClass<Derived, Output, Signature> {
   int32_t check(const jeb_isp_vmo_run_kernels* run_kernels, const Inputs& in, Record* record);
 
  protected:
-  int32_t stream_constant(const Inputs& in, Output* output);
+  static int32_t stream_constant(const Inputs& in, Output* output);
 };
 
 // lossycomp_1_0 and lossydecomp_1_0: both stages keep the block off.

@@ -182,7 +182,7 @@ RUX_PIXEL_CROP(crop_sis)
 #define RUX_DMA_CROP(kernel)                                                                                      \
   int32_t jeb_rux_compute_##kernel(const jeb_isp_vmo_run_kernels* run_kernels,                                    \
                                    const rux::jeb_rux_algo_##kernel##_t* tuning, jeb_rux_isp_##kernel##_t* record) { \
-    return rux::io::jeb_rux_compute_dma_cropper(run_kernels, tuning != nullptr ? tuning->flipping : 0, record);   \
+    return rux::io::jeb_rux_compute_dma_cropper(run_kernels, tuning != nullptr ? tuning->flipping : 0, record);      \
   }
 RUX_DMA_CROP(dma_cropper_dp)
 RUX_DMA_CROP(dma_cropper_mp)
@@ -235,7 +235,7 @@ int32_t jeb_rux_compute_vmo_pixelformatter(const jeb_isp_vmo_run_kernels* run_ke
 #define RUX_PIXEL_FORMATTER(kernel, tuning)                                                                       \
   int32_t jeb_rux_compute_##kernel(const jeb_isp_vmo_run_kernels* run_kernels,                                    \
                                    const rux::jeb_rux_algo_##tuning##_t* tuning, jeb_rux_isp_##kernel##_t* record) { \
-    return rux::io::pixel_formatter(run_kernels, rux::io::bypass_of(tuning), record);                              \
+    return rux::io::pixel_formatter(run_kernels, rux::io::bypass_of(tuning), record);                                \
   }
 RUX_PIXEL_FORMATTER(pixelformatter, pixel_formatter)
 RUX_PIXEL_FORMATTER(pixelformatter_b, pixel_formatter_b)

@@ -105,7 +105,7 @@ int32_t jeb_rux_compute_espa_psa_h(const jeb_isp_vmo_run_kernels* run_kernels, j
 
 #define RUX_FIXED_ESPA(kernel, shift, clip_min_all)                                                              \
   int32_t jeb_rux_compute_##kernel(const jeb_isp_vmo_run_kernels*, jeb_rux_isp_##kernel##_t* record) {           \
-    return rux::io::fixed_espa(record, {shift, clip_min_all});                                                    \
+    return rux::io::fixed_espa(record, {shift, clip_min_all});                                                   \
   }
 RUX_FIXED_ESPA(espa_1_1, 0, 1)
 RUX_FIXED_ESPA(espa_isa_bayer_a, 0, 0)
@@ -125,7 +125,7 @@ RUX_FIXED_ESPA(espa_psa_g, 2, 0)
 
 #define RUX_PIXEL_PRECISION(kernel, in, out, min, is_bayer, shift)                                                \
   int32_t jeb_rux_compute_##kernel(const jeb_isp_vmo_run_kernels*, jeb_rux_isp_##kernel##_t* record) {           \
-    return rux::io::pixel_precision(record, {in, out, min, is_bayer, shift});                                     \
+    return rux::io::pixel_precision(record, {in, out, min, is_bayer, shift});                                    \
   }
 RUX_PIXEL_PRECISION(vmo_pixprecadapter, 14, 16, 16, 0, 0)
 RUX_PIXEL_PRECISION(vmo_pixprecadapter_postvcr, 16, 16, 16, 0, 0)

@@ -162,7 +162,7 @@ int32_t output_formatter(const char* no_output_message, const char* function,
 #define RUX_VMO_OFA(kernel)                                                                                       \
   int32_t jeb_rux_compute_##kernel(const jeb_isp_vmo_run_kernels* run_kernels,                                    \
                                    const rux::jeb_rux_algo_##kernel##_t* tuning, jeb_rux_isp_##kernel##_t* record) { \
-    return rux::io::jeb_rux_compute_vmo_ofa(run_kernels, tuning, record);                                         \
+    return rux::io::jeb_rux_compute_vmo_ofa(run_kernels, tuning, record);                                            \
   }
 RUX_VMO_OFA(vmo_ofa_dp)
 RUX_VMO_OFA(vmo_ofa_mp)

@@ -75,7 +75,7 @@ int32_t packer_isa_yuv(const char* function, const jeb_isp_vmo_run_kernels* run_
 
 #define RUX_PADDER(kernel, stream_format)                                                                         \
   int32_t jeb_rux_compute_##kernel(const jeb_isp_vmo_run_kernels* run_kernels, jeb_rux_isp_##kernel##_t* record) { \
-    return rux::io::padder_with_format(run_kernels, record, stream_format);                                       \
+    return rux::io::padder_with_format(run_kernels, record, stream_format);                                        \
   }
 RUX_PADDER(padder_bayer_a, 1)
 RUX_PADDER(padder_yuv_a, 0)
@@ -125,7 +125,7 @@ int32_t jeb_rux_compute_packer_isa_bayer_a(const jeb_isp_vmo_run_kernels*, jeb_r
 
 #define RUX_PACKER_ISA_YUV(kernel)                                                                                \
   int32_t jeb_rux_compute_##kernel(const jeb_isp_vmo_run_kernels* run_kernels, jeb_rux_isp_##kernel##_t* record) { \
-    return rux::io::packer_isa_yuv("jeb_rux_compute_" #kernel, run_kernels, record);                              \
+    return rux::io::packer_isa_yuv("jeb_rux_compute_" #kernel, run_kernels, record);                               \
   }
 RUX_PACKER_ISA_YUV(packer_isa_yuv_a)
 RUX_PACKER_ISA_YUV(packer_isa_yuv_b)

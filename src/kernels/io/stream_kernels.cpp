@@ -143,7 +143,7 @@ int32_t jeb_rux_compute_vmo_rynr_splitter(const jeb_isp_vmo_run_kernels* run_ker
 #define RUX_STREAM2MMIO(kernel)                                                                                   \
   int32_t jeb_rux_compute_##kernel(const jeb_isp_vmo_run_kernels* run_kernels,                                    \
                                    const rux::jeb_rux_algo_##kernel##_t* tuning, jeb_rux_isp_##kernel##_t* record) { \
-    return rux::io::jeb_rux_compute_stream2mmio(run_kernels, tuning, record);                                            \
+    return rux::io::jeb_rux_compute_stream2mmio(run_kernels, tuning, record);                                        \
   }
 RUX_STREAM2MMIO(stream2mmio)
 RUX_STREAM2MMIO(stream2mmio_b)
