@@ -1,81 +1,63 @@
 #include "kernels/io/compression.h"
 
-#include "kernels/io/io_stage.h"
+#include "kernel_class/kernel_class_compute.h"
+#include "kernels/io/system_api_copy.h"
 #include "rux/records/algo/format.h"
 #include "rux/records/isp/compression_stream.h"
 
 namespace rux {
 
-template <typename Derived, typename Output, typename SystemApi>
-int32_t CodecKernel<Derived, Output, SystemApi>::validate_params(const jeb_isp_vmo_run_kernels* run_kernels,
-                                                                 const SystemApi* system_api, Output* output) {
+template <typename Derived, typename Output, typename Signature>
+int32_t CodecKernel<Derived, Output, Signature>::check(const jeb_isp_vmo_run_kernels* run_kernels, const Inputs& in,
+                                                       Record* record) {
+  const auto [system_api] = in;
   const bool present = run_kernels != nullptr && system_api != nullptr;
-  return rux_io::validate_stage(
-      Derived::kName, output, present, present && run_kernels->enable != 0 && system_api->enable != 0,
-      [](Record* record) { set_default_values(record); }, [](Record* record) { set_ineffective_values(record); });
+  return contract::gate(record, present, present && run_kernels->enable != 0 && system_api->enable != 0,
+                        contract::WriteDefaults{}, contract::WriteNoop{});
 }
 
 // The record's defaults hold the fixed tables; every other field comes from the system-API record.
-template <typename Derived, typename Output, typename SystemApi>
-int32_t CodecKernel<Derived, Output, SystemApi>::stream_constant(const jeb_isp_vmo_run_kernels* run_kernels,
-                                                                 const SystemApi* system_api, Output* output) {
-  const int32_t status = validate_params(run_kernels, system_api, output);
-  if (status != 0) return rux_io::stage_result(status);
+template <typename Derived, typename Output, typename Signature>
+int32_t CodecKernel<Derived, Output, Signature>::stream_constant(const Inputs& in, Output* output) {
+  const auto [system_api] = in;
   set_default_values(output->record());
   Derived::copy_settings(*system_api, output->record());
   return 0;
 }
 
-template <typename Derived, typename Output>
-int32_t LossyCodecKernel<Derived, Output>::validate_params(const jeb_isp_vmo_run_kernels* run_kernels,
-                                                           Output* output) {
-  const auto switched_off = [](typename Output::record_type* record) { record->enable = 0; };
-  return rux_io::validate_stage(Derived::kName, output, run_kernels != nullptr,
-                                run_kernels != nullptr && run_kernels->enable != 0, switched_off, switched_off);
+template <typename Derived, typename Output, typename Signature>
+int32_t LossyCodecKernel<Derived, Output, Signature>::check(const jeb_isp_vmo_run_kernels* run_kernels, const Inputs&,
+                                                            Record* record) {
+  const auto switched_off = [](Record* r) { r->enable = 0; };
+  return contract::gate(record, run_kernels != nullptr, contract::enabled(run_kernels), switched_off, switched_off);
 }
 
-template <typename Derived, typename Output>
-int32_t LossyCodecKernel<Derived, Output>::switch_off(const jeb_isp_vmo_run_kernels* run_kernels, Output* output) {
-  const int32_t status = validate_params(run_kernels, output);
-  if (status != 0) return rux_io::stage_result(status);
+template <typename Derived, typename Output, typename Signature>
+int32_t LossyCodecKernel<Derived, Output, Signature>::switch_off(Output* output) {
   output->record()->enable = 0;
   return 0;
 }
 
-template class CodecKernel<RuxKernel_compression, jeb_rux_compression_output, jeb_rux_system_api_compression_t>;
-template class CodecKernel<RuxKernel_decompression, jeb_rux_decompression_output, jeb_rux_system_api_decompression_t>;
-template class LossyCodecKernel<RuxKernel_lossycomp_1_0, jeb_rux_lossycomp_1_0_output>;
-template class LossyCodecKernel<RuxKernel_lossydecomp_1_0, jeb_rux_lossydecomp_1_0_output>;
-
 }  // namespace rux
 
 #define RUX_CODEC_DEFINE(kernel, FIELDS)                                                                         \
+  template class rux::CodecKernel<RuxKernel_##kernel, rux::jeb_rux_##kernel##_output,                           \
+                                  decltype(jeb_rux_compute_##kernel)>;                                          \
   const quz::vector<RuxKernel_##kernel::callPair, 1> RuxKernel_##kernel::mCallPairs{                            \
       {&RuxKernel_##kernel::jeb_wug_compute_##kernel##_stream_constant, nullptr}};                              \
-  int32_t RuxKernel_##kernel::jeb_wug_compute_##kernel##_stream_constant(const jeb_isp_vmo_run_kernels* run_kernels, \
-                                                                         const Inputs& in, OutputType* output) {    \
-    const auto [system_api] = in;                                                                               \
-    return stream_constant(run_kernels, system_api, output);                                                    \
-  }                                                                                                             \
   void RuxKernel_##kernel::copy_settings(const jeb_rux_system_api_##kernel##_t& api, Record* record) {          \
-    RUX_SYSTEM_API_COPY(FIELDS)                                                                                 \
-  }                                                                                                             \
-  int32_t jeb_rux_compute_##kernel(const jeb_isp_vmo_run_kernels* run_kernels,                                  \
-                                   const jeb_rux_system_api_##kernel##_t* system_api,                           \
-                                   jeb_rux_isp_##kernel##_t* record) {                                          \
-    return RuxKernel_##kernel::run_stages(#kernel, run_kernels, {system_api}, record);                          \
+    RUX_IO_SYSTEM_API_COPY(FIELDS)                                                                              \
   }
 RUX_CODEC_DEFINE(compression, RUX_SYSTEM_API_COMPRESSION_FIELDS)
 RUX_CODEC_DEFINE(decompression, RUX_SYSTEM_API_DECOMPRESSION_FIELDS)
 #undef RUX_CODEC_DEFINE
 
 #define RUX_LOSSY_CODEC_DEFINE(kernel)                                                                           \
+  template class rux::LossyCodecKernel<RuxKernel_##kernel, rux::jeb_rux_##kernel##_output,                      \
+                                       decltype(jeb_rux_compute_##kernel)>;                                     \
   const quz::vector<RuxKernel_##kernel::callPair, 2> RuxKernel_##kernel::mCallPairs{                            \
       {&RuxKernel_##kernel::jeb_wug_compute_##kernel##_stream_constant, nullptr},                               \
-      {&RuxKernel_##kernel::jeb_wug_compute_##kernel, &RuxKernel_##kernel::isChanged_##kernel}};                \
-  int32_t jeb_rux_compute_##kernel(const jeb_isp_vmo_run_kernels* run_kernels, jeb_rux_isp_##kernel##_t* record) { \
-    return RuxKernel_##kernel::run_stages(#kernel, run_kernels, {}, record);                                    \
-  }
+      {&RuxKernel_##kernel::jeb_wug_compute_##kernel, RuxKernel_##kernel::always_changed()}};
 RUX_LOSSY_CODEC_DEFINE(lossycomp_1_0)
 RUX_LOSSY_CODEC_DEFINE(lossydecomp_1_0)
 #undef RUX_LOSSY_CODEC_DEFINE
@@ -108,3 +90,8 @@ int32_t jeb_rux_compute_comp_spliter(const jeb_isp_vmo_run_kernels*, jeb_rux_isp
   record->m_bypass = 1;
   return 0;
 }
+
+RUX_KERNEL_CLASS_COMPUTE(compression, RuxKernel_compression, 1)
+RUX_KERNEL_CLASS_COMPUTE(decompression, RuxKernel_decompression, 1)
+RUX_KERNEL_CLASS_COMPUTE(lossycomp_1_0, RuxKernel_lossycomp_1_0, 0)
+RUX_KERNEL_CLASS_COMPUTE(lossydecomp_1_0, RuxKernel_lossydecomp_1_0, 0)

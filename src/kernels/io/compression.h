@@ -6,7 +6,6 @@
 
 #include <cstdint>
 
-#include "dispatch/dispatch.h"
 #include "kernel_class/quz_vector.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "dispatch/system_api_record.h"
@@ -57,72 +56,72 @@ class RUX_EXPORT jeb_rux_lossycomp_1_0_output : public RuxTypedOutput<jeb_rux_is
 class RUX_EXPORT jeb_rux_lossydecomp_1_0_output : public RuxTypedOutput<jeb_rux_isp_lossydecomp_1_0_t> {};
 
 // compression and decompression: one stream-constant stage copying the system-API record.
-// Derived supplies kName and copy_settings(const SystemApi&, Record*).
-template <typename Derived, typename Output, typename SystemApi>
-class CodecKernel
-    : public RuxKernelClass<Derived, Output,
-                            int32_t(const jeb_isp_vmo_run_kernels*, const SystemApi*, typename Output::record_type*)> {
- public:
-  using Record = typename Output::record_type;
+// Derived supplies copy_settings(its system-API record, Record*).
+template <typename Derived, typename Output, typename Signature>
+class CodecKernel : public RuxKernelClass<Derived, Output, Signature> {
+  using Base = RuxKernelClass<Derived, Output, Signature>;
 
-  // -1 without a record; the record's defaults and 1 without the entry or the system-API record;
-  // the block switched off (its enables 0, the rest kept) and 2 when the entry or the system-API
-  // record disables it; else 0.
-  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernels, const SystemApi* system_api, Output* output);
+ public:
+  using typename Base::Inputs;
+  using typename Base::Record;
+
+  // The record's defaults without the entry or the system-API record; the block switched off (its
+  // enables 0, the rest kept) when the entry or the system-API record disables it.
+  int32_t check(const jeb_isp_vmo_run_kernels* run_kernels, const Inputs& in, Record* record);
 
  protected:
-  int32_t stream_constant(const jeb_isp_vmo_run_kernels* run_kernels, const SystemApi* system_api, Output* output);
+  static int32_t stream_constant(const Inputs& in, Output* output);
 };
 
 // lossycomp_1_0 and lossydecomp_1_0: both stages keep the block off.
-template <typename Derived, typename Output>
-class LossyCodecKernel
-    : public RuxKernelClass<Derived, Output,
-                            int32_t(const jeb_isp_vmo_run_kernels*, typename Output::record_type*)> {
+template <typename Derived, typename Output, typename Signature>
+class LossyCodecKernel : public RuxKernelClass<Derived, Output, Signature> {
+  using Base = RuxKernelClass<Derived, Output, Signature>;
+
  public:
-  // -1 without a record; `enable` 0 and 1 without an entry, 2 for a disabled one; else 0.
-  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernels, Output* output);
+  using typename Base::Inputs;
+  using typename Base::Record;
+
+  // `enable` 0 without an entry and for a disabled one.
+  int32_t check(const jeb_isp_vmo_run_kernels* run_kernels, const Inputs& in, Record* record);
 
  protected:
-  int32_t switch_off(const jeb_isp_vmo_run_kernels* run_kernels, Output* output);
+  static int32_t switch_off(Output* output);
 };
 
 }  // namespace rux
 
-// One codec class with its stage name.
+// One codec class with its stage.
 #define RUX_CODEC_CLASS(kernel)                                                                                  \
   class RUX_EXPORT RuxKernel_##kernel                                                                          \
       : public rux::CodecKernel<RuxKernel_##kernel, rux::jeb_rux_##kernel##_output,                             \
-                                jeb_rux_system_api_##kernel##_t> {                                              \
+                                decltype(jeb_rux_compute_##kernel)> {                                           \
    public:                                                                                                      \
-    static constexpr const char* kClassName = "RuxKernel_" #kernel;                                             \
-    static constexpr const char* kName = #kernel;                                                               \
     static const quz::vector<callPair, 1> mCallPairs;                                                           \
-    int32_t jeb_wug_compute_##kernel##_stream_constant(const jeb_isp_vmo_run_kernels* run_kernels,             \
-                                                       const Inputs& in, OutputType* output);                   \
+    int32_t jeb_wug_compute_##kernel##_stream_constant(const jeb_isp_vmo_run_kernels*, const Inputs& in,       \
+                                                       OutputType* output) {                                    \
+      return stream_constant(in, output);                                                                       \
+    }                                                                                                           \
     static void copy_settings(const jeb_rux_system_api_##kernel##_t& api, Record* record);                      \
   };
 RUX_CODEC_CLASS(compression)
 RUX_CODEC_CLASS(decompression)
 #undef RUX_CODEC_CLASS
 
-// One lossy codec class with its stage names.
+// One lossy codec class with its stages.
 #define RUX_LOSSY_CODEC_CLASS(kernel)                                                                            \
   class RUX_EXPORT RuxKernel_##kernel                                                                          \
-      : public rux::LossyCodecKernel<RuxKernel_##kernel, rux::jeb_rux_##kernel##_output> {                      \
+      : public rux::LossyCodecKernel<RuxKernel_##kernel, rux::jeb_rux_##kernel##_output,                        \
+                                     decltype(jeb_rux_compute_##kernel)> {                                      \
    public:                                                                                                      \
-    static constexpr const char* kClassName = "RuxKernel_" #kernel;                                             \
-    static constexpr const char* kName = #kernel;                                                               \
     static const quz::vector<callPair, 2> mCallPairs;                                                           \
-    int32_t jeb_wug_compute_##kernel##_stream_constant(const jeb_isp_vmo_run_kernels* run_kernels, const Inputs&, \
+    int32_t jeb_wug_compute_##kernel##_stream_constant(const jeb_isp_vmo_run_kernels*, const Inputs&,          \
                                                        OutputType* output) {                                    \
-      return switch_off(run_kernels, output);                                                                   \
+      return switch_off(output);                                                                                \
     }                                                                                                           \
-    int32_t jeb_wug_compute_##kernel(const jeb_isp_vmo_run_kernels* run_kernels, const Inputs&,                \
-                                     OutputType* output) {                                                      \
-      return switch_off(run_kernels, output);                                                                   \
+    int32_t jeb_wug_compute_##kernel(const jeb_isp_vmo_run_kernels*, const Inputs&, OutputType* output) {      \
+      return switch_off(output);                                                                                \
     }                                                                                                           \
-    bool isChanged_##kernel(const jeb_isp_vmo_run_kernels*, const Inputs&) { return true; }                     \
   };
 RUX_LOSSY_CODEC_CLASS(lossycomp_1_0)
 RUX_LOSSY_CODEC_CLASS(lossydecomp_1_0)

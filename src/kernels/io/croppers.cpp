@@ -12,7 +12,7 @@
 #include "rux/records/isp/crop_pad_pack.h"
 #include "rux/records/isp/formatters.h"
 
-namespace rux_io {
+namespace rux::io {
 namespace {
 
 int32_t clamp16(int64_t v) { return hold(v, 0, 65535); }
@@ -33,15 +33,15 @@ int64_t aligned(int64_t v, int32_t step) {
 }
 
 // The eighteen pixel croppers: enable, start column and row, last column and row.
+// Without resolution information every field is 0.
 template <typename Record>
 int32_t jeb_rux_compute_pxl_crop(const jeb_isp_vmo_run_kernels* run_kernels, Record* record) {
-  if (record == nullptr) return -1;
-  const jeb_isp_vmo_resolution_info* info = resolution_of(run_kernels);
-  if (info == nullptr) {
-    record->enable = record->crop_col_start = record->crop_row_start = 0;
-    record->crop_col_end = record->crop_row_end = 0;
-    return 0;
-  }
+  const int32_t status = resolution_gate(run_kernels, record, [](Record* r) {
+    r->enable = r->crop_col_start = r->crop_row_start = 0;
+    r->crop_col_end = r->crop_row_end = 0;
+  });
+  if (status != 0) return contract::stage_result(status);
+  const jeb_isp_vmo_resolution_info* info = run_kernels->resolution_info;
   record->enable = run_kernels->enable;
   record->crop_col_start = info->input_crop.left;
   record->crop_row_start = info->input_crop.top;
@@ -69,13 +69,13 @@ bool dma_alignment(uint32_t format, DmaAlignment& out) {
 
 // The three DMA croppers: the window of the output inside the input, its origin aligned to the
 // frame format and taken from the far edge on a mirrored axis (flip bit 0: horizontal, flip 2 or
-// 3: vertical).
+// 3: vertical). Without resolution information, and for a disabled entry, the block is bypassed.
 int32_t jeb_rux_compute_dma_cropper(const jeb_isp_vmo_run_kernels* run_kernels, int32_t flip,
                                     jeb_rux_isp_dma_cropper_dp_t* record) {
-  if (record == nullptr) return -1;
-  record->Bypass = 1;
-  const jeb_isp_vmo_resolution_info* info = resolution_of(run_kernels);
-  if (info == nullptr || run_kernels->enable == 0) return 0;
+  const auto bypassed = [](jeb_rux_isp_dma_cropper_dp_t* r) { r->Bypass = 1; };
+  const int32_t status = resolution_gate(run_kernels, record, bypassed, bypassed);
+  if (status != 0) return contract::stage_result(status);
+  const jeb_isp_vmo_resolution_info* info = run_kernels->resolution_info;
   const jeb_rectangle& crop = info->input_crop;
   record->Bypass = 0;
   record->crop_left = clamp16(crop.left);
@@ -104,22 +104,22 @@ int32_t jeb_rux_compute_dma_cropper(const jeb_isp_vmo_run_kernels* run_kernels, 
   return 0;
 }
 
-// vmo_cropstills and vmo_cropvideo: the four margins as borders. An entry without resolution
-// information gives the record's default values.
+// vmo_cropstills and vmo_cropvideo: the four margins as borders. Without an entry the tuning's
+// bypass and no borders; an entry without resolution information gives the record's default
+// values.
 template <typename Record>
 int32_t border_crop(const jeb_isp_vmo_run_kernels* run_kernels, const rux::jeb_rux_algo_crop_stills_t* tuning,
                     Record* record) {
-  if (record == nullptr) return -1;
   const int32_t bypass = tuning != nullptr ? tuning->bypass : 0;
-  if (run_kernels == nullptr) {
-    record->Bypass = bypass;
-    record->LeftBorder = record->TopBorder = record->RightBorder = record->BottomBorder = 0;
-    return 0;
-  }
-  if (run_kernels->resolution_info == nullptr) {
-    set_default_values(record);
-    return 0;
-  }
+  const int32_t status = resolution_gate(run_kernels, record, [run_kernels, bypass](Record* r) {
+    if (run_kernels != nullptr) {
+      set_default_values(r);
+      return;
+    }
+    r->Bypass = bypass;
+    r->LeftBorder = r->TopBorder = r->RightBorder = r->BottomBorder = 0;
+  });
+  if (status != 0) return contract::stage_result(status);
   const jeb_rectangle& crop = run_kernels->resolution_info->input_crop;
   record->Bypass = run_kernels->enable != 0 ? bypass : 1;
   record->LeftBorder = crop.left;
@@ -133,12 +133,10 @@ int32_t border_crop(const jeb_isp_vmo_run_kernels* run_kernels, const rux::jeb_r
 // Without resolution information the block is bypassed.
 int32_t pixel_formatter(const jeb_isp_vmo_run_kernels* run_kernels, int32_t bypass,
                         jeb_rux_isp_pixelformatter_t* record) {
-  if (record == nullptr) return -1;
-  const jeb_isp_vmo_resolution_info* info = resolution_of(run_kernels);
-  if (info == nullptr) {
-    record->m_bypass = 1;
-    return 0;
-  }
+  const int32_t status =
+      resolution_gate(run_kernels, record, [](jeb_rux_isp_pixelformatter_t* r) { r->m_bypass = 1; });
+  if (status != 0) return contract::stage_result(status);
+  const jeb_isp_vmo_resolution_info* info = run_kernels->resolution_info;
   const jeb_rectangle& crop = info->input_crop;
   record->m_ColRemoval = crop.left % 2;
   record->m_xstart = crop.left - crop.left % 2;
@@ -155,11 +153,11 @@ int32_t bypass_of(const Tuning* tuning) {
 }
 
 }  // namespace
-}  // namespace rux_io
+}  // namespace rux::io
 
 #define RUX_PIXEL_CROP(kernel)                                                                                    \
   int32_t jeb_rux_compute_##kernel(const jeb_isp_vmo_run_kernels* run_kernels, jeb_rux_isp_##kernel##_t* record) { \
-    return rux_io::jeb_rux_compute_pxl_crop(run_kernels, record);                                                 \
+    return rux::io::jeb_rux_compute_pxl_crop(run_kernels, record);                                                 \
   }
 RUX_PIXEL_CROP(pxl_crop_bayer_a)
 RUX_PIXEL_CROP(pxl_crop_psa)
@@ -184,7 +182,7 @@ RUX_PIXEL_CROP(crop_sis)
 #define RUX_DMA_CROP(kernel)                                                                                      \
   int32_t jeb_rux_compute_##kernel(const jeb_isp_vmo_run_kernels* run_kernels,                                    \
                                    const rux::jeb_rux_algo_##kernel##_t* tuning, jeb_rux_isp_##kernel##_t* record) { \
-    return rux_io::jeb_rux_compute_dma_cropper(run_kernels, tuning != nullptr ? tuning->flipping : 0, record);   \
+    return rux::io::jeb_rux_compute_dma_cropper(run_kernels, tuning != nullptr ? tuning->flipping : 0, record);      \
   }
 RUX_DMA_CROP(dma_cropper_dp)
 RUX_DMA_CROP(dma_cropper_mp)
@@ -194,42 +192,42 @@ RUX_DMA_CROP(dma_cropper_ppp)
 int32_t jeb_rux_compute_vmo_cropstills(const jeb_isp_vmo_run_kernels* run_kernels,
                                        const rux::jeb_rux_algo_crop_stills_t* crop_stills,
                                        jeb_rux_isp_vmo_cropstills_t* record) {
-  return rux_io::border_crop(run_kernels, crop_stills, record);
+  return rux::io::border_crop(run_kernels, crop_stills, record);
 }
 
 int32_t jeb_rux_compute_vmo_cropvideo(const jeb_isp_vmo_run_kernels* run_kernels,
                                       const rux::jeb_rux_algo_crop_video_t* crop_video,
                                       jeb_rux_isp_vmo_cropvideo_t* record) {
-  return rux_io::border_crop(run_kernels, crop_video, record);
+  return rux::io::border_crop(run_kernels, crop_video, record);
 }
 
 int32_t jeb_rux_compute_vmo_isl_inputcrop(const jeb_isp_vmo_run_kernels* run_kernels,
                                           jeb_rux_isp_vmo_isl_inputcrop_t* record) {
-  if (record == nullptr) return -1;
-  const jeb_isp_vmo_resolution_info* info = rux_io::resolution_of(run_kernels);
-  if (info == nullptr) return 0;
+  const int32_t status = rux::io::resolution_gate(run_kernels, record, rux::contract::WriteNothing{});
+  if (status != 0) return rux::contract::stage_result(status);
+  const jeb_isp_vmo_resolution_info* info = run_kernels->resolution_info;
   const jeb_rectangle& crop = info->input_crop;
   record->m_xstart = crop.left;
   record->m_ystart = crop.top;
-  record->m_xsize = rux_io::inner_size(info->input_width, crop.left, crop.right);
-  record->m_ysize = rux_io::inner_size(info->input_height, crop.top, crop.bottom);
+  record->m_xsize = rux::io::inner_size(info->input_width, crop.left, crop.right);
+  record->m_ysize = rux::io::inner_size(info->input_height, crop.top, crop.bottom);
   return 0;
 }
 
 int32_t jeb_rux_compute_vmo_pixelformatter(const jeb_isp_vmo_run_kernels* run_kernels,
                                            const rux::jeb_rux_algo_pixel_formatter_t* pixel_formatter,
                                            jeb_rux_isp_vmo_pixelformatter_t* record) {
-  if (record == nullptr) return -1;
-  const jeb_isp_vmo_resolution_info* info = rux_io::resolution_of(run_kernels);
-  if (info == nullptr) return 0;
+  const int32_t status = rux::io::resolution_gate(run_kernels, record, rux::contract::WriteNothing{});
+  if (status != 0) return rux::contract::stage_result(status);
+  const jeb_isp_vmo_resolution_info* info = run_kernels->resolution_info;
   const jeb_rectangle& crop = info->input_crop;
   record->m_ColRemoval = crop.left % 2;
   record->m_RowRemoval = crop.top % 2;
   record->m_xstart = crop.left - crop.left % 2;
   record->m_ystart = crop.top - crop.top % 2;
-  record->m_xsize = rux_io::inner_size(info->input_width, crop.left, crop.right);
-  record->m_ysize = rux_io::inner_size(info->input_height, crop.top, crop.bottom);
-  record->m_bypass = run_kernels->enable != 0 ? rux_io::bypass_of(pixel_formatter) : 1;
+  record->m_xsize = rux::io::inner_size(info->input_width, crop.left, crop.right);
+  record->m_ysize = rux::io::inner_size(info->input_height, crop.top, crop.bottom);
+  record->m_bypass = run_kernels->enable != 0 ? rux::io::bypass_of(pixel_formatter) : 1;
   record->m_padval = pixel_formatter != nullptr ? pixel_formatter->padval : 0;
   return 0;
 }
@@ -237,7 +235,7 @@ int32_t jeb_rux_compute_vmo_pixelformatter(const jeb_isp_vmo_run_kernels* run_ke
 #define RUX_PIXEL_FORMATTER(kernel, tuning)                                                                       \
   int32_t jeb_rux_compute_##kernel(const jeb_isp_vmo_run_kernels* run_kernels,                                    \
                                    const rux::jeb_rux_algo_##tuning##_t* tuning, jeb_rux_isp_##kernel##_t* record) { \
-    return rux_io::pixel_formatter(run_kernels, rux_io::bypass_of(tuning), record);                              \
+    return rux::io::pixel_formatter(run_kernels, rux::io::bypass_of(tuning), record);                                \
   }
 RUX_PIXEL_FORMATTER(pixelformatter, pixel_formatter)
 RUX_PIXEL_FORMATTER(pixelformatter_b, pixel_formatter_b)
@@ -245,15 +243,15 @@ RUX_PIXEL_FORMATTER(pixelformatter_c, pixel_formatter_c)
 #undef RUX_PIXEL_FORMATTER
 
 int32_t jeb_rux_compute_dol_parser(const jeb_isp_vmo_run_kernels* run_kernels, jeb_rux_isp_dol_parser_t* record) {
-  if (record == nullptr) return -1;
-  const jeb_isp_vmo_resolution_info* info = rux_io::resolution_of(run_kernels);
-  if (info == nullptr) return 0;
+  const int32_t status = rux::io::resolution_gate(run_kernels, record, rux::contract::WriteNothing{});
+  if (status != 0) return rux::contract::stage_result(status);
+  const jeb_isp_vmo_resolution_info* info = run_kernels->resolution_info;
   const jeb_rectangle& crop = info->input_crop;
   constexpr int64_t kLargest = 65536;
-  record->crop_x = rux_io::hold(crop.left, 0, kLargest);
-  record->crop_y = rux_io::hold(crop.top, 0, kLargest);
-  record->cropped_width = rux_io::hold(int64_t{info->input_width} - crop.left - crop.right, 0, kLargest);
-  record->cropped_height = rux_io::hold(int64_t{info->input_height} - crop.top - crop.bottom, 0, kLargest);
+  record->crop_x = rux::io::hold(crop.left, 0, kLargest);
+  record->crop_y = rux::io::hold(crop.top, 0, kLargest);
+  record->cropped_width = rux::io::hold(int64_t{info->input_width} - crop.left - crop.right, 0, kLargest);
+  record->cropped_height = rux::io::hold(int64_t{info->input_height} - crop.top - crop.bottom, 0, kLargest);
   const uint32_t format = run_kernels->metadata[0];
   record->vbp = format >= 8 && format <= 86 ? static_cast<int32_t>(format) : 86;
   return 0;

@@ -9,7 +9,7 @@
 #include "rux/records/algo/geometry.h"
 #include "rux/records/isp/precision_adapters.h"
 
-namespace rux_io {
+namespace rux::io {
 namespace {
 
 constexpr int32_t kEspaClipWidest = 32767;  // the clip value fields hold -32767..32767
@@ -83,19 +83,19 @@ int32_t pixel_precision(jeb_rux_isp_vmo_pixprecadapter_t* record, PixelPrecision
 }
 
 }  // namespace
-}  // namespace rux_io
+}  // namespace rux::io
 
 int32_t jeb_rux_compute_espa_1_0(const jeb_isp_vmo_run_kernels* run_kernels,
                                  const rux::jeb_rux_algo_vmo_gdc4_2_bpp_t* gdc4_2_bpp, jeb_rux_isp_espa_1_0_t* record) {
-  const int64_t bits = run_kernels != nullptr  ? rux_io::entry_bits(*run_kernels, INT32_MAX)
+  const int64_t bits = run_kernels != nullptr  ? rux::io::entry_bits(*run_kernels, INT32_MAX)
                        : gdc4_2_bpp != nullptr ? gdc4_2_bpp->in_bpp
                                                : 8;
-  return rux_io::jeb_rux_compute_espa_psa(bits, record);
+  return rux::io::jeb_rux_compute_espa_psa(bits, record);
 }
 
 int32_t jeb_rux_compute_espa_psa_h(const jeb_isp_vmo_run_kernels* run_kernels, jeb_rux_isp_espa_psa_h_t* record) {
-  const int64_t bits = run_kernels != nullptr ? rux_io::entry_bits(*run_kernels, 12) : 8;
-  const int32_t result = rux_io::jeb_rux_compute_espa_psa(bits, record);
+  const int64_t bits = run_kernels != nullptr ? rux::io::entry_bits(*run_kernels, 12) : 8;
+  const int32_t result = rux::io::jeb_rux_compute_espa_psa(bits, record);
   if (result != 0) return result;
   record->range_reduction_en = 0;
   record->output_resolution = static_cast<int32_t>(bits);
@@ -105,7 +105,7 @@ int32_t jeb_rux_compute_espa_psa_h(const jeb_isp_vmo_run_kernels* run_kernels, j
 
 #define RUX_FIXED_ESPA(kernel, shift, clip_min_all)                                                              \
   int32_t jeb_rux_compute_##kernel(const jeb_isp_vmo_run_kernels*, jeb_rux_isp_##kernel##_t* record) {           \
-    return rux_io::fixed_espa(record, {shift, clip_min_all});                                                    \
+    return rux::io::fixed_espa(record, {shift, clip_min_all});                                                   \
   }
 RUX_FIXED_ESPA(espa_1_1, 0, 1)
 RUX_FIXED_ESPA(espa_isa_bayer_a, 0, 0)
@@ -125,7 +125,7 @@ RUX_FIXED_ESPA(espa_psa_g, 2, 0)
 
 #define RUX_PIXEL_PRECISION(kernel, in, out, min, is_bayer, shift)                                                \
   int32_t jeb_rux_compute_##kernel(const jeb_isp_vmo_run_kernels*, jeb_rux_isp_##kernel##_t* record) {           \
-    return rux_io::pixel_precision(record, {in, out, min, is_bayer, shift});                                     \
+    return rux::io::pixel_precision(record, {in, out, min, is_bayer, shift});                                    \
   }
 RUX_PIXEL_PRECISION(vmo_pixprecadapter, 14, 16, 16, 0, 0)
 RUX_PIXEL_PRECISION(vmo_pixprecadapter_postvcr, 16, 16, 16, 0, 0)

@@ -1,7 +1,7 @@
 #include "kernels/io/espa_isa_yuv.h"
 
+#include "kernel_class/kernel_class_compute.h"
 #include "kernels/io/io_common.h"
-#include "kernels/io/io_stage.h"
 #include "rux/records/algo/format.h"
 #include "rux/records/isp/precision_adapters.h"
 
@@ -25,20 +25,16 @@ void EspaIsaYuvKernel<Derived, Output, Signature>::write_stream_constant(Record*
 }
 
 template <typename Derived, typename Output, typename Signature>
-int32_t EspaIsaYuvKernel<Derived, Output, Signature>::validate_params(const jeb_isp_vmo_run_kernels* run_kernels,
-                                                                      const Inputs& in, Output* output) {
+int32_t EspaIsaYuvKernel<Derived, Output, Signature>::check(const jeb_isp_vmo_run_kernels* run_kernels,
+                                                            const Inputs& in, Record* record) {
   const auto [media_format] = in;
-  return rux_io::validate_stage(
-      Derived::kName, output, run_kernels != nullptr && media_format != nullptr,
-      run_kernels != nullptr && run_kernels->enable != 0, [](Record* record) { write_stream_constant(record); },
-      [](Record* record) { *record = Record{}; });
+  return contract::gate(
+      record, run_kernels != nullptr && media_format != nullptr, contract::enabled(run_kernels),
+      [](Record* r) { write_stream_constant(r); }, [](Record* r) { *r = Record{}; });
 }
 
 template <typename Derived, typename Output, typename Signature>
-int32_t EspaIsaYuvKernel<Derived, Output, Signature>::stream_constant(const jeb_isp_vmo_run_kernels* run_kernels,
-                                                                      const Inputs& in, Output* output) {
-  const int32_t status = validate_params(run_kernels, in, output);
-  if (status != 0) return rux_io::stage_result(status);
+int32_t EspaIsaYuvKernel<Derived, Output, Signature>::stream_constant(Output* output) {
   write_stream_constant(output->record());
   return 0;
 }
@@ -46,18 +42,16 @@ int32_t EspaIsaYuvKernel<Derived, Output, Signature>::stream_constant(const jeb_
 template <typename Derived, typename Output, typename Signature>
 int32_t EspaIsaYuvKernel<Derived, Output, Signature>::per_frame(const jeb_isp_vmo_run_kernels* run_kernels,
                                                                 const Inputs& in, Output* output) {
-  const int32_t status = validate_params(run_kernels, in, output);
-  if (status != 0) return rux_io::stage_result(status);
   const auto [media_format] = in;
   Record* record = output->record();
 
-  const int32_t out_bpp = rux_io::as_signed(run_kernels->output_bpp);
-  const int32_t in_bpp = rux_io::as_signed(run_kernels->input_bpp);
+  const int32_t out_bpp = io::as_signed(run_kernels->output_bpp);
+  const int32_t in_bpp = io::as_signed(run_kernels->input_bpp);
   const int32_t out = out_bpp > 0 ? out_bpp : kDefaultDepth;
   const int32_t in_depth = in_bpp > 0 ? in_bpp : kDefaultDepth;
-  const int32_t shift = rux_io::hold(int64_t{in_depth} - out, 0, 7);
+  const int32_t shift = io::hold(int64_t{in_depth} - out, 0, 7);
   const int32_t limited = run_kernels->metadata[2] != 0 ? 1 : 0;
-  const int32_t clip_max = limited != 0 ? rux_io::low_bits_mask(out, kClipWidest) : 0;
+  const int32_t clip_max = limited != 0 ? io::low_bits_mask(out, kClipWidest) : 0;
   const int32_t chroma_offset = limited != 0 ? kChromaOffset : 0;
 
   record->Shift_l_comp_0 = record->Shift_l_comp_1 = record->Shift_l_comp_2 = 0;
@@ -88,13 +82,12 @@ int32_t EspaIsaYuvKernel<Derived, Output, Signature>::per_frame(const jeb_isp_vm
                                        decltype(jeb_rux_compute_##kernel)>;                                     \
   const quz::vector<RuxKernel_##kernel::callPair, 2> RuxKernel_##kernel::mCallPairs{                            \
       {&RuxKernel_##kernel::jeb_wug_compute_##kernel##_stream_constant, nullptr},                               \
-      {&RuxKernel_##kernel::jeb_wug_compute_##kernel, &RuxKernel_##kernel::isChanged_##kernel}};                \
-  int32_t jeb_rux_compute_##kernel(const jeb_isp_vmo_run_kernels* run_kernels,                                  \
-                                   const rux::jeb_rux_algo_media_format_t* media_format,                        \
-                                   jeb_rux_isp_##kernel##_t* record) {                                          \
-    return RuxKernel_##kernel::run_stages(#kernel, run_kernels, {media_format}, record);                         \
-  }
+      {&RuxKernel_##kernel::jeb_wug_compute_##kernel, RuxKernel_##kernel::always_changed()}};
 RUX_ESPA_ISA_YUV_DEFINE(espa_isa_yuv_a)
 RUX_ESPA_ISA_YUV_DEFINE(espa_isa_yuv_b)
 RUX_ESPA_ISA_YUV_DEFINE(espa_isa_yuv_c)
 #undef RUX_ESPA_ISA_YUV_DEFINE
+
+RUX_KERNEL_CLASS_COMPUTE(espa_isa_yuv_a, RuxKernel_espa_isa_yuv_a, 1)
+RUX_KERNEL_CLASS_COMPUTE(espa_isa_yuv_b, RuxKernel_espa_isa_yuv_b, 1)
+RUX_KERNEL_CLASS_COMPUTE(espa_isa_yuv_c, RuxKernel_espa_isa_yuv_c, 1)

@@ -6,15 +6,14 @@
 
 #include <cstdint>
 
-#include "dispatch/dispatch.h"
 #include "kernel_class/quz_vector.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "rux/kernels/io_kernels.h"
 
 namespace rux {
 
-// What the three classes share. Derived supplies kName (its messages) and kStreamShift (the
-// shift of the first three components in the stream-constant values).
+// What the three classes share. Derived supplies kStreamShift (the shift of the first three
+// components in the stream-constant values).
 template <typename Derived, typename Output, typename Signature>
 class EspaIsaYuvKernel : public RuxKernelClass<Derived, Output, Signature> {
   using Base = RuxKernelClass<Derived, Output, Signature>;
@@ -23,13 +22,13 @@ class EspaIsaYuvKernel : public RuxKernelClass<Derived, Output, Signature> {
   using typename Base::Inputs;
   using Record = typename Output::record_type;
 
-  // -1 without a record; the stream-constant values and 1 without the entry or the media format;
-  // every field 0 and 2 for a disabled kernel; else 0.
-  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernels, const Inputs& in, Output* output);
+  // The stream-constant values without the entry or the media format; every field 0 for a
+  // disabled kernel.
+  int32_t check(const jeb_isp_vmo_run_kernels* run_kernels, const Inputs& in, Record* record);
 
  protected:
-  int32_t stream_constant(const jeb_isp_vmo_run_kernels* run_kernels, const Inputs& in, Output* output);
-  int32_t per_frame(const jeb_isp_vmo_run_kernels* run_kernels, const Inputs& in, Output* output);
+  static int32_t stream_constant(Output* output);
+  static int32_t per_frame(const jeb_isp_vmo_run_kernels* run_kernels, const Inputs& in, Output* output);
 
  private:
   static void write_stream_constant(Record* record);
@@ -37,7 +36,7 @@ class EspaIsaYuvKernel : public RuxKernelClass<Derived, Output, Signature> {
 
 }  // namespace rux
 
-// One espa_isa_yuv class: its output class, its stage names and its stream-constant shift.
+// One espa_isa_yuv class: its output class, its stages and its stream-constant shift.
 #define RUX_ESPA_ISA_YUV_CLASS(kernel, stream_shift)                                                            \
   namespace rux {                                                                                               \
   class RUX_EXPORT jeb_rux_##kernel##_output : public RuxTypedOutput<jeb_rux_isp_##kernel##_t> {};                         \
@@ -45,19 +44,16 @@ class EspaIsaYuvKernel : public RuxKernelClass<Derived, Output, Signature> {
   class RUX_EXPORT RuxKernel_##kernel : public rux::EspaIsaYuvKernel<RuxKernel_##kernel, rux::jeb_rux_##kernel##_output,  \
                                                           decltype(jeb_rux_compute_##kernel)> {                 \
    public:                                                                                                      \
-    static constexpr const char* kClassName = "RuxKernel_" #kernel;                                             \
-    static constexpr const char* kName = #kernel;                                                               \
     static constexpr int32_t kStreamShift = stream_shift;                                                       \
     static const quz::vector<callPair, 2> mCallPairs;                                                           \
-    int32_t jeb_wug_compute_##kernel##_stream_constant(const jeb_isp_vmo_run_kernels* run_kernels,             \
-                                                       const Inputs& in, OutputType* output) {                  \
-      return stream_constant(run_kernels, in, output);                                                          \
+    int32_t jeb_wug_compute_##kernel##_stream_constant(const jeb_isp_vmo_run_kernels*, const Inputs&,          \
+                                                       OutputType* output) {                                    \
+      return stream_constant(output);                                                                           \
     }                                                                                                           \
     int32_t jeb_wug_compute_##kernel(const jeb_isp_vmo_run_kernels* run_kernels, const Inputs& in,             \
                                      OutputType* output) {                                                      \
       return per_frame(run_kernels, in, output);                                                                \
     }                                                                                                           \
-    bool isChanged_##kernel(const jeb_isp_vmo_run_kernels*, const Inputs&) { return true; }                     \
   };
 
 RUX_ESPA_ISA_YUV_CLASS(espa_isa_yuv_a, 0)

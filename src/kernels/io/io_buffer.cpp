@@ -1,4 +1,7 @@
 #include "kernels/io/io_buffer.h"
+
+#include "kernel_class/kernel_class_compute.h"
+#include "kernels/io/system_api_copy.h"
 #include "rux/records/isp/buffers.h"
 
 namespace rux {
@@ -8,8 +11,7 @@ const quz::vector<RuxKernel_io_buffer::callPair, 1> RuxKernel_io_buffer::mCallPa
 
 int32_t RuxKernel_io_buffer::jeb_wug_compute_io_buffer_stream_constant(const jeb_isp_vmo_run_kernels* run_kernels,
                                                                        const Inputs& in, OutputType* output) {
-  [[maybe_unused]] const auto [system_api] = in;
-  return compute_stream_constant(run_kernels, system_api, output);
+  return compute_stream_constant(run_kernels, in, output);
 }
 
 void RuxKernel_io_buffer::write_widths(jeb_rux_isp_io_buffer_t* record, int32_t input_width, int32_t output_width) {
@@ -18,12 +20,9 @@ void RuxKernel_io_buffer::write_widths(jeb_rux_isp_io_buffer_t* record, int32_t 
 }
 
 void RuxKernel_io_buffer::copy_settings(const jeb_rux_system_api_io_buffer_t& api, jeb_rux_isp_io_buffer_t* record) {
-  RUX_SYSTEM_API_COPY(RUX_SYSTEM_API_IO_BUFFER_FIELDS)
+  RUX_IO_SYSTEM_API_COPY(RUX_SYSTEM_API_IO_BUFFER_FIELDS)
 }
 
 }  // namespace rux
 
-int32_t jeb_rux_compute_io_buffer(const jeb_isp_vmo_run_kernels* run_kernels,
-                                  const jeb_rux_system_api_io_buffer_t* system_api, jeb_rux_isp_io_buffer_t* record) {
-  return rux::RuxKernel_io_buffer::run_stages("io_buffer", run_kernels, {system_api}, record);
-}
+RUX_KERNEL_CLASS_COMPUTE(io_buffer, rux::RuxKernel_io_buffer, 1)

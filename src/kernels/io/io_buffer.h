@@ -3,7 +3,6 @@
 // terminal; the kernel adds the frame sizes and works out the terminal's ESPA.
 #pragma once
 
-#include "dispatch/dispatch.h"
 #include "kernel_class/output_accessors.h"
 #include "kernel_class/quz_vector.h"
 #include "kernels/io/io_buffer_common.h"
@@ -38,9 +37,8 @@ class RUX_EXPORT jeb_rux_io_buffer_output : public RuxTypedOutput<jeb_rux_isp_io
 };
 
 class RUX_EXPORT RuxKernel_io_buffer
-    : public IoBufferKernel<RuxKernel_io_buffer, jeb_rux_io_buffer_output, jeb_rux_system_api_io_buffer_t> {
+    : public IoBufferKernel<RuxKernel_io_buffer, jeb_rux_io_buffer_output, decltype(jeb_rux_compute_io_buffer)> {
  public:
-  static constexpr const char* kClassName = "RuxKernel_io_buffer";
   static const quz::vector<callPair, 1> mCallPairs;
 
   int32_t jeb_wug_compute_io_buffer_stream_constant(const jeb_isp_vmo_run_kernels* run_kernels, const Inputs& in,

@@ -1,5 +1,8 @@
 #include "kernels/io/io_buffer_1_1.h"
 
+#include "kernel_class/kernel_class_compute.h"
+#include "kernels/io/system_api_copy.h"
+
 #include "utils/round_and_wrap.h"
 #include "rux/records/isp/buffers.h"
 
@@ -17,8 +20,7 @@ const quz::vector<RuxKernel_io_buffer_1_1::callPair, 1> RuxKernel_io_buffer_1_1:
 
 int32_t RuxKernel_io_buffer_1_1::jeb_wug_compute_io_buffer_1_1_stream_constant(
     const jeb_isp_vmo_run_kernels* run_kernels, const Inputs& in, OutputType* output) {
-  [[maybe_unused]] const auto [system_api] = in;
-  return compute_stream_constant(run_kernels, system_api, output);
+  return compute_stream_constant(run_kernels, in, output);
 }
 
 void RuxKernel_io_buffer_1_1::write_widths(jeb_rux_isp_io_buffer_1_1_t* record, int32_t input_width,
@@ -31,12 +33,7 @@ void RuxKernel_io_buffer_1_1::write_widths(jeb_rux_isp_io_buffer_1_1_t* record, 
 
 void RuxKernel_io_buffer_1_1::copy_settings(const jeb_rux_system_api_io_buffer_1_1_t& api,
                                             jeb_rux_isp_io_buffer_1_1_t* record) {
-  RUX_SYSTEM_API_COPY(RUX_SYSTEM_API_IO_BUFFER_1_1_FIELDS)
+  RUX_IO_SYSTEM_API_COPY(RUX_SYSTEM_API_IO_BUFFER_1_1_FIELDS)
 }
 
-// io_buffer_1_1 reports its failures with the io_buffer texts.
-int32_t jeb_rux_compute_io_buffer_1_1(const jeb_isp_vmo_run_kernels* run_kernels,
-                                      const jeb_rux_system_api_io_buffer_1_1_t* system_api,
-                                      jeb_rux_isp_io_buffer_1_1_t* record) {
-  return RuxKernel_io_buffer_1_1::run_stages("io_buffer", run_kernels, {system_api}, record);
-}
+RUX_KERNEL_CLASS_COMPUTE(io_buffer_1_1, RuxKernel_io_buffer_1_1, 1)

@@ -3,7 +3,6 @@
 // and a high part (`_msb`).
 #pragma once
 
-#include "dispatch/dispatch.h"
 #include "kernel_class/output_accessors.h"
 #include "kernel_class/quz_vector.h"
 #include "kernels/io/io_buffer_common.h"
@@ -44,9 +43,10 @@ class RUX_EXPORT jeb_rux_io_buffer_1_1_output : public RuxTypedOutput<jeb_rux_is
 
 class RUX_EXPORT RuxKernel_io_buffer_1_1
     : public rux::IoBufferKernel<RuxKernel_io_buffer_1_1, rux::jeb_rux_io_buffer_1_1_output,
-                                 jeb_rux_system_api_io_buffer_1_1_t> {
+                                 decltype(jeb_rux_compute_io_buffer_1_1)> {
  public:
-  static constexpr const char* kClassName = "RuxKernel_io_buffer_1_1";
+  // Its failures are reported with the io_buffer texts.
+  static constexpr const char* kKernelName = "io_buffer";
   static const quz::vector<callPair, 1> mCallPairs;
 
   int32_t jeb_wug_compute_io_buffer_1_1_stream_constant(const jeb_isp_vmo_run_kernels* run_kernels, const Inputs& in,

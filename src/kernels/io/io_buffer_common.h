@@ -9,6 +9,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <tuple>
+#include <type_traits>
 
 #include "kernel_class/rux_kernel_class.h"
 #include "dispatch/system_api.h"
@@ -82,12 +84,15 @@ namespace rux {
 // The stages and checks of both versions. Derived supplies, for its own record:
 //   static void write_widths(Record*, int32_t input_width, int32_t output_width);
 //   static void copy_settings(const SystemApi&, Record*);
-template <typename Derived, typename Output, typename SystemApi>
-class IoBufferKernel
-    : public RuxKernelClass<Derived, Output,
-                            int32_t(const jeb_isp_vmo_run_kernels*, const SystemApi*, typename Output::record_type*)> {
+template <typename Derived, typename Output, typename Signature>
+class IoBufferKernel : public RuxKernelClass<Derived, Output, Signature> {
+  using Base = RuxKernelClass<Derived, Output, Signature>;
+
  public:
-  using Record = typename Output::record_type;
+  using typename Base::Inputs;
+  using typename Base::Record;
+  // The compute function's one input: the terminal's system-API record.
+  using SystemApi = std::remove_const_t<std::remove_pointer_t<std::tuple_element_t<0, Inputs>>>;
 
   // ESPA settings of one colour component from its signedness flags and the bit depths. The shifts
   // are taken through the wrapping helpers, so no argument reaches undefined behaviour; the stage
@@ -114,30 +119,24 @@ class IoBufferKernel
     }
   }
 
-  // -1 without a record, or without the entry, the system-API record or bit depths the ESPA can use
-  // (nothing is written then).
-  // The entry's `enable` is not looked at: a disabled terminal is configured like an enabled one.
-  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernels, const SystemApi* system_api, Output* output) {
-    if (output == nullptr || output->record() == nullptr) {
-      jeb_log(0, "JEBRUX: ERROR: io_buffer: no valid output pointer.");
-      return -1;
-    }
-    if (run_kernels == nullptr || system_api == nullptr || !bit_depths_usable(*run_kernels, *system_api)) {
-      jeb_log(0,
-              "JEBRUX: ERROR: Mandatory parameters missing. io_buffer not configured. Rux inputs: run_kernels: %p, "
-              "system_api: %p",
-              static_cast<const void*>(run_kernels), static_cast<const void*>(system_api));
-      return -1;
-    }
-    return 0;
+  // -1, logged, without the entry, the system-API record or bit depths the ESPA can use (nothing
+  // is written then). The entry's `enable` is not looked at: a disabled terminal is configured like
+  // an enabled one.
+  int32_t check(const jeb_isp_vmo_run_kernels* run_kernels, const Inputs& in, Record*) {
+    const SystemApi* system_api = input<SystemApi>(in);
+    if (run_kernels != nullptr && system_api != nullptr && bit_depths_usable(*run_kernels, *system_api)) return 0;
+    jeb_log(0,
+            "JEBRUX: ERROR: Mandatory parameters missing. io_buffer not configured. Rux inputs: run_kernels: %p, "
+            "system_api: %p",
+            static_cast<const void*>(run_kernels), static_cast<const void*>(system_api));
+    return -1;
   }
 
  protected:
   // The stream-constant stage of both versions.
-  int32_t compute_stream_constant(const jeb_isp_vmo_run_kernels* run_kernels, const SystemApi* system_api,
+  int32_t compute_stream_constant(const jeb_isp_vmo_run_kernels* run_kernels, const Inputs& in,
                                   Output* output) {
-    const int32_t status = validate_params(run_kernels, system_api, output);
-    if (status != 0) return status < 0 ? status : 0;
+    const SystemApi* system_api = input<SystemApi>(in);
     Record* record = output->record();
     const SystemApi& api = *system_api;
 

@@ -4,12 +4,11 @@
 #include <cstring>
 
 #include "kernels/io/io_common.h"
-#include "platform/jeb_log.h"
 #include "rux/kernels/io_kernels.h"
 #include "rux/records/algo/format.h"
 #include "rux/records/isp/formatters.h"
 
-namespace rux_io {
+namespace rux::io {
 namespace {
 
 // Entry words: M1 the frame format code, M2 the orientation code, M3 the range flag.
@@ -135,24 +134,20 @@ int32_t jeb_rux_compute_ofa_2_common(const jeb_isp_vmo_run_kernels* run_kernels,
 
 // An instance: its defaults; with an entry and a media format, the common body on its record
 // (taken as the common layout) when enabled, its no-op values when disabled. `needs_resolution`:
-// the body reads the resolution information, whose absence leaves the defaults.
+// the body reads the resolution information, whose absence leaves the defaults. Without a record
+// `no_output_message` names `function`.
 template <typename Common, typename Record>
-int32_t output_formatter(const char* null_record_message, const jeb_isp_vmo_run_kernels* run_kernels,
+int32_t output_formatter(const char* no_output_message, const char* function,
+                         const jeb_isp_vmo_run_kernels* run_kernels,
                          const rux::jeb_rux_algo_media_format_t* media_format, Record* record,
                          int32_t (*body)(const jeb_isp_vmo_run_kernels*, const rux::jeb_rux_algo_media_format_t*,
                                          Common*),
                          bool needs_resolution) {
   static_assert(sizeof(Common) == sizeof(Record), "an instance has the common layout");
-  if (record == nullptr) {
-    jeb_log(0, "%s", null_record_message);
-    return -1;
-  }
-  set_default_values(record);
-  if (run_kernels == nullptr || media_format == nullptr) return 0;
-  if (run_kernels->enable == 0) {
-    set_ineffective_values(record);
-    return 0;
-  }
+  const int32_t status = defaults_then_gate(record, function, no_output_message,
+                                            run_kernels != nullptr && media_format != nullptr,
+                                            contract::enabled(run_kernels));
+  if (status != 0) return contract::stage_result(status);
   if (needs_resolution && run_kernels->resolution_info == nullptr) return 0;
   Common common;
   std::memcpy(&common, record, sizeof common);
@@ -162,12 +157,12 @@ int32_t output_formatter(const char* null_record_message, const jeb_isp_vmo_run_
 }
 
 }  // namespace
-}  // namespace rux_io
+}  // namespace rux::io
 
 #define RUX_VMO_OFA(kernel)                                                                                       \
   int32_t jeb_rux_compute_##kernel(const jeb_isp_vmo_run_kernels* run_kernels,                                    \
                                    const rux::jeb_rux_algo_##kernel##_t* tuning, jeb_rux_isp_##kernel##_t* record) { \
-    return rux_io::jeb_rux_compute_vmo_ofa(run_kernels, tuning, record);                                         \
+    return rux::io::jeb_rux_compute_vmo_ofa(run_kernels, tuning, record);                                            \
   }
 RUX_VMO_OFA(vmo_ofa_dp)
 RUX_VMO_OFA(vmo_ofa_mp)
@@ -178,10 +173,10 @@ RUX_VMO_OFA(vmo_ofa_ppp)
   int32_t jeb_rux_compute_##kernel(const jeb_isp_vmo_run_kernels* run_kernels,                                    \
                                    const rux::jeb_rux_algo_media_format_t* media_format,                          \
                                    jeb_rux_isp_##kernel##_t* record) {                                            \
-    return rux_io::output_formatter("JEBRUX: ERROR: " #generation ": invalid output pointer, " #function          \
-                                    " will now exit with a -1 failure.",                                         \
-                                    run_kernels, media_format, record,                                            \
-                                    &rux_io::jeb_rux_compute_##generation##_common, needs_resolution);           \
+    return rux::io::output_formatter("JEBRUX: ERROR: " #generation ": invalid output pointer, %s will now exit "  \
+                                     "with a -1 failure.",                                                        \
+                                     #function, run_kernels, media_format, record,                                \
+                                     &rux::io::jeb_rux_compute_##generation##_common, needs_resolution);          \
   }
 // Every ofa_1 instance names the generation's function in its message.
 RUX_OUTPUT_FORMATTER(ofa_1_dp, ofa_1, jeb_rux_compute_ofa_1, false)

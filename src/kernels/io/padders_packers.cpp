@@ -11,22 +11,21 @@
 #include "rux/records/algo/format.h"
 #include "rux/records/isp/crop_pad_pack.h"
 
-namespace rux_io {
+namespace rux::io {
 namespace {
 
 using rux_numeric::shift_right_arith;
 using rux_numeric::wrap_sub;
 
 // Pixels added at the start and end of each line, counted in pairs (a margin of -2p pads p), and
-// the output width in pairs. Odd margins are reported but do not stop the block.
+// the output width in pairs. Odd margins are reported but do not stop the block. Without resolution
+// information, and for a disabled entry, the padder is off.
 template <typename Record>
 int32_t jeb_rux_compute_padder(const jeb_isp_vmo_run_kernels* run_kernels, Record* padder) {
-  if (padder == nullptr) return -1;
-  const jeb_isp_vmo_resolution_info* info = resolution_of(run_kernels);
-  if (info == nullptr || run_kernels->enable == 0) {
-    padder->Padder_en = padder->sol_pad = padder->eol_pad = padder->Frame_width = 0;
-    return 0;
-  }
+  const auto off = [](Record* r) { r->Padder_en = r->sol_pad = r->eol_pad = r->Frame_width = 0; };
+  const int32_t status = resolution_gate(run_kernels, padder, off, off);
+  if (status != 0) return contract::stage_result(status);
+  const jeb_isp_vmo_resolution_info* info = run_kernels->resolution_info;
   const jeb_rectangle& crop = info->input_crop;
   padder->Padder_en = 1;
   if (crop.left % 2 != 0 || crop.right % 2 != 0) jeb_log(0, "JEBRUX: ERROR: Padder: resolution change must be in quads.");
@@ -44,6 +43,10 @@ int32_t padder_with_format(const jeb_isp_vmo_run_kernels* run_kernels, Record* r
   return result;
 }
 
+// `%s`: the compute function.
+constexpr const char* kPackerNoOutput =
+    "JEBRUX: ERROR: packer_isa_yuv: invalid output pointer, %s will now exit with a -1 failure.";
+
 // Packing format by frame format code.
 constexpr int32_t kPackerFormat[] = {1, 0, 2, 3, 4};
 constexpr uint32_t kPackerFormats = sizeof kPackerFormat / sizeof kPackerFormat[0];
@@ -56,28 +59,23 @@ void jeb_rux_compute_packer_isa_yuv_common(const jeb_isp_vmo_run_kernels* run_ke
   if (format < kPackerFormats) common->format = kPackerFormat[format];
 }
 
+// The record's defaults, then the common body for an enabled entry, the no-op values for a
+// disabled one; nothing more without an entry.
 template <typename Record>
 int32_t packer_isa_yuv(const char* function, const jeb_isp_vmo_run_kernels* run_kernels, Record* record) {
-  if (record == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: packer_isa_yuv: invalid output pointer, %s will now exit with a -1 failure.", function);
-    return -1;
-  }
-  set_default_values(record);
-  if (run_kernels == nullptr) return 0;
-  if (run_kernels->enable != 0) {
-    jeb_rux_compute_packer_isa_yuv_common(run_kernels, record);
-  } else {
-    set_ineffective_values(record);
-  }
+  const int32_t status = defaults_then_gate(record, function, kPackerNoOutput, run_kernels != nullptr,
+                                            contract::enabled(run_kernels));
+  if (status != 0) return contract::stage_result(status);
+  jeb_rux_compute_packer_isa_yuv_common(run_kernels, record);
   return 0;
 }
 
 }  // namespace
-}  // namespace rux_io
+}  // namespace rux::io
 
 #define RUX_PADDER(kernel, stream_format)                                                                         \
   int32_t jeb_rux_compute_##kernel(const jeb_isp_vmo_run_kernels* run_kernels, jeb_rux_isp_##kernel##_t* record) { \
-    return rux_io::padder_with_format(run_kernels, record, stream_format);                                       \
+    return rux::io::padder_with_format(run_kernels, record, stream_format);                                        \
   }
 RUX_PADDER(padder_bayer_a, 1)
 RUX_PADDER(padder_yuv_a, 0)
@@ -85,22 +83,24 @@ RUX_PADDER(padder_yuv_b, 0)
 RUX_PADDER(padder_yuv_c, 0)
 #undef RUX_PADDER
 
+// A 2560 x 2560 window without resolution information.
 int32_t jeb_rux_compute_vmo_paddingsupport(const jeb_isp_vmo_run_kernels* run_kernels,
                                            const rux::jeb_rux_algo_padding_support_t* padding_support,
                                            jeb_rux_isp_vmo_paddingsupport_t* record) {
-  if (record == nullptr) return -1;
-  record->m_bypass = 0;
-  record->m_xsize = 2560;
-  record->m_ysize = 2560;
-  record->m_padval = 0;
-  const jeb_isp_vmo_resolution_info* info = rux_io::resolution_of(run_kernels);
-  if (info == nullptr) return 0;
+  const int32_t status = rux::io::resolution_gate(run_kernels, record, [](jeb_rux_isp_vmo_paddingsupport_t* r) {
+    r->m_bypass = 0;
+    r->m_xsize = 2560;
+    r->m_ysize = 2560;
+    r->m_padval = 0;
+  });
+  if (status != 0) return rux::contract::stage_result(status);
+  const jeb_isp_vmo_resolution_info* info = run_kernels->resolution_info;
   const jeb_rectangle& crop = info->input_crop;
   const rux::jeb_rux_algo_padding_support_t tuning = padding_support != nullptr ? *padding_support
                                                                                 : rux::jeb_rux_algo_padding_support_t{};
   record->m_bypass = tuning.bypass;
-  record->m_xsize = rux_io::inner_size(info->input_width, crop.left, crop.right);
-  record->m_ysize = rux_io::inner_size(info->input_height, crop.top, crop.bottom);
+  record->m_xsize = rux::io::inner_size(info->input_width, crop.left, crop.right);
+  record->m_ysize = rux::io::inner_size(info->input_height, crop.top, crop.bottom);
   record->m_padval = tuning.padval;
   return 0;
 }
@@ -109,7 +109,7 @@ int32_t jeb_rux_compute_vertical_padding_1_0(const jeb_isp_vmo_run_kernels* run_
                                              const rux::jeb_rux_algo_vertical_padding_1_0_t*,
                                              jeb_rux_isp_vertical_padding_1_0_t* record) {
   if (record == nullptr) return -1;
-  const jeb_isp_vmo_resolution_info* info = rux_io::resolution_of(run_kernels);
+  const jeb_isp_vmo_resolution_info* info = rux::io::resolution_of(run_kernels);
   const int32_t top = info != nullptr ? info->input_crop.top : 0;
   const int32_t bottom = info != nullptr ? info->input_crop.bottom : 0;
   record->padding_top = top < 0 ? rux_numeric::wrap_sub(0, top) : 0;
@@ -125,7 +125,7 @@ int32_t jeb_rux_compute_packer_isa_bayer_a(const jeb_isp_vmo_run_kernels*, jeb_r
 
 #define RUX_PACKER_ISA_YUV(kernel)                                                                                \
   int32_t jeb_rux_compute_##kernel(const jeb_isp_vmo_run_kernels* run_kernels, jeb_rux_isp_##kernel##_t* record) { \
-    return rux_io::packer_isa_yuv("jeb_rux_compute_" #kernel, run_kernels, record);                              \
+    return rux::io::packer_isa_yuv("jeb_rux_compute_" #kernel, run_kernels, record);                               \
   }
 RUX_PACKER_ISA_YUV(packer_isa_yuv_a)
 RUX_PACKER_ISA_YUV(packer_isa_yuv_b)

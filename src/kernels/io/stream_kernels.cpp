@@ -1,7 +1,9 @@
 #include "kernels/io/stream_kernels.h"
 
+#include <tuple>
+
+#include "kernel_class/kernel_class_compute.h"
 #include "kernels/io/io_common.h"
-#include "kernels/io/io_stage.h"
 #include "utils/round_and_wrap.h"
 #include "rux/records/algo/frame_control.h"
 #include "rux/records/algo/hdr.h"
@@ -19,19 +21,14 @@ bool any_input_missing(const Tuple& in) {
 }  // namespace
 
 template <typename Derived, typename Output, typename Signature>
-int32_t FixedSettingKernel<Derived, Output, Signature>::validate_params(const jeb_isp_vmo_run_kernels* run_kernels,
-                                                                        const Inputs& in, Output* output) {
-  return rux_io::validate_stage(
-      Derived::kName, output, run_kernels != nullptr && !any_input_missing(in),
-      run_kernels != nullptr && run_kernels->enable != 0, [](auto* record) { set_default_values(record); },
-      [](auto* record) { set_ineffective_values(record); });
+int32_t FixedSettingKernel<Derived, Output, Signature>::check(const jeb_isp_vmo_run_kernels* run_kernels,
+                                                              const Inputs& in, Record* record) {
+  return contract::gate(record, run_kernels != nullptr && !any_input_missing(in), contract::enabled(run_kernels),
+                        contract::WriteDefaults{}, contract::WriteNoop{});
 }
 
 template <typename Derived, typename Output, typename Signature>
-int32_t FixedSettingKernel<Derived, Output, Signature>::write_setting(const jeb_isp_vmo_run_kernels* run_kernels,
-                                                                      const Inputs& in, Output* output) {
-  const int32_t status = validate_params(run_kernels, in, output);
-  if (status != 0) return rux_io::stage_result(status);
+int32_t FixedSettingKernel<Derived, Output, Signature>::write_setting(Output* output) {
   set_default_values(output->record());
   return 0;
 }
@@ -43,30 +40,12 @@ int32_t FixedSettingKernel<Derived, Output, Signature>::write_setting(const jeb_
                                          decltype(jeb_rux_compute_##kernel)>;                                   \
   const quz::vector<RuxKernel_##kernel::callPair, 2> RuxKernel_##kernel::mCallPairs{                            \
       {&RuxKernel_##kernel::jeb_wug_compute_##kernel##_stream_constant, nullptr},                               \
-      {&RuxKernel_##kernel::jeb_wug_compute_##kernel, &RuxKernel_##kernel::isChanged_##kernel}};
+      {&RuxKernel_##kernel::jeb_wug_compute_##kernel, RuxKernel_##kernel::always_changed()}};
 RUX_FIXED_SETTING_DEFINE(cvt_1_0)
 RUX_FIXED_SETTING_DEFINE(dol_mapper)
 RUX_FIXED_SETTING_DEFINE(nv12reader)
 RUX_FIXED_SETTING_DEFINE(nv12writer)
 #undef RUX_FIXED_SETTING_DEFINE
-
-int32_t jeb_rux_compute_cvt_1_0(const jeb_isp_vmo_run_kernels* run_kernels, jeb_rux_isp_cvt_1_0_t* record) {
-  return RuxKernel_cvt_1_0::run_stages("cvt_1_0", run_kernels, {}, record);
-}
-
-int32_t jeb_rux_compute_dol_mapper(const jeb_isp_vmo_run_kernels* run_kernels,
-                                   const rux::jeb_rux_algo_dol_mapper_t* dol_mapper,
-                                   const vuq_general_data_t* general_data, jeb_rux_isp_dol_mapper_t* record) {
-  return RuxKernel_dol_mapper::run_stages("dol_mapper", run_kernels, {dol_mapper, general_data}, record);
-}
-
-int32_t jeb_rux_compute_nv12reader(const jeb_isp_vmo_run_kernels* run_kernels, jeb_rux_isp_nv12reader_t* record) {
-  return RuxKernel_nv12reader::run_stages("nv12reader", run_kernels, {}, record);
-}
-
-int32_t jeb_rux_compute_nv12writer(const jeb_isp_vmo_run_kernels* run_kernels, jeb_rux_isp_nv12writer_t* record) {
-  return RuxKernel_nv12writer::run_stages("nv12writer", run_kernels, {}, record);
-}
 
 // ---- input_system_drainer ----
 
@@ -93,27 +72,26 @@ void write_drainer(rux::jeb_rux_input_system_drainer_output* output, int32_t cro
 const quz::vector<RuxKernel_input_system_drainer::callPair, 2> RuxKernel_input_system_drainer::mCallPairs{
     {&RuxKernel_input_system_drainer::jeb_wug_compute_input_system_drainer_stream_constant, nullptr},
     {&RuxKernel_input_system_drainer::jeb_wug_compute_input_system_drainer,
-     &RuxKernel_input_system_drainer::isChanged_input_system_drainer}};
+     RuxKernel_input_system_drainer::always_changed()}};
 
-int32_t RuxKernel_input_system_drainer::validate_params(const jeb_isp_vmo_run_kernels* run_kernels, const Inputs&,
-                                                        OutputType* output) {
-  const auto no_crop = [output](jeb_rux_isp_input_system_drainer_t*) { write_drainer(output, 0, 0, 0); };
-  return rux_io::validate_stage("input_system_drainer", output, run_kernels != nullptr,
-                                run_kernels != nullptr && run_kernels->enable != 0, no_crop, no_crop);
+int32_t RuxKernel_input_system_drainer::check(const jeb_isp_vmo_run_kernels* run_kernels, const Inputs&,
+                                              Record* record) {
+  // The record alone: the output object's hooks are for the computed values.
+  const auto no_crop = [](Record* r) {
+    r->binning_bayer_enable = r->binning_4cell_enable = 0;
+    r->crop_enable = r->crop_line_top = r->crop_line_bot = 0;
+  };
+  return rux::contract::gate(record, run_kernels != nullptr, rux::contract::enabled(run_kernels), no_crop, no_crop);
 }
 
 int32_t RuxKernel_input_system_drainer::jeb_wug_compute_input_system_drainer_stream_constant(
-    const jeb_isp_vmo_run_kernels* run_kernels, const Inputs& in, OutputType* output) {
-  const int32_t status = validate_params(run_kernels, in, output);
-  if (status != 0) return rux_io::stage_result(status);
+    const jeb_isp_vmo_run_kernels* /*run_kernels*/, const Inputs& /*in*/, OutputType* output) {
   write_drainer(output, 0, 0, 0);
   return 0;
 }
 
 int32_t RuxKernel_input_system_drainer::jeb_wug_compute_input_system_drainer(
-    const jeb_isp_vmo_run_kernels* run_kernels, const Inputs& in, OutputType* output) {
-  const int32_t status = validate_params(run_kernels, in, output);
-  if (status != 0) return rux_io::stage_result(status);
+    const jeb_isp_vmo_run_kernels* run_kernels, const Inputs& /*in*/, OutputType* output) {
   const jeb_isp_vmo_resolution_info* info = run_kernels->resolution_info;
   if (info == nullptr) {  // nothing to crop by: the default values
     write_drainer(output, 0, 0, 0);
@@ -124,14 +102,9 @@ int32_t RuxKernel_input_system_drainer::jeb_wug_compute_input_system_drainer(
   return 0;
 }
 
-int32_t jeb_rux_compute_input_system_drainer(const jeb_isp_vmo_run_kernels* run_kernels,
-                                             jeb_rux_isp_input_system_drainer_t* record) {
-  return RuxKernel_input_system_drainer::run_stages("input_system_drainer", run_kernels, {}, record);
-}
-
 // ---- old-shape stream and bookkeeping kernels ----
 
-namespace rux_io {
+namespace rux::io {
 namespace {
 
 // The rynr collector and splitter take their second input pin only for a present entry whose
@@ -155,22 +128,22 @@ int32_t jeb_rux_compute_stream2mmio(const jeb_isp_vmo_run_kernels* run_kernels, 
 }
 
 }  // namespace
-}  // namespace rux_io
+}  // namespace rux::io
 
 int32_t jeb_rux_compute_vmo_rynr_collector(const jeb_isp_vmo_run_kernels* run_kernels,
                                            jeb_rux_isp_vmo_rynr_collector_t* record) {
-  return rux_io::jeb_rux_compute_vmo_rynr(run_kernels, record);
+  return rux::io::jeb_rux_compute_vmo_rynr(run_kernels, record);
 }
 
 int32_t jeb_rux_compute_vmo_rynr_splitter(const jeb_isp_vmo_run_kernels* run_kernels,
                                           jeb_rux_isp_vmo_rynr_splitter_t* record) {
-  return rux_io::jeb_rux_compute_vmo_rynr(run_kernels, record);
+  return rux::io::jeb_rux_compute_vmo_rynr(run_kernels, record);
 }
 
 #define RUX_STREAM2MMIO(kernel)                                                                                   \
   int32_t jeb_rux_compute_##kernel(const jeb_isp_vmo_run_kernels* run_kernels,                                    \
                                    const rux::jeb_rux_algo_##kernel##_t* tuning, jeb_rux_isp_##kernel##_t* record) { \
-    return rux_io::jeb_rux_compute_stream2mmio(run_kernels, tuning, record);                                            \
+    return rux::io::jeb_rux_compute_stream2mmio(run_kernels, tuning, record);                                        \
   }
 RUX_STREAM2MMIO(stream2mmio)
 RUX_STREAM2MMIO(stream2mmio_b)
@@ -183,3 +156,9 @@ int32_t jeb_rux_compute_debug_info(const jeb_isp_vmo_run_kernels*, const rux::je
   record->output_data_id = debug_info != nullptr ? debug_info->output_data_id : 0;
   return 0;
 }
+
+RUX_KERNEL_CLASS_COMPUTE(cvt_1_0, RuxKernel_cvt_1_0, 0)
+RUX_KERNEL_CLASS_COMPUTE(dol_mapper, RuxKernel_dol_mapper, 2)
+RUX_KERNEL_CLASS_COMPUTE(nv12reader, RuxKernel_nv12reader, 0)
+RUX_KERNEL_CLASS_COMPUTE(nv12writer, RuxKernel_nv12writer, 0)
+RUX_KERNEL_CLASS_COMPUTE(input_system_drainer, RuxKernel_input_system_drainer, 0)

@@ -4,9 +4,7 @@
 #pragma once
 
 #include <cstdint>
-#include <tuple>
 
-#include "dispatch/dispatch.h"
 #include "kernel_class/output_accessors.h"
 #include "kernel_class/quz_vector.h"
 #include "kernel_class/rux_kernel_class.h"
@@ -29,15 +27,16 @@ class RUX_EXPORT jeb_rux_input_system_drainer_output : public RuxTypedOutput<jeb
 // A kernel whose two stages write one fixed setting, the record's default values. A missing entry
 // or input gives that setting too (status 1), a disabled entry the record's no-op values (status
 // 2). These classes are driven only through their compute function: the stage drivers answer
-// false and -1. Derived supplies kName.
+// false and -1.
 template <typename Derived, typename Output, typename Signature>
 class FixedSettingKernel : public RuxKernelClass<Derived, Output, Signature> {
   using Base = RuxKernelClass<Derived, Output, Signature>;
 
  public:
   using typename Base::Inputs;
+  using typename Base::Record;
 
-  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernels, const Inputs& in, Output* output);
+  int32_t check(const jeb_isp_vmo_run_kernels* run_kernels, const Inputs& in, Record* record);
 
   bool wugIsChanged(const jeb_isp_vmo_run_kernels*, const jeb_rux_structure*, unsigned int) override { return false; }
   int32_t wugCompute(const jeb_isp_vmo_run_kernels*, const jeb_rux_structure*, unsigned int,
@@ -46,29 +45,25 @@ class FixedSettingKernel : public RuxKernelClass<Derived, Output, Signature> {
   }
 
  protected:
-  int32_t write_setting(const jeb_isp_vmo_run_kernels* run_kernels, const Inputs& in, Output* output);
+  static int32_t write_setting(Output* output);
 };
 
 }  // namespace rux
 
-// One fixed-setting class with its stage names.
+// One fixed-setting class with its stages.
 #define RUX_FIXED_SETTING_CLASS(kernel)                                                                          \
   class RUX_EXPORT RuxKernel_##kernel                                                                          \
       : public rux::FixedSettingKernel<RuxKernel_##kernel, rux::jeb_rux_##kernel##_output,                      \
                                        decltype(jeb_rux_compute_##kernel)> {                                    \
    public:                                                                                                      \
-    static constexpr const char* kClassName = "RuxKernel_" #kernel;                                             \
-    static constexpr const char* kName = #kernel;                                                               \
     static const quz::vector<callPair, 2> mCallPairs;                                                           \
-    int32_t jeb_wug_compute_##kernel##_stream_constant(const jeb_isp_vmo_run_kernels* run_kernels,             \
-                                                       const Inputs& in, OutputType* output) {                  \
-      return write_setting(run_kernels, in, output);                                                            \
+    int32_t jeb_wug_compute_##kernel##_stream_constant(const jeb_isp_vmo_run_kernels*, const Inputs&,          \
+                                                       OutputType* output) {                                    \
+      return write_setting(output);                                                                             \
     }                                                                                                           \
-    int32_t jeb_wug_compute_##kernel(const jeb_isp_vmo_run_kernels* run_kernels, const Inputs& in,             \
-                                     OutputType* output) {                                                      \
-      return write_setting(run_kernels, in, output);                                                            \
+    int32_t jeb_wug_compute_##kernel(const jeb_isp_vmo_run_kernels*, const Inputs&, OutputType* output) {      \
+      return write_setting(output);                                                                             \
     }                                                                                                           \
-    bool isChanged_##kernel(const jeb_isp_vmo_run_kernels*, const Inputs&) { return true; }                     \
   };
 RUX_FIXED_SETTING_CLASS(cvt_1_0)
 RUX_FIXED_SETTING_CLASS(dol_mapper)
@@ -80,11 +75,10 @@ class RUX_EXPORT RuxKernel_input_system_drainer
     : public rux::RuxKernelClass<RuxKernel_input_system_drainer, rux::jeb_rux_input_system_drainer_output,
                                  decltype(jeb_rux_compute_input_system_drainer)> {
  public:
-  static constexpr const char* kClassName = "RuxKernel_input_system_drainer";
   static const quz::vector<callPair, 2> mCallPairs;
 
-  // -1 without a record; every field 0 and 1 without an entry, 2 for a disabled one; else 0.
-  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernels, const Inputs& in, OutputType* output);
+  // Every field 0 without an entry and for a disabled one.
+  int32_t check(const jeb_isp_vmo_run_kernels* run_kernels, const Inputs& in, Record* record);
   // Every field 0.
   int32_t jeb_wug_compute_input_system_drainer_stream_constant(const jeb_isp_vmo_run_kernels* run_kernels,
                                                                const Inputs& in, OutputType* output);
@@ -92,5 +86,4 @@ class RUX_EXPORT RuxKernel_input_system_drainer
   // information.
   int32_t jeb_wug_compute_input_system_drainer(const jeb_isp_vmo_run_kernels* run_kernels, const Inputs& in,
                                                OutputType* output);
-  bool isChanged_input_system_drainer(const jeb_isp_vmo_run_kernels*, const Inputs&) { return true; }
 };

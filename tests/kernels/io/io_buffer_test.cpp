@@ -16,6 +16,7 @@
 #include "layout/kernel_id.h"
 #include "layout/kernel_slots.h"
 #include "kernels/io/io_buffer_1_1.h"
+#include "kernels/io/io_kernel_support.h"
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
 #include "support/structure_fixture.h"
@@ -51,18 +52,14 @@ class WireBlock {
   std::vector<uint8_t> bytes_;
 };
 
-// Record words by byte offset, and a record filled with a sentinel pattern.
+using io_test::sentinel_record;
+
+// Record words by byte offset.
 template <typename Record>
 uint32_t word_at(const Record& record, std::size_t offset) {
   uint32_t word;
   std::memcpy(&word, reinterpret_cast<const uint8_t*>(&record) + offset, sizeof word);
   return word;
-}
-template <typename Record>
-Record sentinel_record() {
-  Record record;
-  rux_test::poison(record);
-  return record;
 }
 
 std::string mandatory_message(const void* run_kernels, const void* system_api) {
@@ -620,6 +617,13 @@ TEST(IoBuffer11StageDriver, AcceptsItsIdentifiersOnly) {
                                                       "uuid 62418 was provided."});
     }
   }
+  // An output object without a record: the io_buffer text here too.
+  auto entry = make_run_kernel(id::io_buffer_1_1_1041);
+  block.attach(entry);
+  rux::jeb_rux_io_buffer_1_1_output no_record;
+  LogCapture log;
+  EXPECT_EQ(kernel.wugCompute(&entry, structure.get(), 0, &no_record), -1);
+  EXPECT_EQ(log.texts(), std::vector<std::string>{"JEBRUX: ERROR: io_buffer: no valid output pointer."});
 }
 
 // The accessor pairs read the record in the field's own type; an index past a per-plane array and
