@@ -1,7 +1,7 @@
 #include "kernels/io/compression.h"
 
 #include "kernel_class/kernel_class_compute.h"
-#include "kernels/io/system_api_copy.h"
+#include "dispatch/system_api_record.h"
 #include "rux/records/algo/format.h"
 #include "rux/records/isp/compression_stream.h"
 
@@ -46,7 +46,7 @@ int32_t LossyCodecKernel<Derived, Output, Signature>::switch_off(Output* output)
   const quz::vector<RuxKernel_##kernel::callPair, 1> RuxKernel_##kernel::mCallPairs{                            \
       {&RuxKernel_##kernel::jeb_wug_compute_##kernel##_stream_constant, nullptr}};                              \
   void RuxKernel_##kernel::copy_settings(const jeb_rux_system_api_##kernel##_t& api, Record* record) {          \
-    RUX_IO_SYSTEM_API_COPY(FIELDS)                                                                              \
+    RUX_SYSTEM_API_COPY(FIELDS)                                                                              \
   }
 RUX_CODEC_DEFINE(compression, RUX_SYSTEM_API_COMPRESSION_FIELDS)
 RUX_CODEC_DEFINE(decompression, RUX_SYSTEM_API_DECOMPRESSION_FIELDS)

@@ -1,7 +1,7 @@
 #include "kernels/io/io_buffer.h"
 
 #include "kernel_class/kernel_class_compute.h"
-#include "kernels/io/system_api_copy.h"
+#include "dispatch/system_api_record.h"
 #include "rux/records/isp/buffers.h"
 
 namespace rux {
@@ -20,7 +20,7 @@ void RuxKernel_io_buffer::write_widths(jeb_rux_isp_io_buffer_t* record, int32_t 
 }
 
 void RuxKernel_io_buffer::copy_settings(const jeb_rux_system_api_io_buffer_t& api, jeb_rux_isp_io_buffer_t* record) {
-  RUX_IO_SYSTEM_API_COPY(RUX_SYSTEM_API_IO_BUFFER_FIELDS)
+  RUX_SYSTEM_API_COPY(RUX_SYSTEM_API_IO_BUFFER_FIELDS)
 }
 
 }  // namespace rux

@@ -1,7 +1,7 @@
 #include "kernels/io/io_buffer_1_1.h"
 
 #include "kernel_class/kernel_class_compute.h"
-#include "kernels/io/system_api_copy.h"
+#include "dispatch/system_api_record.h"
 
 #include "utils/round_and_wrap.h"
 #include "rux/records/isp/buffers.h"
@@ -33,7 +33,7 @@ void RuxKernel_io_buffer_1_1::write_widths(jeb_rux_isp_io_buffer_1_1_t* record, 
 
 void RuxKernel_io_buffer_1_1::copy_settings(const jeb_rux_system_api_io_buffer_1_1_t& api,
                                             jeb_rux_isp_io_buffer_1_1_t* record) {
-  RUX_IO_SYSTEM_API_COPY(RUX_SYSTEM_API_IO_BUFFER_1_1_FIELDS)
+  RUX_SYSTEM_API_COPY(RUX_SYSTEM_API_IO_BUFFER_1_1_FIELDS)
 }
 
 RUX_KERNEL_CLASS_COMPUTE(io_buffer_1_1, RuxKernel_io_buffer_1_1, 1)
