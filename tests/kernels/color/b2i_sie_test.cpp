@@ -644,8 +644,16 @@ TEST(B2iSie, StagesThroughTheClass) {
   EXPECT_FALSE(output.mOutputFlag);
   EXPECT_EQ(kernel.jeb_wug_compute_b2i_sie_1_0(&entry, inputs, &output), 0);
   EXPECT_TRUE(output.mOutputFlag);  // the colour matrix was written
-  EXPECT_TRUE(kernel.isChanged_b2i_sie_1_0(&entry, inputs));
-  EXPECT_EQ(kernel.validate_params(&entry, inputs, nullptr), -1);
+  // The per-frame stage runs on every frame.
+  EXPECT_TRUE((kernel.*RuxKernel_b2i_sie_1_0::mCallPairs[1].isChanged)(&entry, inputs));
+  // An output object without a record: each stage fails with the kernel's message.
+  rux::jeb_rux_b2i_sie_1_0_output empty;
+  rux_test::LogCapture log;
+  for (const auto& pair : RuxKernel_b2i_sie_1_0::mCallPairs) {
+    EXPECT_EQ(RuxKernel_b2i_sie_1_0::run_stage(&kernel, pair.compute, &entry, inputs, &empty), -1);
+  }
+  EXPECT_EQ(log.texts(), (std::vector<std::string>{"JEBRUX: ERROR: b2i_sie_1_0: no valid output pointer.",
+                                                   "JEBRUX: ERROR: b2i_sie_1_0: no valid output pointer."}));
   b2i_sie_1_0_default(&output);
   expect_defaults(*record, "b2i_sie_1_0_default");
 }
