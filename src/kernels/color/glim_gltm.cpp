@@ -24,8 +24,7 @@
 #include "rux/records/algo/tone.h"
 #include "rux/records/isp/sharpening_tone.h"
 
-namespace rux {
-namespace glim_gltm {
+namespace rux::glim_gltm {
 namespace {
 
 constexpr int kSegments = 8;
@@ -458,7 +457,9 @@ constexpr const char* kNotProvided = "JEBRUX: ERROR: %s ERROR: output not provid
 constexpr int32_t kDolFcM[9] = {8192, 3, 12306, 8192, -2794, -6267, 8192, 14345, 8};
 
 }  // namespace
-}  // namespace glim_gltm
+}  // namespace rux::glim_gltm
+
+namespace rux {
 
 // ---- glim_2_0 and gltm_2_0: the tuning's table ----
 

@@ -452,8 +452,9 @@ int32_t lca_correction(const jeb_isp_vmo_resolution_info& res, const Tuning& tun
 }
 
 }  // namespace
+}  // namespace rux
 
-namespace lca {
+namespace rux::lca {
 
 void quicksort_with_companions(double* keys, double* companion_1, double* companion_2, int first, int last) {
   const bool companions = companion_1 != nullptr && companion_2 != nullptr;
@@ -616,7 +617,9 @@ double lca_pwl_lookup(const int32_t* x, const int32_t* y, const int32_t* slope, 
   return static_cast<double>((v - static_cast<float>((max_value + 1) / 2)) / static_cast<float>(divisor));
 }
 
-}  // namespace lca
+}  // namespace rux::lca
+
+namespace rux {
 
 const quz::vector<RuxKernel_lca_1_0::callPair, 2> RuxKernel_lca_1_0::mCallPairs = {
     {&RuxKernel_lca_1_0::jeb_wug_compute_lca_1_0_stream_constant, nullptr},

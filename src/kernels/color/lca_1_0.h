@@ -33,8 +33,10 @@ class RUX_EXPORT RuxKernel_lca_1_0
   int32_t jeb_wug_compute_lca_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
 };
 
+}  // namespace rux
+
 // Building blocks of the radial shift estimate, exposed for their tests.
-namespace lca {
+namespace rux::lca {
 
 // Knots of a radial shift curve in the record: 16 positions, 15 values, 15 slopes.
 constexpr int kCurveKnots = 16;
@@ -69,6 +71,4 @@ int lca_precision_alignment(const double* blue, const double* red);
 double lca_pwl_lookup(const int32_t* x, const int32_t* y, const int32_t* slope, int input_offset,
                       int slope_frac_bits, int max_value, int divisor, double q);
 
-}  // namespace lca
-
-}  // namespace rux
+}  // namespace rux::lca
