@@ -1,5 +1,7 @@
 #include "kernels/color/acm.h"
 
+#include "kernel_class/kernel_class_compute.h"
+
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -193,39 +195,26 @@ void widen(int32_t (&to)[N], const From* from) {
 
 const quz::vector<RuxKernel_acm_1_1::callPair, 2> RuxKernel_acm_1_1::mCallPairs = {
     {&RuxKernel_acm_1_1::jeb_wug_compute_acm_1_1_stream_constant, nullptr},
-    {&RuxKernel_acm_1_1::jeb_wug_compute_acm_1_1, &RuxKernel_acm_1_1::isChanged_acm_1_1},
+    {&RuxKernel_acm_1_1::jeb_wug_compute_acm_1_1, always_changed()},
 };
 
-int32_t RuxKernel_acm_1_1::validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                           OutputType* output) const {
-  if (output == nullptr || output->record() == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: acm_1_1: no valid output pointer.");
-    return -1;
-  }
-  jeb_rux_isp_acm_1_1_t& record = *output->record();
-  if (run_kernel == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: acm_1_1: mandatory parameters missing. run_kernels uses defaults");
-    record.bypass = 1;
-    return 1;
-  }
-  if (run_kernel->enable == 0) {
-    record.bypass = 1;
-    return 2;
-  }
+int32_t RuxKernel_acm_1_1::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) const {
   const auto [acc, ccm, lut, media, compand, decompand] = in;
   (void)compand;
   (void)decompand;
-  if (acc == nullptr || ccm == nullptr || lut == nullptr || media == nullptr) {
-    record.bypass = 1;
-    return 1;
-  }
-  return 0;
+  const auto missing = [run_kernel](Record* r) {
+    if (run_kernel == nullptr) {
+      jeb_log(0, "JEBRUX: ERROR: acm_1_1: mandatory parameters missing. run_kernels uses defaults");
+    }
+    r->bypass = 1;
+  };
+  return contract::gate(record,
+                        run_kernel != nullptr && acc != nullptr && ccm != nullptr && lut != nullptr && media != nullptr,
+                        contract::enabled(run_kernel), missing, contract::WriteBypass{});
 }
 
-int32_t RuxKernel_acm_1_1::jeb_wug_compute_acm_1_1_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
+int32_t RuxKernel_acm_1_1::jeb_wug_compute_acm_1_1_stream_constant(const jeb_isp_vmo_run_kernels* /*run_kernel*/,
                                                                    const Inputs& in, OutputType* output) const {
-  const int32_t result = validate_params(run_kernel, in, output);
-  if (result != 0) return result < 0 ? result : 0;
   jeb_rux_isp_acm_1_1_t& out = *output->record();
   out.enable_negative_pixels = 0;
   out.enable_chroma_low_light_mode = 0;
@@ -260,18 +249,12 @@ int32_t RuxKernel_acm_1_1::jeb_wug_compute_acm_1_1_stream_constant(const jeb_isp
   return 0;
 }
 
-int32_t RuxKernel_acm_1_1::jeb_wug_compute_acm_1_1(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
+int32_t RuxKernel_acm_1_1::jeb_wug_compute_acm_1_1(const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& in,
                                                    OutputType* output) const {
-  const int32_t result = validate_params(run_kernel, in, output);
-  if (result != 0) return result < 0 ? result : 0;
   const auto [acc, ccm, lut, media, compand, decompand] = in;
   (void)compand;
   (void)decompand;
   return calculate_acm_1_1(acc, ccm, lut, media, output);
-}
-
-bool RuxKernel_acm_1_1::isChanged_acm_1_1(const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& /*in*/) const {
-  return true;
 }
 
 int32_t calculate_acm_1_1(const jeb_rux_algo_advanced_color_correction_matrix_t* acc,
@@ -317,14 +300,6 @@ int32_t calculate_acm_1_1(const jeb_rux_algo_advanced_color_correction_matrix_t*
 
 }  // namespace rux
 
-int32_t jeb_rux_compute_acm_1_1(const jeb_isp_vmo_run_kernels* run_kernel,
-                                const rux::jeb_rux_algo_advanced_color_correction_matrix_t* acc,
-                                const rux::jeb_rux_algo_color_correction_matrix_t* ccm,
-                                const rux::jeb_rux_algo_advanced_color_correction_adaptation_lut_t* lut,
-                                const rux::jeb_rux_algo_media_format_t* media, const vuq_parsed_pipe_compand_t* compand,
-                                const vuq_parsed_pipe_decompand_t* decompand, jeb_rux_isp_acm_1_1_t* record) {
-  return rux::RuxKernel_acm_1_1::run_stages("acm_1_1", run_kernel, {acc, ccm, lut, media, compand, decompand}, record);
-}
 
 namespace {
 
@@ -400,3 +375,5 @@ int32_t jeb_rux_compute_vmo_acm(const jeb_isp_vmo_run_kernels* run_kernel,
                         out.m_lumagrid2uniformlut_cu_x, out.m_lumagrid2uniformlut_cu_a, rux::kVmoAcm);
   return 0;
 }
+
+RUX_KERNEL_CLASS_COMPUTE(acm_1_1, rux::RuxKernel_acm_1_1, 6)

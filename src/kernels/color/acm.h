@@ -18,18 +18,16 @@ class RUX_EXPORT jeb_rux_acm_1_1_output : public RuxTypedOutput<jeb_rux_isp_acm_
 class RUX_EXPORT RuxKernel_acm_1_1
     : public RuxKernelClass<RuxKernel_acm_1_1, jeb_rux_acm_1_1_output, decltype(jeb_rux_compute_acm_1_1), true> {
  public:
-  static constexpr const char* kClassName = "RuxKernel_acm_1_1";
   static const quz::vector<callPair, 2> mCallPairs;
 
-  // -1 without a record; bypass 1 and 1 without the entry (logged) or any of the four tuning
-  // records, 2 when disabled; else 0. The compand records are not required.
-  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output) const;
+  // Bypass 1 without the entry (logged) or any of the four tuning records, and when disabled. The
+  // compand records are not required.
+  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) const;
   // Fixed fields and the companding curves (the sensor's own when both records agree).
   int32_t jeb_wug_compute_acm_1_1_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                   OutputType* output) const;
   int32_t jeb_wug_compute_acm_1_1(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                   OutputType* output) const;
-  bool isChanged_acm_1_1(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in) const;
 };
 
 // The per-frame body of acm_1_1: matrices, hue boundaries and adaptation tables. Returns 0.

@@ -3,7 +3,6 @@
 
 #include <vector>
 
-#include "dispatch/dispatch.h"
 #include "kernels/color/b2i_sie_common.h"
 #include "rux/records/isp/demosaic.h"
 
@@ -15,8 +14,6 @@ class RUX_EXPORT RuxKernel_b2i_sie_1_0
     : public rux::B2iSieKernel<RuxKernel_b2i_sie_1_0, rux::jeb_rux_b2i_sie_1_0_output,
                                decltype(jeb_rux_compute_b2i_sie_1_0)> {
  public:
-  static constexpr const char* kClassName = "RuxKernel_b2i_sie_1_0";
-  static constexpr const char* kLogName = "b2i_sie_1_0";
   static constexpr rux::b2i_sie_version kVersion{10, false, true};
   static const std::vector<callPair> mCallPairs;
 
@@ -27,7 +24,6 @@ class RUX_EXPORT RuxKernel_b2i_sie_1_0
   int32_t jeb_wug_compute_b2i_sie_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output) {
     return frame_stage(run_kernel, in, output);
   }
-  bool isChanged_b2i_sie_1_0(const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& /*in*/) { return true; }
 };
 
 // The kernel's default register set.

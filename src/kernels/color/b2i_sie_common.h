@@ -69,47 +69,39 @@ template <typename Record>
 void b2i_sie_compute_frame(const jeb_isp_vmo_run_kernels* run_kernel, const b2i_sie_inputs& in,
                            const b2i_sie_version& version, Record* record, bool* flag);
 
-// Kernel-class body of both generations. Derived gives kClassName, kLogName, kVersion and the
-// stage names of its generation, each a one-line call of the stages here.
+// Kernel-class body of both generations. Derived gives kVersion and the stage names of its
+// generation, each a one-line call of the stages here; its kernel name is its class name without
+// "RuxKernel_".
 template <typename Derived, typename Output, typename Signature>
 class B2iSieKernel : public RuxKernelClass<Derived, Output, Signature> {
   using Base = RuxKernelClass<Derived, Output, Signature>;
 
  public:
   using typename Base::Inputs;
+  using typename Base::Record;
   using OutputType = Output;
 
-  // -1 without an output object; the defaults and 1 when the b2i_sie, gamma_tone_map,
-  // color_correction_matrix, color_effect, wb_gains_accurate, linear_rgb2luma or sharpening
-  // record is missing; else 0.
-  int32_t validate_params(const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& in, OutputType* output) {
-    if (output == nullptr || output->record() == nullptr) {
-      jeb_log(0, "JEBRUX: ERROR: %s: no valid output pointer.", Derived::kLogName);
-      return -1;
-    }
+  // The defaults (and no computation) when the b2i_sie, gamma_tone_map, color_correction_matrix,
+  // color_effect, wb_gains_accurate, linear_rgb2luma or sharpening record is missing. A disabled
+  // or missing entry is the stages' own matter.
+  int32_t check(const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& in, Record* record) {
     const b2i_sie_inputs r = gather(in);
-    if (r.b2i_sie == nullptr || r.gamma_tone_map == nullptr || r.color_correction_matrix == nullptr ||
-        r.color_effect == nullptr || r.wb_gains_accurate == nullptr || r.linear_rgb2luma == nullptr ||
-        r.sharpening == nullptr) {
-      b2i_sie_write_defaults(output->record());
-      return 1;
-    }
-    return 0;
+    const bool present = r.b2i_sie != nullptr && r.gamma_tone_map != nullptr && r.color_correction_matrix != nullptr &&
+                         r.color_effect != nullptr && r.wb_gains_accurate != nullptr &&
+                         r.linear_rgb2luma != nullptr && r.sharpening != nullptr;
+    return contract::gate(
+        record, present, true, [](Record* out) { b2i_sie_write_defaults(out); }, contract::WriteNothing{});
   }
 
  protected:
   // The defaults for an enabled entry, and also without an entry (the compute-everything road),
   // where the per-frame stage writes nothing.
-  int32_t stream_constant_stage(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output) {
-    const int32_t result = validate_params(run_kernel, in, output);
-    if (result != 0) return result < 0 ? result : 0;
+  int32_t stream_constant_stage(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& /*in*/, OutputType* output) {
     if (run_kernel == nullptr || run_kernel->enable != 0) b2i_sie_write_defaults(output->record());
     return 0;
   }
 
   int32_t frame_stage(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output) {
-    const int32_t result = validate_params(run_kernel, in, output);
-    if (result != 0) return result < 0 ? result : 0;
     if (run_kernel == nullptr) return 0;
     b2i_sie_compute_frame(run_kernel, gather(in), Derived::kVersion, output->record(), &output->mOutputFlag);
     return 0;

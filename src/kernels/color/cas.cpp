@@ -1,10 +1,11 @@
 #include "kernels/color/cas.h"
 
+#include "kernel_class/kernel_class_compute.h"
+
 #include <algorithm>
 #include <cmath>
 #include <iterator>
 
-#include "platform/jeb_log.h"
 #include "utils/round_and_wrap.h"
 #include "rux/records/algo/frame_control.h"
 #include "rux/records/algo/sharpening.h"
@@ -50,12 +51,12 @@ constexpr int32_t kLiteNoiseModel[16] = {2, 32, 105, 129, 135, 116, 106, 105, 10
 // A preset row for the tuning's radius; a radius outside the table takes the nearest row.
 int preset_row(int32_t radius) { return std::clamp(radius, 0, 21); }
 
-// The output size of the history, when it has a usable area and radius: both sides at least 1
+// Whether the history's output size has a usable area and radius: both sides at least 1
 // and not 1 x 1 (whose centre is at 0, 0 and whose radius is 0).
-bool usable_size(const jeb_isp_vmo_run_kernels* run_kernel, int32_t& w, int32_t& h) {
+bool usable_size(const jeb_isp_vmo_run_kernels* run_kernel) {
   if (run_kernel == nullptr || run_kernel->resolution_history == nullptr) return false;
-  w = run_kernel->resolution_history->output_width;
-  h = run_kernel->resolution_history->output_height;
+  const int32_t w = run_kernel->resolution_history->output_width;
+  const int32_t h = run_kernel->resolution_history->output_height;
   return w >= 1 && h >= 1 && (w > 1 || h > 1);
 }
 
@@ -65,40 +66,21 @@ int32_t apu_alpha_power(int32_t self_calibration, float area) {
   return std::clamp(trunc_to_int(static_cast<float>(self_calibration) * scaled), 0, 32767);
 }
 
-bool no_record(const char* name, const void* output_record) {
-  if (output_record != nullptr) return false;
-  jeb_log(0, "JEBRUX: ERROR: %s: no valid output pointer.", name);
-  return true;
-}
-
 }  // namespace
 
 const quz::vector<RuxKernel_cas_1_0::callPair, 2> RuxKernel_cas_1_0::mCallPairs = {
     {&RuxKernel_cas_1_0::jeb_wug_compute_cas_1_0_stream_constant, nullptr},
-    {&RuxKernel_cas_1_0::jeb_wug_compute_cas_1_0, &RuxKernel_cas_1_0::isChanged_cas_1_0},
+    {&RuxKernel_cas_1_0::jeb_wug_compute_cas_1_0, always_changed()},
 };
 
-int32_t RuxKernel_cas_1_0::validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                           OutputType* output) const {
-  if (no_record("cas_1_0", output != nullptr ? output->record() : nullptr)) return -1;
-  jeb_rux_isp_cas_1_0_t* record = output->record();
-  int32_t w = 0;
-  int32_t h = 0;
-  if (input<rux::jeb_rux_algo_cas_1_0_t>(in) == nullptr || !usable_size(run_kernel, w, h)) {
-    record->enable = 0;
-    return 1;
-  }
-  if (run_kernel->enable == 0) {
-    record->enable = 0;
-    return 2;
-  }
-  return 0;
+int32_t RuxKernel_cas_1_0::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) const {
+  const auto off = [](Record* r) { r->enable = 0; };
+  return contract::gate(record, input<rux::jeb_rux_algo_cas_1_0_t>(in) != nullptr && usable_size(run_kernel),
+                        contract::enabled(run_kernel), off, off);
 }
 
 int32_t RuxKernel_cas_1_0::jeb_wug_compute_cas_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
                                                                    const Inputs& in, OutputType* output) {
-  const int32_t result = validate_params(run_kernel, in, output);
-  if (result != 0) return result < 0 ? result : 0;
   const auto& tuning = *input<rux::jeb_rux_algo_cas_1_0_t>(in);
   jeb_rux_isp_cas_1_0_t& out = *output->record();
   out.enable = tuning.enable;
@@ -161,10 +143,8 @@ int32_t RuxKernel_cas_1_0::jeb_wug_compute_cas_1_0_stream_constant(const jeb_isp
   return 0;
 }
 
-int32_t RuxKernel_cas_1_0::jeb_wug_compute_cas_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
+int32_t RuxKernel_cas_1_0::jeb_wug_compute_cas_1_0(const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& in,
                                                    OutputType* output) {
-  const int32_t result = validate_params(run_kernel, in, output);
-  if (result != 0) return result < 0 ? result : 0;
   const auto& tuning = *input<rux::jeb_rux_algo_cas_1_0_t>(in);
   jeb_rux_isp_cas_1_0_t& out = *output->record();
   const int32_t* kernel = tuning.unsharpm_manual_kernel_enable == 1 ? tuning.unsharpm_manual_kernel_coeffs
@@ -189,10 +169,6 @@ int32_t RuxKernel_cas_1_0::jeb_wug_compute_cas_1_0(const jeb_isp_vmo_run_kernels
                              0, 255)
                 : 255;
   return 0;
-}
-
-bool RuxKernel_cas_1_0::isChanged_cas_1_0(const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& /*in*/) const {
-  return true;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -231,39 +207,28 @@ void switch_lite_off(jeb_rux_isp_cas_lite_1_0_t& out) {
 
 const quz::vector<RuxKernel_cas_lite_1_0::callPair, 2> RuxKernel_cas_lite_1_0::mCallPairs = {
     {&RuxKernel_cas_lite_1_0::jeb_wug_compute_cas_lite_1_0_stream_constant, nullptr},
-    {&RuxKernel_cas_lite_1_0::jeb_wug_compute_cas_lite_1_0, &RuxKernel_cas_lite_1_0::isChanged_cas_lite_1_0},
+    {&RuxKernel_cas_lite_1_0::jeb_wug_compute_cas_lite_1_0, always_changed()},
 };
 
-int32_t RuxKernel_cas_lite_1_0::validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                                OutputType* output) const {
-  if (no_record("cas_lite_1_0", output != nullptr ? output->record() : nullptr)) return -1;
-  jeb_rux_isp_cas_lite_1_0_t& record = *output->record();
-  int32_t w = 0;
-  int32_t h = 0;
-  if (input<rux::jeb_rux_algo_cas_lite_1_0_t>(in) == nullptr || !usable_size(run_kernel, w, h)) {
-    write_lite_fixed(record);
-    switch_lite_off(record);
-    return 1;
-  }
-  if (run_kernel->enable == 0) {
-    switch_lite_off(record);
-    return 2;
-  }
-  return 0;
+int32_t RuxKernel_cas_lite_1_0::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
+                                      Record* record) const {
+  const auto missing = [](Record* r) {
+    write_lite_fixed(*r);
+    switch_lite_off(*r);
+  };
+  const auto disabled = [](Record* r) { switch_lite_off(*r); };
+  return contract::gate(record, input<rux::jeb_rux_algo_cas_lite_1_0_t>(in) != nullptr && usable_size(run_kernel),
+                        contract::enabled(run_kernel), missing, disabled);
 }
 
-int32_t RuxKernel_cas_lite_1_0::jeb_wug_compute_cas_lite_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
-                                                                             const Inputs& in, OutputType* output) {
-  const int32_t result = validate_params(run_kernel, in, output);
-  if (result != 0) return result < 0 ? result : 0;
+int32_t RuxKernel_cas_lite_1_0::jeb_wug_compute_cas_lite_1_0_stream_constant(const jeb_isp_vmo_run_kernels* /*run_kernel*/,
+                                                                             const Inputs& /*in*/, OutputType* output) {
   write_lite_fixed(*output->record());
   return 0;
 }
 
 int32_t RuxKernel_cas_lite_1_0::jeb_wug_compute_cas_lite_1_0(const jeb_isp_vmo_run_kernels* run_kernel,
                                                              const Inputs& in, OutputType* output) {
-  const int32_t result = validate_params(run_kernel, in, output);
-  if (result != 0) return result < 0 ? result : 0;
   const auto& tuning = *input<rux::jeb_rux_algo_cas_lite_1_0_t>(in);
   jeb_rux_isp_cas_lite_1_0_t& out = *output->record();
   mWidth = run_kernel->resolution_history->output_width;
@@ -296,22 +261,8 @@ int32_t RuxKernel_cas_lite_1_0::jeb_wug_compute_cas_lite_1_0(const jeb_isp_vmo_r
   return 0;
 }
 
-bool RuxKernel_cas_lite_1_0::isChanged_cas_lite_1_0(const jeb_isp_vmo_run_kernels* /*run_kernel*/,
-                                                    const Inputs& /*in*/) const {
-  return true;
-}
-
 }  // namespace rux
 
-int32_t jeb_rux_compute_cas_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_algo_cas_1_0_t* tuning,
-                                const rux::jeb_rux_algo_manual_sharpness_control_t* manual,
-                                jeb_rux_isp_cas_1_0_t* record) {
-  return rux::RuxKernel_cas_1_0::run_stages("cas_1_0", run_kernel, {tuning, manual}, record);
-}
+RUX_KERNEL_CLASS_COMPUTE(cas_1_0, rux::RuxKernel_cas_1_0, 2)
 
-int32_t jeb_rux_compute_cas_lite_1_0(const jeb_isp_vmo_run_kernels* run_kernel,
-                                     const rux::jeb_rux_algo_cas_lite_1_0_t* tuning,
-                                     const rux::jeb_rux_algo_manual_sharpness_control_t* manual,
-                                     jeb_rux_isp_cas_lite_1_0_t* record) {
-  return rux::RuxKernel_cas_lite_1_0::run_stages("cas_lite_1_0", run_kernel, {tuning, manual}, record);
-}
+RUX_KERNEL_CLASS_COMPUTE(cas_lite_1_0, rux::RuxKernel_cas_lite_1_0, 2)

@@ -22,16 +22,14 @@ class RUX_EXPORT jeb_rux_cas_lite_1_0_output : public RuxTypedOutput<jeb_rux_isp
 class RUX_EXPORT RuxKernel_cas_1_0
     : public RuxKernelClass<RuxKernel_cas_1_0, jeb_rux_cas_1_0_output, decltype(jeb_rux_compute_cas_1_0), false, true> {
  public:
-  static constexpr const char* kClassName = "RuxKernel_cas_1_0";
   static const quz::vector<callPair, 2> mCallPairs;
 
-  // -1 without a record; 1 (enable 0) without the entry, the tuning or a usable resolution history
-  // (an output with a side below 1, or of 1 x 1, has no radius); 2 (enable 0) when disabled; else 0.
-  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output) const;
+  // Enable 0 without the entry, the tuning or a usable resolution history (an output with a side
+  // below 1, or of 1 x 1, has no radius), and when disabled.
+  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) const;
   int32_t jeb_wug_compute_cas_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                   OutputType* output);
   int32_t jeb_wug_compute_cas_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
-  bool isChanged_cas_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in) const;
 
  private:
   int32_t mWidth = 0;
@@ -44,16 +42,14 @@ class RUX_EXPORT RuxKernel_cas_1_0
 class RUX_EXPORT RuxKernel_cas_lite_1_0 : public RuxKernelClass<RuxKernel_cas_lite_1_0, jeb_rux_cas_lite_1_0_output,
                                                                 decltype(jeb_rux_compute_cas_lite_1_0), false, true> {
  public:
-  static constexpr const char* kClassName = "RuxKernel_cas_lite_1_0";
   static const quz::vector<callPair, 2> mCallPairs;
 
-  // -1 without a record; 1 (the fixed set with the three enable words 0) without the entry, the
-  // tuning or a usable resolution history; 2 (the three enable words 0) when disabled; else 0.
-  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output) const;
+  // The fixed set with the three enable words 0 without the entry, the tuning or a usable
+  // resolution history; the three enable words 0 when disabled.
+  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) const;
   int32_t jeb_wug_compute_cas_lite_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                        OutputType* output);
   int32_t jeb_wug_compute_cas_lite_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
-  bool isChanged_cas_lite_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in) const;
 
  private:
   int32_t mWidth = 0;

@@ -1,5 +1,7 @@
 #include "kernels/color/ccm.h"
 
+#include "kernel_class/kernel_class_compute.h"
+
 #include <algorithm>
 #include <cstring>
 #include <iterator>
@@ -136,31 +138,19 @@ namespace rux {
 
 const quz::vector<RuxKernel_ccm_3a_2_0::callPair, 2> RuxKernel_ccm_3a_2_0::mCallPairs = {
     {&RuxKernel_ccm_3a_2_0::jeb_wug_compute_ccm_3a_2_0_stream_constant, nullptr},
-    {&RuxKernel_ccm_3a_2_0::jeb_wug_compute_ccm_3a_2_0, &RuxKernel_ccm_3a_2_0::isChanged_ccm_3a_2_0},
+    {&RuxKernel_ccm_3a_2_0::jeb_wug_compute_ccm_3a_2_0, always_changed()},
 };
 
-int32_t RuxKernel_ccm_3a_2_0::validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                              OutputType* output) const {
-  if (output == nullptr || output->record() == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: ccm_3a_2_0: no valid output pointer.");
-    return -1;
-  }
+int32_t RuxKernel_ccm_3a_2_0::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
+                                    Record* record) const {
   const auto [gains, ccm, sensor] = in;
-  if (run_kernel == nullptr || gains == nullptr || ccm == nullptr || sensor == nullptr) {
-    write_3a_default(*output->record());
-    return 1;
-  }
-  if (run_kernel->enable == 0) {
-    write_3a_default(*output->record());
-    return 2;
-  }
-  return 0;
+  const auto defaults = [](Record* r) { write_3a_default(*r); };
+  return contract::gate(record, run_kernel != nullptr && gains != nullptr && ccm != nullptr && sensor != nullptr,
+                        contract::enabled(run_kernel), defaults, defaults);
 }
 
 int32_t RuxKernel_ccm_3a_2_0::jeb_wug_compute_ccm_3a_2_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
                                                                          const Inputs& in, OutputType* output) {
-  const int32_t result = validate_params(run_kernel, in, output);
-  if (result != 0) return result < 0 ? result : 0;
   std::memcpy(&mSensor, input<vuq_general_data_t>(in), sizeof mSensor);
   // The crop re-phases the colour cell; without a history there is no crop.
   jeb_rectangle crop{};
@@ -192,10 +182,8 @@ int32_t RuxKernel_ccm_3a_2_0::jeb_wug_compute_ccm_3a_2_0_stream_constant(const j
   return 0;
 }
 
-int32_t RuxKernel_ccm_3a_2_0::jeb_wug_compute_ccm_3a_2_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
+int32_t RuxKernel_ccm_3a_2_0::jeb_wug_compute_ccm_3a_2_0(const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& in,
                                                          OutputType* output) {
-  const int32_t result = validate_params(run_kernel, in, output);
-  if (result != 0) return result < 0 ? result : 0;
   const auto [gains, ccm_record, sensor] = in;
   (void)sensor;
   jeb_rux_isp_ccm_3a_2_0_t& out = *output->record();
@@ -238,15 +226,6 @@ int32_t RuxKernel_ccm_3a_2_0::jeb_wug_compute_ccm_3a_2_0(const jeb_isp_vmo_run_k
   return 0;
 }
 
-bool RuxKernel_ccm_3a_2_0::isChanged_ccm_3a_2_0(const jeb_isp_vmo_run_kernels* /*run_kernel*/,
-                                                const Inputs& /*in*/) const {
-  return true;
-}
-
 }  // namespace rux
 
-int32_t jeb_rux_compute_ccm_3a_2_0(const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_algo_wb_gains_t* gains,
-                                   const rux::jeb_rux_algo_color_correction_matrix_t* ccm,
-                                   const vuq_general_data_t* sensor, jeb_rux_isp_ccm_3a_2_0_t* record) {
-  return rux::RuxKernel_ccm_3a_2_0::run_stages("ccm_3a_2_0", run_kernel, {gains, ccm, sensor}, record);
-}
+RUX_KERNEL_CLASS_COMPUTE(ccm_3a_2_0, rux::RuxKernel_ccm_3a_2_0, 3)

@@ -19,18 +19,16 @@ class RUX_EXPORT jeb_rux_ccm_3a_2_0_output : public RuxTypedOutput<jeb_rux_isp_c
 class RUX_EXPORT RuxKernel_ccm_3a_2_0 : public RuxKernelClass<RuxKernel_ccm_3a_2_0, jeb_rux_ccm_3a_2_0_output,
                                                               decltype(jeb_rux_compute_ccm_3a_2_0), false, true> {
  public:
-  static constexpr const char* kClassName = "RuxKernel_ccm_3a_2_0";
   static const quz::vector<callPair, 2> mCallPairs;
 
-  // -1 without a record; the default configuration and 1 without the entry, the gains, the matrix
-  // or the sensor data, 2 when disabled; else 0.
-  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output) const;
+  // The default configuration without the entry, the gains, the matrix or the sensor data, and
+  // when disabled.
+  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) const;
   // Sensor copy in GRBG order, sensor mode and the colour pattern re-phased to the crop.
   int32_t jeb_wug_compute_ccm_3a_2_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                      OutputType* output);
   // Gains, matrix rows and luma coefficients.
   int32_t jeb_wug_compute_ccm_3a_2_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
-  bool isChanged_ccm_3a_2_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in) const;
 
  private:
   vuq_general_data_t mSensor{};

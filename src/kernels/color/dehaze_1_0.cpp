@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "kernel_class/kernel_class_compute.h"
 #include "kernel_class/quz_vector.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "records/tables/tone_tables.h"
@@ -29,45 +30,35 @@ class RUX_EXPORT jeb_rux_dehaze_1_0_output : public RuxTypedOutput<jeb_rux_isp_d
 class RUX_EXPORT RuxKernel_dehaze_1_0
     : public RuxKernelClass<RuxKernel_dehaze_1_0, jeb_rux_dehaze_1_0_output, decltype(jeb_rux_compute_dehaze_1_0)> {
  public:
-  static constexpr const char* kClassName = "RuxKernel_dehaze_1_0";
   static const quz::vector<callPair, 2> mCallPairs;
 
-  // -1 without an output object; 1 (with a message) without an entry or tuning record and 2 for a
-  // disabled kernel, both writing enable 0, the matrix and the fragment size; else 0.
-  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output) {
-    if (output == nullptr || output->record() == nullptr) {
-      jeb_log(0, "JEBRUX: ERROR: dehaze_1_0: no valid output pointer.");
-      return -1;
-    }
+  // Without an entry or tuning record (logged), and for a disabled kernel: enable 0, the matrix
+  // and the fragment size.
+  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) {
     const auto* tuning = std::get<0>(in);
-    int32_t result = 0;
-    if (run_kernel == nullptr || tuning == nullptr) {
+    const auto fallback = [run_kernel](Record* r) {
+      r->enable = 0;
+      std::copy(tone_tables::kCCMYuv2rgbMatrix, tone_tables::kCCMYuv2rgbMatrix + 9, r->CCM_yuv2rgb_matrix);
+      set_resolution(run_kernel, r);
+    };
+    const auto missing = [run_kernel, tuning, fallback](Record* r) {
       jeb_log(0,
               "JEBRUX: ERROR: Mandatory parameters missing. dehaze_1_0 uses defaults. Rux inputs: run_kernels: %p, "
               "dehaze_1_0: %p",
               static_cast<const void*>(run_kernel), static_cast<const void*>(tuning));
-      result = 1;
-    } else if (run_kernel->enable == 0) {
-      result = 2;
-    }
-    if (result != 0) {
-      jeb_rux_isp_dehaze_1_0_t* record = output->record();
-      record->enable = 0;
-      std::copy(tone_tables::kCCMYuv2rgbMatrix, tone_tables::kCCMYuv2rgbMatrix + 9, record->CCM_yuv2rgb_matrix);
-      set_resolution(run_kernel, output);
-    }
-    return result;
+      fallback(r);
+    };
+    return contract::gate(record, run_kernel != nullptr && tuning != nullptr, contract::enabled(run_kernel), missing,
+                          fallback);
   }
 
-  int32_t jeb_wug_compute_dehaze_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                                     OutputType* output) {
-    const int32_t result = validate_params(run_kernel, in, output);
-    return result < 0 ? result : 0;
+  // Everything is written per frame, or by the contract's fallback.
+  int32_t jeb_wug_compute_dehaze_1_0_stream_constant(const jeb_isp_vmo_run_kernels* /*run_kernel*/,
+                                                     const Inputs& /*in*/, OutputType* /*output*/) {
+    return 0;
   }
 
   int32_t jeb_wug_compute_dehaze_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output) {
-    const int32_t result = validate_params(run_kernel, in, output);
-    if (result != 0) return result < 0 ? result : 0;
     jeb_rux_isp_dehaze_1_0_t* record = output->record();
     std::memcpy(record, std::get<0>(in), kTunedBytes);
     record->max_h_for_update = 10922;
@@ -81,31 +72,23 @@ class RUX_EXPORT RuxKernel_dehaze_1_0
     record->fragments_in_total = 1;
     record->fragments_overlap = 100;
     record->pixels_in_total = 0;
-    set_resolution(run_kernel, output);
+    set_resolution(run_kernel, record);
     return 0;
   }
 
-  bool isChanged_dehaze_1_0(const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& /*in*/) { return true; }
-
   // The fragment is the whole output of the entry's resolution history, when there is one.
-  static void set_resolution(const jeb_isp_vmo_run_kernels* run_kernel, OutputType* output) {
-    if (run_kernel == nullptr || output == nullptr || output->record() == nullptr ||
-        run_kernel->resolution_history == nullptr) {
-      return;
-    }
-    output->record()->fragment_height = run_kernel->resolution_history->output_height;
-    output->record()->fragment_width = run_kernel->resolution_history->output_width;
+  static void set_resolution(const jeb_isp_vmo_run_kernels* run_kernel, Record* record) {
+    if (run_kernel == nullptr || run_kernel->resolution_history == nullptr) return;
+    record->fragment_height = run_kernel->resolution_history->output_height;
+    record->fragment_width = run_kernel->resolution_history->output_width;
   }
 };
 
 const quz::vector<RuxKernel_dehaze_1_0::callPair, 2> RuxKernel_dehaze_1_0::mCallPairs = {
     {&RuxKernel_dehaze_1_0::jeb_wug_compute_dehaze_1_0_stream_constant, nullptr},
-    {&RuxKernel_dehaze_1_0::jeb_wug_compute_dehaze_1_0, &RuxKernel_dehaze_1_0::isChanged_dehaze_1_0},
+    {&RuxKernel_dehaze_1_0::jeb_wug_compute_dehaze_1_0, always_changed()},
 };
 
 }  // namespace rux
 
-int32_t jeb_rux_compute_dehaze_1_0(const jeb_isp_vmo_run_kernels* run_kernel,
-                                   const rux::jeb_rux_algo_dehaze_1_0_t* dehaze_1_0, jeb_rux_isp_dehaze_1_0_t* record) {
-  return rux::RuxKernel_dehaze_1_0::run_stages("dehaze_1_0", run_kernel, {dehaze_1_0}, record);
-}
+RUX_KERNEL_CLASS_COMPUTE(dehaze_1_0, rux::RuxKernel_dehaze_1_0, 1)

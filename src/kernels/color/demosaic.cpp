@@ -1,5 +1,7 @@
 #include "kernels/color/demosaic.h"
 
+#include "kernel_class/kernel_class_compute.h"
+
 #include <algorithm>
 
 #include "platform/jeb_log.h"
@@ -47,38 +49,24 @@ void write_b2i_dm_fixed(jeb_rux_isp_b2i_dm_1_0_t& out) {
 
 const std::vector<RuxKernel_b2i_dm_1_0::callPair> RuxKernel_b2i_dm_1_0::mCallPairs = {
     {&RuxKernel_b2i_dm_1_0::jeb_wug_compute_b2i_dm_1_0_stream_constant, nullptr},
-    {&RuxKernel_b2i_dm_1_0::jeb_wug_compute_b2i_dm_1_0, &RuxKernel_b2i_dm_1_0::isChanged_b2i_dm_1_0},
+    {&RuxKernel_b2i_dm_1_0::jeb_wug_compute_b2i_dm_1_0, always_changed()},
 };
 
-int32_t RuxKernel_b2i_dm_1_0::validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                              OutputType* output) const {
-  if (output == nullptr || output->record() == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: b2i_dm_1_0: no valid output pointer.");
-    return -1;
-  }
-  if (run_kernel == nullptr || input<rux::jeb_rux_algo_b2i_dm_t>(in) == nullptr) {
-    write_b2i_dm_fixed(*output->record());
-    return 1;
-  }
-  if (run_kernel->enable == 0) {
-    write_b2i_dm_fixed(*output->record());
-    return 2;
-  }
-  return 0;
+int32_t RuxKernel_b2i_dm_1_0::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
+                                    Record* record) const {
+  const auto fixed = [](Record* r) { write_b2i_dm_fixed(*r); };
+  return contract::gate(record, run_kernel != nullptr && input<rux::jeb_rux_algo_b2i_dm_t>(in) != nullptr,
+                        contract::enabled(run_kernel), fixed, fixed);
 }
 
-int32_t RuxKernel_b2i_dm_1_0::jeb_wug_compute_b2i_dm_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
-                                                                         const Inputs& in, OutputType* output) const {
-  const int32_t result = validate_params(run_kernel, in, output);
-  if (result != 0) return result < 0 ? result : 0;
+int32_t RuxKernel_b2i_dm_1_0::jeb_wug_compute_b2i_dm_1_0_stream_constant(const jeb_isp_vmo_run_kernels* /*run_kernel*/,
+                                                                         const Inputs& /*in*/, OutputType* output) const {
   write_b2i_dm_fixed(*output->record());
   return 0;
 }
 
-int32_t RuxKernel_b2i_dm_1_0::jeb_wug_compute_b2i_dm_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
+int32_t RuxKernel_b2i_dm_1_0::jeb_wug_compute_b2i_dm_1_0(const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& in,
                                                          OutputType* output) const {
-  const int32_t result = validate_params(run_kernel, in, output);
-  if (result != 0) return result < 0 ? result : 0;
   const auto& t = *input<rux::jeb_rux_algo_b2i_dm_t>(in);
   jeb_rux_isp_b2i_dm_1_0_t& out = *output->record();
   out.enable = t.enable;
@@ -105,50 +93,33 @@ int32_t RuxKernel_b2i_dm_1_0::jeb_wug_compute_b2i_dm_1_0(const jeb_isp_vmo_run_k
   return 0;
 }
 
-bool RuxKernel_b2i_dm_1_0::isChanged_b2i_dm_1_0(const jeb_isp_vmo_run_kernels* /*run_kernel*/,
-                                                const Inputs& /*in*/) const {
-  return true;
-}
-
 // ---------------------------------------------------------------------------------------------
 
 const quz::vector<RuxKernel_vmo_demosaic::callPair, 1> RuxKernel_vmo_demosaic::mCallPairs = {
     {&RuxKernel_vmo_demosaic::jeb_wug_compute_vmo_demosaic_stream_constant, nullptr},
 };
 
-int32_t RuxKernel_vmo_demosaic::validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& /*in*/,
-                                                OutputType* output) const {
-  if (output == nullptr || output->record() == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: vmo_demosaic: no valid output pointer.");
-    return -1;
-  }
-  jeb_rux_isp_vmo_demosaic_t& record = *output->record();
-  if (run_kernel == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: Mandatory parameters missing. vmo_demosaic set to bypass. Rux inputs: run_kernels: %p",
-            static_cast<const void*>(run_kernel));
-    record.bypass = 1;
-    return 1;
-  }
-  if (run_kernel->resolution_history == nullptr) {
-    jeb_log(0,
-            "JEBRUX: ERROR: Mandatory parameters missing. vmo_demosaic set to bypass. Rux inputs: "
-            "resolution_history: %p",
-            static_cast<const void*>(run_kernel->resolution_history));
-    record.bypass = 1;
-    return 1;
-  }
-  if (run_kernel->enable == 0) {
-    record.bypass = 1;
-    return 2;
-  }
-  return 0;
+int32_t RuxKernel_vmo_demosaic::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& /*in*/,
+                                      Record* record) const {
+  const auto missing = [run_kernel](Record* r) {
+    if (run_kernel == nullptr) {
+      jeb_log(0, "JEBRUX: ERROR: Mandatory parameters missing. vmo_demosaic set to bypass. Rux inputs: run_kernels: %p",
+              static_cast<const void*>(run_kernel));
+    } else {
+      jeb_log(0,
+              "JEBRUX: ERROR: Mandatory parameters missing. vmo_demosaic set to bypass. Rux inputs: "
+              "resolution_history: %p",
+              static_cast<const void*>(run_kernel->resolution_history));
+    }
+    r->bypass = 1;
+  };
+  return contract::gate(record, run_kernel != nullptr && run_kernel->resolution_history != nullptr,
+                        contract::enabled(run_kernel), missing, contract::WriteBypass{});
 }
 
 int32_t RuxKernel_vmo_demosaic::jeb_wug_compute_vmo_demosaic_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
                                                                              const Inputs& in,
                                                                              OutputType* output) const {
-  const int32_t result = validate_params(run_kernel, in, output);
-  if (result != 0) return result < 0 ? result : 0;
   jeb_rux_isp_vmo_demosaic_t& out = *output->record();
   out.crparam1 = 64;
   out.diag_car_trade_off_th = 250;
@@ -206,13 +177,6 @@ int32_t RuxKernel_vmo_demosaic::jeb_wug_compute_vmo_demosaic_stream_constant(con
 
 }  // namespace rux
 
-int32_t jeb_rux_compute_b2i_dm_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_algo_b2i_dm_t* tuning,
-                                   jeb_rux_isp_b2i_dm_1_0_t* record) {
-  return rux::RuxKernel_b2i_dm_1_0::run_stages("b2i_dm_1_0", run_kernel, {tuning}, record);
-}
+RUX_KERNEL_CLASS_COMPUTE(b2i_dm_1_0, rux::RuxKernel_b2i_dm_1_0, 1)
 
-int32_t jeb_rux_compute_vmo_demosaic(const jeb_isp_vmo_run_kernels* run_kernel,
-                                     const rux::jeb_rux_algo_vmo_demosaic_t* tuning,
-                                     jeb_rux_isp_vmo_demosaic_t* record) {
-  return rux::RuxKernel_vmo_demosaic::run_stages("vmo_demosaic", run_kernel, {tuning}, record);
-}
+RUX_KERNEL_CLASS_COMPUTE(vmo_demosaic, rux::RuxKernel_vmo_demosaic, 1)

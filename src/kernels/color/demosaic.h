@@ -19,28 +19,23 @@ class RUX_EXPORT jeb_rux_vmo_demosaic_output : public RuxTypedOutput<jeb_rux_isp
 class RUX_EXPORT RuxKernel_b2i_dm_1_0 : public RuxKernelClass<RuxKernel_b2i_dm_1_0, jeb_rux_b2i_dm_1_0_output,
                                                               decltype(jeb_rux_compute_b2i_dm_1_0), true> {
  public:
-  static constexpr const char* kClassName = "RuxKernel_b2i_dm_1_0";
   static const std::vector<callPair> mCallPairs;
 
-  // -1 without a record; 0 with the entry and tuning present and enabled; otherwise the fixed set
-  // and 2 (disabled) or 1 (entry or tuning missing).
-  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output) const;
+  // Computes with the entry and tuning present and enabled; otherwise the fixed set.
+  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) const;
   int32_t jeb_wug_compute_b2i_dm_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                      OutputType* output) const;
   int32_t jeb_wug_compute_b2i_dm_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                      OutputType* output) const;
-  bool isChanged_b2i_dm_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in) const;
 };
 
 class RUX_EXPORT RuxKernel_vmo_demosaic : public RuxKernelClass<RuxKernel_vmo_demosaic, jeb_rux_vmo_demosaic_output,
                                                                 decltype(jeb_rux_compute_vmo_demosaic), true> {
  public:
-  static constexpr const char* kClassName = "RuxKernel_vmo_demosaic";
   static const quz::vector<callPair, 1> mCallPairs;
 
-  // -1 without a record; bypass 1 and 1 without the entry or its resolution history (logged), 2
-  // when disabled; else 0.
-  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output) const;
+  // Bypass 1 without the entry or its resolution history (logged), and when disabled.
+  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) const;
   int32_t jeb_wug_compute_vmo_demosaic_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                        OutputType* output) const;
 };

@@ -11,8 +11,7 @@
 #include "utils/content_memo.h"
 #include "utils/round_and_wrap.h"
 
-namespace rux {
-namespace gamma_oetf {
+namespace rux::gamma_oetf {
 
 namespace {
 
@@ -107,7 +106,9 @@ const float* vmo_curve(curve_kind kind) {
   return built_curve<curve_kind::identity>();
 }
 
-}  // namespace gamma_oetf
+}  // namespace rux::gamma_oetf
+
+namespace rux {
 
 namespace {
 

@@ -9,8 +9,7 @@
 
 #include "rux/records/isp_records.h"
 
-namespace rux {
-namespace gamma_oetf {
+namespace rux::gamma_oetf {
 
 constexpr int kGammaEntries = 1537;
 constexpr int kGammaSegments = 8;
@@ -55,7 +54,9 @@ double transfer(curve_kind kind, double t);
 // five decimals), built once.
 const float* vmo_curve(curve_kind kind);
 
-}  // namespace gamma_oetf
+}  // namespace rux::gamma_oetf
+
+namespace rux {
 
 // One gamma configuration: size, entries, then the eight segments.
 struct gammatm_v3_oetf_cfg {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "kernel_class/kernel_contract.h"
 #include "kernels/color/gamma_oetf.h"
 #include "platform/jeb_log.h"
 #include "platform/qov.h"
@@ -81,19 +82,12 @@ int32_t jeb_rux_compute_gammatm_v3(const jeb_isp_vmo_run_kernels* run_kernel,
                                    const rux::jeb_rux_algo_color_effect_t* color_effect, const jeb_qov_rgbir_t* rgbir,
                                    const rux::jeb_rux_algo_exposure_parameters_t* exposure,
                                    jeb_rux_isp_gammatm_v3_t* record) {
-  if (record == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: gammatm_v3: no valid output pointer.");
-    return -1;
-  }
-  if (run_kernel == nullptr || control == nullptr || gamma_tone_map == nullptr || media_format == nullptr ||
-      color_effect == nullptr) {
-    set_default_values(record);
-    return 0;
-  }
-  if (run_kernel->enable == 0) {
-    set_ineffective_values(record);
-    return 0;
-  }
+  namespace contract = rux::contract;
+  const int32_t status = contract::check(record, "gammatm_v3",
+                                         run_kernel != nullptr && control != nullptr && gamma_tone_map != nullptr &&
+                                             media_format != nullptr && color_effect != nullptr,
+                                         contract::enabled(run_kernel), contract::WriteDefaults{}, contract::WriteNoop{});
+  if (status != 0) return contract::stage_result(status);
   // Every other field is written below; these keep their default values.
   record->enable = 1;
   record->a1 = 0;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "kernel_class/kernel_class_compute.h"
 #include "kernel_class/quz_vector.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "platform/jeb_log.h"
@@ -23,8 +24,7 @@
 #include "rux/records/algo/tone.h"
 #include "rux/records/isp/sharpening_tone.h"
 
-namespace rux {
-namespace glim_gltm {
+namespace rux::glim_gltm {
 namespace {
 
 constexpr int kSegments = 8;
@@ -450,11 +450,16 @@ void write_fc_m(const jeb_rux_algo_linear_rgb2luma_t& rgb2luma, const jeb_rux_al
   for (int k = 0; k < 9; ++k) fc_m[k] = std::clamp(rux_numeric::round_half_away_f(inverse[k] * 8192.0f), -32767, 32767);
 }
 
+// The no-output message of the 1_0 kernels; `%s` is the kernel's name in capitals.
+constexpr const char* kNotProvided = "JEBRUX: ERROR: %s ERROR: output not provided!";
+
 // The fixed matrix of multi-exposure frames, which arrive as YUV of a fixed conversion.
 constexpr int32_t kDolFcM[9] = {8192, 3, 12306, 8192, -2794, -6267, 8192, 14345, 8};
 
 }  // namespace
-}  // namespace glim_gltm
+}  // namespace rux::glim_gltm
+
+namespace rux {
 
 // ---- glim_2_0 and gltm_2_0: the tuning's table ----
 
@@ -463,27 +468,17 @@ class RUX_EXPORT jeb_rux_glim_2_0_output : public RuxTypedOutput<jeb_rux_isp_gli
 class RUX_EXPORT RuxKernel_glim_2_0
     : public RuxKernelClass<RuxKernel_glim_2_0, jeb_rux_glim_2_0_output, decltype(jeb_rux_compute_glim_2_0)> {
  public:
-  static constexpr const char* kClassName = "RuxKernel_glim_2_0";
   static const quz::vector<callPair, 1> mCallPairs;
 
-  // -1 without an output object; glim_enable 0 and 1 without an entry or tuning record or for a
-  // disabled kernel; else 0.
-  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output) {
-    if (output == nullptr || output->record() == nullptr) {
-      jeb_log(0, "JEBRUX: ERROR: glim_2_0: no valid output pointer.");
-      return -1;
-    }
-    if (run_kernel == nullptr || std::get<0>(in) == nullptr || run_kernel->enable == 0) {
-      output->record()->glim_enable = 0;
-      return 1;
-    }
-    return 0;
+  // glim_enable 0 without an entry or tuning record, and for a disabled kernel.
+  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) {
+    const auto off = [](Record* r) { r->glim_enable = 0; };
+    return contract::gate(record, run_kernel != nullptr && std::get<0>(in) != nullptr, contract::enabled(run_kernel),
+                          off, off);
   }
 
-  int32_t jeb_wug_compute_glim_2_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
+  int32_t jeb_wug_compute_glim_2_0_stream_constant(const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& in,
                                                    OutputType* output) {
-    const int32_t result = validate_params(run_kernel, in, output);
-    if (result != 0) return result < 0 ? result : 0;
     static_assert(sizeof(jeb_rux_isp_glim_2_0_t) == sizeof(jeb_rux_algo_glim2_0_t), "the record is the tuning");
     std::memcpy(output->record(), std::get<0>(in), sizeof(jeb_rux_isp_glim_2_0_t));
     return 0;
@@ -499,64 +494,40 @@ class RUX_EXPORT jeb_rux_gltm_2_0_output : public RuxTypedOutput<jeb_rux_isp_glt
 class RUX_EXPORT RuxKernel_gltm_2_0
     : public RuxKernelClass<RuxKernel_gltm_2_0, jeb_rux_gltm_2_0_output, decltype(jeb_rux_compute_gltm_2_0)> {
  public:
-  static constexpr const char* kClassName = "RuxKernel_gltm_2_0";
   static const quz::vector<callPair, 2> mCallPairs;
 
-  // -1 without an output object; gltm_enable 0 and 1 without an entry, a tuning, luma-weight,
-  // colour-correction or white-balance record, or for a disabled kernel; else 0.
-  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output) {
-    if (output == nullptr || output->record() == nullptr) {
-      jeb_log(0, "JEBRUX: ERROR: gltm_2_0: no valid output pointer.");
-      return -1;
-    }
+  // gltm_enable 0 without an entry, a tuning, luma-weight, colour-correction or white-balance
+  // record, and for a disabled kernel.
+  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) {
     const auto [tuning, rgb2luma, ccm, gains] = in;
-    if (run_kernel == nullptr || tuning == nullptr || rgb2luma == nullptr || ccm == nullptr || gains == nullptr ||
-        run_kernel->enable == 0) {
-      output->record()->gltm_enable = 0;
-      return 1;
-    }
-    return 0;
+    const auto off = [](Record* r) { r->gltm_enable = 0; };
+    return contract::gate(
+        record, run_kernel != nullptr && tuning != nullptr && rgb2luma != nullptr && ccm != nullptr && gains != nullptr,
+        contract::enabled(run_kernel), off, off);
   }
 
-  int32_t jeb_wug_compute_gltm_2_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
+  int32_t jeb_wug_compute_gltm_2_0_stream_constant(const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& in,
                                                    OutputType* output) {
-    const int32_t result = validate_params(run_kernel, in, output);
-    if (result != 0) return result < 0 ? result : 0;
     const jeb_rux_algo_gltm2_0_t* tuning = std::get<0>(in);
     output->record()->gltm_enable = tuning->gltm_enable;
     glim_gltm::copy_table(tuning, output->record());
     return 0;
   }
 
-  int32_t jeb_wug_compute_gltm_2_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output) {
-    const int32_t result = validate_params(run_kernel, in, output);
-    if (result != 0) return result < 0 ? result : 0;
+  int32_t jeb_wug_compute_gltm_2_0(const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& in,
+                                   OutputType* output) {
     const auto [tuning, rgb2luma, ccm, gains] = in;
     glim_gltm::write_fc_m(*rgb2luma, *ccm, *gains, output->record()->fc_m);
     return 0;
   }
-
-  bool isChanged_gltm_2_0(const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& /*in*/) { return true; }
 };
 
 const quz::vector<RuxKernel_gltm_2_0::callPair, 2> RuxKernel_gltm_2_0::mCallPairs = {
     {&RuxKernel_gltm_2_0::jeb_wug_compute_gltm_2_0_stream_constant, nullptr},
-    {&RuxKernel_gltm_2_0::jeb_wug_compute_gltm_2_0, &RuxKernel_gltm_2_0::isChanged_gltm_2_0},
+    {&RuxKernel_gltm_2_0::jeb_wug_compute_gltm_2_0, always_changed()},
 };
 
 }  // namespace rux
-
-int32_t jeb_rux_compute_glim_2_0(const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_algo_glim2_0_t* glim,
-                                 jeb_rux_isp_glim_2_0_t* record) {
-  return rux::RuxKernel_glim_2_0::run_stages("glim_2_0", run_kernel, {glim}, record);
-}
-
-int32_t jeb_rux_compute_gltm_2_0(const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_algo_gltm2_0_t* gltm,
-                                 const rux::jeb_rux_algo_linear_rgb2luma_t* rgb2luma,
-                                 const rux::jeb_rux_algo_color_correction_matrix_t* ccm,
-                                 const rux::jeb_rux_algo_wb_gains_accurate_t* gains, jeb_rux_isp_gltm_2_0_t* record) {
-  return rux::RuxKernel_gltm_2_0::run_stages("gltm_2_0", run_kernel, {gltm, rgb2luma, ccm, gains}, record);
-}
 
 // ---- glim_1_0 and gltm_1_0: tables built for multi-exposure frames ----
 
@@ -566,10 +537,7 @@ int32_t jeb_rux_compute_glim_1_0(const jeb_isp_vmo_run_kernels* run_kernel, cons
                                  const vuq_general_data_t* general, const jeb_dlexa_results* dlexa,
                                  const rux::jeb_rux_algo_dol_1_0_t* dol, jeb_rux_isp_glim_1_0_t* record) {
   namespace g = rux::glim_gltm;
-  if (record == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: GLIM_1_0 ERROR: output not provided!");
-    return -1;
-  }
+  if (!rux::contract::has_output(record, "GLIM_1_0", g::kNotProvided)) return -1;
   set_default_values(record);
   const auto unity = [](jeb_rux_isp_glim_1_0_t* r) { g::write_unity(256, 8, r); };
   if (run_kernel != nullptr && run_kernel->enable != 0) {
@@ -604,16 +572,13 @@ int32_t jeb_rux_compute_gltm_1_0(const jeb_isp_vmo_run_kernels* run_kernel, cons
                                  const vuq_general_data_t* general, const jeb_dlexa_results* dlexa,
                                  const rux::jeb_rux_algo_dol_1_0_t* dol, jeb_rux_isp_gltm_1_0_t* record) {
   namespace g = rux::glim_gltm;
-  if (record == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: GLTM_1_0 ERROR: output not provided!");
-    return -1;
-  }
+  if (!rux::contract::has_output(record, "GLTM_1_0", g::kNotProvided)) return -1;
+  // The no-op values of a disabled kernel go over the defaults.
   set_default_values(record);
-  if (run_kernel == nullptr || gltm == nullptr) return 0;
-  if (run_kernel->enable == 0) {
-    set_ineffective_values(record);
-    return 0;
-  }
+  const int32_t status =
+      rux::contract::gate(record, run_kernel != nullptr && gltm != nullptr, rux::contract::enabled(run_kernel),
+                          rux::contract::WriteNothing{}, rux::contract::WriteNoop{});
+  if (status != 0) return rux::contract::stage_result(status);
   record->gltm_enable = gltm->gltm_enable;
   if (exposure != nullptr && exposure->num_of_exposures == 1) record->gltm_enable = 0;
   // Unity gains at the tuning's precision (held to the field's 0..15).
@@ -633,3 +598,7 @@ int32_t jeb_rux_compute_gltm_1_0(const jeb_isp_vmo_run_kernels* run_kernel, cons
       record);
   return 0;
 }
+
+RUX_KERNEL_CLASS_COMPUTE(glim_2_0, rux::RuxKernel_glim_2_0, 1)
+
+RUX_KERNEL_CLASS_COMPUTE(gltm_2_0, rux::RuxKernel_gltm_2_0, 4)

@@ -23,8 +23,9 @@ void apply_manual_sharpness(char offset, const jeb_rux_algo_sc_iefd_t* tuning, f
   power0 = scaled(tuning->sharpening_power[0]);
   power1 = scaled(tuning->sharpening_power[1]);
 }
+}  // namespace rux
 
-namespace iefd {
+namespace rux::iefd {
 
 void fit_end_points(const int32_t* x, const int32_t* t, int segments, int scale, int32_t y_max, int32_t slope_min,
                     int32_t slope_max, int32_t* y, int32_t* slope) {
@@ -176,7 +177,9 @@ template void write_legacy_registers(const jeb_rux_algo_sc_iefd_t&, int32_t, int
 template void write_legacy_registers(const jeb_rux_algo_sc_iefd_v2_t&, int32_t, int32_t, int32_t, int32_t,
                                      jeb_rux_isp_sc_iefd_v2_t&);
 
-}  // namespace iefd
+}  // namespace rux::iefd
+
+namespace rux {
 
 bool calc_radial_reset_params(const jeb_isp_vmo_resolution_info& history, jeb_rux_isp_sc_iefd_v2_t& out) {
   iefd::RadialGeometry geometry{};

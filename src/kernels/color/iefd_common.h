@@ -23,7 +23,9 @@ void apply_manual_sharpness(char offset, const jeb_rux_algo_sc_iefd_t* tuning, f
 // size is not positive, has no scale: the values are left as they were and false is returned.
 bool calc_radial_reset_params(const jeb_isp_vmo_resolution_info& history, jeb_rux_isp_sc_iefd_v2_t& out);
 
-namespace iefd {
+}  // namespace rux
+
+namespace rux::iefd {
 
 // The end-point fit of a config unit of `segments` segments: knots x[0..segments], targets
 // t[0..segments], slopes with `scale` (16 or 256) per unit of x. Each segment takes the floor or
@@ -72,8 +74,7 @@ bool radial_geometry(const jeb_isp_vmo_resolution_info& history, RadialGeometry&
 template <typename Tuning, typename Record>
 void write_legacy_registers(const Tuning& tuning, int32_t pd, int32_t pe, int32_t p0, int32_t p1, Record& out);
 
-}  // namespace iefd
-}  // namespace rux
+}  // namespace rux::iefd
 
 // The two configurations of sc_iefd_v2, chosen by jeb_rux_compute_sc_iefd_v2 after it has written
 // `enable`. The table-driven one writes every other field and returns 0.
@@ -85,7 +86,7 @@ int32_t jeb_rux_compute_sc_iefd_v2_legacy_mode(const jeb_isp_vmo_run_kernels* ru
                                                const rux::jeb_rux_algo_exposure_parameters_t* exposure,
                                                jeb_rux_isp_sc_iefd_v2_t* record);
 
-namespace iefd_v2_toolv3 {
+namespace rux::iefd_v2_toolv3 {
 
 // The configuration from perceptual controls: a record whose `enable` is 0, or a tool record that
 // switches the block off, gets only `enable` 0; otherwise every field. Returns 0.
@@ -104,4 +105,4 @@ void calc_curve_slopes(const float (&x_fraction)[4], const float (&y_fraction)[4
 void calc_curve_slope(const float (&x_fraction)[2], const float (&y_fraction)[2], int32_t (&x)[2], int32_t* y,
                       int32_t& slope);
 
-}  // namespace iefd_v2_toolv3
+}  // namespace rux::iefd_v2_toolv3

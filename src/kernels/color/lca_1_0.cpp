@@ -5,6 +5,8 @@
 // grid, sampled at the block's map cells.
 #include "kernels/color/lca_1_0.h"
 
+#include "kernel_class/kernel_class_compute.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -450,8 +452,9 @@ int32_t lca_correction(const jeb_isp_vmo_resolution_info& res, const Tuning& tun
 }
 
 }  // namespace
+}  // namespace rux
 
-namespace lca {
+namespace rux::lca {
 
 void quicksort_with_companions(double* keys, double* companion_1, double* companion_2, int first, int last) {
   const bool companions = companion_1 != nullptr && companion_2 != nullptr;
@@ -614,21 +617,19 @@ double lca_pwl_lookup(const int32_t* x, const int32_t* y, const int32_t* slope, 
   return static_cast<double>((v - static_cast<float>((max_value + 1) / 2)) / static_cast<float>(divisor));
 }
 
-}  // namespace lca
+}  // namespace rux::lca
+
+namespace rux {
 
 const quz::vector<RuxKernel_lca_1_0::callPair, 2> RuxKernel_lca_1_0::mCallPairs = {
     {&RuxKernel_lca_1_0::jeb_wug_compute_lca_1_0_stream_constant, nullptr},
-    {&RuxKernel_lca_1_0::jeb_wug_compute_lca_1_0, &RuxKernel_lca_1_0::isChanged_lca_1_0},
+    {&RuxKernel_lca_1_0::jeb_wug_compute_lca_1_0, always_changed()},
 };
 
-int32_t RuxKernel_lca_1_0::validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                           OutputType* output) {
+// A missing entry, tuning or history is a failure (logged) after the bypass values; a disabled
+// kernel and unusable measurements give the bypass values alone.
+int32_t RuxKernel_lca_1_0::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) {
   const auto [tuning, measured] = in;
-  if (output == nullptr || output->record() == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: lca_1_0: no valid output pointer.");
-    return -1;
-  }
-  Record* record = output->record();
   if (run_kernel == nullptr) {
     jeb_log(0, "JEBRUX: ERROR: Mandatory parameters missing. lca_1_0 set to bypass. Rux inputs: run_kernels: %p",
             static_cast<const void*>(run_kernel));
@@ -648,17 +649,11 @@ int32_t RuxKernel_lca_1_0::validate_params(const jeb_isp_vmo_run_kernels* run_ke
     return -1;
   }
   // Measurements without points, spacing or displacement arrays cannot be used either.
-  if (!usable(measured)) {
-    set_bypass(record);
-    return 1;
-  }
-  return 0;
+  return contract::gate(record, usable(measured), true, [](Record* r) { set_bypass(r); }, contract::WriteNothing{});
 }
 
-int32_t RuxKernel_lca_1_0::jeb_wug_compute_lca_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
-                                                                   const Inputs& in, OutputType* output) {
-  const int32_t result = validate_params(run_kernel, in, output);
-  if (result != 0) return result < 0 ? -1 : 0;
+int32_t RuxKernel_lca_1_0::jeb_wug_compute_lca_1_0_stream_constant(const jeb_isp_vmo_run_kernels* /*run_kernel*/,
+                                                                   const Inputs& /*in*/, OutputType* output) {
   static constexpr int32_t kPixelFormat[4] = {0, 2, 3, 1};
   std::copy(kPixelFormat, kPixelFormat + 4, output->record()->pixel_format_matrix);
   return 0;
@@ -666,21 +661,10 @@ int32_t RuxKernel_lca_1_0::jeb_wug_compute_lca_1_0_stream_constant(const jeb_isp
 
 int32_t RuxKernel_lca_1_0::jeb_wug_compute_lca_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                    OutputType* output) {
-  const int32_t result = validate_params(run_kernel, in, output);
-  if (result != 0) return result < 0 ? -1 : 0;
   const auto [tuning, measured] = in;
   return lca_correction(*run_kernel->resolution_history, *tuning, *measured, output->record());
 }
 
-bool RuxKernel_lca_1_0::isChanged_lca_1_0(const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& /*in*/) {
-  return true;
-}
-
 }  // namespace rux
 
-int32_t jeb_rux_compute_lca_1_0(const jeb_isp_vmo_run_kernels* run_kernel,
-                                const rux::jeb_rux_algo_lca_tuning_t* lca_tuning,
-                                const vuq_lateral_chromatic_aberration_correction* vuq_lca,
-                                jeb_rux_isp_lca_1_0_t* record) {
-  return rux::RuxKernel_lca_1_0::run_stages("lca_1_0", run_kernel, {lca_tuning, vuq_lca}, record);
-}
+RUX_KERNEL_CLASS_COMPUTE(lca_1_0, rux::RuxKernel_lca_1_0, 2)

@@ -18,13 +18,11 @@ class RUX_EXPORT jeb_rux_lca_1_0_output : public RuxTypedOutput<jeb_rux_isp_lca_
 class RUX_EXPORT RuxKernel_lca_1_0
     : public RuxKernelClass<RuxKernel_lca_1_0, jeb_rux_lca_1_0_output, decltype(jeb_rux_compute_lca_1_0)> {
  public:
-  static constexpr const char* kClassName = "RuxKernel_lca_1_0";
   static const quz::vector<callPair, 2> mCallPairs;
 
-  // -1 without a record (nothing written), without a run-kernel entry, tuning record or resolution
-  // history (bypass written); 2 for a disabled kernel and 1 without usable measurements (bypass
-  // written); else 0.
-  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
+  // The bypass values and -1 (a failure) without a run-kernel entry, tuning record or resolution
+  // history (logged); the bypass values for a disabled kernel and without usable measurements.
+  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record);
 
   // The pixel format matrix of the block.
   int32_t jeb_wug_compute_lca_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
@@ -33,12 +31,12 @@ class RUX_EXPORT RuxKernel_lca_1_0
   // Per frame: the radial curves and the residual grids from the measurements (kept by the thread
   // for the same inputs); -1 with the bypass values when the grid's work arrays cannot be had.
   int32_t jeb_wug_compute_lca_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
-
-  bool isChanged_lca_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in);
 };
 
+}  // namespace rux
+
 // Building blocks of the radial shift estimate, exposed for their tests.
-namespace lca {
+namespace rux::lca {
 
 // Knots of a radial shift curve in the record: 16 positions, 15 values, 15 slopes.
 constexpr int kCurveKnots = 16;
@@ -73,6 +71,4 @@ int lca_precision_alignment(const double* blue, const double* red);
 double lca_pwl_lookup(const int32_t* x, const int32_t* y, const int32_t* slope, int input_offset,
                       int slope_frac_bits, int max_value, int divisor, double q);
 
-}  // namespace lca
-
-}  // namespace rux
+}  // namespace rux::lca

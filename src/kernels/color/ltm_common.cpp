@@ -8,8 +8,7 @@
 #include "utils/round_and_wrap.h"
 #include "rux/records/algo/tone.h"
 
-namespace rux {
-namespace ltm_common {
+namespace rux::ltm_common {
 
 namespace {
 
@@ -71,5 +70,4 @@ void write_gtm_curve(const jeb_rux_algo_gamma_tone_map_t* gamma_tone_map, const 
   }
 }
 
-}  // namespace ltm_common
-}  // namespace rux
+}  // namespace rux::ltm_common

@@ -9,8 +9,7 @@
 #include "rux/records/algo_records.h"
 #include "rux/rux_types.h"
 
-namespace rux {
-namespace ltm_common {
+namespace rux::ltm_common {
 
 // Knot positions of the global tone curve on the 15-bit input (cu_gtm_x).
 inline constexpr int32_t kGtmKnots[15] = {0,    16,   32,   48,    96,    192,   400,  832,
@@ -53,5 +52,4 @@ inline void copy_unit(const int32_t* x, const int32_t* y, const int32_t* slopes,
   std::copy(slopes, slopes + 14, to_slopes);
 }
 
-}  // namespace ltm_common
-}  // namespace rux
+}  // namespace rux::ltm_common

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kernel_class/kernel_class_compute.h"
 #include "kernel_class/quz_vector.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "kernels/color/gamma_oetf.h"
@@ -129,32 +130,22 @@ class RUX_EXPORT RuxKernel_ltm_de_gamma_1_0
     : public RuxKernelClass<RuxKernel_ltm_de_gamma_1_0, jeb_rux_ltm_de_gamma_1_0_output,
                             decltype(jeb_rux_compute_ltm_de_gamma_1_0)> {
  public:
-  static constexpr const char* kClassName = "RuxKernel_ltm_de_gamma_1_0";
   static const quz::vector<callPair, 2> mCallPairs;
 
-  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output) {
-    if (output == nullptr || output->record() == nullptr) {
-      jeb_log(0, "JEBRUX: ERROR: ltm_de_gamma_1_0: no valid output pointer.");
-      return -1;
-    }
+  // Enable 0 without an entry, tone map, media format, colour effect or ltm_de record, and for a
+  // disabled kernel; the decompanding curve is not required.
+  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) {
     const auto [gtm, media_format, color_effect, ltm_de, decompand] = in;
     (void)decompand;
-    if (run_kernel == nullptr || gtm == nullptr || media_format == nullptr || color_effect == nullptr ||
-        ltm_de == nullptr) {
-      output->record()->enable = 0;
-      return 1;
-    }
-    if (run_kernel->enable == 0) {
-      output->record()->enable = 0;
-      return 2;
-    }
-    return 0;
+    const auto off = [](Record* r) { r->enable = 0; };
+    return contract::gate(record,
+                          run_kernel != nullptr && gtm != nullptr && media_format != nullptr &&
+                              color_effect != nullptr && ltm_de != nullptr,
+                          contract::enabled(run_kernel), off, off);
   }
 
-  int32_t jeb_wug_compute_ltm_de_gamma_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                                           OutputType* output) {
-    const int32_t result = validate_params(run_kernel, in, output);
-    if (result != 0) return result < 0 ? result : 0;
+  int32_t jeb_wug_compute_ltm_de_gamma_1_0_stream_constant(const jeb_isp_vmo_run_kernels* /*run_kernel*/,
+                                                           const Inputs& in, OutputType* output) {
     const vuq_parsed_pipe_decompand_t* decompand = std::get<4>(in);
     jeb_rux_isp_ltm_de_gamma_1_0_t* record = output->record();
     // The sensor's curve is used only when it is a complete 12-segment curve.
@@ -179,14 +170,10 @@ class RUX_EXPORT RuxKernel_ltm_de_gamma_1_0
     return 0;
   }
 
-  int32_t jeb_wug_compute_ltm_de_gamma_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
+  int32_t jeb_wug_compute_ltm_de_gamma_1_0(const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& in,
                                            OutputType* output) {
-    const int32_t result = validate_params(run_kernel, in, output);
-    if (result != 0) return result < 0 ? result : 0;
     return ltm_de_gamma_compute_luts(in, output);
   }
-
-  bool isChanged_ltm_de_gamma_1_0(const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& /*in*/) { return true; }
 
   int32_t ltm_de_gamma_compute_luts(const Inputs& in, OutputType* output) const {
     const auto [gtm, media_format, color_effect, ltm_de, decompand] = in;
@@ -364,19 +351,9 @@ class RUX_EXPORT RuxKernel_ltm_de_gamma_1_0
 
 const quz::vector<RuxKernel_ltm_de_gamma_1_0::callPair, 2> RuxKernel_ltm_de_gamma_1_0::mCallPairs = {
     {&RuxKernel_ltm_de_gamma_1_0::jeb_wug_compute_ltm_de_gamma_1_0_stream_constant, nullptr},
-    {&RuxKernel_ltm_de_gamma_1_0::jeb_wug_compute_ltm_de_gamma_1_0,
-     &RuxKernel_ltm_de_gamma_1_0::isChanged_ltm_de_gamma_1_0},
+    {&RuxKernel_ltm_de_gamma_1_0::jeb_wug_compute_ltm_de_gamma_1_0, always_changed()},
 };
 
 }  // namespace rux
 
-int32_t jeb_rux_compute_ltm_de_gamma_1_0(const jeb_isp_vmo_run_kernels* run_kernel,
-                                         const rux::jeb_rux_algo_gamma_tone_map_t* gamma_tone_map,
-                                         const rux::jeb_rux_algo_media_format_t* media_format,
-                                         const rux::jeb_rux_algo_color_effect_t* color_effect,
-                                         const rux::jeb_rux_algo_ltm_de_1_0_t* ltm_de_1_0,
-                                         const vuq_parsed_pipe_decompand_t* decompand,
-                                         jeb_rux_isp_ltm_de_gamma_1_0_t* record) {
-  return rux::RuxKernel_ltm_de_gamma_1_0::run_stages(
-      "ltm_de_gamma_1_0", run_kernel, {gamma_tone_map, media_format, color_effect, ltm_de_1_0, decompand}, record);
-}
+RUX_KERNEL_CLASS_COMPUTE(ltm_de_gamma_1_0, rux::RuxKernel_ltm_de_gamma_1_0, 5)

@@ -3,6 +3,7 @@
 // global tone curve from the tuning's tone map.
 #include <algorithm>
 
+#include "kernel_class/kernel_class_compute.h"
 #include "kernel_class/quz_vector.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "kernels/color/ltm_common.h"
@@ -17,45 +18,33 @@ class RUX_EXPORT jeb_rux_ltm_fd_1_0_output : public RuxTypedOutput<jeb_rux_isp_l
 class RUX_EXPORT RuxKernel_ltm_fd_1_0
     : public RuxKernelClass<RuxKernel_ltm_fd_1_0, jeb_rux_ltm_fd_1_0_output, decltype(jeb_rux_compute_ltm_fd_1_0)> {
  public:
-  static constexpr const char* kClassName = "RuxKernel_ltm_fd_1_0";
   static const quz::vector<callPair, 2> mCallPairs;
 
-  // -1 without an output object; enable 0 and 1 without an entry or tuning record; enable 0 (frame
-  // size from the history when there is one) and 2 for a disabled kernel; else 0.
-  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output) {
-    if (output == nullptr || output->record() == nullptr) {
-      jeb_log(0, "JEBRUX: ERROR: ltm_fd_1_0: no valid output pointer.");
-      return -1;
-    }
-    jeb_rux_isp_ltm_fd_1_0_t* record = output->record();
-    if (run_kernel == nullptr || std::get<0>(in) == nullptr) {
-      record->enable = 0;
-      return 1;
-    }
-    if (run_kernel->enable == 0) {
+  // Enable 0 without an entry or tuning record; enable 0 (frame size from the history when there
+  // is one) for a disabled kernel.
+  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) {
+    const auto disabled = [run_kernel](Record* r) {
       if (const jeb_isp_vmo_resolution_info* history = run_kernel->resolution_history) {
-        record->frame_height = history->output_height;
-        record->frame_width = history->output_width;
+        r->frame_height = history->output_height;
+        r->frame_width = history->output_width;
       }
-      record->enable = 0;
-      return 2;
-    }
-    return 0;
+      r->enable = 0;
+    };
+    return contract::gate(
+        record, run_kernel != nullptr && std::get<0>(in) != nullptr, contract::enabled(run_kernel),
+        [](Record* r) { r->enable = 0; }, disabled);
   }
 
   int32_t jeb_wug_compute_ltm_fd_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                      OutputType* output) {
-    const int32_t result = validate_params(run_kernel, in, output);
-    if (result != 0) return result < 0 ? result : 0;
     const auto* tuning = std::get<0>(in);
     jeb_rux_isp_ltm_fd_1_0_t* record = output->record();
     ltm_common::write_stream_constant(*run_kernel, *tuning, record);
     return 0;
   }
 
-  int32_t jeb_wug_compute_ltm_fd_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output) {
-    const int32_t result = validate_params(run_kernel, in, output);
-    if (result != 0) return result < 0 ? result : 0;
+  int32_t jeb_wug_compute_ltm_fd_1_0(const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& in,
+                                     OutputType* output) {
     const auto [tuning, gtm] = in;
     jeb_rux_isp_ltm_fd_1_0_t* record = output->record();
     record->LTM_Power_4 = tuning->LTM_Power_4;
@@ -73,20 +62,13 @@ class RUX_EXPORT RuxKernel_ltm_fd_1_0
                                 record->cu_gtm_slopes);
     return 0;
   }
-
-  bool isChanged_ltm_fd_1_0(const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& /*in*/) { return true; }
 };
 
 const quz::vector<RuxKernel_ltm_fd_1_0::callPair, 2> RuxKernel_ltm_fd_1_0::mCallPairs = {
     {&RuxKernel_ltm_fd_1_0::jeb_wug_compute_ltm_fd_1_0_stream_constant, nullptr},
-    {&RuxKernel_ltm_fd_1_0::jeb_wug_compute_ltm_fd_1_0, &RuxKernel_ltm_fd_1_0::isChanged_ltm_fd_1_0},
+    {&RuxKernel_ltm_fd_1_0::jeb_wug_compute_ltm_fd_1_0, always_changed()},
 };
 
 }  // namespace rux
 
-int32_t jeb_rux_compute_ltm_fd_1_0(const jeb_isp_vmo_run_kernels* run_kernel,
-                                   const rux::jeb_rux_algo_ltm_fd_1_0_t* ltm_fd_1_0,
-                                   const rux::jeb_rux_algo_gamma_tone_map_t* gamma_tone_map,
-                                   jeb_rux_isp_ltm_fd_1_0_t* record) {
-  return rux::RuxKernel_ltm_fd_1_0::run_stages("ltm_fd_1_0", run_kernel, {ltm_fd_1_0, gamma_tone_map}, record);
-}
+RUX_KERNEL_CLASS_COMPUTE(ltm_fd_1_0, rux::RuxKernel_ltm_fd_1_0, 2)

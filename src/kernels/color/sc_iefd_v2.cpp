@@ -56,7 +56,7 @@ int32_t jeb_rux_compute_sc_iefd_v2_legacy_mode(const jeb_isp_vmo_run_kernels* ru
   return 0;
 }
 
-namespace iefd_v2_toolv3 {
+namespace rux::iefd_v2_toolv3 {
 
 namespace {
 
@@ -318,7 +318,7 @@ int32_t jeb_rux_compute_sc_iefd_v2_toolv3_mode(const jeb_isp_vmo_run_kernels* ru
   return 0;
 }
 
-}  // namespace iefd_v2_toolv3
+}  // namespace rux::iefd_v2_toolv3
 
 int32_t jeb_rux_compute_sc_iefd_v2(
     const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_algo_sc_iefd_v2_t* tuning,
@@ -337,8 +337,8 @@ int32_t jeb_rux_compute_sc_iefd_v2(
     return jeb_rux_compute_sc_iefd_v2_legacy_mode(run_kernel, tuning, shading_table, manual, rgbir, exposure, record);
   }
   if (tool->tool_mode == 1) {
-    return iefd_v2_toolv3::jeb_rux_compute_sc_iefd_v2_toolv3_mode(run_kernel, tool, flats_limit, gradth, shading_table,
-                                                                  manual, rgbir, exposure, record);
+    return rux::iefd_v2_toolv3::jeb_rux_compute_sc_iefd_v2_toolv3_mode(run_kernel, tool, flats_limit, gradth,
+                                                                       shading_table, manual, rgbir, exposure, record);
   }
   jeb_log(0, "JEBRUX: ERROR: Running on mode=%d. mode not supported!", tool->tool_mode);
   return -1;

@@ -1,5 +1,7 @@
 #include "kernels/color/see.h"
 
+#include "kernel_class/kernel_class_compute.h"
+
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -45,42 +47,22 @@ namespace rux {
 
 const std::vector<RuxKernel_sharpening_1_0::callPair> RuxKernel_sharpening_1_0::mCallPairs = {
     {&RuxKernel_sharpening_1_0::jeb_wug_compute_sharpening_1_0_stream_constant, nullptr},
-    {&RuxKernel_sharpening_1_0::jeb_wug_compute_sharpening_1_0, &RuxKernel_sharpening_1_0::isChanged_sharpening_1_0},
+    {&RuxKernel_sharpening_1_0::jeb_wug_compute_sharpening_1_0, always_changed()},
 };
 
-int32_t RuxKernel_sharpening_1_0::validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& /*in*/,
-                                                  OutputType* output) const {
-  if (output == nullptr || output->record() == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: sharpening_1_0: no valid output pointer.");
-    return -1;
-  }
-  if (run_kernel != nullptr && run_kernel->enable != 0) return 0;
-  output->record()->enable = 0;
-  return run_kernel != nullptr ? 2 : 1;
-}
-
-// Both stages leave the block off whatever the entry says.
+// Both stages leave the block off whatever the entry says (a missing or disabled entry included),
+// so the contract needs no policy beyond the output check.
 int32_t RuxKernel_sharpening_1_0::jeb_wug_compute_sharpening_1_0_stream_constant(
     const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output) const {
   return jeb_wug_compute_sharpening_1_0(run_kernel, in, output);
 }
 
-int32_t RuxKernel_sharpening_1_0::jeb_wug_compute_sharpening_1_0(const jeb_isp_vmo_run_kernels* run_kernel,
-                                                                 const Inputs& in, OutputType* output) const {
-  const int32_t result = validate_params(run_kernel, in, output);
-  if (result < 0) return result;
+int32_t RuxKernel_sharpening_1_0::jeb_wug_compute_sharpening_1_0(const jeb_isp_vmo_run_kernels* /*run_kernel*/,
+                                                                 const Inputs& /*in*/, OutputType* output) const {
   output->record()->enable = 0;
   return 0;
 }
 
-bool RuxKernel_sharpening_1_0::isChanged_sharpening_1_0(const jeb_isp_vmo_run_kernels* /*run_kernel*/,
-                                                        const Inputs& /*in*/) const {
-  return true;
-}
-
 }  // namespace rux
 
-int32_t jeb_rux_compute_sharpening_1_0(const jeb_isp_vmo_run_kernels* run_kernel,
-                                       jeb_rux_isp_sharpening_1_0_t* record) {
-  return rux::RuxKernel_sharpening_1_0::run_stages("sharpening_1_0", run_kernel, {}, record);
-}
+RUX_KERNEL_CLASS_COMPUTE(sharpening_1_0, rux::RuxKernel_sharpening_1_0, 0)

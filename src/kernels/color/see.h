@@ -17,17 +17,12 @@ class RUX_EXPORT RuxKernel_sharpening_1_0
     : public RuxKernelClass<RuxKernel_sharpening_1_0, jeb_rux_sharpening_1_0_output,
                             decltype(jeb_rux_compute_sharpening_1_0), true> {
  public:
-  static constexpr const char* kClassName = "RuxKernel_sharpening_1_0";
   static const std::vector<callPair> mCallPairs;
 
-  // -1 without a record; 0 for an enabled entry; otherwise `enable` 0 and 2 (disabled entry) or
-  // 1 (no entry).
-  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output) const;
   int32_t jeb_wug_compute_sharpening_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                          OutputType* output) const;
   int32_t jeb_wug_compute_sharpening_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                          OutputType* output) const;
-  bool isChanged_sharpening_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in) const;
 };
 
 }  // namespace rux

@@ -1,5 +1,7 @@
 #include "kernels/color/sie_vcsc1_1.h"
 
+#include "kernel_class/kernel_class_compute.h"
+
 #include <algorithm>
 #include "rux/records/algo/color.h"
 #include "rux/records/isp/csc.h"
@@ -24,30 +26,18 @@ void write_set(jeb_rux_isp_sie_vcsc1_1_t* record, const int32_t (&matrix)[9]) {
 
 const std::vector<RuxKernel_sie_vcsc1_1::callPair> RuxKernel_sie_vcsc1_1::mCallPairs = {
     {&RuxKernel_sie_vcsc1_1::jeb_wug_compute_sie_vcsc1_1_stream_constant, nullptr},
-    {&RuxKernel_sie_vcsc1_1::jeb_wug_compute_sie_vcsc1_1, &RuxKernel_sie_vcsc1_1::isChanged_sie_vcsc1_1},
+    {&RuxKernel_sie_vcsc1_1::jeb_wug_compute_sie_vcsc1_1, always_changed()},
 };
 
-int32_t RuxKernel_sie_vcsc1_1::validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                               OutputType* output) {
-  if (output == nullptr || output->record() == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: sie_vcsc1_1: no valid output pointer.");
-    return -1;
-  }
-  if (run_kernel == nullptr || rux::input<rux::jeb_rux_algo_sie_vcsc_t>(in) == nullptr) {
-    write_set(output->record(), kConversion);
-    return 1;
-  }
-  if (run_kernel->enable == 0) {
-    write_set(output->record(), kIdentity);
-    return 2;
-  }
-  return 0;
+int32_t RuxKernel_sie_vcsc1_1::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) {
+  return rux::contract::gate(
+      record, run_kernel != nullptr && rux::input<rux::jeb_rux_algo_sie_vcsc_t>(in) != nullptr,
+      rux::contract::enabled(run_kernel), [](Record* r) { write_set(r, kConversion); },
+      [](Record* r) { write_set(r, kIdentity); });
 }
 
-int32_t RuxKernel_sie_vcsc1_1::jeb_wug_compute_sie_vcsc1_1_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
-                                                                           const Inputs& in, OutputType* output) {
-  const int32_t result = validate_params(run_kernel, in, output);
-  if (result != 0) return result < 0 ? result : 0;
+int32_t RuxKernel_sie_vcsc1_1::jeb_wug_compute_sie_vcsc1_1_stream_constant(const jeb_isp_vmo_run_kernels* /*run_kernel*/,
+                                                                           const Inputs& /*in*/, OutputType* output) {
   write_set(output->record(), kConversion);
   return 0;
 }
@@ -57,12 +47,4 @@ int32_t RuxKernel_sie_vcsc1_1::jeb_wug_compute_sie_vcsc1_1(const jeb_isp_vmo_run
   return jeb_wug_compute_sie_vcsc1_1_stream_constant(run_kernel, in, output);
 }
 
-bool RuxKernel_sie_vcsc1_1::isChanged_sie_vcsc1_1(const jeb_isp_vmo_run_kernels* /*run_kernel*/,
-                                                  const Inputs& /*in*/) {
-  return true;
-}
-
-int32_t jeb_rux_compute_sie_vcsc1_1(const jeb_isp_vmo_run_kernels* run_kernel,
-                                    const rux::jeb_rux_algo_sie_vcsc_t* sie_vcsc, jeb_rux_isp_sie_vcsc1_1_t* record) {
-  return RuxKernel_sie_vcsc1_1::run_stages("sie_vcsc1_1", run_kernel, {sie_vcsc}, record);
-}
+RUX_KERNEL_CLASS_COMPUTE(sie_vcsc1_1, RuxKernel_sie_vcsc1_1, 1)

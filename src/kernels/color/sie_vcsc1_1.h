@@ -5,7 +5,6 @@
 
 #include <vector>
 
-#include "dispatch/dispatch.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "rux/kernels/color_kernels.h"
 #include "rux/records/isp/csc.h"
@@ -17,16 +16,13 @@ class RUX_EXPORT jeb_rux_sie_vcsc1_1_output : public RuxTypedOutput<jeb_rux_isp_
 class RUX_EXPORT RuxKernel_sie_vcsc1_1 : public rux::RuxKernelClass<RuxKernel_sie_vcsc1_1, rux::jeb_rux_sie_vcsc1_1_output,
                                                          decltype(jeb_rux_compute_sie_vcsc1_1)> {
  public:
-  static constexpr const char* kClassName = "RuxKernel_sie_vcsc1_1";
   static const std::vector<callPair> mCallPairs;
 
-  // -1 without an output object; the conversion and 1 without an entry or sie_vcsc record; the
-  // identity and 2 for a disabled kernel; else 0.
-  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
+  // The conversion without an entry or sie_vcsc record; the identity for a disabled kernel.
+  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record);
   int32_t jeb_wug_compute_sie_vcsc1_1_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                       OutputType* output);
   int32_t jeb_wug_compute_sie_vcsc1_1(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
-  bool isChanged_sie_vcsc1_1(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in);
 
   // Stage-by-stage driving is not offered for this kernel.
   bool wugIsChanged(const jeb_isp_vmo_run_kernels*, const jeb_rux_structure*, unsigned int) override { return false; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kernel_class/kernel_class_compute.h"
 #include "kernel_class/quz_vector.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "platform/jeb_log.h"
@@ -71,39 +72,30 @@ class RUX_EXPORT jeb_rux_tm_app_output : public RuxTypedOutput<jeb_rux_isp_tm_ap
 class RUX_EXPORT RuxKernel_tm_app
     : public RuxKernelClass<RuxKernel_tm_app, jeb_rux_tm_app_output, decltype(jeb_rux_compute_tm_app)> {
  public:
-  static constexpr const char* kClassName = "RuxKernel_tm_app";
   static const quz::vector<callPair, 2> mCallPairs;
 
-  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output) {
-    if (output == nullptr || output->record() == nullptr) {
-      jeb_log(0, "JEBRUX: ERROR: tm_app: no valid output pointer.");
-      return -1;
-    }
+  // The built-in set without an entry, one of the four records or a base gamma; a cleared table
+  // and neutral curve for a disabled kernel.
+  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) {
     const auto [control, media_format, gtm, v3_control] = in;
-    jeb_rux_isp_tm_app_t* record = output->record();
-    if (run_kernel == nullptr || control == nullptr || media_format == nullptr || gtm == nullptr ||
-        v3_control == nullptr || gtm->base_gamma == 0.0f) {
-      write_built_in(record);
-      return 1;
-    }
-    if (run_kernel->enable == 0) {
-      record->Bypass = 0;
-      std::fill(record->tm_lut, record->tm_lut + kTableEntries, 0);
-      record->gtm4_a = 0;
-      record->gtm4_b = 0;
-      record->gtm4_c = 0;
-      record->compression_gamma = 1000;
-      record->input_range_restricted = 0;
-      record->output_range_restricted = 0;
-      return 2;
-    }
-    return 0;
+    const auto disabled = [](Record* r) {
+      r->Bypass = 0;
+      std::fill(r->tm_lut, r->tm_lut + kTableEntries, 0);
+      r->gtm4_a = 0;
+      r->gtm4_b = 0;
+      r->gtm4_c = 0;
+      r->compression_gamma = 1000;
+      r->input_range_restricted = 0;
+      r->output_range_restricted = 0;
+    };
+    return contract::gate(record,
+                          run_kernel != nullptr && control != nullptr && media_format != nullptr && gtm != nullptr &&
+                              v3_control != nullptr && gtm->base_gamma != 0.0f,
+                          contract::enabled(run_kernel), write_built_in, disabled);
   }
 
   int32_t jeb_wug_compute_tm_app_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                  OutputType* output) {
-    const int32_t result = validate_params(run_kernel, in, output);
-    if (result != 0) return result < 0 ? result : 0;
     const auto* control = std::get<0>(in);
     jeb_rux_isp_tm_app_t* record = output->record();
     record->Bypass = run_kernel->enable == 1 ? 0 : 1;
@@ -120,9 +112,7 @@ class RUX_EXPORT RuxKernel_tm_app
     return 0;
   }
 
-  int32_t jeb_wug_compute_tm_app(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output) {
-    const int32_t result = validate_params(run_kernel, in, output);
-    if (result != 0) return result < 0 ? result : 0;
+  int32_t jeb_wug_compute_tm_app(const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& in, OutputType* output) {
     const auto [control, media_format, gtm, v3_control] = in;
     (void)control;
     (void)v3_control;
@@ -146,23 +136,13 @@ class RUX_EXPORT RuxKernel_tm_app
     record->output_range_restricted = restricted;
     return 0;
   }
-
-  bool isChanged_tm_app(const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& /*in*/) { return true; }
 };
 
 const quz::vector<RuxKernel_tm_app::callPair, 2> RuxKernel_tm_app::mCallPairs = {
     {&RuxKernel_tm_app::jeb_wug_compute_tm_app_stream_constant, nullptr},
-    {&RuxKernel_tm_app::jeb_wug_compute_tm_app, &RuxKernel_tm_app::isChanged_tm_app},
+    {&RuxKernel_tm_app::jeb_wug_compute_tm_app, always_changed()},
 };
 
 }  // namespace rux
 
-int32_t jeb_rux_compute_tm_app(const jeb_isp_vmo_run_kernels* run_kernel,
-                               const rux::jeb_rux_algo_tm_app_control_t* tm_app_control,
-                               const rux::jeb_rux_algo_media_format_t* media_format,
-                               const rux::jeb_rux_algo_gamma_tone_map_t* gamma_tone_map,
-                               const rux::jeb_rux_algo_gammatm_v3_control_t* gammatm_v3_control,
-                               jeb_rux_isp_tm_app_t* record) {
-  return rux::RuxKernel_tm_app::run_stages("tm_app", run_kernel,
-                                           {tm_app_control, media_format, gamma_tone_map, gammatm_v3_control}, record);
-}
+RUX_KERNEL_CLASS_COMPUTE(tm_app, rux::RuxKernel_tm_app, 4)

@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "dispatch/dispatch.h"
 #include "kernel_class/quz_vector.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "rux/kernels/color_kernels.h"
@@ -19,31 +18,26 @@ class RUX_EXPORT jeb_rux_vcr_3_1_output : public RuxTypedOutput<jeb_rux_isp_vcr_
 class RUX_EXPORT RuxKernel_vcr_3_1
     : public RuxKernelClass<RuxKernel_vcr_3_1, jeb_rux_vcr_3_1_output, decltype(jeb_rux_compute_vcr_3_1), true> {
  public:
-  static constexpr const char* kClassName = "RuxKernel_vcr_3_1";
   static const quz::vector<callPair, 2> mCallPairs;
 
-  // -1 without an output object; enable 1, no offsets and the identity matrix with 1 when the
-  // entry or a gain record is missing, with 2 for a disabled kernel; else 0.
-  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output) const;
+  // Enable 1, no offsets and the identity matrix when the entry or a gain record is missing, and
+  // for a disabled kernel.
+  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) const;
   int32_t jeb_wug_compute_vcr_3_1_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                   OutputType* output) const;
   int32_t jeb_wug_compute_vcr_3_1(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                   OutputType* output) const;
-  bool isChanged_vcr_3_1(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in) const;
 };
 
 }  // namespace rux
 
 class RUX_EXPORT RuxKernel_vcr3 : public rux::RuxKernelClass<RuxKernel_vcr3, rux::jeb_rux_vcr3_output, decltype(jeb_rux_compute_vcr3)> {
  public:
-  static constexpr const char* kClassName = "RuxKernel_vcr3";
   static const std::vector<callPair> mCallPairs;
 
-  // -1 without an output object; with the entry and record present 0 when enabled, or both flags
-  // 0 and 2 when disabled; otherwise bypass 1, 4:2:0 flag 0 and 1.
-  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
+  // Bypass 1 and 4:2:0 flag 0 without the entry or record; both flags 0 when disabled.
+  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record);
   int32_t jeb_wug_compute_vcr3_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                OutputType* output);
   int32_t jeb_wug_compute_vcr3(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
-  bool isChanged_vcr3(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in);
 };

@@ -1,4 +1,6 @@
 #include "kernels/color/vcsc_2_0.h"
+
+#include "kernel_class/kernel_class_compute.h"
 #include "rux/records/isp/csc.h"
 
 namespace rux {
@@ -66,33 +68,16 @@ const quz::vector<RuxKernel_vcsc_2_0::callPair, 1> RuxKernel_vcsc_2_0::mCallPair
     {&RuxKernel_vcsc_2_0::jeb_wug_compute_vcsc_2_0_stream_constant, nullptr},
 };
 
-int32_t RuxKernel_vcsc_2_0::validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& /*in*/,
-                                            OutputType* output) {
-  if (output == nullptr || output->record() == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: vcsc_2_0: no valid output pointer.");
-    return -1;
-  }
-  if (run_kernel == nullptr) {
-    output->setDefaultValues();
-    return 1;
-  }
-  if (run_kernel->enable == 0) {
-    output->setIneffectiveValues();
-    return 2;
-  }
-  return 0;
-}
-
 int32_t RuxKernel_vcsc_2_0::jeb_wug_compute_vcsc_2_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
-                                                                     const Inputs& in, OutputType* output) {
-  const int32_t result = validate_params(run_kernel, in, output);
-  if (result != 0) return result < 0 ? result : 0;
+                                                                     const Inputs& /*in*/, OutputType* output) {
+  const int32_t status = contract::gate(
+      output->record(), run_kernel != nullptr, contract::enabled(run_kernel),
+      [output](Record*) { output->setDefaultValues(); }, [output](Record*) { output->setIneffectiveValues(); });
+  if (status != 0) return contract::stage_result(status);
   output->setConversionValues();
   return 0;
 }
 
 }  // namespace rux
 
-int32_t jeb_rux_compute_vcsc_2_0(const jeb_isp_vmo_run_kernels* run_kernel, jeb_rux_isp_vcsc_2_0_t* record) {
-  return rux::RuxKernel_vcsc_2_0::run_stages("vcsc_2_0", run_kernel, {}, record);
-}
+RUX_KERNEL_CLASS_COMPUTE(vcsc_2_0, rux::RuxKernel_vcsc_2_0, 0)

@@ -3,7 +3,6 @@
 // chroma down-sampling filter. The output object exposes every field through a hook pair.
 #pragma once
 
-#include "dispatch/dispatch.h"
 #include "kernel_class/output_accessors.h"
 #include "kernel_class/quz_vector.h"
 #include "kernel_class/rux_kernel_class.h"
@@ -48,12 +47,11 @@ class RUX_EXPORT jeb_rux_vcsc_2_0_output : public RuxTypedOutput<jeb_rux_isp_vcs
 class RUX_EXPORT RuxKernel_vcsc_2_0
     : public RuxKernelClass<RuxKernel_vcsc_2_0, jeb_rux_vcsc_2_0_output, decltype(jeb_rux_compute_vcsc_2_0)> {
  public:
-  static constexpr const char* kClassName = "RuxKernel_vcsc_2_0";
   static const quz::vector<callPair, 1> mCallPairs;
 
-  // -1 without an output object; the default set and 1 without an entry; the ineffective set and
-  // 2 for a disabled kernel; else 0.
-  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
+  // The default set without an entry, the ineffective set for a disabled kernel, else the
+  // conversion. The sets go through the output object's hooks, so the stage applies this policy
+  // itself rather than a `check` on the bare record.
   int32_t jeb_wug_compute_vcsc_2_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                    OutputType* output);
 };

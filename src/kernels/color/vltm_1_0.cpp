@@ -2,6 +2,7 @@
 // ranges.
 #include <algorithm>
 
+#include "kernel_class/kernel_class_compute.h"
 #include "kernel_class/quz_vector.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "rux/kernels/color_kernels.h"
@@ -15,31 +16,17 @@ class RUX_EXPORT jeb_rux_vltm_1_0_output : public RuxTypedOutput<jeb_rux_isp_vlt
 class RUX_EXPORT RuxKernel_vltm_1_0
     : public RuxKernelClass<RuxKernel_vltm_1_0, jeb_rux_vltm_1_0_output, decltype(jeb_rux_compute_vltm_1_0)> {
  public:
-  static constexpr const char* kClassName = "RuxKernel_vltm_1_0";
   static const quz::vector<callPair, 1> mCallPairs;
 
-  // -1 without an output object; the built-in curve and 1 without an entry or tuning record; the
-  // pass-through values and 2 for a disabled kernel; else 0.
-  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output) {
-    if (output == nullptr || output->record() == nullptr) {
-      jeb_log(0, "JEBRUX: ERROR: vltm_1_0: no valid output pointer.");
-      return -1;
-    }
-    if (run_kernel == nullptr || std::get<0>(in) == nullptr) {
-      set_default_values(output->record());
-      return 1;
-    }
-    if (run_kernel->enable == 0) {
-      set_ineffective_values(output->record());
-      return 2;
-    }
-    return 0;
+  // The built-in curve without an entry or tuning record; the pass-through values for a disabled
+  // kernel.
+  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) {
+    return contract::gate(record, run_kernel != nullptr && std::get<0>(in) != nullptr, contract::enabled(run_kernel),
+                          contract::WriteDefaults{}, contract::WriteNoop{});
   }
 
-  int32_t jeb_wug_compute_vltm_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
+  int32_t jeb_wug_compute_vltm_1_0_stream_constant(const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& in,
                                                    OutputType* output) {
-    const int32_t result = validate_params(run_kernel, in, output);
-    if (result != 0) return result < 0 ? result : 0;
     const auto* tuning = std::get<0>(in);
     jeb_rux_isp_vltm_1_0_t* record = output->record();
     record->bypass = tuning->bypass > 0 ? 1 : 0;
@@ -60,7 +47,4 @@ const quz::vector<RuxKernel_vltm_1_0::callPair, 1> RuxKernel_vltm_1_0::mCallPair
 
 }  // namespace rux
 
-int32_t jeb_rux_compute_vltm_1_0(const jeb_isp_vmo_run_kernels* run_kernel,
-                                 const rux::jeb_rux_algo_vltm_1_0_t* vltm_1_0, jeb_rux_isp_vltm_1_0_t* record) {
-  return rux::RuxKernel_vltm_1_0::run_stages("vltm_1_0", run_kernel, {vltm_1_0}, record);
-}
+RUX_KERNEL_CLASS_COMPUTE(vltm_1_0, rux::RuxKernel_vltm_1_0, 1)

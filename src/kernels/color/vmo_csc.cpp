@@ -1,5 +1,7 @@
 #include "kernels/color/vmo_csc.h"
 
+#include "kernel_class/kernel_class_compute.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -50,43 +52,26 @@ const chroma_filter& filter_for(uint32_t co_siting, const jeb_isp_vmo_run_kernel
 
 const quz::vector<RuxKernel_vmo_csc::callPair, 2> RuxKernel_vmo_csc::mCallPairs = {
     {&RuxKernel_vmo_csc::jeb_wug_compute_vmo_csc_stream_constant, nullptr},
-    {&RuxKernel_vmo_csc::jeb_wug_compute_vmo_csc, &RuxKernel_vmo_csc::isChanged_vmo_csc},
+    {&RuxKernel_vmo_csc::jeb_wug_compute_vmo_csc, always_changed()},
 };
 
-int32_t RuxKernel_vmo_csc::validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                           OutputType* output) {
-  if (output == nullptr || output->record() == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: vmo_csc: no valid output pointer.");
-    return -1;
-  }
+int32_t RuxKernel_vmo_csc::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) {
   const auto [color_effect, vmo_csc, media_format, drc] = in;
   (void)drc;
-  jeb_rux_isp_vmo_csc_t* record = output->record();
-  if (run_kernel == nullptr) {
-    record->m_bypass = 1;
-    return 1;
-  }
-  if (run_kernel->enable == 0) {
-    record->m_bypass = 1;
-    return 2;
-  }
-  if (vmo_csc == nullptr || media_format == nullptr || color_effect == nullptr) {
-    record->m_bypass = 1;
-    return 1;
-  }
-  return 0;
+  const auto bypass = [](Record* r) { r->m_bypass = 1; };
+  return contract::gate(record,
+                        run_kernel != nullptr && vmo_csc != nullptr && media_format != nullptr && color_effect != nullptr,
+                        contract::enabled(run_kernel), bypass, bypass);
 }
 
-int32_t RuxKernel_vmo_csc::jeb_wug_compute_vmo_csc_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
-                                                                   const Inputs& in, OutputType* output) {
-  const int32_t result = validate_params(run_kernel, in, output);
-  return result < 0 ? result : 0;
+// Everything is written per frame, or by the contract's fallback.
+int32_t RuxKernel_vmo_csc::jeb_wug_compute_vmo_csc_stream_constant(const jeb_isp_vmo_run_kernels* /*run_kernel*/,
+                                                                   const Inputs& /*in*/, OutputType* /*output*/) {
+  return 0;
 }
 
 int32_t RuxKernel_vmo_csc::jeb_wug_compute_vmo_csc(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                    OutputType* output) {
-  const int32_t result = validate_params(run_kernel, in, output);
-  if (result != 0) return result < 0 ? result : 0;
   const auto [effect, vmo_csc, media_format, drc] = in;
   jeb_rux_isp_vmo_csc_t* record = output->record();
 
@@ -127,17 +112,6 @@ int32_t RuxKernel_vmo_csc::jeb_wug_compute_vmo_csc(const jeb_isp_vmo_run_kernels
   return 0;
 }
 
-bool RuxKernel_vmo_csc::isChanged_vmo_csc(const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& /*in*/) {
-  return true;
-}
-
 }  // namespace rux
 
-int32_t jeb_rux_compute_vmo_csc(const jeb_isp_vmo_run_kernels* run_kernel,
-                                const rux::jeb_rux_algo_color_effect_t* color_effect,
-                                const rux::jeb_rux_algo_vmo_csc_t* vmo_csc,
-                                const rux::jeb_rux_algo_media_format_t* media_format,
-                                const jeb_ltm_drc_params* ltm_drc_params, jeb_rux_isp_vmo_csc_t* record) {
-  return rux::RuxKernel_vmo_csc::run_stages("vmo_csc", run_kernel, {color_effect, vmo_csc, media_format, ltm_drc_params},
-                                            record);
-}
+RUX_KERNEL_CLASS_COMPUTE(vmo_csc, rux::RuxKernel_vmo_csc, 4)

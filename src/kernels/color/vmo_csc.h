@@ -4,7 +4,6 @@
 // the co-siting.
 #pragma once
 
-#include "dispatch/dispatch.h"
 #include "kernel_class/quz_vector.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "rux/kernels/color_kernels.h"
@@ -17,16 +16,14 @@ class RUX_EXPORT jeb_rux_vmo_csc_output : public RuxTypedOutput<jeb_rux_isp_vmo_
 class RUX_EXPORT RuxKernel_vmo_csc
     : public RuxKernelClass<RuxKernel_vmo_csc, jeb_rux_vmo_csc_output, decltype(jeb_rux_compute_vmo_csc)> {
  public:
-  static constexpr const char* kClassName = "RuxKernel_vmo_csc";
   static const quz::vector<callPair, 2> mCallPairs;
 
-  // -1 without an output object; m_bypass 1 and 2 for a disabled kernel, 1 without an entry or
-  // without the vmo_csc, media_format or color_effect record; else 0.
-  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
+  // m_bypass 1 without an entry or without the vmo_csc, media_format or color_effect record, and
+  // for a disabled kernel.
+  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record);
   int32_t jeb_wug_compute_vmo_csc_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                   OutputType* output);
   int32_t jeb_wug_compute_vmo_csc(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
-  bool isChanged_vmo_csc(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in);
 };
 
 }  // namespace rux

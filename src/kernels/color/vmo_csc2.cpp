@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "kernels/color/csc_matrix.h"
-#include "platform/jeb_log.h"
+#include "kernel_class/kernel_contract.h"
 #include "rux/kernels/color_kernels.h"
 #include "utils/blocks_utils.h"
 #include "rux/records/algo/color.h"
@@ -15,10 +15,7 @@ int32_t jeb_rux_compute_vmo_csc2(const jeb_isp_vmo_run_kernels* run_kernel,
                                  const rux::jeb_rux_algo_vmo_csc2_t* vmo_csc2,
                                  const rux::jeb_rux_algo_wb_gains_accurate_t* wb_gains_accurate,
                                  jeb_rux_isp_vmo_csc2_t* record) {
-  if (record == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: vmo_csc2: no valid output pointer.");
-    return -1;
-  }
+  if (!rux::contract::has_output(record, "vmo_csc2")) return -1;
   // The tuning the weights come from is mandatory.
   if (linear_rgb2luma == nullptr || color_correction_matrix == nullptr || vmo_csc2 == nullptr) return -1;
   record->bypass_0_1 = run_kernel != nullptr && run_kernel->enable == 0 ? 1 : vmo_csc2->bypass;

@@ -31,8 +31,7 @@ namespace {
 
 using Matrix = std::array<int32_t, 9>;
 
-// Every byte 0x55: the value of a field that a kernel left alone.
-constexpr int32_t kUnset = rux_test::kUntouched;
+using rux_test::kUntouched;
 
 struct Inputs {
   rux::jeb_rux_algo_b2i_sie_t b2i;
@@ -213,9 +212,9 @@ TYPED_TEST(B2iSieTest, DisabledWritesTheBypassConversion) {
   EXPECT_EQ(as_array(r.cds_coeff_array), (std::array<int32_t, 8>{1, 3, 3, 1, 1, 3, 3, 1}));
   EXPECT_EQ(r.cds_coeff_array_norm, 4);
   // Nothing else is written.
-  EXPECT_EQ(r.glut_gen_lut[5], kUnset);
-  EXPECT_EQ(r.sharp_kernel_coeffs[0], kUnset);
-  EXPECT_EQ(r.ccm_matrix_norm, kUnset);
+  EXPECT_EQ(r.glut_gen_lut[5], kUntouched);
+  EXPECT_EQ(r.sharp_kernel_coeffs[0], kUntouched);
+  EXPECT_EQ(r.ccm_matrix_norm, kUntouched);
 }
 
 TYPED_TEST(B2iSieTest, DisabledWithAnUnknownLumaModeLeavesNoUnsetChroma) {
@@ -239,12 +238,12 @@ TEST(B2iSie, DisabledWithoutLumaDiffersByGeneration) {
   EXPECT_EQ(r10->csc_enable, 0);
   EXPECT_EQ(r10->csc_matrix_norm, 10);
   EXPECT_EQ(r10->csc_bias_vec[0], 0);
-  EXPECT_EQ(r10->csc_matrix[0], kUnset);
+  EXPECT_EQ(r10->csc_matrix[0], kUntouched);
   auto r11 = unset_record<jeb_rux_isp_b2i_sie_1_1_t>();
   rux::b2i_sie_compute_frame(&entry, in, RuxKernel_b2i_sie_1_1::kVersion, r11.get(), &flag);
   EXPECT_EQ(r11->csc_enable, 0);
-  EXPECT_EQ(r11->csc_matrix_norm, kUnset);
-  EXPECT_EQ(r11->csc_bias_vec[0], kUnset);
+  EXPECT_EQ(r11->csc_matrix_norm, kUntouched);
+  EXPECT_EQ(r11->csc_bias_vec[0], kUntouched);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -644,8 +643,16 @@ TEST(B2iSie, StagesThroughTheClass) {
   EXPECT_FALSE(output.mOutputFlag);
   EXPECT_EQ(kernel.jeb_wug_compute_b2i_sie_1_0(&entry, inputs, &output), 0);
   EXPECT_TRUE(output.mOutputFlag);  // the colour matrix was written
-  EXPECT_TRUE(kernel.isChanged_b2i_sie_1_0(&entry, inputs));
-  EXPECT_EQ(kernel.validate_params(&entry, inputs, nullptr), -1);
+  // The per-frame stage runs on every frame.
+  EXPECT_TRUE((kernel.*RuxKernel_b2i_sie_1_0::mCallPairs[1].isChanged)(&entry, inputs));
+  // An output object without a record: each stage fails with the kernel's message.
+  rux::jeb_rux_b2i_sie_1_0_output empty;
+  rux_test::LogCapture log;
+  for (const auto& pair : RuxKernel_b2i_sie_1_0::mCallPairs) {
+    EXPECT_EQ(RuxKernel_b2i_sie_1_0::run_stage(&kernel, pair.compute, &entry, inputs, &empty), -1);
+  }
+  EXPECT_EQ(log.texts(), (std::vector<std::string>{"JEBRUX: ERROR: b2i_sie_1_0: no valid output pointer.",
+                                                   "JEBRUX: ERROR: b2i_sie_1_0: no valid output pointer."}));
   b2i_sie_1_0_default(&output);
   expect_defaults(*record, "b2i_sie_1_0_default");
 }

@@ -17,7 +17,7 @@ namespace {
 using rux_test::defaults;
 using rux_test::vec;
 
-constexpr int32_t kUnset = rux_test::kUntouched;
+using rux_test::kUntouched;
 
 struct Frame {
   jeb_isp_vmo_resolution_info history{};
@@ -129,9 +129,9 @@ TEST(Cas10, MissingInputsAndDisabled) {
     ASSERT_EQ(jeb_rux_compute_cas_1_0(c.entry ? &frame.entry : nullptr, c.tuning ? &tuning : nullptr, nullptr, &out),
               0);
     EXPECT_EQ(out.enable, 0);
-    EXPECT_EQ(out.x_center, kUnset);
-    EXPECT_EQ(out.conf_slope, kUnset);
-    EXPECT_EQ(out.unsharpfilter[0], kUnset);
+    EXPECT_EQ(out.x_center, kUntouched);
+    EXPECT_EQ(out.conf_slope, kUntouched);
+    EXPECT_EQ(out.unsharpfilter[0], kUntouched);
   }
   rux_test::LogCapture log;
   EXPECT_EQ(jeb_rux_compute_cas_1_0(nullptr, &tuning, nullptr, nullptr), -1);
@@ -193,8 +193,8 @@ TEST(CasLite10, MissingInputsAndDisabled) {
     EXPECT_EQ(out.enable, 0);
     EXPECT_EQ(out.yuv420_format, 0);
     EXPECT_EQ(out.upscale150, 0);
-    EXPECT_EQ(out.kernel1, kUnset);
-    EXPECT_EQ(out.apu_alpha_power, kUnset);
+    EXPECT_EQ(out.kernel1, kUntouched);
+    EXPECT_EQ(out.apu_alpha_power, kUntouched);
   }
 }
 

@@ -21,7 +21,7 @@ namespace {
 using rux_test::defaults;
 using rux_test::vec;
 
-constexpr int32_t kUnset = rux_test::kUntouched;
+using rux_test::kUntouched;
 
 template <typename T>
 std::vector<T> vec(const T* a, std::size_t n) {
@@ -253,8 +253,8 @@ TEST(Acm11, BypassPaths) {
     rux_test::LogCapture log;
     ASSERT_EQ(in.run_acm(nullptr, &out), 0);
     EXPECT_EQ(out.bypass, 1);
-    EXPECT_EQ(out.num_of_sectors, kUnset);
-    EXPECT_EQ(out.enable_compand, kUnset);
+    EXPECT_EQ(out.num_of_sectors, kUntouched);
+    EXPECT_EQ(out.enable_compand, kUntouched);
     // Each stage checks its inputs.
     EXPECT_EQ(log.texts(), std::vector<std::string>(
                                2, "JEBRUX: ERROR: acm_1_1: mandatory parameters missing. run_kernels uses defaults"));
@@ -265,7 +265,7 @@ TEST(Acm11, BypassPaths) {
     rux_test::poison(out);
     ASSERT_EQ(in.run_acm(&e, &out), 0);
     EXPECT_EQ(out.bypass, 1);
-    EXPECT_EQ(out.luma_coeff_arr[0], kUnset);
+    EXPECT_EQ(out.luma_coeff_arr[0], kUntouched);
   }
   {
     jeb_isp_vmo_run_kernels e = entry(1);
@@ -273,7 +273,7 @@ TEST(Acm11, BypassPaths) {
     rux_test::poison(out);
     ASSERT_EQ(jeb_rux_compute_acm_1_1(&e, &in.acc, &in.ccm, nullptr, &in.media, nullptr, nullptr, &out), 0);
     EXPECT_EQ(out.bypass, 1);
-    EXPECT_EQ(out.ccm_matrix_arr[0], kUnset);
+    EXPECT_EQ(out.ccm_matrix_arr[0], kUntouched);
   }
   rux_test::LogCapture log;
   EXPECT_EQ(in.run_acm(nullptr, nullptr), -1);
@@ -366,7 +366,7 @@ TEST(VmoAcm, SingleMatrixAndSectorCount) {
   EXPECT_EQ(out.m_acm_bypass, 1);
   EXPECT_EQ(out.m_enable_negative_pixels, 1);
   EXPECT_EQ(vec(out.m_ccm_matrix_arr, 9), (std::vector<int32_t>{683, 682, 683, 0, 2048, 0, 410, 411, 410}));
-  EXPECT_EQ(out.m_ccm_matrix_arr[9], kUnset);
+  EXPECT_EQ(out.m_ccm_matrix_arr[9], kUntouched);
   EXPECT_EQ(out.m_num_of_sectors, 1);
   EXPECT_EQ(vec(out.m_adapt_chroma_lut), std::vector<int32_t>(81, 128));
   EXPECT_EQ(vec(out.m_lumagrid2uniformlut_cu_x),
@@ -560,7 +560,7 @@ TEST(FrontEndCcm, MissingInputs) {
   jeb_rux_isp_vmo_3a_ccm_t old;
   rux_test::poison(old);
   EXPECT_EQ(jeb_rux_compute_vmo_3a_ccm(nullptr, nullptr, &ccm, &old), -1);
-  EXPECT_EQ(old.gain_cx[0], kUnset);
+  EXPECT_EQ(old.gain_cx[0], kUntouched);
   // No matrix: the identity; a disabled entry clears the luma flag.
   jeb_isp_vmo_run_kernels off = entry(0);
   ASSERT_EQ(jeb_rux_compute_vmo_3a_ccm(&off, &gains, nullptr, &old), 0);

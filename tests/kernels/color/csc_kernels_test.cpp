@@ -32,7 +32,7 @@ using rux_test::defaults;
 namespace id = rux::kernel_id;
 using Matrix = std::array<int32_t, 9>;
 
-constexpr int32_t kUnset = rux_test::kUntouched;
+using rux_test::kUntouched;
 
 template <typename Record>
 Record unset_record() {
@@ -124,10 +124,10 @@ TEST(VmoCsc, ChromaFilterAndBinning) {
   const std::vector<Case> cases = {
       {0, 0, 0, {1, 3, 3, 1, 1, 3, 3, 1}, 4, 0, {}},
       {0, 1, 48, {0, 1, 1, 0, 0, 1, 1, 0}, 2, 1, {}},
-      {0, 2, 64, {0, 0, 0, 0, 0, 0, 0, 0}, 0, kUnset, {kMeta}},
+      {0, 2, 64, {0, 0, 0, 0, 0, 0, 0, 0}, 0, kUntouched, {kMeta}},
       {32, 0, 16, {3, 2, 0, 0, 2, 1, 0, 0}, 3, 0, {}},
       {48, 0, 48, {1, 2, 1, 0, 1, 2, 1, 0}, 3, 1, {}},
-      {64, 0, 64, {0, 1, 1, 0, 0, 1, 1, 0}, 2, kUnset, {}},
+      {64, 0, 64, {0, 1, 1, 0, 0, 1, 1, 0}, 2, kUntouched, {}},
       {80, 0, 48, {1, 2, 1, 0, 1, 2, 1, 0}, 3, 1, {}},
       {99, 0, 48, {0, 0, 0, 0, 0, 0, 0, 0}, 0, 1, {kCos}},
   };
@@ -173,8 +173,8 @@ TEST(VmoCsc, BypassRoads) {
               0)
         << c.name;
     EXPECT_EQ(record.m_bypass, 1) << c.name;
-    EXPECT_EQ(record.m_csc_c_matrix_arr[0], kUnset) << c.name;
-    EXPECT_EQ(record.m_chroma_ds_nf, kUnset) << c.name;
+    EXPECT_EQ(record.m_csc_c_matrix_arr[0], kUntouched) << c.name;
+    EXPECT_EQ(record.m_chroma_ds_nf, kUntouched) << c.name;
   }
   rux_test::LogCapture log;
   EXPECT_EQ(jeb_rux_compute_vmo_csc(&enabled, &effect, &tuning, &media, nullptr, nullptr), -1);
@@ -227,7 +227,7 @@ TEST(VmoCsc2, LumaTaps) {
   auto record = unset_record<jeb_rux_isp_vmo_csc2_t>();
   EXPECT_EQ(jeb_rux_compute_vmo_csc2(&entry, nullptr, &ccm, &csc2, nullptr, &record), -1);
   EXPECT_EQ(jeb_rux_compute_vmo_csc2(&entry, &luma, &ccm, nullptr, nullptr, &record), -1);
-  EXPECT_EQ(record.bypass_0_1, kUnset);
+  EXPECT_EQ(record.bypass_0_1, kUntouched);
 }
 
 TEST(VmoCscYuv2Rgb, FixedMatrix) {
@@ -310,7 +310,7 @@ TEST(VmoVcsc, Matrix) {
     auto record = unset_record<jeb_rux_isp_vmo_vcsc_t>();
     rux_test::LogCapture log;
     EXPECT_EQ(fn(nullptr, nullptr, &ccm, &luma, &wb, &record), -1) << kernel;
-    EXPECT_EQ(record.t0, kUnset) << kernel;
+    EXPECT_EQ(record.t0, kUntouched) << kernel;
     EXPECT_TRUE(log.lines().empty()) << kernel;
   }
 }
@@ -436,7 +436,7 @@ TEST(SieVcsc11, ClassInterfaceDoesNothing) {
   EXPECT_EQ(kernel.getNumCompute(), 2u);
   EXPECT_FALSE(kernel.wugIsChanged(&entry, structure.get(), 1));
   EXPECT_EQ(kernel.wugCompute(&entry, structure.get(), 0, &output), -1);
-  EXPECT_EQ(record.csc_enable, kUnset);
+  EXPECT_EQ(record.csc_enable, kUntouched);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -464,7 +464,7 @@ TEST(VmoVcr, Bypass) {
   }
   auto record = unset_record<jeb_rux_isp_vmo_vcr_t>();
   EXPECT_EQ(jeb_rux_compute_vmo_vcr(&enabled, nullptr, &record), -1);
-  EXPECT_EQ(record.bypass_0_1, kUnset);
+  EXPECT_EQ(record.bypass_0_1, kUntouched);
   EXPECT_EQ(jeb_rux_compute_vmo_vcr(&disabled, nullptr, &record), 0);
   EXPECT_EQ(record.bypass_0_1, 1);
   EXPECT_EQ(jeb_rux_compute_vmo_vcr(&enabled, &tuning, nullptr), -1);

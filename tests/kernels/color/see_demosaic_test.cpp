@@ -20,7 +20,7 @@ namespace {
 
 using rux_test::defaults;
 
-constexpr int32_t kUnset = rux_test::kUntouched;
+using rux_test::kUntouched;
 
 jeb_isp_vmo_run_kernels entry(int32_t enable, jeb_isp_vmo_resolution_info* history = nullptr) {
   jeb_isp_vmo_run_kernels e{};
@@ -83,8 +83,8 @@ TEST(See, BypassDisabledAndMissing) {
   const std::vector<SeeGateCase> cases = {
       {"bypass", true, true, 1, 1, 20},
       {"disabled", true, true, 0, 0, 20},
-      {"no entry", false, true, 1, 0, kUnset},
-      {"no tuning", true, false, 1, 0, kUnset},
+      {"no entry", false, true, 1, 0, kUntouched},
+      {"no tuning", true, false, 1, 0, kUntouched},
   };
   for (const SeeGateCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -282,8 +282,8 @@ TEST(VmoDemosaic, BypassPaths) {
     rux_test::LogCapture log;
     ASSERT_EQ(jeb_rux_compute_vmo_demosaic(c.entry ? &e : nullptr, &tuning, &out), 0);
     EXPECT_EQ(out.bypass, 1);
-    EXPECT_EQ(out.frame_width, kUnset);
-    EXPECT_EQ(out.crparam1, kUnset);
+    EXPECT_EQ(out.frame_width, kUntouched);
+    EXPECT_EQ(out.crparam1, kUntouched);
     EXPECT_EQ(log.texts(), c.log);
   }
 }
