@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "dispatch/dispatch.h"
 #include "kernel_class/quz_vector.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "rux/kernels/nr_kernels.h"
@@ -26,19 +25,15 @@ class RUX_EXPORT jeb_rux_bnlm_3_2_output : public RuxTypedOutput<jeb_rux_isp_bnl
 class RUX_EXPORT RuxKernel_bnlm_3_2
     : public rux::RuxKernelClass<RuxKernel_bnlm_3_2, rux::jeb_rux_bnlm_3_2_output, decltype(jeb_rux_compute_bnlm_3_2)> {
  public:
-  static constexpr const char* kClassName = "RuxKernel_bnlm_3_2";
   static const quz::vector<callPair, 2> mCallPairs;
 
-  // -1 without a record; 1 (defaults written) without the bnlm3 record; 2 (zeros, bypass 1, the
-  // tuning's Bayer format) for a disabled kernel; 0 otherwise, also without a run-kernel entry.
-  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
+  // 1 (defaults written) without the bnlm3 record; 2 (zeros, bypass 1, the tuning's Bayer format)
+  // for a disabled kernel; 0 otherwise, also without a run-kernel entry.
+  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record);
 
   int32_t jeb_wug_compute_bnlm_3_2_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                    OutputType* output);
   int32_t jeb_wug_compute_bnlm_3_2(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
-  bool isChanged_bnlm_3_2(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in);
-
-  static void bnlm_3_2_default(jeb_rux_isp_bnlm_3_2_t* record);
 };
 
 // The whole unclamped register set of the block from its inputs; cannot fail.

@@ -6,16 +6,16 @@
 #include <cmath>
 #include <iterator>
 
+#include "kernel_class/kernel_contract.h"
 #include "kernels/nr/xnr4_common.h"
-#include "platform/jeb_log.h"
 #include "records/tables/yuv_nr_tables.h"
 #include "rux/kernels/nr_kernels.h"
-#include "utils/round_and_wrap.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/algo/frame_control.h"
 #include "rux/records/algo/shading.h"
 #include "rux/records/algo/xnr.h"
 #include "rux/records/isp/yuv_nr.h"
+#include "utils/round_and_wrap.h"
 
 namespace {
 
@@ -140,11 +140,7 @@ void write_luma_blend(int32_t th, int32_t wd, jeb_rux_isp_vmo_xnr4_mh_t* record)
 }
 
 bool record_present(const void* record, const void* tuning, const char* kernel) {
-  if (record == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: %s: no valid output pointer.", kernel);
-    return false;
-  }
-  return tuning != nullptr;
+  return rux::contract::has_output(record, kernel) && tuning != nullptr;
 }
 
 }  // namespace
