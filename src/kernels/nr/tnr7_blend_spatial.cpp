@@ -98,7 +98,8 @@ const quz::vector<RuxKernel_tnr7_spatial_1_0::callPair, 2> RuxKernel_tnr7_spatia
 };
 
 int32_t RuxKernel_tnr7_spatial_1_0::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) {
-  const auto [tuning] = in;
+  // A plain local: a lambda cannot capture a structured binding in C++17.
+  const auto* tuning = std::get<0>(in);
   const auto disable = [](Record* r) { r->enable = 0; };
   const auto missing = [&](Record* r) {
     jeb_log(0,
