@@ -49,7 +49,7 @@ void pass_through(const jeb_isp_vmo_run_kernels& entry, const jeb_rux_algo_xnr5_
 #undef XNR5_PT_A
 #undef XNR5_PT_S
 #undef XNR5_PT_COPY
-  rux::xnr5_common::set_frame_sizes(*entry.resolution_history, r);
+  xnr5_common::set_frame_sizes(*entry.resolution_history, r);
   r->top_xnr_bypass = pt.top_xnr_bypass != 0 || entry.enable == 0 ? 1 : 0;
   r->Bypass = 0;
   r->vlf_blf_iir_alpha_y = std::clamp(pt.vlf_blf_iir_alpha_y, 0, 4095);
@@ -85,7 +85,7 @@ int32_t RuxKernel_xnr_5_1::check(const jeb_isp_vmo_run_kernels* run_kernel, cons
   const auto [shading, tuning, passthrough, general, exposure, wb, dol, dlexa] = in;
   (void)shading, (void)exposure, (void)wb;
   const bool framed =
-      run_kernel != nullptr && passthrough != nullptr && rux::xnr5_common::usable_history(run_kernel->resolution_history);
+      run_kernel != nullptr && passthrough != nullptr && xnr5_common::usable_history(run_kernel->resolution_history);
   const int32_t status = contract::gate(record, framed, true, contract::WriteDefaults{}, contract::WriteNothing{});
   if (status != 0) return status;
   // Multi-exposure noise models need both; without them the frame cannot be computed.
@@ -96,7 +96,7 @@ int32_t RuxKernel_xnr_5_1::check(const jeb_isp_vmo_run_kernels* run_kernel, cons
 
 int32_t RuxKernel_xnr_5_1::jeb_wug_compute_xnr_5_1_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
                                                                    const Inputs& in, OutputType* output) {
-  rux::xnr5_common::jeb_rux_compute_xnr_5_common_stream_constant(run_kernel, *input<jeb_rux_algo_xnr5_1_t>(in),
+  xnr5_common::jeb_rux_compute_xnr_5_common_stream_constant(run_kernel, *input<jeb_rux_algo_xnr5_1_t>(in),
                                                             output->record());
   return 0;
 }
@@ -108,7 +108,7 @@ int32_t RuxKernel_xnr_5_1::jeb_wug_compute_xnr_5_1(const jeb_isp_vmo_run_kernels
     pass_through(*run_kernel, *passthrough, output->record());
     return 0;
   }
-  return rux::xnr5_common::jeb_rux_compute_xnr_5_1_user_input_Rux(run_kernel, tuning, nullptr, shading, general, exposure,
+  return xnr5_common::jeb_rux_compute_xnr_5_1_user_input_Rux(run_kernel, tuning, nullptr, shading, general, exposure,
                                                              wb, dol, dlexa, nullptr, nullptr, output->record(), output,
                                                              true);
 }
@@ -125,7 +125,7 @@ int32_t RuxKernel_xnr_5_2::check(const jeb_isp_vmo_run_kernels* run_kernel, cons
   const auto [shading, tuning, plc, general, exposure, wb, dol, dlexa, rgbir, gbce] = in;
   (void)shading, (void)plc, (void)exposure, (void)wb, (void)rgbir, (void)gbce;
   const auto bypassed = [](Record* r) { set_bypassed(r); };
-  const bool framed = run_kernel != nullptr && rux::xnr5_common::usable_history(run_kernel->resolution_history);
+  const bool framed = run_kernel != nullptr && xnr5_common::usable_history(run_kernel->resolution_history);
   const int32_t status = contract::gate(record, framed, true, bypassed, contract::WriteNothing{});
   if (status != 0) return status;
   // An enabled dol record computes the frame whatever the entry's enable says; the tuning is
@@ -137,7 +137,7 @@ int32_t RuxKernel_xnr_5_2::check(const jeb_isp_vmo_run_kernels* run_kernel, cons
 int32_t RuxKernel_xnr_5_2::jeb_wug_compute_xnr_5_2_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
                                                                    const Inputs& in, OutputType* output) {
   jeb_rux_isp_xnr_5_2_t* r = output->record();
-  rux::xnr5_common::jeb_rux_compute_xnr_5_common_stream_constant(run_kernel, *input<jeb_rux_algo_xnr5_2_t>(in), r);
+  xnr5_common::jeb_rux_compute_xnr_5_common_stream_constant(run_kernel, *input<jeb_rux_algo_xnr5_2_t>(in), r);
   static constexpr int32_t k2x[5] = {1624, 1215, 386, -166, -199};
   static constexpr int32_t k4x[7] = {629, 592, 491, 351, 206, 86, 8};
   std::copy(std::begin(k2x), std::end(k2x), r->top_ds_2x_coefs);
@@ -149,7 +149,7 @@ int32_t RuxKernel_xnr_5_2::jeb_wug_compute_xnr_5_2(const jeb_isp_vmo_run_kernels
                                                    OutputType* output) {
   const auto [shading, tuning, plc, general, exposure, wb, dol, dlexa, rgbir, gbce] = in;
   jeb_rux_isp_xnr_5_2_t* r = output->record();
-  const int result = rux::xnr5_common::jeb_rux_compute_xnr_5_1_user_input_Rux(
+  const int result = xnr5_common::jeb_rux_compute_xnr_5_1_user_input_Rux(
       run_kernel, tuning, plc, shading, general, exposure, wb, dol, dlexa, rgbir, gbce, r, output, false);
   if (result != 0) return result;
 

@@ -66,8 +66,7 @@ int32_t jeb_rux_compute_xnr_dss(const jeb_isp_vmo_run_kernels* run_kernel,
 
   // 2. Band powers moved by the manual noise control (-128: everything off).
   manual_power_vmo_xnr4_m powers{};
-  apply_manual_denoise_power(rux::xnr4_utils::manual_offset(run_kernel, manual_noise_control).offset, xnr_dss,
-                             powers);
+  apply_manual_denoise_power(rux::xnr4_utils::manual_offset(run_kernel, manual_noise_control).offset, xnr_dss, powers);
 
   // 3. The XNR4 medium band: only the fields it reads are taken from the tuning. The outputs start
   // zeroed, so an early end of the computation leaves zeros, never stale bytes.
@@ -87,8 +86,8 @@ int32_t jeb_rux_compute_xnr_dss(const jeb_isp_vmo_run_kernels* run_kernel,
     center_x = static_cast<int32_t>(static_cast<uint32_t>(history.input_width) >> 1);
     center_y = static_cast<int32_t>(static_cast<uint32_t>(history.input_height) >> 1);
   }
-  rux::xnr4_utils::xnr4_mf_params_kept(radial, history, lsca_results_xnr, partial, linear_rgb2luma,
-                                          wb_gains_accurate, color_correction_matrix, o);
+  rux::xnr4_utils::xnr4_mf_params_kept(radial, history, lsca_results_xnr, partial, linear_rgb2luma, wb_gains_accurate,
+                                       color_correction_matrix, o);
 
   // 4 to 8. Low-pass kernels, radial centre, table and step, noise matrix.
   std::copy(std::begin(o.lpf_y), std::end(o.lpf_y), r->lpf_mf_coef_y);
