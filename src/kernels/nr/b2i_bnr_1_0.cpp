@@ -4,15 +4,15 @@
 #include <cmath>
 #include <limits>
 
+#include "kernel_class/kernel_class_compute.h"
 #include "kernels/nr/bnlm_noise_model.h"
-#include "platform/jeb_log.h"
-#include "utils/filter_utils.h"
-#include "utils/round_and_wrap.h"
 #include "rux/records/algo/b2i.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/algo/frame_control.h"
 #include "rux/records/algo/shading.h"
 #include "rux/records/isp/bayer_nr.h"
+#include "utils/filter_utils.h"
+#include "utils/round_and_wrap.h"
 
 namespace {
 
@@ -61,35 +61,22 @@ int32_t clamp_to_int32(int64_t v) {
 
 const std::vector<RuxKernel_b2i_bnr_1_0::callPair> RuxKernel_b2i_bnr_1_0::mCallPairs = {
     {&RuxKernel_b2i_bnr_1_0::jeb_wug_compute_b2i_bnr_1_0_stream_constant, nullptr},
-    {&RuxKernel_b2i_bnr_1_0::jeb_wug_compute_b2i_bnr_1_0_base, &RuxKernel_b2i_bnr_1_0::isChanged_b2i_bnr_1_0_base},
+    {&RuxKernel_b2i_bnr_1_0::jeb_wug_compute_b2i_bnr_1_0_base, always_changed()},
     {&RuxKernel_b2i_bnr_1_0::jeb_wug_compute_b2i_bnr_1_0_lsc, &RuxKernel_b2i_bnr_1_0::isChanged_b2i_bnr_1_0_lsc},
     {&RuxKernel_b2i_bnr_1_0::jeb_wug_compute_b2i_bnr_1_0_radial, &RuxKernel_b2i_bnr_1_0::isChanged_b2i_bnr_1_0_radial},
 };
 
-int32_t RuxKernel_b2i_bnr_1_0::validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                               OutputType* output) {
+int32_t RuxKernel_b2i_bnr_1_0::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) {
   const auto [bnr, wb, shading, rgb2luma, control] = in;
   (void)rgb2luma;
   (void)control;
-  if (output == nullptr || output->record() == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: b2i_bnr_1_0: no valid output pointer.");
-    return -1;
-  }
-  if (run_kernel == nullptr || bnr == nullptr || wb == nullptr || shading == nullptr) {
-    b2i_bnr_1_0_default(output);
-    return 1;
-  }
-  if (run_kernel->enable == 0) {
-    output->record()->enable = 0;
-    return 2;
-  }
-  return 0;
+  return rux::contract::gate(record, run_kernel != nullptr && bnr != nullptr && wb != nullptr && shading != nullptr,
+                             rux::contract::enabled(run_kernel), rux::contract::WriteDefaults{},
+                             [](Record* r) { r->enable = 0; });
 }
 
 int32_t RuxKernel_b2i_bnr_1_0::jeb_wug_compute_b2i_bnr_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
-                                                                           const Inputs& in, OutputType* output) {
-  const int32_t result = validate_params(run_kernel, in, output);
-  if (result != 0) return result < 0 ? result : 0;
+                                                                           const Inputs& /*in*/, OutputType* output) {
   mReducedRadius = calculate_radial_parameters(run_kernel, &mStartCol, &mStartRow, &mShift, &mWidth, &mHeight);
   mDirty = true;
   Record* record = output->record();
@@ -99,10 +86,8 @@ int32_t RuxKernel_b2i_bnr_1_0::jeb_wug_compute_b2i_bnr_1_0_stream_constant(const
   return 0;
 }
 
-int32_t RuxKernel_b2i_bnr_1_0::jeb_wug_compute_b2i_bnr_1_0_base(const jeb_isp_vmo_run_kernels* run_kernel,
+int32_t RuxKernel_b2i_bnr_1_0::jeb_wug_compute_b2i_bnr_1_0_base(const jeb_isp_vmo_run_kernels* /*run_kernel*/,
                                                                 const Inputs& in, OutputType* output) {
-  const int32_t result = validate_params(run_kernel, in, output);
-  if (result != 0) return result < 0 ? result : 0;
   const auto [bnr, wb, shading, rgb2luma, control] = in;
   (void)shading;
   (void)control;
@@ -114,20 +99,16 @@ int32_t RuxKernel_b2i_bnr_1_0::jeb_wug_compute_b2i_bnr_1_0_base(const jeb_isp_vm
   return 0;
 }
 
-int32_t RuxKernel_b2i_bnr_1_0::jeb_wug_compute_b2i_bnr_1_0_lsc(const jeb_isp_vmo_run_kernels* run_kernel,
-                                                               const Inputs& in, OutputType* output) {
-  const int32_t result = validate_params(run_kernel, in, output);
-  if (result != 0) return result < 0 ? result : 0;
+int32_t RuxKernel_b2i_bnr_1_0::jeb_wug_compute_b2i_bnr_1_0_lsc(const jeb_isp_vmo_run_kernels* /*run_kernel*/,
+                                                               const Inputs& in, OutputType* /*output*/) {
   const auto* shading = rux::input<rux::jeb_rux_algo_shading_table_t>(in);
   rux::bnlm::get_lsc_polynomial(mWidth, mHeight, *shading, mPolyGr, mPolyR, mPolyB, mPolyGb);
   mDirty = true;
   return 0;
 }
 
-int32_t RuxKernel_b2i_bnr_1_0::jeb_wug_compute_b2i_bnr_1_0_radial(const jeb_isp_vmo_run_kernels* run_kernel,
+int32_t RuxKernel_b2i_bnr_1_0::jeb_wug_compute_b2i_bnr_1_0_radial(const jeb_isp_vmo_run_kernels* /*run_kernel*/,
                                                                   const Inputs& in, OutputType* output) {
-  const int32_t result = validate_params(run_kernel, in, output);
-  if (result != 0) return result < 0 ? result : 0;
   const auto* bnr = rux::input<rux::jeb_rux_algo_b2i_bnr_t>(in);
   const double strength = static_cast<double>(bnr->radial_power) / 255.0;
   Record* r = output->record();
@@ -141,11 +122,6 @@ int32_t RuxKernel_b2i_bnr_1_0::jeb_wug_compute_b2i_bnr_1_0_radial(const jeb_isp_
                   r->cu_radial_coeff_gb_slope);
   mDirty = false;
   return 0;
-}
-
-bool RuxKernel_b2i_bnr_1_0::isChanged_b2i_bnr_1_0_base(const jeb_isp_vmo_run_kernels* /*run_kernel*/,
-                                                       const Inputs& /*in*/) {
-  return true;
 }
 
 bool RuxKernel_b2i_bnr_1_0::isChanged_b2i_bnr_1_0_lsc(const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& in) {
@@ -167,8 +143,6 @@ bool RuxKernel_b2i_bnr_1_0::isChanged_b2i_bnr_1_0_radial(const jeb_isp_vmo_run_k
   }
   return changed || mFirstRun;
 }
-
-void RuxKernel_b2i_bnr_1_0::b2i_bnr_1_0_default(OutputType* output) { set_default_values(output->record()); }
 
 void RuxKernel_b2i_bnr_1_0::calculate_spatial_noise_prameters(int32_t power, OutputType* output) {
   Record* r = output->record();
@@ -261,11 +235,4 @@ void FitFunc2CFU_b2i(const double* c, int32_t a, double strength, int32_t shift,
   slope[4] = unit_slope(end - y[4], 255 - int64_t{x[4]});
 }
 
-int32_t jeb_rux_compute_b2i_bnr_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_algo_b2i_bnr_t* bnr,
-                                    const rux::jeb_rux_algo_wb_gains_t* wb,
-                                    const rux::jeb_rux_algo_shading_table_t* shading,
-                                    const rux::jeb_rux_algo_linear_rgb2luma_t* rgb2luma,
-                                    const rux::jeb_rux_algo_manual_noise_control_t* control,
-                                    jeb_rux_isp_b2i_bnr_1_0_t* record) {
-  return RuxKernel_b2i_bnr_1_0::run_stages("b2i_bnr_1_0", run_kernel, {bnr, wb, shading, rgb2luma, control}, record);
-}
+RUX_KERNEL_CLASS_COMPUTE(b2i_bnr_1_0, RuxKernel_b2i_bnr_1_0, 5)

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "dispatch/dispatch.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "rux/kernels/nr_kernels.h"
 #include "rux/records/algo/color.h"
@@ -21,12 +20,11 @@ class RUX_EXPORT RuxKernel_b2i_bnr_1_0
     : public rux::RuxKernelClass<RuxKernel_b2i_bnr_1_0, rux::jeb_rux_b2i_bnr_1_0_output,
                                  decltype(jeb_rux_compute_b2i_bnr_1_0)> {
  public:
-  static constexpr const char* kClassName = "RuxKernel_b2i_bnr_1_0";
   static const std::vector<callPair> mCallPairs;
 
-  // -1 without a record; 1 (defaults written) without the entry, the b2i_bnr record, the
-  // white-balance gains or the shading table; 2 (only `enable` cleared) for a disabled kernel.
-  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
+  // 1 (defaults written) without the entry, the b2i_bnr record, the white-balance gains or the
+  // shading table; 2 (only `enable` cleared) for a disabled kernel; else 0.
+  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record);
 
   // Radial geometry: start column and row, coordinate shift and reduced corner radius.
   int32_t jeb_wug_compute_b2i_bnr_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
@@ -41,13 +39,11 @@ class RUX_EXPORT RuxKernel_b2i_bnr_1_0
   int32_t jeb_wug_compute_b2i_bnr_1_0_radial(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                              OutputType* output);
 
-  bool isChanged_b2i_bnr_1_0_base(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in);
   // A new shading table (its update flag), or the first run.
   bool isChanged_b2i_bnr_1_0_lsc(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in);
   // A new radial strength, a geometry or polynomial not yet turned into units, or the first run.
   bool isChanged_b2i_bnr_1_0_radial(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in);
 
-  void b2i_bnr_1_0_default(OutputType* output);
   void calculate_spatial_noise_prameters(int32_t power, OutputType* output);
   void calculate_noise_model_coefficients(const int32_t* coeffs, const rux::jeb_rux_algo_wb_gains_t& wb,
                                           const rux::jeb_rux_algo_linear_rgb2luma_t* rgb2luma, int32_t total_gain,

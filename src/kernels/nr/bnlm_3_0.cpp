@@ -1,7 +1,7 @@
 // Generation-3 Bayer non-local means without adaptation (bnlm_3_0): the bnlm_3_2 registers with the
 // tuning's sigmas and alphas as they stand, the shading order and noise scales chosen by the
 // tuning's own luma switch, and the whole record limited to its register ranges in place.
-#include "kernels/nr/bnlm_3_2.h"
+#include "kernels/nr/bnlm3_family.h"
 #include "platform/misc.h"
 #include "rux/kernels/nr_kernels.h"
 #include "rux/records/algo/color.h"

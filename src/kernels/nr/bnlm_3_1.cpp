@@ -1,6 +1,6 @@
 // Generation-3 Bayer non-local means, fixed form (bnlm_3_1): the block's default registers, or
 // its no-op registers when the kernel is disabled and every input is there. Nothing is computed.
-#include "platform/jeb_log.h"
+#include "kernel_class/kernel_contract.h"
 #include "rux/kernels/nr_kernels.h"
 #include "rux/records/algo/black_level.h"
 #include "rux/records/algo/color.h"
@@ -19,10 +19,7 @@ int32_t jeb_rux_compute_bnlm_3_1(
     const rux::jeb_rux_algo_exposure_parameters_t* exposure_parameters, const jeb_dlexa_results* dlexa_results,
     const rux::jeb_rux_algo_global_black_level_t* global_black_level, const rux::jeb_rux_algo_dol_1_0_t* dol_1_0,
     jeb_rux_isp_bnlm_3_1_t* record) {
-  if (record == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: bnlm_3_1: no valid output pointer.");
-    return -1;
-  }
+  if (!rux::contract::has_output(record, "bnlm_3_1")) return -1;
   set_default_values(record);
   const bool all_inputs = run_kernels != nullptr && bnlm3 != nullptr && wb_gains_accurate != nullptr &&
                           general_data != nullptr && shading_table != nullptr && rgb2luma != nullptr &&

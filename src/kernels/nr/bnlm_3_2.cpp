@@ -7,21 +7,21 @@
 #include <limits>
 #include <tuple>
 
+#include "kernel_class/kernel_class_compute.h"
 #include "kernels/nr/bnlm_noise_model.h"
-#include "platform/jeb_log.h"
 #include "platform/misc.h"
 #include "platform/qov.h"
 #include "platform/vuq.h"
-#include "utils/config_unit_fit.h"
-#include "utils/content_memo.h"
-#include "utils/filter_utils.h"
-#include "utils/round_and_wrap.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/algo/frame_control.h"
 #include "rux/records/algo/hdr.h"
 #include "rux/records/algo/noise_reduction.h"
 #include "rux/records/algo/shading.h"
 #include "rux/records/isp/bayer_nr.h"
+#include "utils/config_unit_fit.h"
+#include "utils/content_memo.h"
+#include "utils/filter_utils.h"
+#include "utils/round_and_wrap.h"
 
 namespace {
 
@@ -823,35 +823,23 @@ void ClampToMinMax(jeb_rux_isp_bnlm_3_0_t* record) { jeb_rux_bnlm_3_2__SetStruct
 
 const quz::vector<RuxKernel_bnlm_3_2::callPair, 2> RuxKernel_bnlm_3_2::mCallPairs = {
     {&RuxKernel_bnlm_3_2::jeb_wug_compute_bnlm_3_2_stream_constant, nullptr},
-    {&RuxKernel_bnlm_3_2::jeb_wug_compute_bnlm_3_2, &RuxKernel_bnlm_3_2::isChanged_bnlm_3_2},
+    {&RuxKernel_bnlm_3_2::jeb_wug_compute_bnlm_3_2, always_changed()},
 };
 
-void RuxKernel_bnlm_3_2::bnlm_3_2_default(Record* record) { set_default_values(record); }
-
-int32_t RuxKernel_bnlm_3_2::validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                            OutputType* output) {
-  if (output == nullptr || output->record() == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: bnlm_3_2: no valid output pointer.");
-    return -1;
-  }
+int32_t RuxKernel_bnlm_3_2::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) {
   const rux::jeb_rux_algo_bnlm3_t* bnlm3 = std::get<0>(in);
-  Record* record = output->record();
-  if (bnlm3 == nullptr) {
-    bnlm_3_2_default(record);
-    return 1;
-  }
-  if (run_kernel == nullptr || run_kernel->enable != 0) return 0;
-  std::memset(record, 0, sizeof *record);
-  record->bypass = 1;
-  record->bayer_fmt = std::clamp(bnlm3->bayer_fmt, 0, 3);
-  return 2;
+  const auto disabled = [bnlm3](Record* r) {
+    std::memset(r, 0, sizeof *r);
+    r->bypass = 1;
+    r->bayer_fmt = std::clamp(bnlm3->bayer_fmt, 0, 3);
+  };
+  return rux::contract::gate(record, bnlm3 != nullptr, run_kernel == nullptr || run_kernel->enable != 0,
+                             rux::contract::WriteDefaults{}, disabled);
 }
 
-int32_t RuxKernel_bnlm_3_2::jeb_wug_compute_bnlm_3_2_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
-                                                                     const Inputs& in, OutputType* output) {
-  const int32_t result = validate_params(run_kernel, in, output);
-  if (result != 0) return result < 0 ? result : 0;
-  bnlm_3_2_default(output->record());
+int32_t RuxKernel_bnlm_3_2::jeb_wug_compute_bnlm_3_2_stream_constant(const jeb_isp_vmo_run_kernels* /*run_kernel*/,
+                                                                     const Inputs& /*in*/, OutputType* output) {
+  set_default_values(output->record());
   return 0;
 }
 
@@ -958,8 +946,6 @@ const rux::bnlm3::Calculated& rux::bnlm3::calculated(Variant variant, const Calc
 
 int32_t RuxKernel_bnlm_3_2::jeb_wug_compute_bnlm_3_2(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                      OutputType* output) {
-  const int32_t result = validate_params(run_kernel, in, output);
-  if (result != 0) return result < 0 ? result : 0;
   rux::bnlm3::CalcInputs c;
   c.entry = run_kernel;
   std::tie(c.bnlm3, c.plc, c.wb, c.general, c.shading, std::ignore, std::ignore, c.manual, c.sve, c.exposure, c.dlexa,
@@ -969,22 +955,4 @@ int32_t RuxKernel_bnlm_3_2::jeb_wug_compute_bnlm_3_2(const jeb_isp_vmo_run_kerne
   return 0;
 }
 
-bool RuxKernel_bnlm_3_2::isChanged_bnlm_3_2(const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& /*in*/) {
-  return true;
-}
-
-int32_t jeb_rux_compute_bnlm_3_2(const jeb_isp_vmo_run_kernels* run_kernels, const rux::jeb_rux_algo_bnlm3_t* bnlm3,
-                                 const rux::jeb_rux_algo_bnlm3_plc_adaptation_t* plc,
-                                 const rux::jeb_rux_algo_wb_gains_accurate_t* wb, const vuq_general_data_t* general,
-                                 const rux::jeb_rux_algo_shading_table_t* shading,
-                                 const rux::jeb_rux_algo_linear_rgb2luma_t* rgb2luma,
-                                 const rux::jeb_rux_algo_color_correction_matrix_t* ccm,
-                                 const rux::jeb_rux_algo_manual_noise_control_t* manual,
-                                 const rux::jeb_rux_algo_sve_t* sve,
-                                 const rux::jeb_rux_algo_exposure_parameters_t* exposure,
-                                 const jeb_dlexa_results* dlexa, const rux::jeb_rux_algo_dol_1_0_t* dol,
-                                 const jeb_qov_rgbir_t* rgbir, const jeb_qov_gbce_results* gbce, Record* record) {
-  return RuxKernel_bnlm_3_2::run_stages(
-      "bnlm_3_2", run_kernels,
-      {bnlm3, plc, wb, general, shading, rgb2luma, ccm, manual, sve, exposure, dlexa, dol, rgbir, gbce}, record);
-}
+RUX_KERNEL_CLASS_COMPUTE(bnlm_3_2, RuxKernel_bnlm_3_2, 14)

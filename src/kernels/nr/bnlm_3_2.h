@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "dispatch/dispatch.h"
 #include "kernel_class/quz_vector.h"
 #include "kernel_class/rux_kernel_class.h"
+#include "kernels/nr/bnlm3_family.h"
 #include "rux/kernels/nr_kernels.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/algo/frame_control.h"
@@ -26,79 +26,13 @@ class RUX_EXPORT jeb_rux_bnlm_3_2_output : public RuxTypedOutput<jeb_rux_isp_bnl
 class RUX_EXPORT RuxKernel_bnlm_3_2
     : public rux::RuxKernelClass<RuxKernel_bnlm_3_2, rux::jeb_rux_bnlm_3_2_output, decltype(jeb_rux_compute_bnlm_3_2)> {
  public:
-  static constexpr const char* kClassName = "RuxKernel_bnlm_3_2";
   static const quz::vector<callPair, 2> mCallPairs;
 
-  // -1 without a record; 1 (defaults written) without the bnlm3 record; 2 (zeros, bypass 1, the
-  // tuning's Bayer format) for a disabled kernel; 0 otherwise, also without a run-kernel entry.
-  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
+  // 1 (defaults written) without the bnlm3 record; 2 (zeros, bypass 1, the tuning's Bayer format)
+  // for a disabled kernel; 0 otherwise, also without a run-kernel entry.
+  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record);
 
   int32_t jeb_wug_compute_bnlm_3_2_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                    OutputType* output);
   int32_t jeb_wug_compute_bnlm_3_2(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
-  bool isChanged_bnlm_3_2(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in);
-
-  static void bnlm_3_2_default(jeb_rux_isp_bnlm_3_2_t* record);
 };
-
-// The whole unclamped register set of the block from its inputs; cannot fail.
-void jeb_rux_calculate_bnlm_3_2(const jeb_isp_vmo_run_kernels* run_kernels, const rux::jeb_rux_algo_bnlm3_t* bnlm3,
-                                const rux::jeb_rux_algo_bnlm3_plc_adaptation_t* plc,
-                                const rux::jeb_rux_algo_wb_gains_accurate_t* wb, const vuq_general_data_t* general,
-                                const rux::jeb_rux_algo_shading_table_t* shading,
-                                const rux::jeb_rux_algo_manual_noise_control_t* manual,
-                                const rux::jeb_rux_algo_sve_t* sve,
-                                const rux::jeb_rux_algo_exposure_parameters_t* exposure, const jeb_dlexa_results* dlexa,
-                                const rux::jeb_rux_algo_dol_1_0_t* dol, const jeb_qov_rgbir_t* rgbir,
-                                const jeb_qov_gbce_results* gbce, jeb_rux_isp_bnlm_3_2_t* working);
-
-// Every field into its register range, lower bound first; bypass, run_on_y and alpha_i_max
-// become 0 or 1. `out` may be `working` itself.
-void jeb_rux_bnlm_3_2__SetStructClamp(const jeb_rux_isp_bnlm_3_0_t& working, jeb_rux_isp_bnlm_3_0_t* out);
-
-// The same limits applied to a bnlm_3_0 record in place.
-void ClampToMinMax(jeb_rux_isp_bnlm_3_0_t* record);
-
-namespace rux::bnlm3 {
-
-// The kernel the family calculation serves.
-enum class Variant : int32_t { k3_2 = 0, k3_0 = 1, k3_3 = 2 };
-
-// Inputs of the calculation; absent ones are null. bnlm_3_0 passes no PLC, manual-control, RGB-IR
-// or GBCE record; bnlm_3_3 passes its own tuning record and the luma flag of its system-API record.
-struct CalcInputs {
-  const jeb_isp_vmo_run_kernels* entry = nullptr;
-  const jeb_rux_algo_bnlm3_t* bnlm3 = nullptr;
-  const jeb_rux_algo_bnlm3_3_t* bnlm3_3 = nullptr;
-  const jeb_rux_algo_bnlm3_plc_adaptation_t* plc = nullptr;
-  const jeb_rux_algo_wb_gains_accurate_t* wb = nullptr;
-  const vuq_general_data_t* general = nullptr;
-  const jeb_rux_algo_shading_table_t* shading = nullptr;
-  const jeb_rux_algo_manual_noise_control_t* manual = nullptr;
-  const jeb_rux_algo_sve_t* sve = nullptr;
-  const jeb_rux_algo_exposure_parameters_t* exposure = nullptr;
-  const jeb_dlexa_results* dlexa = nullptr;
-  const jeb_rux_algo_dol_1_0_t* dol = nullptr;
-  const jeb_qov_rgbir_t* rgbir = nullptr;
-  const jeb_qov_gbce_results* gbce = nullptr;
-  int32_t luma = 0;  // bnlm_3_3 only
-};
-
-// The calculated registers: the record in the bnlm_3_2 layout before any limit (bnlm_3_3 limits
-// them as it stores them) and bnlm_3_3's radial shading tables in the order gr, gb, r, b.
-struct Calculated {
-  jeb_rux_isp_bnlm_3_2_t record;
-  int32_t lsc_lut[4][32];
-};
-
-// The calculation for `variant` (the tuning record of that variant must be present); kept per
-// thread by every input byte it reads, so a steady frame computes nothing.
-const Calculated& calculated(Variant variant, const CalcInputs& in);
-
-// bnlm_3_3's radial shading tables: the mean gain excess per distance ring of the shading table,
-// sampled at 32 radii out to the corner and scaled by radial_power / 64 (and the channel's gain
-// when `white_balance`), limited to 0..1023. Without a table all entries are 0.
-void radial_shading_tables(const jeb_rux_algo_shading_table_t* shading, const jeb_rux_algo_wb_gains_accurate_t* wb,
-                           bool white_balance, int32_t radial_power, int32_t (*lut)[32]);
-
-}  // namespace rux::bnlm3

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kernel_class/kernel_class_compute.h"
 #include "kernels/nr/bnlm_3_2.h"
 #include "kernels/nr/bnlm_noise_model.h"
-#include "platform/jeb_log.h"
-#include "utils/round_and_wrap.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/algo/frame_control.h"
 #include "rux/records/algo/hdr.h"
 #include "rux/records/algo/noise_reduction.h"
 #include "rux/records/algo/shading.h"
 #include "rux/records/isp/bayer_nr.h"
+#include "utils/round_and_wrap.h"
 
 namespace {
 
@@ -73,39 +73,23 @@ namespace rux {
 
 const quz::vector<RuxKernel_bnlm_3_3::callPair, 2> RuxKernel_bnlm_3_3::mCallPairs = {
     {&RuxKernel_bnlm_3_3::jeb_wug_compute_bnlm_3_3_stream_constant, nullptr},
-    {&RuxKernel_bnlm_3_3::jeb_wug_compute_bnlm_3_3, &RuxKernel_bnlm_3_3::isChanged_bnlm_3_3},
+    {&RuxKernel_bnlm_3_3::jeb_wug_compute_bnlm_3_3, always_changed()},
 };
 
-int32_t RuxKernel_bnlm_3_3::validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                            OutputType* output) {
-  if (output == nullptr || output->record() == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: bnlm_3_3: no valid output pointer.");
-    return -1;
-  }
-  const jeb_rux_algo_bnlm3_3_t* tuning = std::get<0>(in);
-  if (run_kernel == nullptr || tuning == nullptr || run_kernel->resolution_history == nullptr ||
-      run_kernel->enable == 0) {
-    output->record()->bypass = 1;
-    return 1;
-  }
-  return 0;
+int32_t RuxKernel_bnlm_3_3::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) {
+  const bool computable = run_kernel != nullptr && std::get<0>(in) != nullptr &&
+                          run_kernel->resolution_history != nullptr && run_kernel->enable != 0;
+  return contract::gate(record, computable, true, contract::WriteBypass{}, contract::WriteNothing{});
 }
 
-int32_t RuxKernel_bnlm_3_3::jeb_wug_compute_bnlm_3_3_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
-                                                                     const Inputs& in, OutputType* output) {
-  const int32_t result = validate_params(run_kernel, in, output);
-  return result < 0 ? result : 0;
+int32_t RuxKernel_bnlm_3_3::jeb_wug_compute_bnlm_3_3_stream_constant(const jeb_isp_vmo_run_kernels* /*run_kernel*/,
+                                                                     const Inputs& /*in*/, OutputType* /*output*/) {
+  return 0;
 }
 
 int32_t RuxKernel_bnlm_3_3::jeb_wug_compute_bnlm_3_3(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                      OutputType* output) {
-  const int32_t result = validate_params(run_kernel, in, output);
-  if (result != 0) return result < 0 ? result : 0;
   return jeb_rux_calculate_bnlm_3_3(run_kernel, in, output);
-}
-
-bool RuxKernel_bnlm_3_3::isChanged_bnlm_3_3(const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& /*in*/) {
-  return true;
 }
 
 #define RUX_BNLM33_LIMIT_S(type, name, min, max, ...) record->name = limit(w.name, min, max);
@@ -149,18 +133,4 @@ int32_t RuxKernel_bnlm_3_3::jeb_rux_calculate_bnlm_3_3(const jeb_isp_vmo_run_ker
 
 }  // namespace rux
 
-int32_t jeb_rux_compute_bnlm_3_3(const jeb_isp_vmo_run_kernels* run_kernels, const rux::jeb_rux_algo_bnlm3_3_t* bnlm3_3,
-                                 const rux::jeb_rux_algo_wb_gains_accurate_t* wb_gains_accurate,
-                                 const vuq_general_data_t* general_data,
-                                 const rux::jeb_rux_algo_shading_table_t* shading_table,
-                                 const rux::jeb_rux_algo_manual_noise_control_t* manual_noise_control,
-                                 const rux::jeb_rux_algo_sve_t* sve,
-                                 const rux::jeb_rux_algo_exposure_parameters_t* exposure_parameters,
-                                 const jeb_dlexa_results* dlexa_results, const rux::jeb_rux_algo_dol_1_0_t* dol_1_0,
-                                 const jeb_rux_system_api_bnlm_3_3_t* system_api, jeb_rux_isp_bnlm_3_3_t* record) {
-  return rux::RuxKernel_bnlm_3_3::run_stages(
-      "bnlm_3_3", run_kernels,
-      {bnlm3_3, wb_gains_accurate, general_data, shading_table, manual_noise_control, sve, exposure_parameters,
-       dlexa_results, dol_1_0, system_api},
-      record);
-}
+RUX_KERNEL_CLASS_COMPUTE(bnlm_3_3, rux::RuxKernel_bnlm_3_3, 10)

@@ -5,10 +5,9 @@
 
 #include <cstdint>
 
-#include "dispatch/dispatch.h"
+#include "dispatch/system_api.h"
 #include "kernel_class/quz_vector.h"
 #include "kernel_class/rux_kernel_class.h"
-#include "dispatch/system_api.h"
 #include "rux/kernels/nr_kernels.h"
 #include "rux/records/isp/bayer_nr.h"
 
@@ -26,16 +25,14 @@ class RUX_EXPORT jeb_rux_bnlm_3_3_output : public RuxTypedOutput<jeb_rux_isp_bnl
 class RUX_EXPORT RuxKernel_bnlm_3_3
     : public RuxKernelClass<RuxKernel_bnlm_3_3, jeb_rux_bnlm_3_3_output, decltype(jeb_rux_compute_bnlm_3_3)> {
  public:
-  static constexpr const char* kClassName = "RuxKernel_bnlm_3_3";
   static const quz::vector<callPair, 2> mCallPairs;
 
-  // -1 without an output object; 1 with bypass set (nothing else written) without the entry, its
-  // resolution history or the tuning record, or when disabled; else 0.
-  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
+  // 1 with bypass set (nothing else written) without the entry, its resolution history or the
+  // tuning record, or when disabled; else 0.
+  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record);
   int32_t jeb_wug_compute_bnlm_3_3_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                    OutputType* output);
   int32_t jeb_wug_compute_bnlm_3_3(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
-  bool isChanged_bnlm_3_3(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in);
 
   // Every register into the record; the edge thresholds before normalisation, the Bayer format,
   // bypass, luma mode and geometry as computed, everything else limited to its range.

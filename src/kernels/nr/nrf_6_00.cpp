@@ -7,13 +7,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "dispatch/dispatch.h"
+#include "kernel_class/kernel_class_compute.h"
 #include "kernel_class/rux_kernel_class.h"
-#include "platform/jeb_log.h"
 #include "rux/kernels/nr_kernels.h"
-#include "utils/round_and_wrap.h"
 #include "rux/records/algo/noise_reduction.h"
 #include "rux/records/isp/nrf.h"
+#include "utils/round_and_wrap.h"
 
 namespace rux {
 class RUX_EXPORT jeb_rux_nrf_6_00_output : public RuxTypedOutput<jeb_rux_isp_nrf_6_00_t> {};
@@ -22,16 +21,14 @@ class RUX_EXPORT jeb_rux_nrf_6_00_output : public RuxTypedOutput<jeb_rux_isp_nrf
 class RUX_EXPORT RuxKernel_nrf_6_00
     : public rux::RuxKernelClass<RuxKernel_nrf_6_00, rux::jeb_rux_nrf_6_00_output, decltype(jeb_rux_compute_nrf_6_00)> {
  public:
-  static constexpr const char* kClassName = "RuxKernel_nrf_6_00";
   static const std::vector<callPair> mCallPairs;
 
-  // -1 without an output record; the defaults and 1 without the entry or the tuning; the defaults
-  // with Bypass 1 and 2 for a disabled kernel; else 0.
-  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
+  // The defaults and 1 without the entry or the tuning; the defaults with Bypass 1 and 2 for a
+  // disabled kernel; else 0.
+  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record);
   int32_t jeb_wug_compute_nrf_6_00_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                    OutputType* output);
   int32_t jeb_wug_compute_nrf_6_00(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
-  bool isChanged_nrf_6_00(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in);
 };
 
 namespace {
@@ -61,42 +58,29 @@ void spatial_weights(int32_t p, int32_t (&w)[3][3]) {
 
 const std::vector<RuxKernel_nrf_6_00::callPair> RuxKernel_nrf_6_00::mCallPairs = {
     {&RuxKernel_nrf_6_00::jeb_wug_compute_nrf_6_00_stream_constant, nullptr},
-    {&RuxKernel_nrf_6_00::jeb_wug_compute_nrf_6_00, &RuxKernel_nrf_6_00::isChanged_nrf_6_00},
+    {&RuxKernel_nrf_6_00::jeb_wug_compute_nrf_6_00, always_changed()},
 };
 
-int32_t RuxKernel_nrf_6_00::validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                            OutputType* output) {
-  const auto* tuning = rux::input<rux::jeb_rux_algo_nrf_6_00_t>(in);
-  if (output == nullptr || output->record() == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: nrf_6_00: no valid output pointer.");
-    return -1;
-  }
-  if (run_kernel == nullptr || tuning == nullptr) {
-    set_default_values(output->record());
-    output->record()->Bypass = 0;
-    return 1;
-  }
-  if (run_kernel->enable == 0) {
-    set_default_values(output->record());
-    output->record()->Bypass = 1;
-    return 2;
-  }
-  return 0;
+int32_t RuxKernel_nrf_6_00::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) {
+  const auto defaults_with_bypass = [](int32_t bypass) {
+    return [bypass](Record* r) {
+      set_default_values(r);
+      r->Bypass = bypass;
+    };
+  };
+  return rux::contract::gate(record, run_kernel != nullptr && rux::input<rux::jeb_rux_algo_nrf_6_00_t>(in) != nullptr,
+                             rux::contract::enabled(run_kernel), defaults_with_bypass(0), defaults_with_bypass(1));
 }
 
-int32_t RuxKernel_nrf_6_00::jeb_wug_compute_nrf_6_00_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
-                                                                     const Inputs& in, OutputType* output) {
-  const int32_t valid = validate_params(run_kernel, in, output);
-  if (valid != 0) return valid < 0 ? valid : 0;
+int32_t RuxKernel_nrf_6_00::jeb_wug_compute_nrf_6_00_stream_constant(const jeb_isp_vmo_run_kernels* /*run_kernel*/,
+                                                                     const Inputs& /*in*/, OutputType* output) {
   set_default_values(output->record());
   output->record()->Bypass = 0;
   return 0;
 }
 
-int32_t RuxKernel_nrf_6_00::jeb_wug_compute_nrf_6_00(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
+int32_t RuxKernel_nrf_6_00::jeb_wug_compute_nrf_6_00(const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& in,
                                                      OutputType* output) {
-  const int32_t valid = validate_params(run_kernel, in, output);
-  if (valid != 0) return valid < 0 ? valid : 0;
   const rux::jeb_rux_algo_nrf_6_00_t& t = *rux::input<rux::jeb_rux_algo_nrf_6_00_t>(in);
   Record& r = *output->record();
   const int32_t p = t.denoise_power;
@@ -139,8 +123,7 @@ int32_t RuxKernel_nrf_6_00::jeb_wug_compute_nrf_6_00(const jeb_isp_vmo_run_kerne
   r.Dn##P##_wd22 = w[2][2];                                                                               \
   r.Dn##P##_prt0 = prt[0], r.Dn##P##_prt1 = prt[1], r.Dn##P##_prt2 = prt[2], r.Dn##P##_prt3 = prt[3],     \
   r.Dn##P##_prt4 = prt[4], r.Dn##P##_prt5 = prt[5];                                                       \
-  r.Dn##P##_Wr0 = 31, r.Dn##P##_Wr1 = 26, r.Dn##P##_Wr2 = 20, r.Dn##P##_Wr3 = 13, r.Dn##P##_Wr4 = 6,       \
-  r.Dn##P##_Wr5 = 2;
+  r.Dn##P##_Wr0 = 31, r.Dn##P##_Wr1 = 26, r.Dn##P##_Wr2 = 20, r.Dn##P##_Wr3 = 13, r.Dn##P##_Wr4 = 6, r.Dn##P##_Wr5 = 2;
   RUX_NRF_PLANE(Y)
   RUX_NRF_PLANE(U)
   RUX_NRF_PLANE(V)
@@ -154,11 +137,4 @@ int32_t RuxKernel_nrf_6_00::jeb_wug_compute_nrf_6_00(const jeb_isp_vmo_run_kerne
   return 0;
 }
 
-bool RuxKernel_nrf_6_00::isChanged_nrf_6_00(const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& /*in*/) {
-  return true;
-}
-
-int32_t jeb_rux_compute_nrf_6_00(const jeb_isp_vmo_run_kernels* run_kernel,
-                                 const rux::jeb_rux_algo_nrf_6_00_t* nrf_6_00, jeb_rux_isp_nrf_6_00_t* record) {
-  return RuxKernel_nrf_6_00::run_stages("nrf_6_00", run_kernel, {nrf_6_00}, record);
-}
+RUX_KERNEL_CLASS_COMPUTE(nrf_6_00, RuxKernel_nrf_6_00, 1)

@@ -9,15 +9,15 @@
 #include <iterator>
 #include <new>
 
+#include "kernel_class/kernel_contract.h"
 #include "kernels/nr/bnlm_noise_model.h"
 #include "kernels/nr/lsc_radial_analysis.h"
-#include "platform/jeb_log.h"
 #include "rux/kernels/nr_kernels.h"
-#include "utils/content_memo.h"
-#include "utils/round_and_wrap.h"
 #include "rux/records/algo/shading.h"
 #include "rux/records/algo/tnr.h"
 #include "rux/records/isp/tnr5.h"
+#include "utils/content_memo.h"
+#include "utils/round_and_wrap.h"
 
 namespace {
 
@@ -57,13 +57,13 @@ struct RadialKey {
 using RadialMemo = rux::ContentMemo<RadialTable, sizeof(RadialKey), 2>;
 // Storage for the radial computer (two 128 x 128 float grids), one per thread.
 struct RadialWork {
-  alignas(tnr53x::c_radialcompute) unsigned char bytes[sizeof(tnr53x::c_radialcompute)];
+  alignas(rux::tnr53x::c_radialcompute) unsigned char bytes[sizeof(rux::tnr53x::c_radialcompute)];
 };
 
 void build_radial(const rux::jeb_rux_algo_shading_table_t& shading, const jeb_isp_vmo_resolution_info& history,
                   int32_t gain, RadialTable* out) {
   RadialWork& work = rux::this_thread_object<RadialWork>();
-  auto* computer = new (work.bytes) tnr53x::c_radialcompute(shading, history);
+  auto* computer = new (work.bytes) rux::tnr53x::c_radialcompute(shading, history);
   out->status = computer->calculate_lut(gain);
   out->center_x = computer->center_x16;
   out->center_y = computer->center_y16;
@@ -136,10 +136,7 @@ template <typename Record>
 int32_t compute_tnr5_3(const char* name, int32_t spnr_shift, const jeb_isp_vmo_run_kernels* entry,
                        const rux::jeb_rux_algo_tnr5_3_x_t* tuning, const rux::jeb_rux_algo_shading_table_t* shading,
                        const rux::jeb_rux_algo_tnr_call_count_t* call_count, Record* r) {
-  if (r == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: %s: no valid output pointer.", name);
-    return -1;
-  }
+  if (!rux::contract::has_output(r, name)) return -1;
   if (entry == nullptr || tuning == nullptr || shading == nullptr || call_count == nullptr) {
     set_default_values(r);
     return 0;

@@ -7,14 +7,15 @@
 #include <cstdint>
 #include <limits>
 
-#include "kernels/io/io_stage.h"
+#include "kernel_class/kernel_class_compute.h"
 #include "kernels/nr/tnr7_common.h"
-#include "kernels/stats/stats_validate.h"
-#include "utils/round_and_wrap.h"
 #include "rux/records/algo/tnr.h"
 #include "rux/records/isp/tnr6_7.h"
+#include "utils/round_and_wrap.h"
 
 namespace {
+
+namespace tnr7 = rux::tnr7;
 
 // Blend control, stream-constant registers of both versions.
 template <typename Record, typename Tuning, typename Statistics>
@@ -85,55 +86,43 @@ namespace rux {
 
 const quz::vector<RuxKernel_tnr7_bc_1_0::callPair, 2> RuxKernel_tnr7_bc_1_0::mCallPairs = {
     {&RuxKernel_tnr7_bc_1_0::jeb_wug_compute_tnr7_bc_1_0_stream_constant, nullptr},
-    {&RuxKernel_tnr7_bc_1_0::jeb_wug_compute_tnr7_bc_1_0, &RuxKernel_tnr7_bc_1_0::isChanged_tnr7_bc_1_0},
+    {&RuxKernel_tnr7_bc_1_0::jeb_wug_compute_tnr7_bc_1_0, always_changed()},
 };
 
-int32_t RuxKernel_tnr7_bc_1_0::validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                               OutputType* output) {
+int32_t RuxKernel_tnr7_bc_1_0::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) {
   const auto [tuning, statistics] = in;
-  return stats_kernels::validate_with_fallbacks("tnr7_bc_1_0", run_kernel, tuning != nullptr && statistics != nullptr,
-                                                output);
+  return tnr7::gate(record, run_kernel, tuning != nullptr && statistics != nullptr);
 }
 
-int32_t RuxKernel_tnr7_bc_1_0::jeb_wug_compute_tnr7_bc_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
-                                                                           const Inputs& in, OutputType* output) {
-  const int32_t status = validate_params(run_kernel, in, output);
-  if (status != 0) return rux_io::stage_result(status);
+int32_t RuxKernel_tnr7_bc_1_0::jeb_wug_compute_tnr7_bc_1_0_stream_constant(
+    const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& in, OutputType* output) {
   const auto [tuning, statistics] = in;
   bc_stream_constant(output->record(), *tuning, *statistics);
   return 0;
 }
 
-int32_t RuxKernel_tnr7_bc_1_0::jeb_wug_compute_tnr7_bc_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                                           OutputType* output) {
-  const int32_t status = validate_params(run_kernel, in, output);
-  if (status != 0) return rux_io::stage_result(status);
+int32_t RuxKernel_tnr7_bc_1_0::jeb_wug_compute_tnr7_bc_1_0(const jeb_isp_vmo_run_kernels* /*run_kernel*/,
+                                                           const Inputs& in, OutputType* output) {
   bc_per_frame(output->record(), *std::get<0>(in));
   return 0;
 }
-
-bool RuxKernel_tnr7_bc_1_0::isChanged_tnr7_bc_1_0(const jeb_isp_vmo_run_kernels*, const Inputs&) { return true; }
 
 // ---------------------------------------------------------------------------------------------
 // tnr7_ims_1_0
 
 const quz::vector<RuxKernel_tnr7_ims_1_0::callPair, 2> RuxKernel_tnr7_ims_1_0::mCallPairs = {
     {&RuxKernel_tnr7_ims_1_0::jeb_wug_compute_tnr7_ims_1_0_stream_constant, nullptr},
-    {&RuxKernel_tnr7_ims_1_0::jeb_wug_compute_tnr7_ims_1_0, &RuxKernel_tnr7_ims_1_0::isChanged_tnr7_ims_1_0},
+    {&RuxKernel_tnr7_ims_1_0::jeb_wug_compute_tnr7_ims_1_0, always_changed()},
 };
 
-int32_t RuxKernel_tnr7_ims_1_0::validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                                OutputType* output) {
-  const auto [tuning] = in;
-  const auto disable = [](jeb_rux_isp_tnr7_ims_1_0_t* record) { record->enable = 0; };
-  return rux_io::validate_stage("tnr7_ims_1_0", output, run_kernel != nullptr && tuning != nullptr,
-                                run_kernel != nullptr && run_kernel->enable != 0, disable, disable);
+int32_t RuxKernel_tnr7_ims_1_0::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) {
+  const auto disable = [](Record* r) { r->enable = 0; };
+  return contract::gate(record, run_kernel != nullptr && std::get<0>(in) != nullptr, contract::enabled(run_kernel),
+                        disable, disable);
 }
 
-int32_t RuxKernel_tnr7_ims_1_0::jeb_wug_compute_tnr7_ims_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
-                                                                             const Inputs& in, OutputType* output) {
-  const int32_t status = validate_params(run_kernel, in, output);
-  if (status != 0) return rux_io::stage_result(status);
+int32_t RuxKernel_tnr7_ims_1_0::jeb_wug_compute_tnr7_ims_1_0_stream_constant(
+    const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& in, OutputType* output) {
   const rux::jeb_rux_algo_tnr7_ims_1_0_t& tuning = *std::get<0>(in);
   jeb_rux_isp_tnr7_ims_1_0_t* record = output->record();
   ims_stream_constant(record, tuning);
@@ -151,10 +140,8 @@ int32_t RuxKernel_tnr7_ims_1_0::jeb_wug_compute_tnr7_ims_1_0_stream_constant(con
   return 0;
 }
 
-int32_t RuxKernel_tnr7_ims_1_0::jeb_wug_compute_tnr7_ims_1_0(const jeb_isp_vmo_run_kernels* run_kernel,
+int32_t RuxKernel_tnr7_ims_1_0::jeb_wug_compute_tnr7_ims_1_0(const jeb_isp_vmo_run_kernels* /*run_kernel*/,
                                                              const Inputs& in, OutputType* output) {
-  const int32_t status = validate_params(run_kernel, in, output);
-  if (status != 0) return rux_io::stage_result(status);
   const rux::jeb_rux_algo_tnr7_ims_1_0_t& tuning = *std::get<0>(in);
   jeb_rux_isp_tnr7_ims_1_0_t* record = output->record();
   ims_per_frame(record, tuning);
@@ -163,8 +150,6 @@ int32_t RuxKernel_tnr7_ims_1_0::jeb_wug_compute_tnr7_ims_1_0(const jeb_isp_vmo_r
   return 0;
 }
 
-bool RuxKernel_tnr7_ims_1_0::isChanged_tnr7_ims_1_0(const jeb_isp_vmo_run_kernels*, const Inputs&) { return true; }
-
 }  // namespace rux
 
 // ---------------------------------------------------------------------------------------------
@@ -172,26 +157,17 @@ bool RuxKernel_tnr7_ims_1_0::isChanged_tnr7_ims_1_0(const jeb_isp_vmo_run_kernel
 
 const std::vector<RuxKernel_tnr7_bc_1_1::callPair> RuxKernel_tnr7_bc_1_1::mCallPairs = {
     {&RuxKernel_tnr7_bc_1_1::jeb_wug_compute_tnr7_bc_1_1_stream_constant, nullptr},
-    {&RuxKernel_tnr7_bc_1_1::jeb_wug_compute_tnr7_bc_1_1, &RuxKernel_tnr7_bc_1_1::isChanged_tnr7_bc_1_1},
+    {&RuxKernel_tnr7_bc_1_1::jeb_wug_compute_tnr7_bc_1_1, always_changed()},
 };
 
-int32_t RuxKernel_tnr7_bc_1_1::validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                               OutputType* output) {
+int32_t RuxKernel_tnr7_bc_1_1::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) {
   const auto [tuning, statistics] = in;
-  const int32_t status = stats_kernels::validate_with_fallbacks("tnr7_bc_1_1", run_kernel,
-                                                                tuning != nullptr && statistics != nullptr, output);
-  if (status != 0) return status;
-  if (tnr7::output_history(run_kernel) == nullptr) {
-    set_default_values(output->record());
-    return 1;
-  }
-  return 0;
+  return tnr7::gate(record, run_kernel, tuning != nullptr && statistics != nullptr,
+                    tnr7::output_history(run_kernel) != nullptr);
 }
 
 int32_t RuxKernel_tnr7_bc_1_1::jeb_wug_compute_tnr7_bc_1_1_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
                                                                            const Inputs& in, OutputType* output) {
-  const int32_t status = validate_params(run_kernel, in, output);
-  if (status != 0) return rux_io::stage_result(status);
   const auto [tuning, statistics] = in;
   jeb_rux_isp_tnr7_bc_1_1_t* record = output->record();
   bc_stream_constant(record, *tuning, *statistics);
@@ -199,40 +175,26 @@ int32_t RuxKernel_tnr7_bc_1_1::jeb_wug_compute_tnr7_bc_1_1_stream_constant(const
   return 0;
 }
 
-int32_t RuxKernel_tnr7_bc_1_1::jeb_wug_compute_tnr7_bc_1_1(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                                           OutputType* output) {
-  const int32_t status = validate_params(run_kernel, in, output);
-  if (status != 0) return rux_io::stage_result(status);
+int32_t RuxKernel_tnr7_bc_1_1::jeb_wug_compute_tnr7_bc_1_1(const jeb_isp_vmo_run_kernels* /*run_kernel*/,
+                                                           const Inputs& in, OutputType* output) {
   bc_per_frame(output->record(), *std::get<0>(in));
   return 0;
 }
-
-bool RuxKernel_tnr7_bc_1_1::isChanged_tnr7_bc_1_1(const jeb_isp_vmo_run_kernels*, const Inputs&) { return true; }
 
 // ---------------------------------------------------------------------------------------------
 // tnr7_ims_1_1
 
 const std::vector<RuxKernel_tnr7_ims_1_1::callPair> RuxKernel_tnr7_ims_1_1::mCallPairs = {
     {&RuxKernel_tnr7_ims_1_1::jeb_wug_compute_tnr7_ims_1_1_stream_constant, nullptr},
-    {&RuxKernel_tnr7_ims_1_1::jeb_wug_compute_tnr7_ims_1_1, &RuxKernel_tnr7_ims_1_1::isChanged_tnr7_ims_1_1},
+    {&RuxKernel_tnr7_ims_1_1::jeb_wug_compute_tnr7_ims_1_1, always_changed()},
 };
 
-int32_t RuxKernel_tnr7_ims_1_1::validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                                OutputType* output) {
-  const auto [tuning] = in;
-  const int32_t status = stats_kernels::validate_with_fallbacks("tnr7_ims_1_1", run_kernel, tuning != nullptr, output);
-  if (status != 0) return status;
-  if (radial_history(run_kernel) == nullptr) {
-    set_default_values(output->record());
-    return 1;
-  }
-  return 0;
+int32_t RuxKernel_tnr7_ims_1_1::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) {
+  return tnr7::gate(record, run_kernel, std::get<0>(in) != nullptr, radial_history(run_kernel) != nullptr);
 }
 
 int32_t RuxKernel_tnr7_ims_1_1::jeb_wug_compute_tnr7_ims_1_1_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
                                                                              const Inputs& in, OutputType* output) {
-  const int32_t status = validate_params(run_kernel, in, output);
-  if (status != 0) return rux_io::stage_result(status);
   const rux::jeb_rux_algo_tnr7_ims_1_1_t& tuning = *std::get<0>(in);
   jeb_rux_isp_tnr7_ims_1_1_t* record = output->record();
   ims_stream_constant(record, tuning);
@@ -248,41 +210,13 @@ int32_t RuxKernel_tnr7_ims_1_1::jeb_wug_compute_tnr7_ims_1_1_stream_constant(con
   return 0;
 }
 
-int32_t RuxKernel_tnr7_ims_1_1::jeb_wug_compute_tnr7_ims_1_1(const jeb_isp_vmo_run_kernels* run_kernel,
+int32_t RuxKernel_tnr7_ims_1_1::jeb_wug_compute_tnr7_ims_1_1(const jeb_isp_vmo_run_kernels* /*run_kernel*/,
                                                              const Inputs& in, OutputType* output) {
-  const int32_t status = validate_params(run_kernel, in, output);
-  if (status != 0) return rux_io::stage_result(status);
   ims_per_frame(output->record(), *std::get<0>(in));
   return 0;
 }
 
-bool RuxKernel_tnr7_ims_1_1::isChanged_tnr7_ims_1_1(const jeb_isp_vmo_run_kernels*, const Inputs&) { return true; }
-
-// ---------------------------------------------------------------------------------------------
-// Compute functions
-
-int32_t jeb_rux_compute_tnr7_bc_1_0(const jeb_isp_vmo_run_kernels* run_kernel,
-                                    const rux::jeb_rux_algo_tnr7_bc_1_0_t* tnr7_bc_1_0,
-                                    const rux::jeb_rux_algo_tnr7_ims_1_0_t* tnr7_ims_1_0,
-                                    jeb_rux_isp_tnr7_bc_1_0_t* record) {
-  return rux::RuxKernel_tnr7_bc_1_0::run_stages("tnr7_bc_1_0", run_kernel, {tnr7_bc_1_0, tnr7_ims_1_0}, record);
-}
-
-int32_t jeb_rux_compute_tnr7_bc_1_1(const jeb_isp_vmo_run_kernels* run_kernel,
-                                    const rux::jeb_rux_algo_tnr7_bc_1_1_t* tnr7_bc_1_1,
-                                    const rux::jeb_rux_algo_tnr7_ims_1_1_t* tnr7_ims_1_1,
-                                    jeb_rux_isp_tnr7_bc_1_1_t* record) {
-  return RuxKernel_tnr7_bc_1_1::run_stages("tnr7_bc_1_1", run_kernel, {tnr7_bc_1_1, tnr7_ims_1_1}, record);
-}
-
-int32_t jeb_rux_compute_tnr7_ims_1_0(const jeb_isp_vmo_run_kernels* run_kernel,
-                                     const rux::jeb_rux_algo_tnr7_ims_1_0_t* tnr7_ims_1_0,
-                                     jeb_rux_isp_tnr7_ims_1_0_t* record) {
-  return rux::RuxKernel_tnr7_ims_1_0::run_stages("tnr7_ims_1_0", run_kernel, {tnr7_ims_1_0}, record);
-}
-
-int32_t jeb_rux_compute_tnr7_ims_1_1(const jeb_isp_vmo_run_kernels* run_kernel,
-                                     const rux::jeb_rux_algo_tnr7_ims_1_1_t* tnr7_ims_1_1,
-                                     jeb_rux_isp_tnr7_ims_1_1_t* record) {
-  return RuxKernel_tnr7_ims_1_1::run_stages("tnr7_ims_1_1", run_kernel, {tnr7_ims_1_1}, record);
-}
+RUX_KERNEL_CLASS_COMPUTE(tnr7_bc_1_0, rux::RuxKernel_tnr7_bc_1_0, 2)
+RUX_KERNEL_CLASS_COMPUTE(tnr7_bc_1_1, RuxKernel_tnr7_bc_1_1, 2)
+RUX_KERNEL_CLASS_COMPUTE(tnr7_ims_1_0, rux::RuxKernel_tnr7_ims_1_0, 1)
+RUX_KERNEL_CLASS_COMPUTE(tnr7_ims_1_1, RuxKernel_tnr7_ims_1_1, 1)

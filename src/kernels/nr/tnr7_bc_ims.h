@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "dispatch/dispatch.h"
 #include "kernel_class/quz_vector.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "rux/kernels/nr_kernels.h"
@@ -24,31 +23,27 @@ class RUX_EXPORT jeb_rux_tnr7_ims_1_1_output : public RuxTypedOutput<jeb_rux_isp
 class RUX_EXPORT RuxKernel_tnr7_bc_1_0
     : public RuxKernelClass<RuxKernel_tnr7_bc_1_0, jeb_rux_tnr7_bc_1_0_output, decltype(jeb_rux_compute_tnr7_bc_1_0)> {
  public:
-  static constexpr const char* kClassName = "RuxKernel_tnr7_bc_1_0";
   static const quz::vector<callPair, 2> mCallPairs;
 
-  // -1 without an output record; 1 after the defaults without the entry or a tuning record; 2
-  // after the no-op values (gpu_mode 0) when disabled; else 0.
-  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
+  // 1 after the defaults without the entry or a tuning record; 2 after the no-op values (gpu_mode
+  // 0) when disabled; else 0.
+  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record);
   int32_t jeb_wug_compute_tnr7_bc_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                       OutputType* output);
   int32_t jeb_wug_compute_tnr7_bc_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
-  bool isChanged_tnr7_bc_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in);
 };
 
 class RUX_EXPORT RuxKernel_tnr7_ims_1_0 : public RuxKernelClass<RuxKernel_tnr7_ims_1_0, jeb_rux_tnr7_ims_1_0_output,
                                                                 decltype(jeb_rux_compute_tnr7_ims_1_0)> {
  public:
-  static constexpr const char* kClassName = "RuxKernel_tnr7_ims_1_0";
   static const quz::vector<callPair, 2> mCallPairs;
 
-  // -1 without an output record; 1 without the entry or the tuning record and 2 when disabled,
-  // both after writing enable 0; else 0.
-  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
+  // 1 without the entry or the tuning record and 2 when disabled, both after writing enable 0;
+  // else 0.
+  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record);
   int32_t jeb_wug_compute_tnr7_ims_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                        OutputType* output);
   int32_t jeb_wug_compute_tnr7_ims_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
-  bool isChanged_tnr7_ims_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in);
 };
 
 // A kernel class driven only through its compute function: the stage drivers answer false and -1.
@@ -69,16 +64,14 @@ class RUX_EXPORT RuxKernel_tnr7_bc_1_1
     : public rux::Tnr7ComputeOnly<rux::RuxKernelClass<RuxKernel_tnr7_bc_1_1, rux::jeb_rux_tnr7_bc_1_1_output,
                                                       decltype(jeb_rux_compute_tnr7_bc_1_1)>> {
  public:
-  static constexpr const char* kClassName = "RuxKernel_tnr7_bc_1_1";
   static const std::vector<callPair> mCallPairs;
 
   // As tnr7_bc_1_0; an enabled kernel also needs the history's output size (1 after the defaults
   // without a history or with an empty output).
-  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
+  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record);
   int32_t jeb_wug_compute_tnr7_bc_1_1_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                       OutputType* output);
   int32_t jeb_wug_compute_tnr7_bc_1_1(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
-  bool isChanged_tnr7_bc_1_1(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in);
 };
 
 // Computed only through its compute function (no stage drivers).
@@ -86,15 +79,13 @@ class RUX_EXPORT RuxKernel_tnr7_ims_1_1
     : public rux::Tnr7ComputeOnly<rux::RuxKernelClass<RuxKernel_tnr7_ims_1_1, rux::jeb_rux_tnr7_ims_1_1_output,
                                                       decltype(jeb_rux_compute_tnr7_ims_1_1)>> {
  public:
-  static constexpr const char* kClassName = "RuxKernel_tnr7_ims_1_1";
   static const std::vector<callPair> mCallPairs;
 
-  // -1 without an output record; 1 after the defaults without the entry or the tuning record, and
-  // for an enabled kernel without a history or with an output whose centre is at 0, 0 (empty, or
-  // one pixel each way); 2 after the no-op values when disabled; else 0.
-  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
+  // 1 after the defaults without the entry or the tuning record, and for an enabled kernel
+  // without a history or with an output whose centre is at 0, 0 (empty, or one pixel each way); 2
+  // after the no-op values when disabled; else 0.
+  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record);
   int32_t jeb_wug_compute_tnr7_ims_1_1_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                        OutputType* output);
   int32_t jeb_wug_compute_tnr7_ims_1_1(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
-  bool isChanged_tnr7_ims_1_1(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in);
 };

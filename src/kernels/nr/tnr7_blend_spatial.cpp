@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <tuple>
 
-#include "kernels/io/io_stage.h"
+#include "kernel_class/kernel_class_compute.h"
 #include "kernels/nr/tnr7_common.h"
 #include "platform/jeb_log.h"
 #include "rux/records/algo/tnr.h"
@@ -42,31 +42,21 @@ namespace rux {
 
 const quz::vector<RuxKernel_tnr7_blend_1_0::callPair, 2> RuxKernel_tnr7_blend_1_0::mCallPairs = {
     {&RuxKernel_tnr7_blend_1_0::jeb_wug_compute_tnr7_blend_1_0_stream_constant, nullptr},
-    {&RuxKernel_tnr7_blend_1_0::jeb_wug_compute_tnr7_blend_1_0, &RuxKernel_tnr7_blend_1_0::isChanged_tnr7_blend_1_0},
+    {&RuxKernel_tnr7_blend_1_0::jeb_wug_compute_tnr7_blend_1_0, always_changed()},
 };
 
-int32_t RuxKernel_tnr7_blend_1_0::validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                                  OutputType* output) {
-  const auto [tuning, system_api] = in;
-  (void)system_api;
-  if (output == nullptr || output->record() == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: tnr7_blend_1_0: no valid output pointer.");
-    return -1;
-  }
-  if (run_kernel == nullptr || tuning == nullptr || run_kernel->enable == 0) {
-    jeb_rux_isp_tnr7_blend_1_0_t* record = output->record();
-    record->enable = 0;
-    record->enable_main_output = 1;
-    record->enable_vision_output = 1;
-    return 1;
-  }
-  return 0;
+int32_t RuxKernel_tnr7_blend_1_0::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) {
+  const auto both_outputs_off = [](Record* r) {
+    r->enable = 0;
+    r->enable_main_output = 1;
+    r->enable_vision_output = 1;
+  };
+  return contract::gate(record, run_kernel != nullptr && std::get<0>(in) != nullptr && run_kernel->enable != 0, true,
+                        both_outputs_off, contract::WriteNothing{});
 }
 
 int32_t RuxKernel_tnr7_blend_1_0::jeb_wug_compute_tnr7_blend_1_0_stream_constant(
-    const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output) {
-  const int32_t status = validate_params(run_kernel, in, output);
-  if (status != 0) return rux_io::stage_result(status);
+    const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& in, OutputType* output) {
   const auto [tuning, system_api] = in;
   jeb_rux_isp_tnr7_blend_1_0_t* record = output->record();
   record->enable = tuning->enable;
@@ -81,10 +71,8 @@ int32_t RuxKernel_tnr7_blend_1_0::jeb_wug_compute_tnr7_blend_1_0_stream_constant
   return 0;
 }
 
-int32_t RuxKernel_tnr7_blend_1_0::jeb_wug_compute_tnr7_blend_1_0(const jeb_isp_vmo_run_kernels* run_kernel,
+int32_t RuxKernel_tnr7_blend_1_0::jeb_wug_compute_tnr7_blend_1_0(const jeb_isp_vmo_run_kernels* /*run_kernel*/,
                                                                  const Inputs& in, OutputType* output) {
-  const int32_t status = validate_params(run_kernel, in, output);
-  if (status != 0) return rux_io::stage_result(status);
   const rux::jeb_rux_algo_tnr7_blend_1_0_t& tuning = *std::get<0>(in);
   jeb_rux_isp_tnr7_blend_1_0_t* record = output->record();
   record->spatial_weight_coeff = tuning.spatial_weight_coeff;
@@ -101,43 +89,31 @@ int32_t RuxKernel_tnr7_blend_1_0::jeb_wug_compute_tnr7_blend_1_0(const jeb_isp_v
   return 0;
 }
 
-bool RuxKernel_tnr7_blend_1_0::isChanged_tnr7_blend_1_0(const jeb_isp_vmo_run_kernels*, const Inputs&) { return true; }
-
 // ---------------------------------------------------------------------------------------------
 // tnr7_spatial_1_0
 
 const quz::vector<RuxKernel_tnr7_spatial_1_0::callPair, 2> RuxKernel_tnr7_spatial_1_0::mCallPairs = {
     {&RuxKernel_tnr7_spatial_1_0::jeb_wug_compute_tnr7_spatial_1_0_stream_constant, nullptr},
-    {&RuxKernel_tnr7_spatial_1_0::jeb_wug_compute_tnr7_spatial_1_0,
-     &RuxKernel_tnr7_spatial_1_0::isChanged_tnr7_spatial_1_0},
+    {&RuxKernel_tnr7_spatial_1_0::jeb_wug_compute_tnr7_spatial_1_0, always_changed()},
 };
 
-int32_t RuxKernel_tnr7_spatial_1_0::validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                                    OutputType* output) {
-  const auto [tuning] = in;
-  if (output == nullptr || output->record() == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: tnr7_spatial_1_0: no valid output pointer.");
-    return -1;
-  }
-  if (run_kernel == nullptr || tuning == nullptr) {
+int32_t RuxKernel_tnr7_spatial_1_0::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) {
+  // A plain local: a lambda cannot capture a structured binding in C++17.
+  const auto* tuning = std::get<0>(in);
+  const auto disable = [](Record* r) { r->enable = 0; };
+  const auto missing = [&](Record* r) {
     jeb_log(0,
             "JEBRUX: ERROR: Mandatory parameters missing. tnr7_spatial_1_0 uses defaults. Rux inputs: run_kernels: "
             "%p, tnr7_spatial_1_0: %p",
             static_cast<const void*>(run_kernel), static_cast<const void*>(tuning));
-    output->record()->enable = 0;
-    return 1;
-  }
-  if (run_kernel->enable == 0) {
-    output->record()->enable = 0;
-    return 2;
-  }
-  return 0;
+    disable(r);
+  };
+  return contract::gate(record, run_kernel != nullptr && tuning != nullptr, contract::enabled(run_kernel), missing,
+                        disable);
 }
 
 int32_t RuxKernel_tnr7_spatial_1_0::jeb_wug_compute_tnr7_spatial_1_0_stream_constant(
-    const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output) {
-  const int32_t status = validate_params(run_kernel, in, output);
-  if (status != 0) return rux_io::stage_result(status);
+    const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& in, OutputType* output) {
   const rux::jeb_rux_algo_tnr7_spatial_1_0_t& tuning = *std::get<0>(in);
   jeb_rux_isp_tnr7_spatial_1_0_t* record = output->record();
   record->enable = tuning.enable;
@@ -159,31 +135,15 @@ int32_t RuxKernel_tnr7_spatial_1_0::jeb_wug_compute_tnr7_spatial_1_0_stream_cons
   return 0;
 }
 
-int32_t RuxKernel_tnr7_spatial_1_0::jeb_wug_compute_tnr7_spatial_1_0(const jeb_isp_vmo_run_kernels* run_kernel,
+int32_t RuxKernel_tnr7_spatial_1_0::jeb_wug_compute_tnr7_spatial_1_0(const jeb_isp_vmo_run_kernels* /*run_kernel*/,
                                                                      const Inputs& in, OutputType* output) {
-  const int32_t status = validate_params(run_kernel, in, output);
-  if (status != 0) return rux_io::stage_result(status);
   const rux::jeb_rux_algo_tnr7_spatial_1_0_t& tuning = *std::get<0>(in);
   output->record()->luma_strength = tuning.luma_strength;
   output->record()->chroma_strength = tuning.chroma_strength;
   return 0;
 }
 
-bool RuxKernel_tnr7_spatial_1_0::isChanged_tnr7_spatial_1_0(const jeb_isp_vmo_run_kernels*, const Inputs&) {
-  return true;
-}
-
 }  // namespace rux
 
-int32_t jeb_rux_compute_tnr7_blend_1_0(const jeb_isp_vmo_run_kernels* run_kernel,
-                                       const rux::jeb_rux_algo_tnr7_blend_1_0_t* tnr7_blend_1_0,
-                                       const jeb_rux_system_api_tnr7_blend_1_0_t* system_api,
-                                       jeb_rux_isp_tnr7_blend_1_0_t* record) {
-  return rux::RuxKernel_tnr7_blend_1_0::run_stages("tnr7_blend_1_0", run_kernel, {tnr7_blend_1_0, system_api}, record);
-}
-
-int32_t jeb_rux_compute_tnr7_spatial_1_0(const jeb_isp_vmo_run_kernels* run_kernel,
-                                         const rux::jeb_rux_algo_tnr7_spatial_1_0_t* tnr7_spatial_1_0,
-                                         jeb_rux_isp_tnr7_spatial_1_0_t* record) {
-  return rux::RuxKernel_tnr7_spatial_1_0::run_stages("tnr7_spatial_1_0", run_kernel, {tnr7_spatial_1_0}, record);
-}
+RUX_KERNEL_CLASS_COMPUTE(tnr7_blend_1_0, rux::RuxKernel_tnr7_blend_1_0, 2)
+RUX_KERNEL_CLASS_COMPUTE(tnr7_spatial_1_0, rux::RuxKernel_tnr7_spatial_1_0, 1)

@@ -8,10 +8,9 @@
 
 #include <cstdint>
 
-#include "dispatch/dispatch.h"
+#include "dispatch/system_api.h"
 #include "kernel_class/quz_vector.h"
 #include "kernel_class/rux_kernel_class.h"
-#include "dispatch/system_api.h"
 #include "rux/kernels/nr_kernels.h"
 #include "rux/records/isp/tnr6_7.h"
 
@@ -33,35 +32,30 @@ class RUX_EXPORT RuxKernel_tnr7_blend_1_0
     : public RuxKernelClass<RuxKernel_tnr7_blend_1_0, jeb_rux_tnr7_blend_1_0_output,
                             decltype(jeb_rux_compute_tnr7_blend_1_0)> {
  public:
-  static constexpr const char* kClassName = "RuxKernel_tnr7_blend_1_0";
   static const quz::vector<callPair, 2> mCallPairs;
 
-  // -1 without an output record; 1 after writing enable 0 with both outputs enabled when the entry
-  // or the tuning record is missing or the kernel is disabled; else 0. The system-API record is
-  // optional.
-  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
+  // 1 after writing enable 0 with both outputs enabled when the entry or the tuning record is
+  // missing or the kernel is disabled; else 0. The system-API record is optional.
+  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record);
   int32_t jeb_wug_compute_tnr7_blend_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                          OutputType* output);
   int32_t jeb_wug_compute_tnr7_blend_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                          OutputType* output);
-  bool isChanged_tnr7_blend_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in);
 };
 
 class RUX_EXPORT RuxKernel_tnr7_spatial_1_0
     : public RuxKernelClass<RuxKernel_tnr7_spatial_1_0, jeb_rux_tnr7_spatial_1_0_output,
                             decltype(jeb_rux_compute_tnr7_spatial_1_0)> {
  public:
-  static constexpr const char* kClassName = "RuxKernel_tnr7_spatial_1_0";
   static const quz::vector<callPair, 2> mCallPairs;
 
-  // -1 without an output record; 1 (logged) without the entry or the tuning record and 2 when
-  // disabled, both after writing enable 0; else 0.
-  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
+  // 1 (logged) without the entry or the tuning record and 2 when disabled, both after writing
+  // enable 0; else 0.
+  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record);
   int32_t jeb_wug_compute_tnr7_spatial_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                            OutputType* output);
   int32_t jeb_wug_compute_tnr7_spatial_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                            OutputType* output);
-  bool isChanged_tnr7_spatial_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in);
 };
 
 }  // namespace rux

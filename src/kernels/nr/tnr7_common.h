@@ -1,15 +1,17 @@
-// Pieces shared by the seventh-generation temporal noise reduction kernels (tnr7_*): the test of
-// the resolution history that some of them size their registers from, and the copy of tuning
-// arrays into registers.
+// Pieces shared by the seventh-generation temporal noise reduction kernels (tnr7_*): their common
+// policy (defaults for missing inputs, no-op values when disabled), the test of the resolution
+// history that some of them size their registers from, and the copy of tuning arrays into
+// registers.
 #pragma once
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
+#include "kernel_class/kernel_contract.h"
 #include "rux/rux_types.h"
 
-namespace tnr7 {
+namespace rux::tnr7 {
 
 // The history of the entry with an output of at least one pixel each way; null otherwise (no
 // history, or a size of 0 or less, which the registers derived from it cannot be computed from).
@@ -19,10 +21,21 @@ inline const jeb_isp_vmo_resolution_info* output_history(const jeb_isp_vmo_run_k
   return history->output_width > 0 && history->output_height > 0 ? history : nullptr;
 }
 
+// The family's policy on a present record: the defaults and 1 without the entry or a mandatory
+// input, the no-op values and 2 for a disabled kernel; then, for a kernel that sizes registers
+// from the history, the defaults and 1 without a usable one (`history_present`); else 0.
+template <typename Record>
+int32_t gate(Record* record, const jeb_isp_vmo_run_kernels* entry, bool inputs_present, bool history_present = true) {
+  const int32_t status = contract::gate(record, entry != nullptr && inputs_present, contract::enabled(entry),
+                                        contract::WriteDefaults{}, contract::WriteNoop{});
+  if (status != 0) return status;
+  return contract::gate(record, history_present, true, contract::WriteDefaults{}, contract::WriteNothing{});
+}
+
 // Copies a tuning array into a register array of the same length.
 template <typename T, std::size_t N>
 void copy_array(const T (&from)[N], T (&to)[N]) {
   std::copy(from, from + N, to);
 }
 
-}  // namespace tnr7
+}  // namespace rux::tnr7

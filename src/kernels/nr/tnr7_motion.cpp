@@ -7,14 +7,13 @@
 #include <cstdint>
 #include <tuple>
 
-#include "kernels/io/io_stage.h"
+#include "kernel_class/kernel_class_compute.h"
 #include "kernels/nr/tnr7_common.h"
-#include "kernels/stats/stats_validate.h"
 #include "platform/jeb_log.h"
 #include "platform/platform.h"
-#include "utils/round_and_wrap.h"
 #include "rux/records/algo/tnr.h"
 #include "rux/records/isp/tnr6_7.h"
+#include "utils/round_and_wrap.h"
 
 namespace {
 
@@ -61,22 +60,12 @@ const quz::vector<RuxKernel_tnr7_cme_1_0::callPair, 1> RuxKernel_tnr7_cme_1_0::m
     {&RuxKernel_tnr7_cme_1_0::jeb_wug_compute_tnr7_cme_1_0_stream_constant, nullptr},
 };
 
-int32_t RuxKernel_tnr7_cme_1_0::validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                                OutputType* output) {
-  const auto [tuning] = in;
-  const int32_t status = stats_kernels::validate_with_fallbacks("tnr7_cme_1_0", run_kernel, tuning != nullptr, output);
-  if (status != 0) return status;
-  if (tnr7::output_history(run_kernel) == nullptr) {
-    set_default_values(output->record());
-    return 1;
-  }
-  return 0;
+int32_t RuxKernel_tnr7_cme_1_0::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) {
+  return tnr7::gate(record, run_kernel, std::get<0>(in) != nullptr, tnr7::output_history(run_kernel) != nullptr);
 }
 
 int32_t RuxKernel_tnr7_cme_1_0::jeb_wug_compute_tnr7_cme_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
                                                                              const Inputs& in, OutputType* output) {
-  const int32_t status = validate_params(run_kernel, in, output);
-  if (status != 0) return rux_io::stage_result(status);
   const rux::jeb_rux_algo_tnr7_cme_1_0_t& tuning = *std::get<0>(in);
   const jeb_isp_vmo_resolution_info& history = *run_kernel->resolution_history;
   jeb_rux_isp_tnr7_cme_1_0_t* record = output->record();
@@ -118,11 +107,10 @@ const quz::vector<RuxKernel_tnr7_rme_1_0::callPair, 1> RuxKernel_tnr7_rme_1_0::m
     {&RuxKernel_tnr7_rme_1_0::jeb_wug_compute_tnr7_rme_1_0_stream_constant, nullptr},
 };
 
-void RuxKernel_tnr7_rme_1_0::setImageSizes(const jeb_isp_vmo_resolution_info* resolution, OutputType* output) {
+void RuxKernel_tnr7_rme_1_0::setImageSizes(const jeb_isp_vmo_resolution_info* resolution, Record* record) {
   // Eighths of the input, rounded up (RME16 works on pairs of them, RME4 on the input itself).
   const int32_t h8 = static_cast<int32_t>(std::ceil(static_cast<double>(resolution->input_height) / 8.0));
   const int32_t w8 = static_cast<int32_t>(std::ceil(static_cast<double>(resolution->input_width) / 8.0));
-  jeb_rux_isp_tnr7_rme_1_0_t* record = output->record();
   record->rme16_image_height = std::clamp(2 * h8, 18, 512);
   record->rme16_image_width = std::clamp(2 * w8, 18, 256);
   record->rme4_image_height = std::clamp(resolution->input_height, 66, 2048);
@@ -131,13 +119,8 @@ void RuxKernel_tnr7_rme_1_0::setImageSizes(const jeb_isp_vmo_resolution_info* re
   record->rme_mv64_grid_width = std::clamp((2 * w8 - 3) / 4, 3, 63);
 }
 
-int32_t RuxKernel_tnr7_rme_1_0::validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                                OutputType* output) {
+int32_t RuxKernel_tnr7_rme_1_0::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) {
   const auto [tuning] = in;
-  if (output == nullptr || output->record() == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: tnr7_rme_1_0: no valid output pointer.");
-    return -1;
-  }
   if (run_kernel == nullptr || run_kernel->resolution_info == nullptr) {
     jeb_log(0,
             "JEBRUX: ERROR: tnr7_rme_1_0: Mandatory parameters missing. run_kernels or resolution_info struct "
@@ -145,20 +128,18 @@ int32_t RuxKernel_tnr7_rme_1_0::validate_params(const jeb_isp_vmo_run_kernels* r
     return -1;
   }
   if (run_kernel->enable != 0 && tuning != nullptr && tuning->rme_enable != 0) return 0;
-  if (tuning != nullptr && tuning->rme_enable == 0) set_default_values(output->record());
-  setImageSizes(run_kernel->resolution_info, output);
-  set_ineffective_values(output->record());
+  if (tuning != nullptr && tuning->rme_enable == 0) set_default_values(record);
+  setImageSizes(run_kernel->resolution_info, record);
+  set_ineffective_values(record);
   return 2;
 }
 
 int32_t RuxKernel_tnr7_rme_1_0::jeb_wug_compute_tnr7_rme_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
                                                                              const Inputs& in, OutputType* output) {
-  const int32_t status = validate_params(run_kernel, in, output);
-  if (status != 0) return rux_io::stage_result(status);
   const rux::jeb_rux_algo_tnr7_rme_1_0_t& tuning = *std::get<0>(in);
   const jeb_isp_vmo_resolution_info& resolution = *run_kernel->resolution_info;
-  setImageSizes(&resolution, output);
   jeb_rux_isp_tnr7_rme_1_0_t* record = output->record();
+  setImageSizes(&resolution, record);
   const bool same_size =
       resolution.input_width == resolution.output_width && resolution.input_height == resolution.output_height;
   const bool smaller_output =
@@ -214,21 +195,17 @@ const quz::vector<RuxKernel_tnr7_mc_1_0::callPair, 1> RuxKernel_tnr7_mc_1_0::mCa
     {&RuxKernel_tnr7_mc_1_0::jeb_wug_compute_tnr7_mc_1_0_stream_constant, nullptr},
 };
 
-int32_t RuxKernel_tnr7_mc_1_0::validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                               OutputType* output) {
+// The fallback writes go through the output object's set operations, so the policy is applied
+// here rather than in a check on the bare record.
+int32_t RuxKernel_tnr7_mc_1_0::jeb_wug_compute_tnr7_mc_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
+                                                                           const Inputs& in, OutputType* output) {
   const auto [tuning, frame] = in;
   const auto pass_through = [output](jeb_rux_isp_tnr7_mc_1_0_t*) { write_mc(output, 1, 0, 0, 0, 0); };
   const bool inputs_present = run_kernel != nullptr && tuning != nullptr && frame != nullptr;
   const bool usable = inputs_present && run_kernel->enable != 0 && frame->full_width != 0 && frame->full_height != 0 &&
                       frame->downscaled_width != 0 && frame->downscaled_height != 0;
-  return rux_io::validate_stage("tnr7_mc_1_0", output, inputs_present, usable, pass_through, pass_through);
-}
-
-int32_t RuxKernel_tnr7_mc_1_0::jeb_wug_compute_tnr7_mc_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
-                                                                           const Inputs& in, OutputType* output) {
-  const int32_t status = validate_params(run_kernel, in, output);
-  if (status != 0) return rux_io::stage_result(status);
-  const auto [tuning, frame] = in;
+  const int32_t status = contract::gate(output->record(), inputs_present, usable, pass_through, pass_through);
+  if (status != 0) return contract::stage_result(status);
   write_mc(output, tuning->passthrough, frame_size(frame->full_height), frame_size(frame->full_width),
            frame_size(frame->downscaled_height), frame_size(frame->downscaled_width));
   return 0;
@@ -236,20 +213,6 @@ int32_t RuxKernel_tnr7_mc_1_0::jeb_wug_compute_tnr7_mc_1_0_stream_constant(const
 
 }  // namespace rux
 
-int32_t jeb_rux_compute_tnr7_cme_1_0(const jeb_isp_vmo_run_kernels* run_kernel,
-                                     const rux::jeb_rux_algo_tnr7_cme_1_0_t* tnr7_cme_1_0,
-                                     jeb_rux_isp_tnr7_cme_1_0_t* record) {
-  return rux::RuxKernel_tnr7_cme_1_0::run_stages("tnr7_cme_1_0", run_kernel, {tnr7_cme_1_0}, record);
-}
-
-int32_t jeb_rux_compute_tnr7_rme_1_0(const jeb_isp_vmo_run_kernels* run_kernel,
-                                     const rux::jeb_rux_algo_tnr7_rme_1_0_t* tnr7_rme_1_0,
-                                     jeb_rux_isp_tnr7_rme_1_0_t* record) {
-  return rux::RuxKernel_tnr7_rme_1_0::run_stages("tnr7_rme_1_0", run_kernel, {tnr7_rme_1_0}, record);
-}
-
-int32_t jeb_rux_compute_tnr7_mc_1_0(const jeb_isp_vmo_run_kernels* run_kernel,
-                                    const rux::jeb_rux_algo_tnr7_mc_1_0_t* tnr7_mc_1_0, const jeb_tnr7_t* tnr7,
-                                    jeb_rux_isp_tnr7_mc_1_0_t* record) {
-  return rux::RuxKernel_tnr7_mc_1_0::run_stages("tnr7_mc_1_0", run_kernel, {tnr7_mc_1_0, tnr7}, record);
-}
+RUX_KERNEL_CLASS_COMPUTE(tnr7_cme_1_0, rux::RuxKernel_tnr7_cme_1_0, 1)
+RUX_KERNEL_CLASS_COMPUTE(tnr7_rme_1_0, rux::RuxKernel_tnr7_rme_1_0, 1)
+RUX_KERNEL_CLASS_COMPUTE(tnr7_mc_1_0, rux::RuxKernel_tnr7_mc_1_0, 2)

@@ -7,7 +7,6 @@
 
 #include <cstdint>
 
-#include "dispatch/dispatch.h"
 #include "kernel_class/output_accessors.h"
 #include "kernel_class/quz_vector.h"
 #include "kernel_class/rux_kernel_class.h"
@@ -29,13 +28,12 @@ class RUX_EXPORT jeb_rux_tnr7_mc_1_0_output : public RuxTypedOutput<jeb_rux_isp_
 class RUX_EXPORT RuxKernel_tnr7_cme_1_0 : public RuxKernelClass<RuxKernel_tnr7_cme_1_0, jeb_rux_tnr7_cme_1_0_output,
                                                                 decltype(jeb_rux_compute_tnr7_cme_1_0)> {
  public:
-  static constexpr const char* kClassName = "RuxKernel_tnr7_cme_1_0";
   static const quz::vector<callPair, 1> mCallPairs;
 
-  // -1 without an output record; 1 after the defaults without the entry or the tuning record; 2
-  // after the no-op values (all 0) when disabled; 1 after the defaults for an enabled kernel whose
-  // entry has no history or an empty output; else 0.
-  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
+  // 1 after the defaults without the entry or the tuning record; 2 after the no-op values (all 0)
+  // when disabled; 1 after the defaults for an enabled kernel whose entry has no history or an
+  // empty output; else 0.
+  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record);
   int32_t jeb_wug_compute_tnr7_cme_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                        OutputType* output);
 };
@@ -43,28 +41,26 @@ class RUX_EXPORT RuxKernel_tnr7_cme_1_0 : public RuxKernelClass<RuxKernel_tnr7_c
 class RUX_EXPORT RuxKernel_tnr7_rme_1_0 : public RuxKernelClass<RuxKernel_tnr7_rme_1_0, jeb_rux_tnr7_rme_1_0_output,
                                                                 decltype(jeb_rux_compute_tnr7_rme_1_0)> {
  public:
-  static constexpr const char* kClassName = "RuxKernel_tnr7_rme_1_0";
   static const quz::vector<callPair, 1> mCallPairs;
 
-  // -1 (logged) without an output record, an entry or its resolution information; 0 when enabled
-  // with a tuning record whose rme_enable is set; otherwise 2 after the image sizes and the no-op
-  // values, preceded by the defaults when the tuning record is there with rme_enable 0.
-  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
+  // -1 (logged) without an entry or its resolution information; 0 when enabled with a tuning
+  // record whose rme_enable is set; otherwise 2 after the image sizes and the no-op values,
+  // preceded by the defaults when the tuning record is there with rme_enable 0.
+  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record);
   int32_t jeb_wug_compute_tnr7_rme_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                        OutputType* output);
   // Image and motion-vector grid sizes of both scales from the input size.
-  void setImageSizes(const jeb_isp_vmo_resolution_info* resolution, OutputType* output);
+  void setImageSizes(const jeb_isp_vmo_resolution_info* resolution, Record* record);
 };
 
 class RUX_EXPORT RuxKernel_tnr7_mc_1_0
     : public RuxKernelClass<RuxKernel_tnr7_mc_1_0, jeb_rux_tnr7_mc_1_0_output, decltype(jeb_rux_compute_tnr7_mc_1_0)> {
  public:
-  static constexpr const char* kClassName = "RuxKernel_tnr7_mc_1_0";
   static const quz::vector<callPair, 1> mCallPairs;
 
-  // -1 without an output record; pass-through with zero sizes and 1 without the entry, the tuning
-  // record or the frame's result, and 2 when disabled or a size of the result is 0; else 0.
-  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
+  // Pass-through with zero sizes (each value through its set operation) without the entry, the
+  // tuning record or the frame's result, when disabled or when a size of the result is 0;
+  // otherwise the tuning's pass-through and the result's sizes.
   int32_t jeb_wug_compute_tnr7_mc_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                       OutputType* output);
 };

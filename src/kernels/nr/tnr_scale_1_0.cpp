@@ -4,7 +4,7 @@
 // the block is bypassed. The output object exposes every field through a hook pair.
 #include <cstdint>
 
-#include "dispatch/dispatch.h"
+#include "kernel_class/kernel_class_compute.h"
 #include "kernel_class/output_accessors.h"
 #include "kernel_class/quz_vector.h"
 #include "kernel_class/rux_kernel_class.h"
@@ -67,12 +67,10 @@ class RUX_EXPORT RuxKernel_tnr_scale_1_0
     : public RuxKernelClass<RuxKernel_tnr_scale_1_0, jeb_rux_tnr_scale_1_0_output,
                             decltype(jeb_rux_compute_tnr_scale_1_0)> {
  public:
-  static constexpr const char* kClassName = "RuxKernel_tnr_scale_1_0";
   static const quz::vector<callPair, 1> mCallPairs;
 
-  // -1 without an output record; the bypass values and 1 without the entry or the tuning; the
-  // bypass values and 2 when the block has nothing to scale or is not enabled with 1; else 0.
-  int32_t validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
+  // The bypass values (logged) without the entry or the tuning; the bypass values when the block
+  // has nothing to scale or is not enabled with 1; otherwise the scaling and the curve.
   int32_t jeb_wug_compute_tnr_scale_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                         OutputType* output);
 };
@@ -81,43 +79,37 @@ const quz::vector<RuxKernel_tnr_scale_1_0::callPair, 1> RuxKernel_tnr_scale_1_0:
     {&RuxKernel_tnr_scale_1_0::jeb_wug_compute_tnr_scale_1_0_stream_constant, nullptr},
 };
 
-int32_t RuxKernel_tnr_scale_1_0::validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                                 OutputType* output) {
+// The fallback writes go through the output object's hooks, so the policy is applied here rather
+// than in a check on the bare record.
+int32_t RuxKernel_tnr_scale_1_0::jeb_wug_compute_tnr_scale_1_0_stream_constant(
+    const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output) {
   const auto* tuning = input<rux::jeb_rux_algo_tnr_scale_1_0_t>(in);
-  if (output == nullptr || output->record() == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: tnr_scale_1_0: no valid output pointer.");
-    return -1;
-  }
-  if (run_kernel == nullptr || tuning == nullptr) {
+  const auto missing = [&](Record*) {
     jeb_log(0,
             "JEBRUX: ERROR: Mandatory parameters missing. tnr_scale_1_0 uses defaults. Rux inputs: run_kernels: %p, "
             "tnr_scale_1_0: %p",
             static_cast<const void*>(run_kernel), static_cast<const void*>(tuning));
     output->write_bypass_values();
-    return 1;
-  }
-  const jeb_isp_vmo_resolution_info* resolution = run_kernel->resolution_info;
-  if (run_kernel->enable == 1 && resolution != nullptr &&
-      (resolution->input_height != resolution->output_height || resolution->input_width != resolution->output_width)) {
-    return 0;
-  }
-  const int32_t in_bpp = static_cast<int32_t>(run_kernel->input_bpp);
-  const int32_t out_bpp = static_cast<int32_t>(run_kernel->output_bpp);
-  if (in_bpp != out_bpp) {
-    jeb_log(0,
-            "JEBRUX: ERROR: TNR_Scale_1_0 (uuid %u) is set to be bypassed although the configured input bpp (%d) is "
-            "different than the output bpp (%d)",
-            static_cast<unsigned>(run_kernel->kernel_uuid), in_bpp, out_bpp);
-  }
-  output->write_height_then_width(2, 2);
-  output->write_bypass_values();
-  return 2;
-}
-
-int32_t RuxKernel_tnr_scale_1_0::jeb_wug_compute_tnr_scale_1_0_stream_constant(
-    const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output) {
-  const int32_t result = validate_params(run_kernel, in, output);
-  if (result != 0) return result < 0 ? result : 0;
+  };
+  const auto bypassed = [&](Record*) {
+    const int32_t in_bpp = static_cast<int32_t>(run_kernel->input_bpp);
+    const int32_t out_bpp = static_cast<int32_t>(run_kernel->output_bpp);
+    if (in_bpp != out_bpp) {
+      jeb_log(0,
+              "JEBRUX: ERROR: TNR_Scale_1_0 (uuid %u) is set to be bypassed although the configured input bpp (%d) is "
+              "different than the output bpp (%d)",
+              static_cast<unsigned>(run_kernel->kernel_uuid), in_bpp, out_bpp);
+    }
+    output->write_height_then_width(2, 2);
+    output->write_bypass_values();
+  };
+  const bool present = run_kernel != nullptr && tuning != nullptr;
+  const jeb_isp_vmo_resolution_info* resolution = present ? run_kernel->resolution_info : nullptr;
+  const bool scales =
+      present && run_kernel->enable == 1 && resolution != nullptr &&
+      (resolution->input_height != resolution->output_height || resolution->input_width != resolution->output_width);
+  const int32_t status = contract::gate(output->record(), present, scales, missing, bypassed);
+  if (status != 0) return contract::stage_result(status);
   output->write_enable(1);
   const int32_t bits = static_cast<int32_t>(run_kernel->input_bpp);
   if (bits < 1 || bits == 8) {
@@ -126,17 +118,12 @@ int32_t RuxKernel_tnr_scale_1_0::jeb_wug_compute_tnr_scale_1_0_stream_constant(
     output->write_bit_reduction_bypass(0);
     // Brings the input to the 12-bit scale of the curve; not held to the field's -4..4.
     output->write_input_shift(12 - bits);
-    output->write_curve(*input<rux::jeb_rux_algo_tnr_scale_1_0_t>(in));
+    output->write_curve(*tuning);
   }
-  const jeb_isp_vmo_resolution_info& resolution = *run_kernel->resolution_info;
-  output->write_height_then_width(resolution.input_height, resolution.input_width);
+  output->write_height_then_width(resolution->input_height, resolution->input_width);
   return 0;
 }
 
 }  // namespace rux
 
-int32_t jeb_rux_compute_tnr_scale_1_0(const jeb_isp_vmo_run_kernels* run_kernel,
-                                      const rux::jeb_rux_algo_tnr_scale_1_0_t* tnr_scale_1_0,
-                                      jeb_rux_isp_tnr_scale_1_0_t* record) {
-  return rux::RuxKernel_tnr_scale_1_0::run_stages("tnr_scale_1_0", run_kernel, {tnr_scale_1_0}, record);
-}
+RUX_KERNEL_CLASS_COMPUTE(tnr_scale_1_0, rux::RuxKernel_tnr_scale_1_0, 1)

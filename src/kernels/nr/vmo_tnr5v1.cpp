@@ -5,12 +5,11 @@
 #include <cstdint>
 #include <iterator>
 
-#include "kernels/stats/stats_validate.h"
-#include "platform/jeb_log.h"
-#include "utils/round_and_wrap.h"
+#include "kernel_class/kernel_class_compute.h"
 #include "rux/records/algo/shading.h"
 #include "rux/records/algo/tnr.h"
 #include "rux/records/isp/tnr5.h"
+#include "utils/round_and_wrap.h"
 
 namespace rux {
 
@@ -33,41 +32,35 @@ int32_t local_argument(int32_t global, float factor) {
 
 const quz::vector<RuxKernel_vmo_tnr5v1::callPair, 2> RuxKernel_vmo_tnr5v1::mCallPairs = {
     {&RuxKernel_vmo_tnr5v1::jeb_wug_compute_vmo_tnr5v1_stream_constant, nullptr},
-    {&RuxKernel_vmo_tnr5v1::jeb_wug_compute_vmo_tnr5v1, &RuxKernel_vmo_tnr5v1::isChanged_vmo_tnr5v1},
+    {&RuxKernel_vmo_tnr5v1::jeb_wug_compute_vmo_tnr5v1, always_changed()},
 };
 
-int32_t RuxKernel_vmo_tnr5v1::validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                              OutputType* output) {
+int32_t RuxKernel_vmo_tnr5v1::policy(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) {
   const auto [tuning, shading] = in;
-  if (output != nullptr && output->record() == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: vmo_tnr5v1: no valid output buffer.");
-    return -1;
-  }
   const bool inputs_present =
       tuning != nullptr && shading != nullptr && run_kernel != nullptr && run_kernel->resolution_history != nullptr;
-  return stats_kernels::validate_with_fallbacks("vmo_tnr5v1", run_kernel, inputs_present, output);
+  return contract::gate(record, inputs_present, contract::enabled(run_kernel), contract::WriteDefaults{},
+                        contract::WriteNoop{});
 }
 
 int32_t RuxKernel_vmo_tnr5v1::jeb_wug_compute_vmo_tnr5v1_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
                                                                          const Inputs& in, OutputType* output) {
-  const int32_t valid = validate_params(run_kernel, in, output);
-  if (valid != 0) return valid < 0 ? valid : 0;
+  const int32_t status = policy(run_kernel, in, output->record());
+  if (status != 0) return contract::stage_result(status);
   set_default_values(output->record());
   return 0;
 }
 
 int32_t RuxKernel_vmo_tnr5v1::jeb_wug_compute_vmo_tnr5v1(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                          OutputType* output) {
-  const auto [tuning, shading] = in;
-  (void)shading;
-  const int32_t valid = validate_params(run_kernel, in, output);
+  const auto* tuning = input<jeb_rux_algo_vmo_tnr5_algo_t>(in);
+  const int32_t status = policy(run_kernel, in, output->record());
   // A disabled kernel or a bypass in tuning shows in every record written, defaults included. An
   // absent entry (the pass over all kernels) is neither enabled nor disabled: only the tuning counts.
-  if (valid >= 0 &&
-      ((run_kernel != nullptr && run_kernel->enable == 0) || (tuning != nullptr && tuning->bypass != 0))) {
+  if ((run_kernel != nullptr && run_kernel->enable == 0) || (tuning != nullptr && tuning->bypass != 0)) {
     output->record()->bypass = 1;
   }
-  if (valid != 0) return valid < 0 ? valid : 0;
+  if (status != 0) return contract::stage_result(status);
 
   // Every field is written below, so the defaults need not be laid down first.
   Record* record = output->record();
@@ -107,15 +100,6 @@ int32_t RuxKernel_vmo_tnr5v1::jeb_wug_compute_vmo_tnr5v1(const jeb_isp_vmo_run_k
   return 0;
 }
 
-bool RuxKernel_vmo_tnr5v1::isChanged_vmo_tnr5v1(const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& /*in*/) {
-  return true;
-}
-
 }  // namespace rux
 
-int32_t jeb_rux_compute_vmo_tnr5v1(const jeb_isp_vmo_run_kernels* run_kernel,
-                                   const rux::jeb_rux_algo_vmo_tnr5_algo_t* vmo_tnr5_algo,
-                                   const rux::jeb_rux_algo_shading_table_t* shading_table,
-                                   jeb_rux_isp_vmo_tnr5v1_t* record) {
-  return rux::RuxKernel_vmo_tnr5v1::run_stages("vmo_tnr5v1", run_kernel, {vmo_tnr5_algo, shading_table}, record);
-}
+RUX_KERNEL_CLASS_COMPUTE(vmo_tnr5v1, rux::RuxKernel_vmo_tnr5v1, 2)

@@ -6,15 +6,15 @@
 #include <iterator>
 #include <type_traits>
 
+#include "kernel_class/kernel_class_compute.h"
 #include "kernels/nr/xnr5_engine.h"
-#include "platform/jeb_log.h"
-#include "utils/round_and_wrap.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/algo/hdr.h"
 #include "rux/records/algo/shading.h"
 #include "rux/records/algo/xnr.h"
 #include "rux/records/algo/xnr5_passthrough.h"
 #include "rux/records/isp/xnr5.h"
+#include "utils/round_and_wrap.h"
 
 namespace rux {
 
@@ -78,35 +78,24 @@ int32_t lcs_slope(int32_t x0, int32_t x1, int32_t y0, int32_t y1) {
 
 const quz::vector<RuxKernel_xnr_5_1::callPair, 2> RuxKernel_xnr_5_1::mCallPairs = {
     {&RuxKernel_xnr_5_1::jeb_wug_compute_xnr_5_1_stream_constant, nullptr},
-    {&RuxKernel_xnr_5_1::jeb_wug_compute_xnr_5_1, &RuxKernel_xnr_5_1::isChanged_xnr_5_1},
+    {&RuxKernel_xnr_5_1::jeb_wug_compute_xnr_5_1, always_changed()},
 };
 
-int32_t RuxKernel_xnr_5_1::validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                           OutputType* output) {
+int32_t RuxKernel_xnr_5_1::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) {
   const auto [shading, tuning, passthrough, general, exposure, wb, dol, dlexa] = in;
   (void)shading, (void)exposure, (void)wb;
-  if (output == nullptr || output->record() == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: xnr_5_1: no valid output pointer.");
-    return -1;
-  }
-  jeb_rux_isp_xnr_5_1_t* record = output->record();
-  if (run_kernel == nullptr || passthrough == nullptr || !xnr5_common::usable_history(run_kernel->resolution_history)) {
-    set_default_values(record);
-    return 1;
-  }
+  const bool framed =
+      run_kernel != nullptr && passthrough != nullptr && xnr5_common::usable_history(run_kernel->resolution_history);
+  const int32_t status = contract::gate(record, framed, true, contract::WriteDefaults{}, contract::WriteNothing{});
+  if (status != 0) return status;
   // Multi-exposure noise models need both; without them the frame cannot be computed.
   if (dol != nullptr && dol->enable != 0 && (general == nullptr || dlexa == nullptr)) return -1;
-  if (run_kernel->enable == 0 || tuning == nullptr) {
-    set_ineffective_values(record);
-    return 2;
-  }
-  return 0;
+  return contract::gate(record, true, run_kernel->enable != 0 && tuning != nullptr, contract::WriteNothing{},
+                        contract::WriteNoop{});
 }
 
 int32_t RuxKernel_xnr_5_1::jeb_wug_compute_xnr_5_1_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
                                                                    const Inputs& in, OutputType* output) {
-  const int32_t valid = validate_params(run_kernel, in, output);
-  if (valid != 0) return valid < 0 ? valid : 0;
   xnr5_common::jeb_rux_compute_xnr_5_common_stream_constant(run_kernel, *input<jeb_rux_algo_xnr5_1_t>(in),
                                                             output->record());
   return 0;
@@ -114,8 +103,6 @@ int32_t RuxKernel_xnr_5_1::jeb_wug_compute_xnr_5_1_stream_constant(const jeb_isp
 
 int32_t RuxKernel_xnr_5_1::jeb_wug_compute_xnr_5_1(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                    OutputType* output) {
-  const int32_t valid = validate_params(run_kernel, in, output);
-  if (valid != 0) return valid < 0 ? valid : 0;
   const auto [shading, tuning, passthrough, general, exposure, wb, dol, dlexa] = in;
   if (passthrough->pass_through_RUX_flag == 1) {
     pass_through(*run_kernel, *passthrough, output->record());
@@ -126,45 +113,29 @@ int32_t RuxKernel_xnr_5_1::jeb_wug_compute_xnr_5_1(const jeb_isp_vmo_run_kernels
                                                              true);
 }
 
-bool RuxKernel_xnr_5_1::isChanged_xnr_5_1(const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& /*in*/) {
-  return true;
-}
-
 // ---------------------------------------------------------------------------------------------
 // xnr_5_2
 
 const quz::vector<RuxKernel_xnr_5_2::callPair, 2> RuxKernel_xnr_5_2::mCallPairs = {
     {&RuxKernel_xnr_5_2::jeb_wug_compute_xnr_5_2_stream_constant, nullptr},
-    {&RuxKernel_xnr_5_2::jeb_wug_compute_xnr_5_2, &RuxKernel_xnr_5_2::isChanged_xnr_5_2},
+    {&RuxKernel_xnr_5_2::jeb_wug_compute_xnr_5_2, always_changed()},
 };
 
-int32_t RuxKernel_xnr_5_2::validate_params(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                           OutputType* output) {
+int32_t RuxKernel_xnr_5_2::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) {
   const auto [shading, tuning, plc, general, exposure, wb, dol, dlexa, rgbir, gbce] = in;
   (void)shading, (void)plc, (void)exposure, (void)wb, (void)rgbir, (void)gbce;
-  if (output == nullptr || output->record() == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: xnr_5_2: no valid output pointer.");
-    return -1;
-  }
-  jeb_rux_isp_xnr_5_2_t* record = output->record();
-  if (run_kernel == nullptr || !xnr5_common::usable_history(run_kernel->resolution_history)) {
-    set_bypassed(record);
-    return 1;
-  }
+  const auto bypassed = [](Record* r) { set_bypassed(r); };
+  const bool framed = run_kernel != nullptr && xnr5_common::usable_history(run_kernel->resolution_history);
+  const int32_t status = contract::gate(record, framed, true, bypassed, contract::WriteNothing{});
+  if (status != 0) return status;
   // An enabled dol record computes the frame whatever the entry's enable says; the tuning is
   // needed on that road as on the others.
   if (dol != nullptr && dol->enable != 0) return general == nullptr || dlexa == nullptr || tuning == nullptr ? -1 : 0;
-  if (run_kernel->enable == 0 || tuning == nullptr) {
-    set_bypassed(record);
-    return 1;
-  }
-  return 0;
+  return contract::gate(record, run_kernel->enable != 0 && tuning != nullptr, true, bypassed, contract::WriteNothing{});
 }
 
 int32_t RuxKernel_xnr_5_2::jeb_wug_compute_xnr_5_2_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
                                                                    const Inputs& in, OutputType* output) {
-  const int32_t valid = validate_params(run_kernel, in, output);
-  if (valid != 0) return valid < 0 ? valid : 0;
   jeb_rux_isp_xnr_5_2_t* r = output->record();
   xnr5_common::jeb_rux_compute_xnr_5_common_stream_constant(run_kernel, *input<jeb_rux_algo_xnr5_2_t>(in), r);
   static constexpr int32_t k2x[5] = {1624, 1215, 386, -166, -199};
@@ -176,8 +147,6 @@ int32_t RuxKernel_xnr_5_2::jeb_wug_compute_xnr_5_2_stream_constant(const jeb_isp
 
 int32_t RuxKernel_xnr_5_2::jeb_wug_compute_xnr_5_2(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                    OutputType* output) {
-  const int32_t valid = validate_params(run_kernel, in, output);
-  if (valid != 0) return valid < 0 ? valid : 0;
   const auto [shading, tuning, plc, general, exposure, wb, dol, dlexa, rgbir, gbce] = in;
   jeb_rux_isp_xnr_5_2_t* r = output->record();
   const int result = xnr5_common::jeb_rux_compute_xnr_5_1_user_input_Rux(
@@ -208,32 +177,7 @@ int32_t RuxKernel_xnr_5_2::jeb_wug_compute_xnr_5_2(const jeb_isp_vmo_run_kernels
   return 0;
 }
 
-bool RuxKernel_xnr_5_2::isChanged_xnr_5_2(const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& /*in*/) {
-  return true;
-}
-
 }  // namespace rux
 
-int32_t jeb_rux_compute_xnr_5_1(
-    const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_algo_shading_table_t* shading_table,
-    const rux::jeb_rux_algo_xnr5_1_t* xnr5_1, const rux::jeb_rux_algo_xnr5_1_passthrough_t* xnr5_1_passthrough,
-    const vuq_general_data_t* general_data, const rux::jeb_rux_algo_exposure_parameters_t* exposure,
-    const rux::jeb_rux_algo_wb_gains_accurate_t* wb_gains, const rux::jeb_rux_algo_dol_1_0_t* dol,
-    const jeb_dlexa_results* dlexa_results, jeb_rux_isp_xnr_5_1_t* record) {
-  return rux::RuxKernel_xnr_5_1::run_stages(
-      "xnr_5_1", run_kernel,
-      {shading_table, xnr5_1, xnr5_1_passthrough, general_data, exposure, wb_gains, dol, dlexa_results}, record);
-}
-
-int32_t jeb_rux_compute_xnr_5_2(
-    const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_algo_shading_table_t* shading_table,
-    const rux::jeb_rux_algo_xnr5_2_t* xnr5_2, const rux::jeb_rux_algo_xnr5_plc_adaptation_t* plc_adaptation,
-    const vuq_general_data_t* general_data, const rux::jeb_rux_algo_exposure_parameters_t* exposure,
-    const rux::jeb_rux_algo_wb_gains_accurate_t* wb_gains, const rux::jeb_rux_algo_dol_1_0_t* dol,
-    const jeb_dlexa_results* dlexa_results, const jeb_qov_rgbir_t* rgbir, const jeb_qov_gbce_results* gbce,
-    jeb_rux_isp_xnr_5_2_t* record) {
-  return rux::RuxKernel_xnr_5_2::run_stages(
-      "xnr_5_2", run_kernel,
-      {shading_table, xnr5_2, plc_adaptation, general_data, exposure, wb_gains, dol, dlexa_results, rgbir, gbce},
-      record);
-}
+RUX_KERNEL_CLASS_COMPUTE(xnr_5_1, rux::RuxKernel_xnr_5_1, 8)
+RUX_KERNEL_CLASS_COMPUTE(xnr_5_2, rux::RuxKernel_xnr_5_2, 10)

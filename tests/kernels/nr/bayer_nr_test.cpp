@@ -813,7 +813,8 @@ TEST(B2iBnr, ChangeTests) {
   const RuxKernel_b2i_bnr_1_0::Inputs no_shading{&in.bnr, &in.wb, nullptr, &in.luma, nullptr};
   auto entry = rux_test::make_run_kernel(id::b2i_bnr_1_0);
   RuxKernel_b2i_bnr_1_0 kernel;
-  EXPECT_TRUE(kernel.isChanged_b2i_bnr_1_0_base(&entry, inputs));
+  // The base stage runs on every frame.
+  EXPECT_TRUE((kernel.*RuxKernel_b2i_bnr_1_0::mCallPairs[1].isChanged)(&entry, inputs));
   EXPECT_FALSE(kernel.isChanged_b2i_bnr_1_0_lsc(&entry, no_shading));
   in.shading->update = 1;
   EXPECT_TRUE(kernel.isChanged_b2i_bnr_1_0_lsc(&entry, inputs));

@@ -19,6 +19,7 @@
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
 #include "support/record_values.h"
+#include "support/untouched.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/algo/frame_control.h"
 #include "rux/records/algo/hdr.h"
@@ -99,7 +100,7 @@ TEST(Bnlm32, WithoutTuningTheDefaults) {
   Inputs in;
   in.bnlm3_in = nullptr;
   Record r;
-  std::memset(&r, 0x5a, sizeof r);
+  rux_test::poison(r);
   EXPECT_EQ(in.run(nullptr, &r), 0);
   EXPECT_EQ((std::vector<int32_t>{r.bayer_fmt, r.bypass, r.sigma_flat, r.alpha_i_max, r.start_col}),
             (std::vector<int32_t>{0, 0, 0, 1, 0}));
@@ -119,7 +120,7 @@ TEST(Bnlm32, DisabledGivesZerosWithBypass) {
     in.bnlm3.bayer_fmt = c.bayer_fmt;
     auto entry = rux_test::make_run_kernel(id::bnlm_3_2, 0);
     Record r;
-    std::memset(&r, 0x5a, sizeof r);
+    rux_test::poison(r);
     EXPECT_EQ(in.run(&entry, &r), 0);
     Record zeros;
     std::memset(&zeros, 0, sizeof zeros);
@@ -361,16 +362,17 @@ TEST(Bnlm30, MissingRecordsAndTheMergeRecord) {
   Inputs in;
   EXPECT_EQ(in.run30(nullptr, nullptr), -1);
   Record r;
-  std::memset(&r, 0x5a, sizeof r);
+  rux_test::poison(r);
   in.bnlm3_in = nullptr;
   EXPECT_EQ(in.run30(nullptr, &r), -1);
-  EXPECT_EQ(r.bayer_fmt, 0x5a5a5a5a);
+  EXPECT_TRUE(rux_test::untouched(r.bayer_fmt));
   in.bnlm3_in = &in.bnlm3;
   in.bnlm3.bayer_fmt = 2;
   in.dlexa.mode = 2;
   in.dlexa_in = &in.dlexa;
   EXPECT_EQ(in.run30(nullptr, &r), -1);
-  EXPECT_EQ((std::vector<int32_t>{r.bayer_fmt, r.bypass, r.sigma_flat}), (std::vector<int32_t>{2, 0, 0x5a5a5a5a}));
+  EXPECT_EQ((std::vector<int32_t>{r.bayer_fmt, r.bypass}), (std::vector<int32_t>{2, 0}));
+  EXPECT_TRUE(rux_test::untouched(r.sigma_flat));
   // With the merge record the frame computes.
   in.dol_in = &in.dol;
   EXPECT_EQ(in.run30(nullptr, &r), 0);
@@ -402,7 +404,7 @@ TEST(Bnlm30, BypassAndNoAdaptation) {
     if (c.manual) in.manual_in = &in.manual;
     auto entry = rux_test::make_run_kernel(id::bnlm_3_0, c.enable);
     Record r;
-    std::memset(&r, 0x5a, sizeof r);
+    rux_test::poison(r);
     ASSERT_EQ(in.run30(&entry, &r), 0) << c.name;
     EXPECT_EQ((std::vector<int32_t>{r.bypass, r.alpha_flat, r.alpha_texture, r.hv_edge_density_thr,
                                     r.d_edge_density_thr, r.coordinates_shift, r.rx_sqr_start}),
@@ -633,10 +635,10 @@ TEST(Bnlm33, OnlyTheBypassWithoutItsInputs) {
     if (name == "no tuning") in.tuning_in = nullptr;
     if (name == "disabled") in.entry.enable = 0;
     jeb_rux_isp_bnlm_3_3_t r;
-    std::memset(&r, 0x5a, sizeof r);
+    rux_test::poison(r);
     EXPECT_EQ(in.run(&r), 0) << name;
     jeb_rux_isp_bnlm_3_3_t expected;
-    std::memset(&expected, 0x5a, sizeof expected);
+    rux_test::poison(expected);
     expected.bypass = 1;
     EXPECT_EQ(std::memcmp(&r, &expected, sizeof r), 0) << name;
   }
@@ -825,7 +827,7 @@ TEST(Bnlm33, RadialShadingTablesOfZeros) {
     if (name == "one entry") in.shading->width = in.shading->height = 1;
     rux_test::LogCapture log;
     jeb_rux_isp_bnlm_3_3_t r;
-    std::memset(&r, 0x5a, sizeof r);
+    rux_test::poison(r);
     ASSERT_EQ(in.run(&r), 0) << name;
     EXPECT_EQ(vec(r.lsc_coeff_lut_r), std::vector<int32_t>(32, 0)) << name;
     EXPECT_EQ(vec(r.lsc_coeff_lut_gr), std::vector<int32_t>(32, 0)) << name;

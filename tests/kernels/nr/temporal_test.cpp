@@ -153,13 +153,18 @@ TEST(Tnr5v1Kernel, DefaultsNoOpAndFailures) {
 
   rux_test::LogCapture log;
   EXPECT_EQ(in.run(nullptr), -1);
-  rux::RuxKernel_vmo_tnr5v1 kernel;
-  const rux::RuxKernel_vmo_tnr5v1::Inputs inputs{&in.tuning, in.shading.get()};
-  EXPECT_EQ(kernel.validate_params(&in.entry, inputs, nullptr), -1);
+  // An outside driver's output object without a record fails each stage with this kernel's own
+  // text; no output object at all fails without a message.
+  using Kernel = rux::RuxKernel_vmo_tnr5v1;
+  Kernel kernel;
+  const Kernel::Inputs inputs{&in.tuning, in.shading.get()};
+  EXPECT_EQ(kernel.wugCompute(&in.entry, nullptr, 0, nullptr), -1);
   rux::jeb_rux_vmo_tnr5v1_output empty;
-  EXPECT_EQ(kernel.validate_params(&in.entry, inputs, &empty), -1);
+  for (const Kernel::callPair& pair : Kernel::mCallPairs) {
+    EXPECT_EQ(Kernel::run_stage(&kernel, pair.compute, &in.entry, inputs, &empty), -1);
+  }
   EXPECT_EQ(log.texts(), (std::vector<std::string>{"JEBRUX: ERROR: vmo_tnr5v1: no valid output pointer.",
-                                                   "JEBRUX: ERROR: vmo_tnr5v1: no valid output pointer.",
+                                                   "JEBRUX: ERROR: vmo_tnr5v1: no valid output buffer.",
                                                    "JEBRUX: ERROR: vmo_tnr5v1: no valid output buffer."}));
 }
 
