@@ -110,14 +110,9 @@ class RUX_EXPORT
   // Body of the class's compute function: builds the objects, runs the stages in table order and
   // stops at the first stage that does not return 0.
   static int32_t run_stages(const jeb_isp_vmo_run_kernels* entry, const Inputs& inputs, Record* record) {
-    return run_stages(kernel_name(), entry, inputs, record);
-  }
-
-  static int32_t run_stages(const char* name, const jeb_isp_vmo_run_kernels* entry, const Inputs& inputs,
-                            Record* record) {
     Output output;
     Derived kernel;
-    if (!contract::has_output(record, name)) return -1;
+    if (!contract::has_output(record, kernel_name())) return -1;
     output.setOutputDataBuffer(record);
     for (std::size_t i = 0; i < Derived::mCallPairs.size(); ++i) {
       const int32_t result = run_stage(&kernel, Derived::mCallPairs[i].compute, entry, inputs, &output);

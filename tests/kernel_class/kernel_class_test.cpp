@@ -79,7 +79,7 @@ class KernelClass : public ::testing::Test {
 };
 
 TEST_F(KernelClass, RunsStagesInOrderAndStopsAtTheFirstFailure) {
-  EXPECT_EQ(RuxKernel_fixture::run_stages("fixture", nullptr, {&s->algo_record_defaults.call_info, &general}, &record),
+  EXPECT_EQ(RuxKernel_fixture::run_stages(nullptr, {&s->algo_record_defaults.call_info, &general}, &record),
             0);
   EXPECT_EQ(trace, (std::vector<int>{0, 1, 2}));
   EXPECT_EQ(record.timestamp[0], 77);
@@ -87,13 +87,13 @@ TEST_F(KernelClass, RunsStagesInOrderAndStopsAtTheFirstFailure) {
 
   trace.clear();
   RuxKernel_fixture::main_result = 32;
-  EXPECT_EQ(RuxKernel_fixture::run_stages("fixture", nullptr, {nullptr, nullptr}, &record), 32);
+  EXPECT_EQ(RuxKernel_fixture::run_stages(nullptr, {nullptr, nullptr}, &record), 32);
   EXPECT_EQ(trace, (std::vector<int>{0, 1}));
 }
 
 TEST_F(KernelClass, MissingRecordLogsTheKernelsMessage) {
   rux_test::LogCapture log;
-  EXPECT_EQ(RuxKernel_fixture::run_stages("fixture", nullptr, {nullptr, nullptr}, nullptr), -1);
+  EXPECT_EQ(RuxKernel_fixture::run_stages(nullptr, {nullptr, nullptr}, nullptr), -1);
   EXPECT_TRUE(trace.empty());
   ASSERT_EQ(log.texts().size(), 1u);
   EXPECT_EQ(log.texts()[0], "JEBRUX: ERROR: fixture: no valid output pointer.");

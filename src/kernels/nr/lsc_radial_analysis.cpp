@@ -140,7 +140,7 @@ LSC_Analysis_Output LSC_Analysis_Compute(int width, int height, const rux::jeb_r
   return analyse(width, height, table, true);
 }
 
-namespace rux::tnr53x {
+namespace tnr53x {
 
 c_fit_polynomial_curve::c_fit_polynomial_curve(const float* x_in, const float* y_in, int n_in)
     : coef{},
@@ -289,4 +289,4 @@ int c_radialcompute::calculate_lut(int strength) {
   return 0;
 }
 
-}  // namespace rux::tnr53x
+}  // namespace tnr53x

@@ -42,7 +42,7 @@ void Get_PreCalc_Powers(double* S, double* T, int order, const double* x, const 
 void Fit_poly_curve(double* coef, const double* x, const float* y, int n);
 LSC_Analysis_Output LSC_Analysis_Compute(int width, int height, const rux::jeb_rux_algo_shading_table_t* table);
 
-namespace rux::tnr53x {
+namespace tnr53x {
 
 // The quadratic fit without constant term done by an object; runs on construction.
 class c_fit_polynomial_curve {
@@ -95,4 +95,4 @@ class c_radialcompute {
   int half_height;
 };
 
-}  // namespace rux::tnr53x
+}  // namespace tnr53x

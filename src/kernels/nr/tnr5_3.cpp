@@ -57,13 +57,13 @@ struct RadialKey {
 using RadialMemo = rux::ContentMemo<RadialTable, sizeof(RadialKey), 2>;
 // Storage for the radial computer (two 128 x 128 float grids), one per thread.
 struct RadialWork {
-  alignas(rux::tnr53x::c_radialcompute) unsigned char bytes[sizeof(rux::tnr53x::c_radialcompute)];
+  alignas(tnr53x::c_radialcompute) unsigned char bytes[sizeof(tnr53x::c_radialcompute)];
 };
 
 void build_radial(const rux::jeb_rux_algo_shading_table_t& shading, const jeb_isp_vmo_resolution_info& history,
                   int32_t gain, RadialTable* out) {
   RadialWork& work = rux::this_thread_object<RadialWork>();
-  auto* computer = new (work.bytes) rux::tnr53x::c_radialcompute(shading, history);
+  auto* computer = new (work.bytes) tnr53x::c_radialcompute(shading, history);
   out->status = computer->calculate_lut(gain);
   out->center_x = computer->center_x16;
   out->center_y = computer->center_y16;

@@ -154,7 +154,7 @@ int32_t jeb_rux_compute_vmo_vcud(const jeb_isp_vmo_run_kernels* run_kernel, cons
 
   float n[9];
   const float largest =
-      rux::xnr4_utils::yuv_noise_matrix(linear_rgb2luma, wb_gains_accurate, color_correction_matrix, n);
+      jeb_rux_xnr4_utils::yuv_noise_matrix(linear_rgb2luma, wb_gains_accurate, color_correction_matrix, n);
   const float s = largest != 0.0f ? 1.0f / largest : 1.0f;
   for (int i = 0; i < 9; ++i) record->noise_beta[i] = round_half_away_f(n[i] * s * 127.0f);
 

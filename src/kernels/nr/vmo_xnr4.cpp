@@ -19,9 +19,9 @@
 
 namespace {
 
-using rux::xnr4_utils::manual_offset;
-using rux::xnr4_utils::ManualOffset;
-using rux::xnr4_utils::xnr4_mf_calc_outputs;
+using jeb_rux_xnr4_utils::manual_offset;
+using jeb_rux_xnr4_utils::ManualOffset;
+using jeb_rux_xnr4_utils::xnr4_mf_calc_outputs;
 using rux_numeric::round_half_away_f;
 
 // Raised-cosine ramp of the high-band luma blend: 32767 (1 - cos(pi (i + 1) / 64)) / 2, entry 0 = 0.
@@ -51,14 +51,14 @@ void medium_band(const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_a
                  const rux::jeb_rux_algo_color_correction_matrix_t* ccm, MediumBand& band) {
   if (run_kernel != nullptr && run_kernel->resolution_history != nullptr && m->rad_enable != 0) {
     const jeb_isp_vmo_resolution_info& history = *run_kernel->resolution_history;
-    rux::xnr4_utils::xnr4_mf_params_kept(true, history, lsca, *m, luma, wb, ccm, band.o);
+    jeb_rux_xnr4_utils::xnr4_mf_params_kept(true, history, lsca, *m, luma, wb, ccm, band.o);
     const int32_t half_w = static_cast<int32_t>(static_cast<uint32_t>(history.input_width) >> 1);
     const int32_t half_h = static_cast<int32_t>(static_cast<uint32_t>(history.input_height) >> 1);
     band.center_x = rux_numeric::wrap_mul(m->rad_enable, half_w);
     band.center_y = rux_numeric::wrap_mul(m->rad_enable, half_h);
   } else {
     const jeb_isp_vmo_resolution_info none{};
-    rux::xnr4_utils::xnr4_mf_params_kept(false, none, lsca, *m, luma, wb, ccm, band.o);
+    jeb_rux_xnr4_utils::xnr4_mf_params_kept(false, none, lsca, *m, luma, wb, ccm, band.o);
     band.center_x = 0;
     band.center_y = 0;
   }
@@ -117,7 +117,7 @@ void write_medium_band(const rux::jeb_rux_algo_vmo_xnr4_m_t* m, const MediumBand
   const int32_t exponent = radial_exponent(o.radius_sq);
   record->rad_exp = limited ? std::min(exponent, 23) : exponent;
   std::copy(o.rad_lut, o.rad_lut + 128, record->rad_lut);
-  rux::xnr4_utils::write_fixed_medium_tables(record);
+  jeb_rux_xnr4_utils::write_fixed_medium_tables(record);
 }
 
 // The high-band luma blend curve from its threshold and width.
@@ -205,7 +205,7 @@ int32_t jeb_rux_compute_vmo_xnr4_mh(const jeb_isp_vmo_run_kernels* run_kernel,
   record->rad_noise_epsilon_hf_c_y = scaled(record->noise_epsilon_hf_c_y, o.rad_comp_c_sq);
   record->rad_noise_epsilon_hf_c_u = scaled(record->noise_epsilon_hf_c_u, o.rad_comp_c_sq);
   record->rad_noise_epsilon_hf_c_v = scaled(record->noise_epsilon_hf_c_v, o.rad_comp_c_sq);
-  rux::xnr4_utils::quantised_gaussian_7x7(h->spatial_sigma_hf_c, record->lpf_hf_coef_c);
+  jeb_rux_xnr4_utils::quantised_gaussian_7x7(h->spatial_sigma_hf_c, record->lpf_hf_coef_c);
   record->jbl_weight_th_hf_c = 100;
 
   if (!forced && h->bypass_hf_c == 0) {

@@ -14,7 +14,7 @@
 #include "rux/records/algo/shading.h"
 #include "rux/records/algo/xnr.h"
 
-namespace rux::xnr4_utils {
+namespace jeb_rux_xnr4_utils {
 
 namespace {
 
@@ -170,7 +170,7 @@ void xnr4_mf_params_kept(bool radial, const jeb_isp_vmo_resolution_info& resolut
   }
 }
 
-}  // namespace rux::xnr4_utils
+}  // namespace jeb_rux_xnr4_utils
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "rux/records/algo_records.h"
 #include "rux/rux_types.h"
 
-namespace rux::xnr4_utils {
+namespace jeb_rux_xnr4_utils {
 
 // Outputs of xnr4_mf_params_calc (natural alignment; read by field name).
 struct xnr4_mf_calc_outputs {
@@ -99,7 +99,7 @@ inline ManualOffset manual_offset(const jeb_isp_vmo_run_kernels* run_kernel,
   return {manual != nullptr ? static_cast<char>(static_cast<unsigned char>(manual->strength & 0xFF)) : '\0', false};
 }
 
-}  // namespace rux::xnr4_utils
+}  // namespace jeb_rux_xnr4_utils
 
 // Band powers of the manual noise control (0..32767; hf_chroma kept as a fraction 0..1).
 struct manual_power_vmo_xnr4_m {

@@ -18,7 +18,7 @@
 #include "rux/records/algo/xnr.h"
 #include "rux/records/isp/xnr5.h"
 
-namespace rux::xnr5_common {
+namespace xnr5_common {
 
 namespace {
 
@@ -733,4 +733,4 @@ int jeb_rux_compute_xnr_5_1_user_input_Rux(
 XNR5_INSTANCES(rux::jeb_rux_algo_xnr5_1_t, jeb_rux_isp_xnr_5_1_t)
 XNR5_INSTANCES(rux::jeb_rux_algo_xnr5_2_t, jeb_rux_isp_xnr_5_2_t)
 
-}  // namespace rux::xnr5_common
+}  // namespace xnr5_common

@@ -14,7 +14,7 @@
 #include "rux/records/algo_records.h"
 #include "rux/records/isp_records.h"
 
-namespace rux::xnr5_common {
+namespace xnr5_common {
 
 // Band layout from the filter sizes, bypass switches, the fixed up-sampler, IIR and DC-DC
 // registers, base function "c" and the colour-dependent terms. `algo` and `record` are required.
@@ -62,4 +62,4 @@ void set_frame_sizes(const jeb_isp_vmo_resolution_info& history, Record* r) {
 // True when the history can be read: non-null with a cropped input of at least one pixel per axis.
 bool usable_history(const jeb_isp_vmo_resolution_info* history);
 
-}  // namespace rux::xnr5_common
+}  // namespace xnr5_common

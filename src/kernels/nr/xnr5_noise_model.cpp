@@ -11,7 +11,7 @@
 #include "rux/records/algo/hdr.h"
 #include "rux/records/algo/shading.h"
 
-namespace rux::xnr5_common {
+namespace xnr5_common {
 
 namespace {
 
@@ -394,4 +394,4 @@ void lsc_polynomial_2_cfu_xnr_static_x(const double (&coef)[5], const double& sc
   }
 }
 
-}  // namespace rux::xnr5_common
+}  // namespace xnr5_common

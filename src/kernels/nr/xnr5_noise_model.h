@@ -11,7 +11,7 @@
 #include "platform/vuq.h"
 #include "rux/records/algo_records.h"
 
-namespace rux::xnr5_common {
+namespace xnr5_common {
 
 // One 5-knot table of 32-bit integers: ascending knot x values and their y values.
 struct factor_table {
@@ -109,4 +109,4 @@ void get_avg_lsc_polynomial(int width, int height, const rux::jeb_rux_algo_shadi
 void lsc_polynomial_2_cfu_xnr_static_x(const double (&coef)[5], const double& scale, const int& gain, int* x, int* y,
                                        int* slope);
 
-}  // namespace rux::xnr5_common
+}  // namespace xnr5_common

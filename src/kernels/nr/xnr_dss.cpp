@@ -19,7 +19,7 @@
 
 namespace {
 
-using rux::xnr4_utils::xnr4_mf_calc_outputs;
+using jeb_rux_xnr4_utils::xnr4_mf_calc_outputs;
 using rux_numeric::round_half_away_f;
 
 constexpr float kInv32767 = 3.05185094e-05f;
@@ -66,7 +66,7 @@ int32_t jeb_rux_compute_xnr_dss(const jeb_isp_vmo_run_kernels* run_kernel,
 
   // 2. Band powers moved by the manual noise control (-128: everything off).
   manual_power_vmo_xnr4_m powers{};
-  apply_manual_denoise_power(rux::xnr4_utils::manual_offset(run_kernel, manual_noise_control).offset, xnr_dss, powers);
+  apply_manual_denoise_power(jeb_rux_xnr4_utils::manual_offset(run_kernel, manual_noise_control).offset, xnr_dss, powers);
 
   // 3. The XNR4 medium band: only the fields it reads are taken from the tuning. The outputs start
   // zeroed, so an early end of the computation leaves zeros, never stale bytes.
@@ -86,7 +86,7 @@ int32_t jeb_rux_compute_xnr_dss(const jeb_isp_vmo_run_kernels* run_kernel,
     center_x = static_cast<int32_t>(static_cast<uint32_t>(history.input_width) >> 1);
     center_y = static_cast<int32_t>(static_cast<uint32_t>(history.input_height) >> 1);
   }
-  rux::xnr4_utils::xnr4_mf_params_kept(radial, history, lsca_results_xnr, partial, linear_rgb2luma, wb_gains_accurate,
+  jeb_rux_xnr4_utils::xnr4_mf_params_kept(radial, history, lsca_results_xnr, partial, linear_rgb2luma, wb_gains_accurate,
                                        color_correction_matrix, o);
 
   // 4 to 8. Low-pass kernels, radial centre, table and step, noise matrix.
@@ -129,7 +129,7 @@ int32_t jeb_rux_compute_xnr_dss(const jeb_isp_vmo_run_kernels* run_kernel,
   r->rad_blend_mf_power_c = powers.rad_mf_chroma - powers.mf_chroma;
 
   // 13. Fixed tables.
-  rux::xnr4_utils::write_fixed_medium_tables(r);
+  jeb_rux_xnr4_utils::write_fixed_medium_tables(r);
 
   // 14, 15. Local contrast and the high-band blend powers.
   r->lcs_th_low = t.lcs_th_for_black;

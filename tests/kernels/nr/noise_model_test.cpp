@@ -14,11 +14,11 @@
 
 namespace {
 
-using rux::xnr5_common::factor_table;
-using rux::xnr5_common::multiSample;
-using rux::xnr5_common::noisemodel_config_t;
-using rux::xnr5_common::paraFac;
-using rux::xnr5_common::paraFac_nm;
+using xnr5_common::factor_table;
+using xnr5_common::multiSample;
+using xnr5_common::noisemodel_config_t;
+using xnr5_common::paraFac;
+using xnr5_common::paraFac_nm;
 
 // ---------------------------------------------------------------------------------------------
 // Exposure-time ratios
@@ -42,22 +42,22 @@ TEST(Xnr5NoiseModel, ExposureRatiosSortLongestFirst) {
     for (int i = 0; i < 4; ++i) exposure.exposure_times[i] = c.times[i];
     int count = -1;
     float etr[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-    rux::xnr5_common::calculate_etr(count, etr, &exposure);
+    xnr5_common::calculate_etr(count, etr, &exposure);
     EXPECT_EQ(count, c.count) << c.exposures;
     for (int i = 0; i <= c.count; ++i) EXPECT_EQ(etr[i], c.etr[i]) << c.exposures << " " << i;
   }
   int count = -1;
   float etr[4] = {5.0f, 5.0f, 5.0f, 5.0f};
-  rux::xnr5_common::calculate_etr(count, etr, nullptr);
+  xnr5_common::calculate_etr(count, etr, nullptr);
   EXPECT_EQ(count, 0);
   EXPECT_EQ(etr[0], 1.0f);
 }
 
 TEST(Xnr5NoiseModel, CompareDescendingOrdersLargerFirst) {
   const int a = 5, b = 7;
-  EXPECT_EQ(rux::xnr5_common::compare_descending(&b, &a), -1);
-  EXPECT_EQ(rux::xnr5_common::compare_descending(&a, &a), 0);
-  EXPECT_EQ(rux::xnr5_common::compare_descending(&a, &b), 1);
+  EXPECT_EQ(xnr5_common::compare_descending(&b, &a), -1);
+  EXPECT_EQ(xnr5_common::compare_descending(&a, &a), 0);
+  EXPECT_EQ(xnr5_common::compare_descending(&a, &b), 1);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -77,24 +77,24 @@ TEST(Xnr5NoiseModel, InterpolateFactorExtendsTheFirstSegment) {
       {500, 60.0f},   // 10 + 10 x 500 / 100
       {-100, 0.0f},   // 10 + 10 x -100 / 100
   };
-  for (const Case& c : cases) EXPECT_EQ(rux::xnr5_common::interpolate_factor(t, c.query), c.value) << c.query;
+  for (const Case& c : cases) EXPECT_EQ(xnr5_common::interpolate_factor(t, c.query), c.value) << c.query;
   const factor_table flat{{5, 5, 5, 5, 5}, {7, 9, 9, 9, 9}};
-  EXPECT_EQ(rux::xnr5_common::interpolate_factor(flat, 5), 7.0f);  // zero-width segment: its first y
+  EXPECT_EQ(xnr5_common::interpolate_factor(flat, 5), 7.0f);  // zero-width segment: its first y
 }
 
 TEST(Xnr5NoiseModel, NormalizeDividesByTheLargestValue) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   float in[3] = {1.0f, nan, 4.0f};
   float out[3];
-  EXPECT_EQ(rux::xnr5_common::normalize_noise_model(in, out, 3), 4.0f);  // NaN skipped
+  EXPECT_EQ(xnr5_common::normalize_noise_model(in, out, 3), 4.0f);  // NaN skipped
   EXPECT_EQ(out[0], 0.25f);
   EXPECT_TRUE(std::isnan(out[1]));
   EXPECT_EQ(out[2], 1.0f);
   float same[2] = {-2.0f, 0.0f};  // nothing above 1e-8: divided by 1e-8, in place
-  EXPECT_EQ(rux::xnr5_common::normalize_noise_model(same, same, 2), 1e-8f);
+  EXPECT_EQ(xnr5_common::normalize_noise_model(same, same, 2), 1e-8f);
   EXPECT_EQ(same[0], -2.0f / 1e-8f);
   float untouched[1] = {3.0f};
-  EXPECT_EQ(rux::xnr5_common::normalize_noise_model(in, untouched, 0), 0.0f);
+  EXPECT_EQ(xnr5_common::normalize_noise_model(in, untouched, 0), 0.0f);
   EXPECT_EQ(untouched[0], 3.0f);
 }
 
@@ -108,7 +108,7 @@ TEST(Xnr5NoiseModel, FactorTablesFromCurves) {
   nm.curve[2][3] = 0.0f;   // a zero gives 1023
   nm.curve[2][7] = -1.0f;  // negative counts as 0: 1023
   paraFac tables{};
-  rux::xnr5_common::create_NM_DEF(&nm, &tables);
+  xnr5_common::create_NM_DEF(&nm, &tables);
   const int32_t x[5] = {128, 512, 1024, 1536, 2048};  // knots 0, 3, 7, 11, 15
   const int32_t y[3][5] = {{0, 0, 0, 0, 0}, {0, 0, 0, 128, 0}, {0, 1023, 1023, 0, 0}};
   for (int k = 0; k < 3; ++k) {
@@ -133,7 +133,7 @@ TEST(Xnr5NoiseModel, ConfigNoiseModelStaysWithin0To4095) {
         t.y[j] = c.level;
       }
     }
-    EXPECT_EQ(rux::xnr5_common::ConfigNoiseModel(&tables, 50, 150, 999), c.expected) << c.level;
+    EXPECT_EQ(xnr5_common::ConfigNoiseModel(&tables, 50, 150, 999), c.expected) << c.level;
   }
 }
 
@@ -144,9 +144,9 @@ TEST(Xnr5NoiseModel, DefaultModelUsesTheLevelOfEachCall) {
   noisemodel_config_t cfg{};
   cfg.normfactor_0 = 77;
   cfg.normfactor_1 = 78;
-  rux::xnr5_common::default_noisemodel_cu_logspace(cfg, 0);
+  xnr5_common::default_noisemodel_cu_logspace(cfg, 0);
   for (int k = 0; k < 4; ++k) EXPECT_EQ(cfg.basefunc_y[k], 0);
-  rux::xnr5_common::default_noisemodel_cu_logspace(cfg, 2);  // no latch of the first level
+  xnr5_common::default_noisemodel_cu_logspace(cfg, 2);  // no latch of the first level
   const int32_t x[5] = {0, 64, 128, 256, 1023};
   for (int k = 0; k < 5; ++k) EXPECT_EQ(cfg.basefunc_x[k], x[k]);
   for (int k = 0; k < 4; ++k) {
@@ -179,7 +179,7 @@ TEST(Xnr5NoiseModel, SingleExposureModelInterpolatesTheCurve) {
   const int knots[5] = {0, 33, 500, 528, 2000};
   noisemodel_config_t cfg{};
   int shift = -1;
-  rux::xnr5_common::calc_noisemodel_cu_logspace(c.x, c.noise, knots, nullptr, nullptr, cfg, shift, 3, false);
+  xnr5_common::calc_noisemodel_cu_logspace(c.x, c.noise, knots, nullptr, nullptr, cfg, shift, 3, false);
   EXPECT_EQ(shift, 0);
   // 4096 / (128 x 4000 / 65535) = 524.28; 4096 / (4000 x 512 / 65535) = 131.07.
   EXPECT_EQ(cfg.normfactor_0, 524);
@@ -222,7 +222,7 @@ TEST(Xnr5NoiseModel, SingleExposureModelEdges) {
     const SampleCurve curve = step_curve(c.high, c.low);
     noisemodel_config_t cfg{};
     int shift = -1;
-    rux::xnr5_common::calc_noisemodel_cu_logspace(curve.x, curve.noise, c.knots, nullptr, nullptr, cfg, shift, c.mode,
+    xnr5_common::calc_noisemodel_cu_logspace(curve.x, curve.noise, c.knots, nullptr, nullptr, cfg, shift, c.mode,
                                                   c.normalize);
     EXPECT_EQ(cfg.normfactor_0, c.normfactor_0) << c.what;
     EXPECT_EQ(cfg.normfactor_1, c.normfactor_1) << c.what;
@@ -260,7 +260,7 @@ TEST(Xnr5NoiseModel, MultiExposureModelSwitchesAtTheKnees) {
     }
     noisemodel_config_t cfg{};
     int shift = -1;
-    rux::xnr5_common::calc_noisemodel_cu_logspace(curve.x, curve.noise, nullptr, &c.ms, &nm, cfg, shift, 3, false);
+    xnr5_common::calc_noisemodel_cu_logspace(curve.x, curve.noise, nullptr, &c.ms, &nm, cfg, shift, 3, false);
     EXPECT_EQ(nm.samples[0], 1.0f) << c.what;
     for (int k = 0; k < 5; ++k) EXPECT_EQ(cfg.basefunc_x[k], c.x[k]) << c.what << " " << k;
     for (int k = 0; k < 4; ++k) {
@@ -280,7 +280,7 @@ TEST(Xnr5NoiseModel, MultiExposureModelSwitchesAtTheKnees) {
   const multiSample ms{true, 4.0f, 1.0f, 0.5f, 0.25f};
   noisemodel_config_t cfg{};
   int shift = -1;
-  rux::xnr5_common::calc_noisemodel_cu_logspace(curve.x, curve.noise, nullptr, &ms, &nm, cfg, shift, 3, false);
+  xnr5_common::calc_noisemodel_cu_logspace(curve.x, curve.noise, nullptr, &ms, &nm, cfg, shift, 3, false);
   EXPECT_EQ(cfg.normfactor_0, 4095);
   EXPECT_EQ(cfg.normfactor_1, 1026);
 }
@@ -307,7 +307,7 @@ TEST(Xnr5NoiseModel, MultiSampleFromExposureAndThresholds) {
   // knee_a: idx 0, s1 = 2^18 as well, level_a 4096: 4096 x 1023 / 1048575 = 3.9961 x 262144 - 1,
   // / 1048575 = 0.99902, sqrt = 0.99951.
   multiSample ms{};
-  rux::xnr5_common::genMultisample(4096, 1048575, &general, &exposure, &dol, &dlexa, &ms);
+  xnr5_common::genMultisample(4096, 1048575, &general, &exposure, &dol, &dlexa, &ms);
   EXPECT_TRUE(ms.valid);
   EXPECT_EQ(ms.etr0, 4.0f);
   EXPECT_EQ(ms.etr1, 1.0f);
@@ -319,16 +319,16 @@ TEST(Xnr5NoiseModel, MultiSampleFromExposureAndThresholds) {
   exposure.num_of_exposures = 3;
   exposure.exposure_times[2] = 200;
   dlexa.mode = 1;
-  rux::xnr5_common::genMultisample(1024, 1048575, &general, &exposure, &dol, &dlexa, &ms);
+  xnr5_common::genMultisample(1024, 1048575, &general, &exposure, &dol, &dlexa, &ms);
   EXPECT_EQ(ms.etr0, 4.0f);
   EXPECT_EQ(ms.etr1, 2.0f);
   EXPECT_NEAR(ms.knee_a, 0.499977f, 1e-5f);
   // The dlexa results and the dol record are required: without them the description is not valid.
   ms.valid = true;
-  rux::xnr5_common::genMultisample(4096, 1048575, &general, &exposure, &dol, nullptr, &ms);
+  xnr5_common::genMultisample(4096, 1048575, &general, &exposure, &dol, nullptr, &ms);
   EXPECT_FALSE(ms.valid);
   ms.valid = true;
-  rux::xnr5_common::genMultisample(4096, 1048575, &general, &exposure, nullptr, &dlexa, &ms);
+  xnr5_common::genMultisample(4096, 1048575, &general, &exposure, nullptr, &dlexa, &ms);
   EXPECT_FALSE(ms.valid);
 }
 
@@ -348,13 +348,13 @@ TEST(Xnr5NoiseModel, SquashScalesByThePowerOfTheSamplePosition) {
   x[1] = 4096;
   y[1] = 10;
   int out[32];
-  rux::xnr5_common::squash(1000u, x, y, 0.5f, 10, out);
+  xnr5_common::squash(1000u, x, y, 0.5f, 10, out);
   EXPECT_EQ(out[0], 2);
   EXPECT_EQ(out[1], 20);
   EXPECT_EQ(out[2], 100);
-  rux::xnr5_common::squash(1u, x, y, 0.5f, 10, out);  // limited to 1
+  xnr5_common::squash(1u, x, y, 0.5f, 10, out);  // limited to 1
   EXPECT_EQ(out[1], 10);
-  rux::xnr5_common::squash(0u, x, y, 0.5f, 10, out);
+  xnr5_common::squash(0u, x, y, 0.5f, 10, out);
   EXPECT_EQ(out[2], 0);
 }
 
@@ -371,7 +371,7 @@ TEST(Xnr5NoiseModel, SnrmParameterSets) {
   };
   for (const Case& c : cases) {
     int bypass = -1, slope = -1, xoffset = -1, maxval = -1, minval = -1;
-    rux::xnr5_common::calc_snrm_params_single_band(c.enable, c.xoffset_in, c.maxval_in, bypass, slope, xoffset, maxval,
+    xnr5_common::calc_snrm_params_single_band(c.enable, c.xoffset_in, c.maxval_in, bypass, slope, xoffset, maxval,
                                                    minval);
     EXPECT_EQ(bypass, c.bypass);
     EXPECT_EQ(slope, c.slope) << c.maxval_in;
@@ -384,7 +384,7 @@ TEST(Xnr5NoiseModel, SnrmParameterSets) {
 TEST(Xnr5NoiseModel, RadialConfigUnitFromThePolynomial) {
   int x[4], y[3], slope[3];
   const double flat[5] = {1.0, 0.0, 0.0, 0.0, 0.0};
-  rux::xnr5_common::lsc_polynomial_2_cfu_xnr_static_x(flat, 1.0, 128, x, y, slope);
+  xnr5_common::lsc_polynomial_2_cfu_xnr_static_x(flat, 1.0, 128, x, y, slope);
   EXPECT_EQ(x[0], 0);
   EXPECT_EQ(x[3], 3);
   for (int k = 0; k < 3; ++k) {
@@ -394,7 +394,7 @@ TEST(Xnr5NoiseModel, RadialConfigUnitFromThePolynomial) {
   // P = 0.001 r at r = 0, 341, 682, 1023; gain 128: -128 log2((P + 1) / 8) = 384, 329.8, 287.98,
   // 253.9, floored. Slopes floor(d / 341 x 1024): -55 -> -165.2 -> -166, -42 -> -127, -34 -> -103.
   const double linear[5] = {1.0, 0.0, 0.001, 0.0, 0.0};
-  rux::xnr5_common::lsc_polynomial_2_cfu_xnr_static_x(linear, 1.0, 128, x, y, slope);
+  xnr5_common::lsc_polynomial_2_cfu_xnr_static_x(linear, 1.0, 128, x, y, slope);
   const int ex[4] = {0, 341, 682, 1023}, ey[3] = {384, 329, 287}, es[3] = {-166, -127, -103};
   for (int k = 0; k < 4; ++k) EXPECT_EQ(x[k], ex[k]);
   for (int k = 0; k < 3; ++k) {
@@ -403,9 +403,9 @@ TEST(Xnr5NoiseModel, RadialConfigUnitFromThePolynomial) {
   }
   // A gain far beyond the log range: y 0 after the first knot; a negative polynomial counts as 0.
   const double falling[5] = {1.0, 0.0, -0.001, 0.0, 0.0};
-  rux::xnr5_common::lsc_polynomial_2_cfu_xnr_static_x(falling, 1.0, 128, x, y, slope);
+  xnr5_common::lsc_polynomial_2_cfu_xnr_static_x(falling, 1.0, 128, x, y, slope);
   for (int k = 0; k < 3; ++k) EXPECT_EQ(y[k], 384);
-  rux::xnr5_common::lsc_polynomial_2_cfu_xnr_static_x(linear, 1.0, 1 << 30, x, y, slope);
+  xnr5_common::lsc_polynomial_2_cfu_xnr_static_x(linear, 1.0, 1 << 30, x, y, slope);
   EXPECT_EQ(y[0], 384);
   EXPECT_EQ(y[1], 0);
   EXPECT_EQ(slope[0], -1154);  // -384 / 341 x 1024 = -1153.1, floored
@@ -438,17 +438,17 @@ TEST(Xnr5NoiseModel, ShadingPolynomialOfTheGreenChannel) {
     }
   }
   double coef[5] = {7.0, 0.0, 0.0, 0.0, 0.0};
-  rux::xnr5_common::get_avg_lsc_polynomial(16, 16, t.get(), coef);
+  xnr5_common::get_avg_lsc_polynomial(16, 16, t.get(), coef);
   EXPECT_EQ(coef[0], 7.0);
   EXPECT_NEAR(coef[1], 0.01, 1e-6);
   EXPECT_NEAR(coef[2], 0.0, 1e-6);
   EXPECT_NEAR(coef[3], 0.0, 1e-6);
   EXPECT_NEAR(coef[4], 0.0, 1e-6);
   auto flat = shading_table(8, 8);
-  rux::xnr5_common::get_avg_lsc_polynomial(16, 16, flat.get(), coef);
+  xnr5_common::get_avg_lsc_polynomial(16, 16, flat.get(), coef);
   for (int k = 1; k < 5; ++k) EXPECT_EQ(coef[k], 0.0);
   coef[1] = 5.0;
-  rux::xnr5_common::get_avg_lsc_polynomial(16, 16, nullptr, coef);
+  xnr5_common::get_avg_lsc_polynomial(16, 16, nullptr, coef);
   EXPECT_EQ(coef[1], 0.0);
 }
 
@@ -500,7 +500,7 @@ TEST(LscRadialAnalysis, QuadraticFitWithoutConstant) {
   EXPECT_EQ(coef[0], 7.0);
   EXPECT_NEAR(coef[1], 2.0, 1e-12);
   EXPECT_NEAR(coef[2], 3.0, 1e-12);
-  const rux::tnr53x::c_fit_polynomial_curve object(std::array<float, 2>{1.0f, 2.0f}.data(), y, 2);
+  const tnr53x::c_fit_polynomial_curve object(std::array<float, 2>{1.0f, 2.0f}.data(), y, 2);
   EXPECT_EQ(object.coef[0], 0.0);
   EXPECT_NEAR(object.coef[1], 2.0, 1e-12);
   EXPECT_NEAR(object.coef[2], 3.0, 1e-12);
@@ -510,7 +510,7 @@ TEST(LscRadialAnalysis, QuadraticFitWithoutConstant) {
   EXPECT_EQ(coef[1], 0.0);
   EXPECT_EQ(coef[2], 0.0);
   const float zero = 0.0f;
-  const rux::tnr53x::c_fit_polynomial_curve single(&zero, y, 1);
+  const tnr53x::c_fit_polynomial_curve single(&zero, y, 1);
   EXPECT_EQ(single.coef[1], 0.0);
   EXPECT_EQ(single.coef[2], 0.0);
 }
@@ -566,7 +566,7 @@ TEST(LscRadialAnalysis, RadialTableOfTheClass) {
   // ceil(log2 f) = 13, shift 6; no excess gain: every entry 256.
   auto flat = shading_table(16, 12);
   const auto res = resolution(1920, 1080);
-  auto object = std::make_unique<rux::tnr53x::c_radialcompute>(*flat, res);
+  auto object = std::make_unique<tnr53x::c_radialcompute>(*flat, res);
   EXPECT_EQ(object->calculate_lut(255), 0);
   EXPECT_EQ(object->half_width, 960);
   EXPECT_EQ(object->half_height, 540);
@@ -587,7 +587,7 @@ TEST(LscRadialAnalysis, RadialTableOfTheClass) {
   set_cell(*shaded, 0, 1.5f);
   set_cell(*shaded, 2, 1.25f);
   const auto square = resolution(1024, 1024);
-  object = std::make_unique<rux::tnr53x::c_radialcompute>(*shaded, square);
+  object = std::make_unique<tnr53x::c_radialcompute>(*shaded, square);
   EXPECT_EQ(object->calculate_lut(255), 0);
   EXPECT_EQ(object->lut_shift, 4);
   EXPECT_EQ(object->lsc_max, 0.5f);
@@ -597,13 +597,13 @@ TEST(LscRadialAnalysis, RadialTableOfTheClass) {
 
   // 32 x 32: centre 1, 1, f = 2, ceil(log2 2) - 7 < 0: -1 and the table left as it was.
   const auto tiny = resolution(32, 32);
-  object = std::make_unique<rux::tnr53x::c_radialcompute>(*flat, tiny);
+  object = std::make_unique<tnr53x::c_radialcompute>(*flat, tiny);
   object->lut[5] = 77;
   EXPECT_EQ(object->calculate_lut(255), -1);
   EXPECT_EQ(object->lut[5], 77);
   // An empty crop: f = 0, still -1 and no undefined conversion.
   const auto none = resolution(0, 0);
-  object = std::make_unique<rux::tnr53x::c_radialcompute>(*flat, none);
+  object = std::make_unique<tnr53x::c_radialcompute>(*flat, none);
   EXPECT_EQ(object->calculate_lut(255), -1);
 }
 
