@@ -19,8 +19,8 @@ void BM_PiecewiseLinearFit1024x16(benchmark::State& state) {
   // 1024 samples exceed the fit's stated input range, which it reports on every call; the
   // messages are dropped here so that only the fit is measured.
   void* previous_context = nullptr;
-  const rux_platform::LogSink previous =
-      rux_platform::set_log_sink([](int, const char*, void*) {}, nullptr, &previous_context);
+  const rux::platform::LogSink previous =
+      rux::platform::set_log_sink([](int, const char*, void*) {}, nullptr, &previous_context);
   std::vector<double> data(1024);
   for (int i = 0; i < 1024; ++i) data[i] = 4000.0 * std::sin(i / 300.0) + 0.002 * i * i;
   const arg_config_unit_t cu{16, 0, 14, 0, 8191, 13, 0, 13, 8};
@@ -31,7 +31,7 @@ void BM_PiecewiseLinearFit1024x16(benchmark::State& state) {
     compute_piecewise_linear_fit(cu, opt, limits, data.data(), 1024, x, y, s, 16);
     benchmark::DoNotOptimize(s);
   }
-  rux_platform::set_log_sink(previous, previous_context);
+  rux::platform::set_log_sink(previous, previous_context);
 }
 BENCHMARK(BM_PiecewiseLinearFit1024x16);
 

@@ -96,15 +96,15 @@ inline void report_floor(benchmark::State& state, double frame_us, uint32_t writ
 class QuietLog {
  public:
   QuietLog() {
-    previous_sink_ = rux_platform::set_log_sink([](int, const char*, void*) {}, nullptr, &previous_context_);
+    previous_sink_ = rux::platform::set_log_sink([](int, const char*, void*) {}, nullptr, &previous_context_);
   }
-  ~QuietLog() { rux_platform::set_log_sink(previous_sink_, previous_context_); }
+  ~QuietLog() { rux::platform::set_log_sink(previous_sink_, previous_context_); }
   QuietLog(const QuietLog&) = delete;
   QuietLog& operator=(const QuietLog&) = delete;
 
  private:
   void* previous_context_ = nullptr;
-  rux_platform::LogSink previous_sink_ = nullptr;
+  rux::platform::LogSink previous_sink_ = nullptr;
 };
 
 }  // namespace rux_bench

@@ -45,8 +45,8 @@ void fill_grid(float zoom, std::vector<float>& xs, std::vector<float>& ys) {
 
 void run_case(benchmark::State& state, Case which) {
   void* previous_context = nullptr;
-  const rux_platform::LogSink previous_sink =
-      rux_platform::set_log_sink([](int, const char*, void*) {}, nullptr, &previous_context);
+  const rux::platform::LogSink previous_sink =
+      rux::platform::set_log_sink([](int, const char*, void*) {}, nullptr, &previous_context);
   jeb_rux_handle* handle = jeb_rux_init();
   rux_test::RealisticFrame frame;
   jeb_rux_direct_results results = *frame.results();
@@ -102,7 +102,7 @@ void run_case(benchmark::State& state, Case which) {
   state.counters["memcpy_median_us"] = copy_us;
   state.counters["frame_per_memcpy"] = copy_us > 0.0 ? frame_us / copy_us : 0.0;
   jeb_rux_deinit(handle);
-  rux_platform::set_log_sink(previous_sink, previous_context);
+  rux::platform::set_log_sink(previous_sink, previous_context);
 }
 
 void BM_MorphTableUpdatedSameContent(benchmark::State& state) { run_case(state, Case::kMorphSame); }

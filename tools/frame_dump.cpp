@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
   const std::string folder = argv[1];
   const int frames = argc > 2 ? std::atoi(argv[2]) : 4;
   void* previous_context = nullptr;
-  rux_platform::set_log_sink([](int, const char*, void*) {}, nullptr, &previous_context);
+  rux::platform::set_log_sink([](int, const char*, void*) {}, nullptr, &previous_context);
   FILE* summary = std::fopen((folder + "/summary.txt").c_str(), "w");
   if (summary == nullptr) {
     std::fprintf(stderr, "cannot write in %s\n", folder.c_str());

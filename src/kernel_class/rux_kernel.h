@@ -26,9 +26,9 @@ class RUX_EXPORT RuxKernel {
   RuxKernel() : mFirstRun(true) {}
   virtual ~RuxKernel() {}
   virtual std::size_t getNumCompute() = 0;
-  virtual bool wugIsChanged(const jeb_isp_vmo_run_kernels* run_kernels, const jeb_rux_structure* structure,
+  virtual bool wugIsChanged(const jeb_isp_vmo_run_kernels* run_kernel, const jeb_rux_structure* structure,
                             unsigned int index) = 0;
-  virtual int32_t wugCompute(const jeb_isp_vmo_run_kernels* run_kernels, const jeb_rux_structure* structure,
+  virtual int32_t wugCompute(const jeb_isp_vmo_run_kernels* run_kernel, const jeb_rux_structure* structure,
                              unsigned int index, class RuxOutputObject* output) = 0;
 
   bool mFirstRun;

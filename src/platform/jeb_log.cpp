@@ -7,7 +7,7 @@ namespace {
 
 void stderr_sink(int /*level*/, const char* text, void* /*context*/) { std::fputs(text, stderr); }
 
-rux_platform::LogSink g_sink = stderr_sink;
+rux::platform::LogSink g_sink = stderr_sink;
 void* g_context = nullptr;
 
 // Messages are short single lines; a longer one is cut rather than allocated for.
@@ -24,7 +24,7 @@ extern "C" void jeb_log(int level, const char* format, ...) {
   g_sink(level, text, g_context);
 }
 
-namespace rux_platform {
+namespace rux::platform {
 
 LogSink set_log_sink(LogSink sink, void* context, void** previous_context) {
   LogSink previous = g_sink;
@@ -34,4 +34,4 @@ LogSink set_log_sink(LogSink sink, void* context, void** previous_context) {
   return previous;
 }
 
-}  // namespace rux_platform
+}  // namespace rux::platform

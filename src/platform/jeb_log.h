@@ -7,7 +7,7 @@
 
 extern "C" void jeb_log(int level, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
-namespace rux_platform {
+namespace rux::platform {
 
 // Receives one formatted message. `text` is valid only during the call.
 using LogSink = void (*)(int level, const char* text, void* context);
@@ -15,4 +15,4 @@ using LogSink = void (*)(int level, const char* text, void* context);
 // Installs a sink (null restores the stderr sink). Returns the previous sink and its context.
 LogSink set_log_sink(LogSink sink, void* context, void** previous_context = nullptr);
 
-}  // namespace rux_platform
+}  // namespace rux::platform

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace rux_c_utils {
+namespace rux::c_utils {
 
 // Row stride of the padded plane of a source `width` samples wide.
 inline std::size_t padded_stride(uint32_t width) { return static_cast<std::size_t>(width) + 3; }
@@ -27,4 +27,4 @@ void pad_u16_plane_to_float(const uint16_t* src, float* padded, uint32_t width, 
 // 4x4 neighbourhood at fractions (fx, fy): rows interpolated at fx, the four results at fy.
 int32_t catmull_rom_4x4(const float neighbourhood[16], float fy, float fx);
 
-}  // namespace rux_c_utils
+}  // namespace rux::c_utils

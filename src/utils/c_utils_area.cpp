@@ -7,8 +7,8 @@
 
 namespace {
 
-using rux_c_utils::kStatusBadArgument;
-using rux_c_utils::kStatusOk;
+using rux::c_utils::kStatusBadArgument;
+using rux::c_utils::kStatusOk;
 
 // The source rows (or columns) of a span from `begin` to `end`, both in source units: from
 // floor(begin) to floor(end), the last only when end is not whole. The first weighs
@@ -107,7 +107,7 @@ extern "C" int32_t image_downscale_32f_to_u16p10(const float* const* src_planes,
                                                  uint32_t src_w, uint32_t src_h, uint32_t dst_w, uint32_t dst_h,
                                                  uint32_t planes, const image_crop_rect* crop) {
   return area_downscale(src_planes, dst_planes, src_w, src_h, dst_w, dst_h, planes, crop, [](float mean) {
-    return rux_c_utils::low16_of_trunc((mean + kHalfStepOf10Bits) * 1024.0f);
+    return rux::c_utils::low16_of_trunc((mean + kHalfStepOf10Bits) * 1024.0f);
   });
 }
 
@@ -115,10 +115,10 @@ extern "C" int32_t image_downscale_u16_to_u16(const uint16_t* const* src_planes,
                                               uint32_t src_w, uint32_t src_h, uint32_t in_frac_bits, uint32_t dst_w,
                                               uint32_t dst_h, uint32_t out_frac_bits, uint32_t planes,
                                               const image_crop_rect* crop) {
-  const float in_scale = rux_c_utils::pow2_neg(in_frac_bits);
-  const float out_scale = rux_c_utils::pow2(out_frac_bits);
+  const float in_scale = rux::c_utils::pow2_neg(in_frac_bits);
+  const float out_scale = rux::c_utils::pow2(out_frac_bits);
   return area_downscale(src_planes, dst_planes, src_w, src_h, dst_w, dst_h, planes, crop,
                         [in_scale, out_scale](float mean) {
-                          return rux_c_utils::low16_of_trunc((mean * in_scale + kHalfStepOf10Bits) * out_scale);
+                          return rux::c_utils::low16_of_trunc((mean * in_scale + kHalfStepOf10Bits) * out_scale);
                         });
 }

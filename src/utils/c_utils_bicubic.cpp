@@ -6,7 +6,7 @@
 #include "utils/bicubic.h"
 #include "utils/c_utils_internal.h"
 
-namespace rux_c_utils {
+namespace rux::c_utils {
 
 void extrapolate_padded_border(float* padded, uint32_t width, uint32_t height) {
   const std::size_t stride = padded_stride(width);
@@ -210,35 +210,35 @@ int32_t catmull_rom_4x4(const float neighbourhood[16], float fy, float fx) {
   return low32_of_trunc(1024.0f * catmull_rom(column[0], column[1], column[2], column[3], fy));
 }
 
-}  // namespace rux_c_utils
+}  // namespace rux::c_utils
 
-using rux_c_utils::kStatusBadArgument;
+using rux::c_utils::kStatusBadArgument;
 
 extern "C" int32_t image_bicubic_upscale_uint8_to_float(const uint8_t* const* src_planes, float* const* dst_planes,
                                                         uint32_t src_w, uint32_t src_h, uint32_t dst_w, uint32_t dst_h,
                                                         uint32_t planes) {
-  return rux_c_utils::bicubic_upscale_to_float(src_planes, dst_planes, src_w, src_h, dst_w, dst_h, planes);
+  return rux::c_utils::bicubic_upscale_to_float(src_planes, dst_planes, src_w, src_h, dst_w, dst_h, planes);
 }
 
 extern "C" int32_t image_bicubic_upscale_uint16_to_float(const uint16_t* const* src_planes, float* const* dst_planes,
                                                          uint32_t src_w, uint32_t src_h, uint32_t dst_w, uint32_t dst_h,
                                                          uint32_t planes) {
-  return rux_c_utils::bicubic_upscale_to_float(src_planes, dst_planes, src_w, src_h, dst_w, dst_h, planes);
+  return rux::c_utils::bicubic_upscale_to_float(src_planes, dst_planes, src_w, src_h, dst_w, dst_h, planes);
 }
 
 extern "C" int32_t bicubic_resize_32f_to_u16p10(const float* src, uint32_t src_h, uint32_t src_w, uint16_t* dst,
                                                 uint32_t dst_h, uint32_t dst_w) {
   if (!src) return kStatusBadArgument;
-  return rux_c_utils::bicubic_resize_to_u16(
+  return rux::c_utils::bicubic_resize_to_u16(
       src_h, src_w, dst, dst_h, dst_w,
-      [src](float* padded, uint32_t w, uint32_t h) { rux_c_utils::pad_plane(src, padded, w, h, 1.0f); });
+      [src](float* padded, uint32_t w, uint32_t h) { rux::c_utils::pad_plane(src, padded, w, h, 1.0f); });
 }
 
 extern "C" int32_t bicubic_resize_u16_to_u16(const uint16_t* src, uint32_t src_h, uint32_t src_w, uint32_t frac_bits,
                                              uint16_t* dst, uint32_t dst_h, uint32_t dst_w) {
   if (!src) return kStatusBadArgument;
-  return rux_c_utils::bicubic_resize_to_u16(src_h, src_w, dst, dst_h, dst_w,
+  return rux::c_utils::bicubic_resize_to_u16(src_h, src_w, dst, dst_h, dst_w,
                                             [src, frac_bits](float* padded, uint32_t w, uint32_t h) {
-                                              rux_c_utils::pad_u16_plane_to_float(src, padded, w, h, frac_bits);
+                                              rux::c_utils::pad_u16_plane_to_float(src, padded, w, h, frac_bits);
                                             });
 }

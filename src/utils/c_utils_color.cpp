@@ -5,7 +5,7 @@
 #include "utils/c_utils_internal.h"
 #include "utils/isotemperature_lines.h"
 
-namespace rux_c_utils {
+namespace rux::c_utils {
 
 // Robertson's published rows (mired 0 to 100 in steps of 10, then 125 to 600 in steps of 25);
 // the last column follows from t.
@@ -43,13 +43,13 @@ const IsotemperatureLine kIsotemperatureLines[kIsotemperatureLineCount] = {
     {600.0f, 0.33724f, 0.36051f, -116.45f, 0.00858705956f},
 };
 
-}  // namespace rux_c_utils
+}  // namespace rux::c_utils
 
 namespace {
 
-using rux_c_utils::IsotemperatureLine;
-using rux_c_utils::kIsotemperatureLineCount;
-using rux_c_utils::kIsotemperatureLines;
+using rux::c_utils::IsotemperatureLine;
+using rux::c_utils::kIsotemperatureLineCount;
+using rux::c_utils::kIsotemperatureLines;
 
 // Signed distance of (u, v) from line i along v, not normalised.
 inline float line_distance(const IsotemperatureLine& line, float u, float v) {
@@ -98,13 +98,13 @@ extern "C" uint32_t xy_to_cct_fast(float x, float y) {
 }
 
 extern "C" int32_t wp_to_wb_gains(float* gain0, float* gain1, float* gain2, float* gain3, float p, float q) {
-  if (p <= 1e-4f || q <= 1e-4f) return rux_c_utils::kStatusBadArgument;
-  if (!gain0 || !gain1 || !gain2 || !gain3) return rux_c_utils::kStatusBadArgument;
+  if (p <= 1e-4f || q <= 1e-4f) return rux::c_utils::kStatusBadArgument;
+  if (!gain0 || !gain1 || !gain2 || !gain3) return rux::c_utils::kStatusBadArgument;
   float m = p < 1.0f ? 1.0f : p;
   m = m < q ? q : m;
   *gain0 = m;
   *gain1 = m / p;
   *gain2 = m / q;
   *gain3 = m;
-  return rux_c_utils::kStatusOk;
+  return rux::c_utils::kStatusOk;
 }

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-namespace rux_c_utils {
+namespace rux::c_utils {
 
 constexpr int32_t kStatusOk = 0;
 constexpr int32_t kStatusFailedStep = 2;
@@ -60,4 +60,4 @@ class ZeroedBlock {
   std::size_t count_;
 };
 
-}  // namespace rux_c_utils
+}  // namespace rux::c_utils

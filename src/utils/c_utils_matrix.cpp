@@ -8,11 +8,11 @@
 
 namespace {
 
-using rux_c_utils::kStatusBadArgument;
-using rux_c_utils::kStatusFailedStep;
-using rux_c_utils::kStatusNoMemory;
-using rux_c_utils::kStatusOk;
-using rux_c_utils::ZeroedBlock;
+using rux::c_utils::kStatusBadArgument;
+using rux::c_utils::kStatusFailedStep;
+using rux::c_utils::kStatusNoMemory;
+using rux::c_utils::kStatusOk;
+using rux::c_utils::ZeroedBlock;
 
 constexpr uint32_t kCoefficients = 15;
 

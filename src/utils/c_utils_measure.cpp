@@ -72,6 +72,6 @@ extern "C" void normalize_array_uint16(uint16_t* data, uint32_t n, uint32_t nume
   const float num = static_cast<float>(numerator);
   const float den = static_cast<float>(denominator);
   for (uint32_t i = 0; i < n; ++i) {
-    data[i] = rux_c_utils::low16_of_trunc(static_cast<float>(data[i]) * num / den + 0.5f);
+    data[i] = rux::c_utils::low16_of_trunc(static_cast<float>(data[i]) * num / den + 0.5f);
   }
 }

@@ -8,9 +8,9 @@
 
 namespace {
 
-using rux_c_utils::kStatusBadArgument;
-using rux_c_utils::kStatusOk;
-using rux_c_utils::product_fits_u32;
+using rux::c_utils::kStatusBadArgument;
+using rux::c_utils::kStatusOk;
+using rux::c_utils::product_fits_u32;
 
 template <typename T>
 inline T min_of(T a, T b) {
@@ -301,7 +301,7 @@ extern "C" int32_t resize_2d_array_float(const float* src, uint32_t src_w, int32
   for (int32_t i = 0; i < dst_h; ++i) {
     const float y = static_cast<float>(i) * gy;
     // Row indices are 16-bit.
-    uint16_t y0 = static_cast<uint16_t>(rux_c_utils::trunc_to_i64(std::floor(y)));
+    uint16_t y0 = static_cast<uint16_t>(rux::c_utils::trunc_to_i64(std::floor(y)));
     if (static_cast<int64_t>(y0) > static_cast<int64_t>(src_h) - 1) y0 = static_cast<uint16_t>(src_h - 1);
     const uint32_t y1 = static_cast<int64_t>(y0) < static_cast<int64_t>(src_h) - 1 ? y0 + 1u : y0;
     const float fy = y - static_cast<float>(y0);
@@ -309,7 +309,7 @@ extern "C" int32_t resize_2d_array_float(const float* src, uint32_t src_w, int32
     const float* row1 = src + static_cast<std::size_t>(y1) * src_w;
     for (uint32_t j = 0; j < dst_w; ++j) {
       const float x = static_cast<float>(j) * gx;
-      uint16_t x0 = static_cast<uint16_t>(rux_c_utils::trunc_to_i64(std::floor(x)));
+      uint16_t x0 = static_cast<uint16_t>(rux::c_utils::trunc_to_i64(std::floor(x)));
       if (x0 > src_w - 1) x0 = static_cast<uint16_t>(src_w - 1);
       const uint32_t x1 = x0 < src_w - 1 ? x0 + 1u : x0;
       const float fx = x - static_cast<float>(x0);

@@ -7,7 +7,7 @@
 
 namespace {
 
-using rux_c_utils::ZeroedBlock;
+using rux::c_utils::ZeroedBlock;
 
 // Fills the window with the source's window, or zeros when there is no source.
 template <typename T>
@@ -70,21 +70,21 @@ T select_in_window(const T* src, T* work, uint32_t start, uint32_t count, uint32
 
 extern "C" int32_t calculate_ith_smallest(const int32_t* src, int32_t* work, uint32_t start, uint32_t count,
                                           int32_t k) {
-  if (k < 0) return rux_c_utils::kStatusBadArgument;
+  if (k < 0) return rux::c_utils::kStatusBadArgument;
   return select_in_window<int32_t>(src, work, start, count, static_cast<uint32_t>(k),
-                                   rux_c_utils::kStatusBadArgument, rux_c_utils::kStatusNoMemory);
+                                   rux::c_utils::kStatusBadArgument, rux::c_utils::kStatusNoMemory);
 }
 
 extern "C" float calculate_ith_smallest_f(const float* src, float* work, uint32_t start, uint32_t count,
                                           uint32_t k) {
-  return select_in_window<float>(src, work, start, count, k, static_cast<float>(rux_c_utils::kStatusBadArgument),
-                                 static_cast<float>(rux_c_utils::kStatusNoMemory));
+  return select_in_window<float>(src, work, start, count, k, static_cast<float>(rux::c_utils::kStatusBadArgument),
+                                 static_cast<float>(rux::c_utils::kStatusNoMemory));
 }
 
 extern "C" int32_t calculate_ith_smallest_int32(const int32_t* src, int32_t* work, uint32_t start,
                                                 uint32_t count, uint32_t k) {
-  return select_in_window<int32_t>(src, work, start, count, k, rux_c_utils::kStatusBadArgument,
-                                   rux_c_utils::kStatusNoMemory);
+  return select_in_window<int32_t>(src, work, start, count, k, rux::c_utils::kStatusBadArgument,
+                                   rux::c_utils::kStatusNoMemory);
 }
 
 extern "C" void swap_f(float* a, float* b) {
@@ -96,12 +96,12 @@ extern "C" float calculate_ith_smallest_quicksort(const float* src, float* work,
                                                   int32_t* work_index, uint32_t start, uint32_t count, uint32_t k,
                                                   uint32_t tolerance, int32_t* out_index) {
   // k is a 1-based rank within the window.
-  if (k < 1 || k > count) return static_cast<float>(rux_c_utils::kStatusBadArgument);
+  if (k < 1 || k > count) return static_cast<float>(rux::c_utils::kStatusBadArgument);
 
   ZeroedBlock<float> own_values(work ? 0 : count);
   const bool has_index = src_index != nullptr;
   ZeroedBlock<int32_t> own_index(has_index && !work_index ? count : 0);
-  if (!own_values.ok() || !own_index.ok()) return static_cast<float>(rux_c_utils::kStatusNoMemory);
+  if (!own_values.ok() || !own_index.ok()) return static_cast<float>(rux::c_utils::kStatusNoMemory);
 
   float* v = work ? work + start : own_values.get();
   load_window(src, start, count, v);

@@ -17,8 +17,8 @@
 namespace jeb_rux_block_utils {
 namespace {
 
-using rux_numeric::round_half_away;
-using rux_numeric::saturate_to_int;
+using rux::numeric::round_half_away;
+using rux::numeric::saturate_to_int;
 
 constexpr const char* kSourceName = "jeb_rux_blocks_utils";
 
@@ -257,14 +257,14 @@ void create_8point_cu_from_curve(const uint32_t* curve_x, const uint32_t* curve_
     const uint32_t dy = curve_y[b] - curve_y[a];
     uint32_t dx = curve_x[b] - curve_x[a];
     if (dx < 1) dx = 1;
-    const uint32_t twice = rux_numeric::wrap_shl(dy, slope_frac_bits + 1) / dx;
+    const uint32_t twice = rux::numeric::wrap_shl(dy, slope_frac_bits + 1) / dx;
     cu_slope[i] = static_cast<int>((twice + 1) >> 1);
   }
 }
 
 void get_piecewise_lin_qnn(int* a, int* b, const int (&p)[4], const int (&q)[4]) {
-  using rux_numeric::wrap_add;
-  using rux_numeric::wrap_mul;
+  using rux::numeric::wrap_add;
+  using rux::numeric::wrap_mul;
   // Weighted sums c1 * u + c2 * v in wrapping 32-bit arithmetic.
   auto mix = [](int c1, int u, int c2, int v) { return wrap_add(wrap_mul(c1, u), wrap_mul(c2, v)); };
 
@@ -295,13 +295,13 @@ int right_shift_and_round(int v, int s) {
   if (s <= 0) return v;
   // (v + 2^(s-1)) >> s; from a shift of 32 on every 32-bit value rounds to 0.
   if (s > 31) return 0;
-  return rux_numeric::wrap_add(v, static_cast<int32_t>(1u << (s - 1))) >> s;
+  return rux::numeric::wrap_add(v, static_cast<int32_t>(1u << (s - 1))) >> s;
 }
 
 int calc_linear_interpolation_by_slider(int a, int b, int slider, int shift, bool from_a) {
-  using rux_numeric::wrap_add;
-  using rux_numeric::wrap_sub;
-  const int d = right_shift_and_round(rux_numeric::wrap_mul(wrap_sub(b, a), slider), shift);
+  using rux::numeric::wrap_add;
+  using rux::numeric::wrap_sub;
+  const int d = right_shift_and_round(rux::numeric::wrap_mul(wrap_sub(b, a), slider), shift);
   return from_a ? wrap_add(a, d) : wrap_sub(b, d);
 }
 

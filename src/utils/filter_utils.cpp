@@ -51,15 +51,15 @@ void norm_filt_fp(const float* taps, int count, int total, int* out) {
   int largest = 0;
   int largest_at = 0;
   for (int i = 0; i < count; ++i) {
-    const int v = rux_numeric::round_half_away_f(taps[i] * static_cast<float>(total));
+    const int v = rux::numeric::round_half_away_f(taps[i] * static_cast<float>(total));
     out[i] = v;
-    sum = rux_numeric::wrap_add(sum, v);
+    sum = rux::numeric::wrap_add(sum, v);
     if (v > largest) {
       largest = v;
       largest_at = i;
     }
   }
-  out[largest_at] = rux_numeric::wrap_add(out[largest_at], rux_numeric::wrap_sub(total, sum));
+  out[largest_at] = rux::numeric::wrap_add(out[largest_at], rux::numeric::wrap_sub(total, sum));
 }
 
 namespace {
@@ -130,7 +130,7 @@ void fit_ls_polynom(double* coef, const double* x, const float* y, int n) {
 void calc_scaling_ratio(const jeb_isp_vmo_run_kernels* entry, scaling_ratio_params* out) {
   if (entry == nullptr || entry->resolution_history == nullptr) return;
   const jeb_isp_vmo_resolution_info& h = *entry->resolution_history;
-  using rux_numeric::wrap_sub;
+  using rux::numeric::wrap_sub;
   const int cropped_w = wrap_sub(wrap_sub(h.input_width, h.input_crop.left), h.input_crop.right);
   const int cropped_h = wrap_sub(wrap_sub(h.input_height, h.input_crop.top), h.input_crop.bottom);
   out->ratio_x = static_cast<float>(h.output_width) / static_cast<float>(cropped_w);

@@ -1,7 +1,7 @@
 // Robertson's isotemperature lines (1968) in CIE 1960 UCS, the table behind xy_to_cct.
 #pragma once
 
-namespace rux_c_utils {
+namespace rux::c_utils {
 
 struct IsotemperatureLine {
   float mired;  // reciprocal temperature, 10^6 / K
@@ -14,4 +14,4 @@ struct IsotemperatureLine {
 constexpr int kIsotemperatureLineCount = 31;
 extern const IsotemperatureLine kIsotemperatureLines[kIsotemperatureLineCount];
 
-}  // namespace rux_c_utils
+}  // namespace rux::c_utils

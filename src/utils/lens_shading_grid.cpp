@@ -226,7 +226,7 @@ LscAxisGrid lsc_axis_grid(int size, float max_cells) {
   if (!(l >= 3.0f)) l = 3.0f;
   if (l > 8.0f) l = 8.0f;
   const float cell = std::pow(2.0f, l);
-  int cells = rux_numeric::trunc_to_int(std::ceil(static_cast<float>(size) / cell));
+  int cells = rux::numeric::trunc_to_int(std::ceil(static_cast<float>(size) / cell));
   // Beyond 63 x 256 pixels the cells would need more points than a table holds.
   if (cells > kMaxCells) cells = kMaxCells;
   return LscAxisGrid{static_cast<int>(l), cells};

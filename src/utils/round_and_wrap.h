@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <limits>
 
-namespace rux_numeric {
+namespace rux::numeric {
 
 // Two's-complement 32-bit arithmetic: the low 32 bits of the exact result.
 inline int32_t wrap_add(int32_t a, int32_t b) {
@@ -101,4 +101,4 @@ inline int64_t saturating_shl(int64_t v, int s) {
   return saturating_mul(v, int64_t{1} << (s > 62 ? 62 : s));
 }
 
-}  // namespace rux_numeric
+}  // namespace rux::numeric

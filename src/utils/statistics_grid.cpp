@@ -11,9 +11,9 @@
 namespace jeb_rux_block_utils {
 namespace {
 
-using rux_numeric::wrap_add;
-using rux_numeric::wrap_shl;
-using rux_numeric::wrap_sub;
+using rux::numeric::wrap_add;
+using rux::numeric::wrap_shl;
+using rux::numeric::wrap_sub;
 
 // 1 / ln 2 held as a single-precision value one unit above the nearest one; with it
 // trunc(ln(x) * kInvLn2) gives the whole exponent for exact powers of two.
@@ -74,7 +74,7 @@ void calculate_grid_1D(int size, int min_cells, int max_cells, int min_log2, int
   const int lo = block_pixels(min_log2);
   const int hi = block_pixels(max_log2);
   auto cells_for = [&](int b) {
-    return wrap_shl(rux_numeric::shift_right_arith(size / b, alignment_log2), alignment_log2);
+    return wrap_shl(rux::numeric::shift_right_arith(size / b, alignment_log2), alignment_log2);
   };
 
   int block = block_pixels(initial_log2);

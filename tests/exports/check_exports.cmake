@@ -19,7 +19,7 @@ endforeach()
 set(RUX_KERNEL_SYMBOLS "jeb_rux_compute_|RuxKernel|rux::RuxOutputObject|rux::RuxTypedOutput|jeb_rux_[a-z0-9_]+_output")
 
 # Platform stand-ins are never part of the interface, whatever the list says.
-set(RUX_NEVER_EXPORTED "^(jeb_log|memcpy_s)(\\(|$)|^rux_platform::")
+set(RUX_NEVER_EXPORTED "^(jeb_log|memcpy_s)(\\(|$)|^rux::platform::")
 
 # Square brackets would group list elements in CMake; they occur in demangled array parameters.
 function(rux_escape_brackets out text)

@@ -20,7 +20,7 @@ Session& Session::get() {
 }
 
 Session::Session() : handle_(jeb_rux_init()) {
-  rux_platform::set_log_sink(discard, nullptr);
+  rux::platform::set_log_sink(discard, nullptr);
   if (handle_ == nullptr) return;
   const auto& defaults = handle_->structure->algo_record_defaults;
   defaults_.resize(sizeof defaults);

@@ -4,9 +4,9 @@
 
 namespace rux_test {
 
-LogCapture::LogCapture() { previous_sink_ = rux_platform::set_log_sink(&LogCapture::sink, this, &previous_context_); }
+LogCapture::LogCapture() { previous_sink_ = rux::platform::set_log_sink(&LogCapture::sink, this, &previous_context_); }
 
-LogCapture::~LogCapture() { rux_platform::set_log_sink(previous_sink_, previous_context_); }
+LogCapture::~LogCapture() { rux::platform::set_log_sink(previous_sink_, previous_context_); }
 
 void LogCapture::sink(int level, const char* text, void* context) {
   static_cast<LogCapture*>(context)->lines_.push_back({level, text});

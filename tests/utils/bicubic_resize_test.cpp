@@ -7,8 +7,8 @@
 
 namespace {
 
-using rux_c_utils::catmull_rom_4x4;
-using rux_c_utils::pad_u16_plane_to_float;
+using rux::c_utils::catmull_rom_4x4;
+using rux::c_utils::pad_u16_plane_to_float;
 
 TEST(PadU16PlaneToFloat, ExtrapolatesTheBorderLinearly) {
   // Samples 4 * (x + 2y) with 2 fraction bits stand for x + 2y; the border continues that plane,

@@ -8,9 +8,9 @@
 namespace {
 
 TEST(IsotemperatureLines, HoldRobertsonsGridAndTheLastColumnFollowsFromTheSlope) {
-  using rux_c_utils::kIsotemperatureLines;
-  const rux_c_utils::IsotemperatureLine& first = kIsotemperatureLines[0];
-  const rux_c_utils::IsotemperatureLine& last = kIsotemperatureLines[30];
+  using rux::c_utils::kIsotemperatureLines;
+  const rux::c_utils::IsotemperatureLine& first = kIsotemperatureLines[0];
+  const rux::c_utils::IsotemperatureLine& last = kIsotemperatureLines[30];
   EXPECT_EQ(first.mired, 0.0f);
   EXPECT_EQ(first.u, 0.18006f);
   EXPECT_EQ(first.v, 0.26352f);
@@ -21,7 +21,7 @@ TEST(IsotemperatureLines, HoldRobertsonsGridAndTheLastColumnFollowsFromTheSlope)
   EXPECT_EQ(last.v, 0.36051f);
   EXPECT_EQ(last.t, -116.45f);
   EXPECT_NEAR(last.n, 0.0085871f, 5e-8f);
-  for (int i = 0; i < rux_c_utils::kIsotemperatureLineCount; ++i) {
+  for (int i = 0; i < rux::c_utils::kIsotemperatureLineCount; ++i) {
     const float expected_mired = i <= 10 ? 10.0f * i : 100.0f + 25.0f * (i - 10);
     EXPECT_EQ(kIsotemperatureLines[i].mired, expected_mired) << i;
     const double t = kIsotemperatureLines[i].t;

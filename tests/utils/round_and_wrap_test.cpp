@@ -74,7 +74,7 @@ std::vector<double> edge_values() {
 
 // Equal values (a zero of either sign), or both NaN.
 void expect_same_trunc(float f) {
-  const float got = rux_numeric::trunc_f(f);
+  const float got = rux::numeric::trunc_f(f);
   const float want = std::trunc(f);
   if (std::isnan(want)) {
     EXPECT_TRUE(std::isnan(got)) << f;
@@ -85,10 +85,10 @@ void expect_same_trunc(float f) {
 
 TEST(RoundAndWrap, ConversionsMatchTheirTruncAndCeilForms) {
   for (const double d : edge_values()) {
-    EXPECT_EQ(rux_numeric::trunc_to_int(d), plain_trunc_to_int(d)) << d;
-    EXPECT_EQ(rux_numeric::round_half_away(d), plain_round_half_away(d)) << d;
+    EXPECT_EQ(rux::numeric::trunc_to_int(d), plain_trunc_to_int(d)) << d;
+    EXPECT_EQ(rux::numeric::round_half_away(d), plain_round_half_away(d)) << d;
     const float f = static_cast<float>(d);
-    EXPECT_EQ(rux_numeric::round_half_away_f(f), plain_round_half_away_f(f)) << f;
+    EXPECT_EQ(rux::numeric::round_half_away_f(f), plain_round_half_away_f(f)) << f;
     expect_same_trunc(f);
   }
 }
@@ -103,15 +103,15 @@ TEST(RoundAndWrap, RandomBitPatternsMatchTheirTruncAndCeilForms) {
     const double near = std::ldexp(static_cast<double>(static_cast<int64_t>(bits)) / 9.2233720368547758e18,
                                    static_cast<int>(bits % 40));
     for (const double v : {d, near}) {
-      ASSERT_EQ(rux_numeric::trunc_to_int(v), plain_trunc_to_int(v)) << v;
-      ASSERT_EQ(rux_numeric::round_half_away(v), plain_round_half_away(v)) << v;
+      ASSERT_EQ(rux::numeric::trunc_to_int(v), plain_trunc_to_int(v)) << v;
+      ASSERT_EQ(rux::numeric::round_half_away(v), plain_round_half_away(v)) << v;
     }
     float f;
     const uint32_t low = static_cast<uint32_t>(bits);
     std::memcpy(&f, &low, sizeof f);
     const float near_f = static_cast<float>(near);
     for (const float v : {f, near_f}) {
-      ASSERT_EQ(rux_numeric::round_half_away_f(v), plain_round_half_away_f(v)) << v;
+      ASSERT_EQ(rux::numeric::round_half_away_f(v), plain_round_half_away_f(v)) << v;
       expect_same_trunc(v);
     }
   }

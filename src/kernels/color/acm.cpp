@@ -18,8 +18,8 @@ namespace rux {
 
 namespace {
 
-using rux_numeric::round_half_away;
-using rux_numeric::round_half_away_f;
+using rux::numeric::round_half_away;
+using rux::numeric::round_half_away_f;
 
 constexpr int kSectors = 24;
 constexpr int kValues = 9 * kSectors;
@@ -67,8 +67,8 @@ void quantise_single(const float (&ccm)[9], int32_t* out, int32_t& low_light) {
     int32_t v[3];
     for (int k = 0; k < 3; ++k) v[k] = round_half_away_f(ccm[3 * row + k] * static_cast<float>(f));
     const int64_t sum = static_cast<int64_t>(v[0]) + v[1] + v[2];
-    if (sum < f) v[1] = rux_numeric::wrap_add(v[1], 1);
-    if (sum > f) v[1] = rux_numeric::wrap_sub(v[1], 1);
+    if (sum < f) v[1] = rux::numeric::wrap_add(v[1], 1);
+    if (sum > f) v[1] = rux::numeric::wrap_sub(v[1], 1);
     for (int k = 0; k < 3; ++k) out[3 * row + k] = std::clamp(v[k], kCoefMin, kCoefMax);
   }
 }
@@ -115,14 +115,14 @@ void grid_curve(const int32_t (&grid)[9], int32_t* x, int32_t* a, const Generati
                          : static_cast<int32_t>(std::min<uint32_t>(static_cast<uint32_t>(grid[i]) >> 3, 4095u));
   }
   for (int i = 0; i < 8; ++i) {
-    const float step = g.signed_grid ? static_cast<float>(rux_numeric::wrap_sub(grid[i + 1], grid[i]))
+    const float step = g.signed_grid ? static_cast<float>(rux::numeric::wrap_sub(grid[i + 1], grid[i]))
                                      : static_cast<float>(grid[i + 1]) - static_cast<float>(grid[i]);
     if (step == 0.0f) {
       a[i] = kCoefMax;
       continue;
     }
     const float v = 1024.0f / step * 1024.0f;
-    const int32_t r = i < 7 ? round_product(v, g) : rux_numeric::trunc_to_int(v);
+    const int32_t r = i < 7 ? round_product(v, g) : rux::numeric::trunc_to_int(v);
     a[i] = std::clamp(r, kCoefMin, kCoefMax);
   }
 }

@@ -18,7 +18,7 @@ namespace rux {
 
 namespace {
 
-using rux_numeric::round_half_away_f;
+using rux::numeric::round_half_away_f;
 
 constexpr int kGammaBins = 385;
 constexpr int kToneMapBins = 513;

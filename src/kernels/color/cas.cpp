@@ -15,7 +15,7 @@ namespace rux {
 
 namespace {
 
-using rux_numeric::trunc_to_int;
+using rux::numeric::trunc_to_int;
 
 // Unsharp-mask presets of cas_1_0, by radius.
 constexpr int32_t kCasPresets[22][15] = {
@@ -113,8 +113,8 @@ int32_t RuxKernel_cas_1_0::jeb_wug_compute_cas_1_0_stream_constant(const jeb_isp
       trunc_to_int(std::floor(static_cast<float>(static_cast<int64_t>(mRadius) * tuning.power_radial_th) / 255.0f));
   const int32_t hi = trunc_to_int(
       std::floor(static_cast<float>(static_cast<int64_t>(mRadius) * tuning.power_radial_high_th) / 255.0f));
-  mRadialLow = std::min(std::max(lo, 0), rux_numeric::wrap_sub(hi, 1));
-  mRadialHigh = std::min(std::max(rux_numeric::wrap_add(mRadialLow, 1), hi), mRadius);
+  mRadialLow = std::min(std::max(lo, 0), rux::numeric::wrap_sub(hi, 1));
+  mRadialHigh = std::min(std::max(rux::numeric::wrap_add(mRadialLow, 1), hi), mRadius);
   out.power_spatial_control_th = std::clamp(mRadialLow, 0, 8192);
 
   out.skin_sharp_suppression_power = 0;

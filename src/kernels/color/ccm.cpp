@@ -17,7 +17,7 @@
 
 namespace {
 
-using rux_numeric::trunc_to_int;
+using rux::numeric::trunc_to_int;
 
 // A white-balance gain in Q8, taken as an unsigned 16-bit value, held to 1.0 .. 5.0.
 int32_t q8_gain(float gain) {
@@ -96,7 +96,7 @@ int32_t jeb_rux_compute_vmo_ccm(const jeb_isp_vmo_run_kernels* run_kernel,
   for (int i = 0; i < 3; ++i) {
     for (int j = 0; j < 3; ++j) {
       record->configuration_matrix[3 * i + j] =
-          std::clamp(rux_numeric::round_half_away_f(k[i] * inverse[3 * i + j] * 2048.0f), -16383, 16383);
+          std::clamp(rux::numeric::round_half_away_f(k[i] * inverse[3 * i + j] * 2048.0f), -16383, 16383);
     }
   }
   return 0;

@@ -11,7 +11,7 @@ namespace rux {
 
 namespace {
 
-using rux_numeric::trunc_to_int;
+using rux::numeric::trunc_to_int;
 
 // 2^bits for the precisions the kernels use (0..30); wider counts saturate.
 int64_t full_scale(int32_t bits) { return bits <= 0 ? 1 : (bits >= 62 ? INT64_MAX : int64_t{1} << bits); }
@@ -168,7 +168,7 @@ bool csc_table_matrix(uint32_t csc, int shift, int32_t limit, int32_t* coefs) {
     default: return false;
   }
   for (int i = 0; i < 9; ++i) {
-    const int32_t entry = i < 3 * rows ? rux_numeric::shift_right_arith(table[i], shift) : 0;
+    const int32_t entry = i < 3 * rows ? rux::numeric::shift_right_arith(table[i], shift) : 0;
     coefs[i] = std::clamp(entry, -limit, limit);
   }
   return true;
@@ -189,7 +189,7 @@ void apply_csc_effect(jeb_rux_isp_vmo_csc_mtx& mtx, int32_t effect, bool custom_
       const int shift = std::max(14 - mtx.coef_bits(), 0);
       for (int i = 0; i < 9; ++i) {
         coefs[i] = clamp_bits(
-            rux_numeric::shift_right_arith(jeb_rux_isp_vmo_csc_mtx::rgb2ycc_black_and_white[i], shift), mtx.coef_bits());
+            rux::numeric::shift_right_arith(jeb_rux_isp_vmo_csc_mtx::rgb2ycc_black_and_white[i], shift), mtx.coef_bits());
       }
       break;
     }

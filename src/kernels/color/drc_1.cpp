@@ -18,13 +18,13 @@ constexpr int kMapEntries = 133584;
 constexpr int kGtmKnees = 32;
 
 // A weight in Q15, at most 32767.
-int32_t weight_q15(double w) { return std::min(32767, rux_numeric::trunc_to_int(w * 32768.0)); }
+int32_t weight_q15(double w) { return std::min(32767, rux::numeric::trunc_to_int(w * 32768.0)); }
 
 // An LCE term in Q8 clamped to 16 bits; a term divided by a zero sigma (infinite or not a number)
 // takes the lower bound.
 int32_t lce_term(double v) {
   if (!std::isfinite(v)) return -32768;
-  return std::clamp(rux_numeric::trunc_to_int(v * 256.0), -32768, 32767);
+  return std::clamp(rux::numeric::trunc_to_int(v * 256.0), -32768, 32767);
 }
 
 void write_bilinear_weights(jeb_rux_isp_drc_1_t* record) {

@@ -10,7 +10,7 @@
 
 namespace {
 
-using rux_numeric::round_half_away_f;
+using rux::numeric::round_half_away_f;
 
 constexpr int kGtmKnees = 32;
 constexpr int kDefogKnees = 64;

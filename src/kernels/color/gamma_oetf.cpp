@@ -15,7 +15,7 @@ namespace rux::gamma_oetf {
 
 namespace {
 
-using rux_numeric::round_half_away_f;
+using rux::numeric::round_half_away_f;
 
 constexpr double kHlgA = 0.17883277;
 constexpr double kHlgB = 0.28466892;
@@ -117,7 +117,7 @@ using gamma_oetf::kGammaEntries;
 using gamma_oetf::kGammaSegments;
 using gamma_oetf::kToneEntries;
 using gamma_oetf::kToneSegments;
-using rux_numeric::round_half_away_f;
+using rux::numeric::round_half_away_f;
 
 // Entry i of a configuration is the curve at its input level, to 15 bits (rounded half up, at most
 // 32767); entries from the size on hold 32767.
@@ -245,7 +245,7 @@ bool jeb_rux_isp_gammatm_v3_oetf::set_custom_oetf_cfg(const float* values, unsig
 
 void jeb_rux_isp_gammatm_v3_oetf::set_binary(float threshold) const {
   load_oetf_cfg(s_linear());
-  const int32_t k = rux_numeric::trunc_to_int(static_cast<double>(threshold * 1026.0f));
+  const int32_t k = rux::numeric::trunc_to_int(static_cast<double>(threshold * 1026.0f));
   for (int i = 0; i < 1026; ++i) record_->gamma_lut_gen_lut[i] = i < k ? 0 : 32767;
 }
 

@@ -92,7 +92,7 @@ void take_ltm_grid(const jeb_ltm_results& ltm, jeb_rux_isp_gammastar_1_t* record
   const int32_t block = ltm.block_size;
   if (block > 0) {
     record->tm_blk_sz_shift =
-        rux_numeric::trunc_to_int(static_cast<double>(std::log(static_cast<float>(block)) / 0.6931472f));
+        rux::numeric::trunc_to_int(static_cast<double>(std::log(static_cast<float>(block)) / 0.6931472f));
     const int32_t c = std::min(block, kSpatialWeights);
     for (int i = 0; i < kSpatialWeights; ++i) record->spatial_weight[i] = i < c ? c - 1 - i : 0;
     record->spatial_index_shift = spatial_index_shift(block);

@@ -231,7 +231,7 @@ void scale_values(float* values, int32_t gain_prec) {
 }
 
 int32_t gain_prec_of(float largest) {
-  return rux_numeric::trunc_to_int(static_cast<double>(std::floor(log2_of(32767.0f / largest))));
+  return rux::numeric::trunc_to_int(static_cast<double>(std::floor(log2_of(32767.0f / largest))));
 }
 
 // Threshold below which the shapes turn into their low-level lines.
@@ -273,15 +273,15 @@ bool build_glim_dol(const jeb_dlexa_results& dlexa, Table* table) {
   scale_values(r, table->gain_prec);
   set_layout(kL223, table);
   int e = 0;
-  for (int k = 0; k < 32; ++k) table->lut[e++] = rux_numeric::trunc_to_int(static_cast<double>(r[k]));
+  for (int k = 0; k < 32; ++k) table->lut[e++] = rux::numeric::trunc_to_int(static_cast<double>(r[k]));
   // Every 16, 32, 64, 128 and 256 levels from 32, 512, 1024, 2048 and 4096.
   constexpr int kRuns[5][3] = {{32, 16, 30}, {512, 32, 16}, {1024, 64, 16}, {2048, 128, 16}, {4096, 256, 112}};
   for (const auto& run : kRuns) {
     for (int k = 0; k < run[2]; ++k) {
-      table->lut[e++] = rux_numeric::trunc_to_int(static_cast<double>(r[run[0] + k * run[1]]));
+      table->lut[e++] = rux::numeric::trunc_to_int(static_cast<double>(r[run[0] + k * run[1]]));
     }
   }
-  table->lut[e++] = rux_numeric::round_half_away_f(r[kLevels - 1]);
+  table->lut[e++] = rux::numeric::round_half_away_f(r[kLevels - 1]);
   std::fill(table->lut + e, table->lut + kLutEntries, 0);
   return true;
 }
@@ -302,10 +302,10 @@ bool build_gltm_dol(const jeb_dlexa_results& dlexa, Table* table) {
   constexpr int kRuns[5][3] = {{0, 16, 128}, {2048, 32, 64}, {4096, 64, 64}, {8192, 128, 64}, {16384, 256, 64}};
   for (const auto& run : kRuns) {
     for (int k = 0; k < run[2]; ++k) {
-      table->lut[e++] = rux_numeric::trunc_to_int(static_cast<double>(v[run[0] + k * run[1]]));
+      table->lut[e++] = rux::numeric::trunc_to_int(static_cast<double>(v[run[0] + k * run[1]]));
     }
   }
-  table->lut[e] = rux_numeric::round_half_away_f(v[kLevels - 2]);
+  table->lut[e] = rux::numeric::round_half_away_f(v[kLevels - 2]);
   return true;
 }
 
@@ -381,7 +381,7 @@ bool build_glim_power(float c, PowerTable* table) {
   for (int i = 0; i < kLutEntries; ++i) {
     const double v = static_cast<double>(std::pow(kGlimGrid.level[i], a)) * scale;
     const double level = std::max(floor_level, v);
-    table->lut[i] = std::min(rux_numeric::round_half_away(level * 32768.0), 65535);
+    table->lut[i] = std::min(rux::numeric::round_half_away(level * 32768.0), 65535);
   }
   return true;
 }
@@ -399,7 +399,7 @@ bool build_gltm_power(float c, PowerTable* table) {
   for (int i = 0; i < kLutEntries; ++i) {
     const double v = std::pow(static_cast<double>(kGltmGrid.level[i]), static_cast<double>(a)) * scale;
     const double level = std::min(v, static_cast<double>(m));
-    table->lut[i] = std::min(rux_numeric::round_half_away(level * 256.0), 65535);
+    table->lut[i] = std::min(rux::numeric::round_half_away(level * 256.0), 65535);
   }
   return true;
 }
@@ -447,7 +447,7 @@ void write_fc_m(const jeb_rux_algo_linear_rgb2luma_t& rgb2luma, const jeb_rux_al
                       -w1 / 2.0f, -w2 / 2.0f};
   float inverse[9];
   invert_3x3_matrix(m, inverse);
-  for (int k = 0; k < 9; ++k) fc_m[k] = std::clamp(rux_numeric::round_half_away_f(inverse[k] * 8192.0f), -32767, 32767);
+  for (int k = 0; k < 9; ++k) fc_m[k] = std::clamp(rux::numeric::round_half_away_f(inverse[k] * 8192.0f), -32767, 32767);
 }
 
 // The no-output message of the 1_0 kernels; `%s` is the kernel's name in capitals.

@@ -11,14 +11,14 @@
 
 namespace rux {
 
-using rux_numeric::round_half_away;
-using rux_numeric::round_half_away_f;
+using rux::numeric::round_half_away;
+using rux::numeric::round_half_away_f;
 
 void apply_manual_sharpness(char offset, const jeb_rux_algo_sc_iefd_t* tuning, float g, int& power0, int& power1) {
   const float m = g < 0.5f ? 1.0f + g : 1.5f;
   const auto scaled = [&](int32_t power) {
     const int32_t r = round_half_away_f(static_cast<float>(power) * m);
-    return std::clamp(rux_numeric::wrap_add(r, static_cast<signed char>(offset)), 0, 127);
+    return std::clamp(rux::numeric::wrap_add(r, static_cast<signed char>(offset)), 0, 127);
   };
   power0 = scaled(tuning->sharpening_power[0]);
   power1 = scaled(tuning->sharpening_power[1]);
@@ -43,12 +43,12 @@ void fit_end_points(const int32_t* x, const int32_t* t, int segments, int scale,
     const float sf = std::floor(s);
     const float sc = std::ceil(s);
     const auto predict = [&](float slope_value) {
-      return start + rux_numeric::trunc_to_int(std::ceil(static_cast<float>(dx) * slope_value * inverse));
+      return start + rux::numeric::trunc_to_int(std::ceil(static_cast<float>(dx) * slope_value * inverse));
     };
     const int64_t pf = predict(sf);
     const int64_t pc = predict(sc);
     const bool take_floor = std::llabs(pf - target) <= std::llabs(pc - target);
-    const int32_t chosen = rux_numeric::trunc_to_int(take_floor ? sf : sc);
+    const int32_t chosen = rux::numeric::trunc_to_int(take_floor ? sf : sc);
     int64_t next = take_floor ? pf : pc;
     if (i + 1 < segments) {
       if (chosen < 0 && next > target) --next;
@@ -186,8 +186,8 @@ bool calc_radial_reset_params(const jeb_isp_vmo_resolution_info& history, jeb_ru
   if (!iefd::radial_geometry(history, geometry)) return false;
   out.rad_xreset = geometry.xreset;
   out.rad_yreset = geometry.yreset;
-  out.rad_x2reset = rux_numeric::wrap_mul(geometry.xreset, geometry.xreset);
-  out.rad_y2reset = rux_numeric::wrap_mul(geometry.yreset, geometry.yreset);
+  out.rad_x2reset = rux::numeric::wrap_mul(geometry.xreset, geometry.xreset);
+  out.rad_y2reset = rux::numeric::wrap_mul(geometry.yreset, geometry.yreset);
   const int64_t d = std::min<int64_t>(geometry.r2_sum, 16777215) >> 15;
   const double s2 = static_cast<double>(geometry.scale * geometry.scale);
   float q = d > 0 ? static_cast<float>((255.0 / static_cast<double>(d)) / s2) * 256.0f : 0.0f;
@@ -198,7 +198,7 @@ bool calc_radial_reset_params(const jeb_isp_vmo_resolution_info& history, jeb_ru
     return true;
   }
   const float n_real = std::ceil(std::log(q / 127.0f) / 0.6931472f);
-  const int32_t n = rux_numeric::trunc_to_int(n_real);
+  const int32_t n = rux::numeric::trunc_to_int(n_real);
   if (n > 0) {
     out.rad_nf = std::max(8 - n, 0);
     q = std::ldexp(q, -std::min(n, 200));
@@ -206,7 +206,7 @@ bool calc_radial_reset_params(const jeb_isp_vmo_resolution_info& history, jeb_ru
     out.rad_nf = 8;
   }
   const float up = std::ceil(q);
-  out.rad_inv_r2 = up > 0.0f ? std::min(rux_numeric::trunc_to_int(up), 127) : 0;
+  out.rad_inv_r2 = up > 0.0f ? std::min(rux::numeric::trunc_to_int(up), 127) : 0;
   return true;
 }
 

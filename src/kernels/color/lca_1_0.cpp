@@ -171,7 +171,7 @@ void store_curve(const int* knot_x, const int* knot_y, const int* slopes, int32_
   for (int i = 0; i < lca::kCurveKnots; ++i) x[i] = clamp_int(int64_t{16} * knot_x[i], 0, 16383);
   for (int i = 0; i + 1 < lca::kCurveKnots; ++i) {
     y[i] = clamp_int(knot_y[i], -kCurveZero, kCurveZero - 1) + kCurveZero;
-    s[i] = clamp_int(rux_numeric::shift_right_arith(rux_numeric::wrap_add(slopes[i], 8), 4), -4096, 4095);
+    s[i] = clamp_int(rux::numeric::shift_right_arith(rux::numeric::wrap_add(slopes[i], 8), 4), -4096, 4095);
   }
 }
 
@@ -323,8 +323,8 @@ bool lca_compute_correction(const jeb_isp_vmo_resolution_info& res, const Tuning
                             Record* record) {
   const jeb_rectangle& crop = res.input_crop;
   record->bypass = tuning.bypass;
-  record->rx_initial = rux_numeric::wrap_sub(crop.left, m.optical_center_x);
-  record->ry_initial = rux_numeric::wrap_sub(crop.top, m.optical_center_y);
+  record->rx_initial = rux::numeric::wrap_sub(crop.left, m.optical_center_x);
+  record->ry_initial = rux::numeric::wrap_sub(crop.top, m.optical_center_y);
   record->opt_center_x = clamp_int(m.optical_center_x, 1, 10000);
   record->opt_center_y = clamp_int(m.optical_center_y, 1, 10000);
   record->binning_factor_x =
@@ -373,7 +373,7 @@ bool lca_compute_correction(const jeb_isp_vmo_resolution_info& res, const Tuning
                                          static_cast<int>(at / m.grid_width));
       for (int c = 0; c < 4; ++c) {
         const float scaled = static_cast<float>(shift.value[c] * entry_scale);
-        grids[c][v * kGridSide + u] = clamp_int(rux_numeric::round_half_away_f(scaled), -2048, 2047);
+        grids[c][v * kGridSide + u] = clamp_int(rux::numeric::round_half_away_f(scaled), -2048, 2047);
       }
     }
   }

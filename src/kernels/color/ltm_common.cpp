@@ -12,7 +12,7 @@ namespace rux::ltm_common {
 
 namespace {
 
-using rux_numeric::round_half_away_f;
+using rux::numeric::round_half_away_f;
 
 constexpr float kDefaultGtm[15] = {7338,  29350, 30748, 31194, 31582, 31612, 31316, 30516,
                                    28773, 25902, 23356, 20985, 19134, 17586, 16384};
@@ -65,8 +65,8 @@ void write_gtm_curve(const jeb_rux_algo_gamma_tone_map_t* gamma_tone_map, const 
   calc_gtm_cu(gamma_tone_map, y);
   norm_gtm(norm_x, norm_y, norm_slopes, y, slopes, 255.0f, 4095.0f);
   for (int k = 0; k < 14; ++k) {
-    cu_y[k] = rux_numeric::trunc_to_int(static_cast<double>(y[k]));
-    cu_slopes[k] = rux_numeric::trunc_to_int(static_cast<double>(slopes[k]));
+    cu_y[k] = rux::numeric::trunc_to_int(static_cast<double>(y[k]));
+    cu_slopes[k] = rux::numeric::trunc_to_int(static_cast<double>(slopes[k]));
   }
 }
 

@@ -25,7 +25,7 @@ namespace {
 
 using gamma_oetf::kGammaEntries;
 using gamma_oetf::kGammaSegments;
-using rux_numeric::round_half_away_f;
+using rux::numeric::round_half_away_f;
 
 constexpr int kToneEntries = 2049;
 constexpr int kToneSegments = 7;
@@ -215,7 +215,7 @@ class RUX_EXPORT RuxKernel_ltm_de_gamma_1_0
     int32_t* lut = record->gamma_lut_gen_lut;
     if (color_effect->effect == 64) {
       const gammatm_v3_oetf_cfg& linear = jeb_rux_isp_gammatm_v3_oetf::s_linear();
-      const int32_t k = rux_numeric::trunc_to_int(static_cast<double>(1026.0f * color_effect->brightness_level));
+      const int32_t k = rux::numeric::trunc_to_int(static_cast<double>(1026.0f * color_effect->brightness_level));
       for (int i = 0; i < kGammaEntries; ++i) lut[i] = i < 1026 && i < k ? 0 : 32767;
       set_output_gamma(static_cast<unsigned>(linear.size), lut, linear.base_level, linear.start_bin, linear.step,
                        output);

@@ -14,7 +14,7 @@
 
 namespace {
 
-using rux_numeric::round_half_away_f;
+using rux::numeric::round_half_away_f;
 
 // The radial reset of this generation: the reset values and a normalisation of the squared image
 // radius in output pixels. Without usable geometry the default sensor's values, radial term off.
@@ -30,9 +30,9 @@ void write_radial(const rux::jeb_rux_algo_sc_iefd_t& tuning, const jeb_isp_vmo_r
       out.rad_enable = 1;
       out.rad_xreset = geometry.xreset;
       out.rad_yreset = geometry.yreset;
-      out.rad_x2reset = rux_numeric::wrap_mul(geometry.xreset, geometry.xreset);
-      out.rad_y2reset = rux_numeric::wrap_mul(geometry.yreset, geometry.yreset);
-      const int32_t n = rux_numeric::trunc_to_int(std::floor(std::log(r2 * 127.0f * 0.0078125f) / 0.6931472f)) - 16;
+      out.rad_x2reset = rux::numeric::wrap_mul(geometry.xreset, geometry.xreset);
+      out.rad_y2reset = rux::numeric::wrap_mul(geometry.yreset, geometry.yreset);
+      const int32_t n = rux::numeric::trunc_to_int(std::floor(std::log(r2 * 127.0f * 0.0078125f) / 0.6931472f)) - 16;
       if (n < 0) {
         out.rad_nf = 0;
         out.rad_inv_r2 = round_half_away_f(8388608.0f / r2);

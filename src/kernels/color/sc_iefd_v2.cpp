@@ -18,7 +18,7 @@
 
 namespace {
 
-using rux_numeric::round_half_away_f;
+using rux::numeric::round_half_away_f;
 
 }  // namespace
 
@@ -39,8 +39,8 @@ int32_t jeb_rux_compute_sc_iefd_v2_legacy_mode(const jeb_isp_vmo_run_kernels* ru
     p1 = round_half_away_f(static_cast<float>(p1) * d);
   }
   if (manual != nullptr && manual->level > 0) {
-    p0 = rux_numeric::wrap_add(p0, manual->strength);
-    p1 = rux_numeric::wrap_add(p1, manual->strength);
+    p0 = rux::numeric::wrap_add(p0, manual->strength);
+    p1 = rux::numeric::wrap_add(p1, manual->strength);
   }
   p0 = std::clamp(p0, 0, 127);
   p1 = std::clamp(p1, 0, 127);
@@ -312,7 +312,7 @@ int32_t jeb_rux_compute_sc_iefd_v2_toolv3_mode(const jeb_isp_vmo_run_kernels* ru
   write_fixed(*record);
   record->cuunsharpen_power =
       manual != nullptr && manual->level > 0
-          ? std::clamp(rux_numeric::wrap_add(tool->unsharpm_amount, manual->strength / 2), 0, 63)
+          ? std::clamp(rux::numeric::wrap_add(tool->unsharpm_amount, manual->strength / 2), 0, 63)
           : tool->unsharpm_amount;
   fill_registers(run_kernel, *tool, flats_limit, gradth, *record);
   return 0;

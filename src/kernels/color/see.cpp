@@ -26,7 +26,7 @@ int32_t jeb_rux_compute_see(const jeb_isp_vmo_run_kernels* run_kernel, const rux
       // A width of 0 narrows the bump to the one strength it is centred on.
       const double h = width != 0.0 ? std::exp(-(g * g) / (2.0 * width * width)) : (g == 0.0 ? 1.0 : 0.0);
       const double value = (h * (1.0 - bias) + bias) * gain * 8192.0;
-      record->Alpha_LUT[i] = std::clamp(rux_numeric::trunc_to_int(value), 0, 32767);
+      record->Alpha_LUT[i] = std::clamp(rux::numeric::trunc_to_int(value), 0, 32767);
     }
   }
   record->Edge_Max = tuning->edge_max;

@@ -11,9 +11,9 @@ namespace rux {
 
 namespace {
 
-using rux_numeric::round_half_away_f;
-using rux_numeric::wrap_shl;
-using rux_numeric::wrap_sub;
+using rux::numeric::round_half_away_f;
+using rux::numeric::wrap_shl;
+using rux::numeric::wrap_sub;
 
 constexpr int32_t kMaxPosition = 32767;
 constexpr int32_t kMaxSlope = 1048575;

@@ -53,7 +53,7 @@ void normalise_tone_map(const jeb_rux_algo_gamma_tone_map_t& gtm, int32_t* lut) 
   if (m > 0.0f && std::isfinite(m)) {
     for (int k = 0; k < kToneMapPoints; ++k) {
       const float v = gtm.tone_map[k] * 32767.0f / m;
-      lut[k] = std::min(rux_numeric::trunc_to_int(static_cast<double>(v)), 32767);
+      lut[k] = std::min(rux::numeric::trunc_to_int(static_cast<double>(v)), 32767);
     }
     lut[kToneMapPoints] = lut[kToneMapPoints - 1];
   } else {

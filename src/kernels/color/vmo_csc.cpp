@@ -81,7 +81,7 @@ int32_t RuxKernel_vmo_csc::jeb_wug_compute_vmo_csc(const jeb_isp_vmo_run_kernels
   const uint32_t csc = media_format->csc;
   if (csc == 240) {
     for (int i = 0; i < 9; ++i) {
-      m[i] = std::clamp(rux_numeric::round_half_away_f(static_cast<float>(vmo_csc->rgb2yuv_coef[i]) * 16.384f),
+      m[i] = std::clamp(rux::numeric::round_half_away_f(static_cast<float>(vmo_csc->rgb2yuv_coef[i]) * 16.384f),
                         -kCoefLimit, kCoefLimit);
     }
   } else {

@@ -145,7 +145,7 @@ int32_t jeb_rux_compute_vmo_gammatm(const jeb_isp_vmo_run_kernels* run_kernel,
 
   // Two-level effect: black below the brightness threshold, the curve's top above it.
   if ((color_effect->effect & 64) != 0) {
-    const int32_t k = rux_numeric::trunc_to_int(static_cast<double>(2048.0f * color_effect->brightness_level));
+    const int32_t k = rux::numeric::trunc_to_int(static_cast<double>(2048.0f * color_effect->brightness_level));
     const float top = curve[kCurvePoints - 1];
     for (int i = 0; i < kCurvePoints; ++i) curve[i] = i < k ? 0.0f : top;
   }

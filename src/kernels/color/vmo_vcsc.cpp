@@ -49,7 +49,7 @@ int32_t vmo_vcsc_intern(const jeb_isp_vmo_run_kernels* run_kernel, const rux::je
   } else {
     for (int r = 0; r < 3; ++r) {
       for (int c = 0; c < 3; ++c) {
-        record->coef_matrix[4 * r + c] = rux_numeric::round_half_away_f(scale * m[3 * r + c]);
+        record->coef_matrix[4 * r + c] = rux::numeric::round_half_away_f(scale * m[3 * r + c]);
       }
       record->coef_matrix[4 * r + 3] = 0;
     }

@@ -25,10 +25,10 @@ constexpr int32_t kAffineIdentity[4] = {32768, 0, 0, -32768};
 
 // Unlimited conversion of a homography term, kept inside the int range.
 int32_t homography_term(float v, float unit) {
-  return rux_numeric::saturate_to_int(rux_numeric::round_half_away_i64f(v * unit));
+  return rux::numeric::saturate_to_int(rux::numeric::round_half_away_i64f(v * unit));
 }
 
-int32_t clamp_i64(int64_t v) { return rux_numeric::saturate_to_int(v); }
+int32_t clamp_i64(int64_t v) { return rux::numeric::saturate_to_int(v); }
 
 void fill_affine(bool valid, const float m[2][2], const double t[2], int* scale, int* translation) {
   if (!valid) {
@@ -169,7 +169,7 @@ int32_t gdc_fixed_f(float v, int n, int32_t limit) {
   const float bound = static_cast<float>(limit) / unit;
   if (v <= -bound) return -limit;
   if (v >= bound) return limit;
-  return rux_numeric::round_half_away_f(v * unit);
+  return rux::numeric::round_half_away_f(v * unit);
 }
 
 int32_t gdc_fixed_d(double v, int n, int32_t limit) {
@@ -177,7 +177,7 @@ int32_t gdc_fixed_d(double v, int n, int32_t limit) {
   const double bound = static_cast<double>(limit) / unit;
   if (v <= -bound) return -limit;
   if (v >= bound) return limit;
-  return rux_numeric::round_half_away(v * unit);
+  return rux::numeric::round_half_away(v * unit);
 }
 
 namespace {
@@ -249,7 +249,7 @@ void fill_projection(const jeb_view_projection_t* projection, int* sf1, int* sf2
   if (term >= 2147483647.0 / 2147483648.0) {
     inv_f_pi = 2147483647;
   } else if (term > 0.0) {
-    inv_f_pi = rux_numeric::round_half_away(term * 2147483648.0);
+    inv_f_pi = rux::numeric::round_half_away(term * 2147483648.0);
   } else {
     inv_f_pi = 0;
   }

@@ -36,7 +36,7 @@ void put_all(Output* output, ArraySetter set, int32_t* field, const int32_t* val
   for (int i = 0; i < count; ++i) put(output, set, field, i, values[i]);
 }
 
-int32_t minus_one(int32_t v) { return rux_numeric::saturate_to_int(int64_t{v} - 1); }
+int32_t minus_one(int32_t v) { return rux::numeric::saturate_to_int(int64_t{v} - 1); }
 
 // tan(i * 50 / 255 degrees) to four decimals, i = 0 .. 255: the incidence angles of a pinhole lens
 // of 100 degrees field of view sampled over its half field.
@@ -73,7 +73,7 @@ float ratio(int64_t numerator, int32_t divisor) {
 int32_t bowl_scale_q31(double scale) {
   if (scale >= 2147483647.0 / 2147483648.0) return 2147483647;
   if (!(scale > 0.0)) return 0;
-  return rux_numeric::trunc_to_int(std::floor(scale * 2147483648.0 + 0.5));
+  return rux::numeric::trunc_to_int(std::floor(scale * 2147483648.0 + 0.5));
 }
 
 // Truncated to an int (0 outside the int range), then limited to the field.
@@ -82,7 +82,7 @@ int32_t bowl_radius_sqr(double r2) {
   return std::clamp(static_cast<int32_t>(r2), 0, 268435455);
 }
 
-int32_t homography_term(double v, double unit) { return rux_numeric::round_half_away(v * unit); }
+int32_t homography_term(double v, double unit) { return rux::numeric::round_half_away(v * unit); }
 
 }  // namespace
 

@@ -34,7 +34,7 @@ bool table_usable(const vuq_wfov_ldc_lut_t* table) {
 int32_t lut_entry(double v) {
   if (!(v > 0.0)) return 0;
   if (v >= 16383.999984741211) return 1073741824;
-  return rux_numeric::trunc_to_int(v * 65536.0 + 0.5);
+  return rux::numeric::trunc_to_int(v * 65536.0 + 0.5);
 }
 
 void resample(const vuq_wfov_ldc_lut_t* table, double a, int shift_bits, float scale, int32_t* lut) {
@@ -95,13 +95,13 @@ void fill_ldc_square_lut(float fov, const vuq_wfov_ldc_lut_t* table, float scale
   jeb_rux_isp_gdc7_t* r = output->record();
   const double a = calculate_square_lut_a(static_cast<double>(fov) / 2.0);
   const int32_t max_a =
-      !(a > 0.0) ? 0 : (a >= 7.9999847412109375 ? 524287 : rux_numeric::trunc_to_int(a * 65536.0 + 0.5));
+      !(a > 0.0) ? 0 : (a >= 7.9999847412109375 ? 524287 : rux::numeric::trunc_to_int(a * 65536.0 + 0.5));
   // No radius has no inverse.
   const double inverse = a > 0.0 ? 1.0 / a : 0.0;
   const int32_t inv_max_a =
       !(inverse > 0.0)
           ? 0
-          : (inverse >= 67108863.0 / 67108864.0 ? 67108864 : rux_numeric::round_half_away(inverse * 67108864.0));
+          : (inverse >= 67108863.0 / 67108864.0 ? 67108864 : rux::numeric::round_half_away(inverse * 67108864.0));
   const int shift_bits =
       calculate_lut_shift_bits(static_cast<double>(table->values[table->count - 1]) / 16383.999984741211);
   output->local_hw_set_ldc_max_a(max_a);

@@ -167,7 +167,7 @@ void set_ratio(Record* r, int32_t numerator, int32_t denominator) {
 
 // Q12 gain of a red or blue white-balance gain of at least 1.
 int32_t wb_gain(float gain, const char* message) {
-  if (gain >= 1.0f) return rux_numeric::trunc_to_int(static_cast<double>(gain * 4096.0f));
+  if (gain >= 1.0f) return rux::numeric::trunc_to_int(static_cast<double>(gain * 4096.0f));
   jeb_log(0, message, kName);
   return 4096;
 }
@@ -182,7 +182,7 @@ void fold_green_gain(Record* r, float g) {
   int64_t m = -511;
   for (int k = 0; k < 6; ++k) {
     p[k] = static_cast<float>(c[k]) * g;
-    m = std::max<int64_t>(m, rux_numeric::trunc_to_int(static_cast<double>(p[k])));
+    m = std::max<int64_t>(m, rux::numeric::trunc_to_int(static_cast<double>(p[k])));
   }
   int count = 0;  // halvings that bring the largest product within 511
   while (m > 511) {
@@ -194,14 +194,14 @@ void fold_green_gain(Record* r, float g) {
   int32_t q[6];
   for (int k = 0; k < 6; ++k) {
     const float scaled = p[k] >= 0.0f ? (p[k] + x) / w : (p[k] - x) / w;
-    q[k] = std::clamp(rux_numeric::trunc_to_int(static_cast<double>(scaled)), -511, 511);
+    q[k] = std::clamp(rux::numeric::trunc_to_int(static_cast<double>(scaled)), -511, 511);
   }
   for (int k = 1; k < 6; ++k) c[k] = q[k];
   r->kernel_g_norm -= count;
 
   // 8 c3 + 4 c1 should be the gain at the kernel's precision: one step of 4 toward it when off by
   // more than 2.
-  const int32_t target = rux_numeric::round_half_away(static_cast<double>(std::ldexp(g, r->kernel_g_norm)));
+  const int32_t target = rux::numeric::round_half_away(static_cast<double>(std::ldexp(g, r->kernel_g_norm)));
   int64_t s = 8 * int64_t{q[3]} + 4 * int64_t{c[1]};
   if (std::abs(int64_t{target} - s) > 2) {
     c[1] = std::clamp(q[1] + (target > s ? 1 : -1), -511, 511);
@@ -325,8 +325,8 @@ int32_t compute_inputscaler(const jeb_isp_vmo_run_kernels* entry, const rux::jeb
   }
   // The output size less the right and bottom output crop (held to the int range; the record's
   // clamps bring any size into the register range).
-  r->output_height = rux_numeric::saturate_to_int(int64_t{res->output_height} - out_crop.bottom);
-  r->output_width = rux_numeric::saturate_to_int(int64_t{res->output_width} - out_crop.right);
+  r->output_height = rux::numeric::saturate_to_int(int64_t{res->output_height} - out_crop.bottom);
+  r->output_width = rux::numeric::saturate_to_int(int64_t{res->output_width} - out_crop.right);
   const float j = std::max(static_cast<float>(r->output_width) / static_cast<float>(res->input_width),
                            static_cast<float>(r->output_height) / static_cast<float>(res->input_height));
   if (r->output_width % 4 != 0) {

@@ -20,7 +20,7 @@ constexpr float kTan85 = 11.430045f;
 int32_t lut_entry(float v) {
   if (!(v > 0.0f)) return 0;
   if (v >= 16383.999984741211f) return 1073741824;
-  return rux_numeric::trunc_to_int(static_cast<double>(v) * 65536.0 + 0.5);
+  return rux::numeric::trunc_to_int(static_cast<double>(v) * 65536.0 + 0.5);
 }
 
 // 1/x in Q26.
@@ -28,14 +28,14 @@ int32_t inverse_q26(float x) {
   const float inv = 1.0f / x;
   if (!(inv > 0.0f)) return 0;
   if (static_cast<double>(inv) >= 67108863.0 / 67108864.0) return 67108864;
-  return rux_numeric::round_half_away(static_cast<double>(inv) * 67108864.0);
+  return rux::numeric::round_half_away(static_cast<double>(inv) * 67108864.0);
 }
 
 // Up to `limit`, rounded half up; 0 at or below 0.
 int32_t positive_fixed(float v, double scale, float top, int32_t limit) {
   if (!(v > 0.0f)) return 0;
   if (v >= top) return limit;
-  return rux_numeric::trunc_to_int(static_cast<double>(v) * scale + 0.5);
+  return rux::numeric::trunc_to_int(static_cast<double>(v) * scale + 0.5);
 }
 
 // Spacing of the table's angles in radians; the table is usable with at least one value.
@@ -60,10 +60,10 @@ bool cache_matches(const rux::jeb_rux_algo_vmo_gdc5_private_t* cache, int mode, 
 void store_cache(rux::jeb_rux_algo_vmo_gdc5_private_t* cache, int mode, float scale) {
   cache->valid = 1;
   cache->ldc_mode = mode;
-  cache->pregdc_scaling_factor = rux_numeric::round_half_away_f(scale * 100.0f);
+  cache->pregdc_scaling_factor = rux::numeric::round_half_away_f(scale * 100.0f);
 }
 
-int32_t clamp_to_int(int64_t v) { return rux_numeric::saturate_to_int(v); }
+int32_t clamp_to_int(int64_t v) { return rux::numeric::saturate_to_int(v); }
 
 }  // namespace
 
@@ -194,10 +194,10 @@ void fill_ldc_RdRu_lut(const jeb_isp_vmo_run_kernels* entry, const vuq_ldc_lut_t
     if (sx > 0.0f && sy > 0.0f && std::isfinite(sx) && std::isfinite(sy)) {
       const double dx = static_cast<double>(std::max(w - xc, xc));
       const double dy = static_cast<double>(std::max(hgt - yc, yc));
-      x_center = std::max(0, rux_numeric::trunc_to_int(static_cast<float>(xc - crop.left) / sx));
-      y_center = std::max(0, rux_numeric::trunc_to_int(static_cast<float>(yc - crop.top) / sy));
+      x_center = std::max(0, rux::numeric::trunc_to_int(static_cast<float>(xc - crop.left) / sx));
+      y_center = std::max(0, rux::numeric::trunc_to_int(static_cast<float>(yc - crop.top) / sy));
       const float distance = static_cast<float>(std::sqrt(dx * dx + dy * dy));
-      max_distance = rux_numeric::trunc_to_int(distance / std::max(sx, sy) * 256.0f);
+      max_distance = rux::numeric::trunc_to_int(distance / std::max(sx, sy) * 256.0f);
     }
   }
   std::memcpy(lut, table->lut, sizeof(table->lut));
@@ -235,12 +235,12 @@ void fill_legacy_centre(const jeb_isp_vmo_resolution_info* history, const float*
   const float cx = (static_cast<float>(history->input_width) - 1.0f) / 2.0f;
   const float cy = (static_cast<float>(history->input_height) - 1.0f) / 2.0f;
   out->ldc_r_x_center =
-      std::max(0, clamp_to_int(static_cast<int64_t>(rux_numeric::trunc_to_int(cx)) - history->input_crop.left));
+      std::max(0, clamp_to_int(static_cast<int64_t>(rux::numeric::trunc_to_int(cx)) - history->input_crop.left));
   out->ldc_r_y_center =
-      std::max(0, clamp_to_int(static_cast<int64_t>(rux_numeric::trunc_to_int(cy)) - history->input_crop.top));
+      std::max(0, clamp_to_int(static_cast<int64_t>(rux::numeric::trunc_to_int(cy)) - history->input_crop.top));
   const bool has_scale = geometry != nullptr && geometry[2] != 0.0f;
-  out->ldc_r_y_scale_factor = has_scale ? rux_numeric::round_half_away_f(geometry[3] / geometry[2] * 65536.0f) : 65536;
-  out->ldc_max_distance_from_center = rux_numeric::trunc_to_int(std::sqrt(cx * cx + cy * cy) * 256.0f);
+  out->ldc_r_y_scale_factor = has_scale ? rux::numeric::round_half_away_f(geometry[3] / geometry[2] * 65536.0f) : 65536;
+  out->ldc_max_distance_from_center = rux::numeric::trunc_to_int(std::sqrt(cx * cx + cy * cy) * 256.0f);
 }
 
 }  // namespace
@@ -262,7 +262,7 @@ int fill_ldc_lut(const jeb_isp_vmo_run_kernels* entry, const vuq_parsed_geometri
       if (wide->lut_mode == 0) {
         fill_square(distortion, cache, scale, out);
       } else if (wide->lut_mode == 1) {
-        out->normalization_sf = rux_numeric::round_half_away_f(wide->normalization);
+        out->normalization_sf = rux::numeric::round_half_away_f(wide->normalization);
         fill_extended(distortion, cache, scale, out);
       }
     } else if (radial_model) {

@@ -38,7 +38,7 @@ void set_bypass(Output* output) {
 int32_t chroma_phase(float value) {
   if (value <= -0.25f) return 0;
   if (value >= 7.5f) return 491520;
-  return rux_numeric::trunc_to_int(static_cast<double>(value * 65536.0f));
+  return rux::numeric::trunc_to_int(static_cast<double>(value * 65536.0f));
 }
 
 // `count` taps of the cubic convolution sampled from 0 in steps of 2 / count, then zeros.
@@ -180,7 +180,7 @@ int32_t RuxKernel_outputscaler_2_0::jeb_wug_compute_outputscaler_2_0_stream_cons
   } else {
     const int32_t width = std::clamp(params->kernel_width, 1, j);
     const int32_t chroma_width =
-        std::clamp(rux_numeric::trunc_to_int(static_cast<double>(params->kernel_width) * 0.5), 1, k);
+        std::clamp(rux::numeric::trunc_to_int(static_cast<double>(params->kernel_width) * 0.5), 1, k);
     luma_count = triangle_taps(width, j, record->kernel_LUT, set_luma);
     chroma_count = triangle_taps(chroma_width, k, record->chroma_kernel_LUT, set_chroma);
   }

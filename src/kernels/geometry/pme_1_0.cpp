@@ -191,7 +191,7 @@ void Motion_Complexity_Config(Record* out, double* a, double* p, double* t) {
     const float wf = static_cast<float>(wp);
     const double z = std::fabs((a[2] * wp - vp * p[0]) / static_cast<double>(wf * wf));
     const int s =
-        z <= 0.1 ? rux_numeric::round_half_away(static_cast<double>(static_cast<float>(z) * 128.0f)) : kSkewSteps;
+        z <= 0.1 ? rux::numeric::round_half_away(static_cast<double>(static_cast<float>(z) * 128.0f)) : kSkewSteps;
     return base + s;
   };
   int counts[kMaxTop + 2] = {};
@@ -274,8 +274,8 @@ int32_t jeb_rux_compute_pme_1_0(const jeb_isp_vmo_run_kernels* entry, const rux:
   out->bypass = active ? 0 : 1;
   const int32_t width = active ? entry->resolution_history->output_width : kBypassWidth;
   const int32_t height = active ? entry->resolution_history->output_height : kBypassHeight;
-  out->search_range_y = rux_numeric::wrap_add(mrc->search_range_y, 1);
-  out->search_range_x = rux_numeric::wrap_add(mrc->search_range_x, 1);
+  out->search_range_y = rux::numeric::wrap_add(mrc->search_range_y, 1);
+  out->search_range_x = rux::numeric::wrap_add(mrc->search_range_x, 1);
   std::copy_n(pme->dest_block_size_max_y, 4, out->dest_block_size_max_y);
   out->dest_block_size_max_x = pme->dest_block_size_max_x;
   out->iy_dest_image_min = pme->iy_dest_image_min;
@@ -294,7 +294,7 @@ int32_t jeb_rux_compute_pme_1_0(const jeb_isp_vmo_run_kernels* entry, const rux:
   std::copy_n(hm, 9, n);
   if (h33 != kUnitH33) {
     jeb_log(0, "JEBRUX: ERROR: homography(3, 3) != 1; normalized to 1");
-    for (int i = 0; i < 9; ++i) n[i] = rux_numeric::round_half_away(static_cast<double>(hm[i]) * kUnitH33 / h33);
+    for (int i = 0; i < 9; ++i) n[i] = rux::numeric::round_half_away(static_cast<double>(hm[i]) * kUnitH33 / h33);
   }
   // Row-major h11 h12 h13 / h21 h22 h23 / h31 h32 h33.
   const int32_t m0[4] = {limit(n[0], -4194303, 4194303), limit(n[1], -4194303, 4194303), limit(n[3], -4194303, 4194303),

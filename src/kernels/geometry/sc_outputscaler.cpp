@@ -112,10 +112,10 @@ int32_t shift_by_log2(int32_t value, float x) {
 // ceil(numerator / R) - 1 in float, kept within 0..127.
 int32_t pad_for(float numerator, int32_t ratio) {
   const float q = std::ceil(numerator / static_cast<float>(ratio));
-  return std::clamp(rux_numeric::trunc_to_int(static_cast<double>(q)) - 1, 0, 127);
+  return std::clamp(rux::numeric::trunc_to_int(static_cast<double>(q)) - 1, 0, 127);
 }
 
-int32_t phase_of(float value) { return std::clamp(rux_numeric::round_half_away(static_cast<double>(value)), 0, 2047); }
+int32_t phase_of(float value) { return std::clamp(rux::numeric::round_half_away(static_cast<double>(value)), 0, 2047); }
 
 // Output size of the downscale path from the padded input: 2 floor((q - 3) / 2) with q the
 // integer quotient of the padded span over the Q11 unit (in 64 bits, kept to the int range).
@@ -228,7 +228,7 @@ int32_t compute_outputscaler(const jeb_isp_vmo_run_kernels* entry, const Tuning*
     jeb_rux_compute_sc_outputscaler_lut_scaling(v, 128, record->coeff_lut_y);
     jeb_rux_compute_sc_outputscaler_lut_scaling(v, 64, record->coeff_lut_uv);
 
-    const int32_t r = rux_numeric::trunc_to_int(static_cast<double>(std::ceil(2048.0f * s)));
+    const int32_t r = rux::numeric::trunc_to_int(static_cast<double>(std::ceil(2048.0f * s)));
     record->scaling_ratio = r;
     record->pad_left_y = record->pad_top_y = pad_for(4064.0f, r);
     record->pad_right_y = record->pad_bttm_y = pad_for(4128.0f, r);
@@ -240,11 +240,11 @@ int32_t compute_outputscaler(const jeb_isp_vmo_run_kernels* entry, const Tuning*
     const float c4 = 4.0f * b;
     const float c = c4 >= 1.0f ? 1.0f : (c4 > 0.0f ? c4 : 0.0f);
     record->pad_right_uv = std::clamp(
-        rux_numeric::trunc_to_int(static_cast<double>(std::ceil(2080.0f / static_cast<float>(r)) - 1.0f + c)), 0, 127);
+        rux::numeric::trunc_to_int(static_cast<double>(std::ceil(2080.0f / static_cast<float>(r)) - 1.0f + c)), 0, 127);
     record->phase_init_y_left = record->phase_init_y_top = phase_of(static_cast<float>(4064 - r * record->pad_left_y));
     record->phase_init_uv_left = phase_of(d1 - static_cast<float>(r * record->pad_left_uv));
     record->phase_init_uv_top = phase_of(d2 - static_cast<float>(r * record->pad_top_uv));
-    record->exp_shift = 3 - rux_numeric::trunc_to_int(static_cast<double>(std::floor(-std::log2(s))));
+    record->exp_shift = 3 - rux::numeric::trunc_to_int(static_cast<double>(std::floor(-std::log2(s))));
 
     record->out_width_y = downscaled_size(record->pad_left_y, int64_t{w} - record->input_image_y_start_column,
                                           record->pad_right_y, r, record->phase_init_y_left);
@@ -276,11 +276,11 @@ int32_t compute_outputscaler(const jeb_isp_vmo_run_kernels* entry, const Tuning*
     record->pad_bttm_uv = 1;
     record->exp_shift = 0;
     // A scale past 4096 would round the ratio to 0; the smallest ratio, 1, is used instead.
-    const int32_t n = std::max(1, rux_numeric::round_half_away(static_cast<double>(2048.0f / s)));
+    const int32_t n = std::max(1, rux::numeric::round_half_away(static_cast<double>(2048.0f / s)));
     record->scaling_ratio = n;
     const float nf = static_cast<float>(n);
-    const int32_t luma_steps = rux_numeric::trunc_to_int(static_cast<double>(6144.0f / nf));
-    const int32_t chroma_steps = rux_numeric::trunc_to_int(static_cast<double>(2048.0f / nf));
+    const int32_t luma_steps = rux::numeric::trunc_to_int(static_cast<double>(6144.0f / nf));
+    const int32_t chroma_steps = rux::numeric::trunc_to_int(static_cast<double>(2048.0f / nf));
     record->phase_init_y_top = record->phase_init_y_left = rux::clamp_to_field(6176 - int64_t{n} * luma_steps, 0, 2047);
     record->phase_init_uv_top = record->phase_init_uv_left =
         rux::clamp_to_field(2080 - int64_t{n} * chroma_steps, 0, 2047);
@@ -304,7 +304,7 @@ void jeb_rux_compute_sc_outputscaler_lut_scaling(float factor, int count, int* c
   if (!(factor > 0.5f && factor < 1.5f) || factor == 1.0f) return;
   for (int i = 0; i < count; ++i) {
     const float scaled = static_cast<float>(coefficients[i]) * factor;
-    coefficients[i] = std::clamp(rux_numeric::round_half_away(static_cast<double>(scaled)), -127, 127);
+    coefficients[i] = std::clamp(rux::numeric::round_half_away(static_cast<double>(scaled)), -127, 127);
   }
 }
 

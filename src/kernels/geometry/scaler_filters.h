@@ -16,7 +16,7 @@ float bicubic_kernel(float x, float a);
 
 // A filter tap rounded half away from zero and kept within -limit .. limit.
 inline int32_t scaler_tap(float value, int32_t limit) {
-  return std::clamp(rux_numeric::round_half_away(static_cast<double>(value)), -limit, limit);
+  return std::clamp(rux::numeric::round_half_away(static_cast<double>(value)), -limit, limit);
 }
 
 // An int64 quotient or product kept within lo .. hi (scaler ratios and Q16 positions).

@@ -75,7 +75,7 @@ int32_t jeb_rux_compute_sis_1_intern(const jeb_isp_vmo_run_kernels* entry, const
   if (entry->resolution_history == nullptr || ltm == nullptr) return 0;
   record->enable = 1;
   const float d = static_cast<float>(entry->resolution_history->output_width) / grid_divisor(ltm->grid_columns);
-  const int32_t n = std::clamp(rux_numeric::round_half_away(static_cast<double>(d)), 2, 16);
+  const int32_t n = std::clamp(rux::numeric::round_half_away(static_cast<double>(d)), 2, 16);
   int32_t code = 0;  // log2 of the largest power of two not above n, less 1
   while ((4 << code) <= n) ++code;
   record->DSF = code;

@@ -19,7 +19,7 @@ void write_factor(int32_t in, int32_t out, int32_t* integer, int32_t* fraction) 
   const int32_t q = in / out;
   *integer = std::clamp(q, 1, 6);
   const double frac = (static_cast<double>(in) / static_cast<double>(out) - q) * 1024.0;
-  *fraction = std::clamp(rux_numeric::round_half_away(frac), 0, 1023);
+  *fraction = std::clamp(rux::numeric::round_half_away(frac), 0, 1023);
 }
 
 template <std::size_t N>

@@ -8,11 +8,11 @@
 namespace rux {
 
 template <typename Derived, typename Output, typename Signature>
-int32_t CodecKernel<Derived, Output, Signature>::check(const jeb_isp_vmo_run_kernels* run_kernels, const Inputs& in,
+int32_t CodecKernel<Derived, Output, Signature>::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                        Record* record) {
   const auto [system_api] = in;
-  const bool present = run_kernels != nullptr && system_api != nullptr;
-  return contract::gate(record, present, present && run_kernels->enable != 0 && system_api->enable != 0,
+  const bool present = run_kernel != nullptr && system_api != nullptr;
+  return contract::gate(record, present, present && run_kernel->enable != 0 && system_api->enable != 0,
                         contract::WriteDefaults{}, contract::WriteNoop{});
 }
 
@@ -26,10 +26,10 @@ int32_t CodecKernel<Derived, Output, Signature>::stream_constant(const Inputs& i
 }
 
 template <typename Derived, typename Output, typename Signature>
-int32_t LossyCodecKernel<Derived, Output, Signature>::check(const jeb_isp_vmo_run_kernels* run_kernels, const Inputs&,
+int32_t LossyCodecKernel<Derived, Output, Signature>::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs&,
                                                             Record* record) {
   const auto switched_off = [](Record* r) { r->enable = 0; };
-  return contract::gate(record, run_kernels != nullptr, contract::enabled(run_kernels), switched_off, switched_off);
+  return contract::gate(record, run_kernel != nullptr, contract::enabled(run_kernel), switched_off, switched_off);
 }
 
 template <typename Derived, typename Output, typename Signature>
@@ -65,24 +65,24 @@ RUX_LOSSY_CODEC_DEFINE(lossydecomp_1_0)
 // The DPCM codec of the raw input path: one fixed code table (the record's defaults), bypassed
 // for a present disabled entry or by the tuning.
 namespace {
-int32_t dpcm(const jeb_isp_vmo_run_kernels* run_kernels, int32_t tuning_bypass, jeb_rux_isp_vmo_dpcm_decode_t* record) {
+int32_t dpcm(const jeb_isp_vmo_run_kernels* run_kernel, int32_t tuning_bypass, jeb_rux_isp_vmo_dpcm_decode_t* record) {
   if (record == nullptr) return -1;
   set_default_values(record);
-  record->bypass = (run_kernels != nullptr && run_kernels->enable == 0) || tuning_bypass != 0 ? 1 : 0;
+  record->bypass = (run_kernel != nullptr && run_kernel->enable == 0) || tuning_bypass != 0 ? 1 : 0;
   return 0;
 }
 }  // namespace
 
-int32_t jeb_rux_compute_vmo_dpcm_decode(const jeb_isp_vmo_run_kernels* run_kernels,
+int32_t jeb_rux_compute_vmo_dpcm_decode(const jeb_isp_vmo_run_kernels* run_kernel,
                                         const rux::jeb_rux_algo_vmo_dpcm_decode_t* dpcm_decode,
                                         jeb_rux_isp_vmo_dpcm_decode_t* record) {
-  return dpcm(run_kernels, dpcm_decode != nullptr ? dpcm_decode->bypass : 0, record);
+  return dpcm(run_kernel, dpcm_decode != nullptr ? dpcm_decode->bypass : 0, record);
 }
 
-int32_t jeb_rux_compute_vmo_dpcm_encode(const jeb_isp_vmo_run_kernels* run_kernels,
+int32_t jeb_rux_compute_vmo_dpcm_encode(const jeb_isp_vmo_run_kernels* run_kernel,
                                         const rux::jeb_rux_algo_vmo_dpcm_encode_t* dpcm_encode,
                                         jeb_rux_isp_vmo_dpcm_encode_t* record) {
-  return dpcm(run_kernels, dpcm_encode != nullptr ? dpcm_encode->bypass : 0, record);
+  return dpcm(run_kernel, dpcm_encode != nullptr ? dpcm_encode->bypass : 0, record);
 }
 
 int32_t jeb_rux_compute_comp_spliter(const jeb_isp_vmo_run_kernels*, jeb_rux_isp_comp_spliter_t* record) {

@@ -67,7 +67,7 @@ class CodecKernel : public RuxKernelClass<Derived, Output, Signature> {
 
   // The record's defaults without the entry or the system-API record; the block switched off (its
   // enables 0, the rest kept) when the entry or the system-API record disables it.
-  int32_t check(const jeb_isp_vmo_run_kernels* run_kernels, const Inputs& in, Record* record);
+  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record);
 
  protected:
   static int32_t stream_constant(const Inputs& in, Output* output);
@@ -83,7 +83,7 @@ class LossyCodecKernel : public RuxKernelClass<Derived, Output, Signature> {
   using typename Base::Record;
 
   // `enable` 0 without an entry and for a disabled one.
-  int32_t check(const jeb_isp_vmo_run_kernels* run_kernels, const Inputs& in, Record* record);
+  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record);
 
  protected:
   static int32_t switch_off(Output* output);

@@ -29,20 +29,20 @@ int64_t half_away(int64_t sum) { return sum >= 0 ? (sum + 1) / 2 : (sum - 1) / 2
 
 // `step` times the nearest whole number of steps in `v` (the quotient taken in single precision).
 int64_t aligned(int64_t v, int32_t step) {
-  return int64_t{step} * rux_numeric::round_half_away_f(static_cast<float>(v) * (1.0f / static_cast<float>(step)));
+  return int64_t{step} * rux::numeric::round_half_away_f(static_cast<float>(v) * (1.0f / static_cast<float>(step)));
 }
 
 // The eighteen pixel croppers: enable, start column and row, last column and row.
 // Without resolution information every field is 0.
 template <typename Record>
-int32_t jeb_rux_compute_pxl_crop(const jeb_isp_vmo_run_kernels* run_kernels, Record* record) {
-  const int32_t status = resolution_gate(run_kernels, record, [](Record* r) {
+int32_t jeb_rux_compute_pxl_crop(const jeb_isp_vmo_run_kernels* run_kernel, Record* record) {
+  const int32_t status = resolution_gate(run_kernel, record, [](Record* r) {
     r->enable = r->crop_col_start = r->crop_row_start = 0;
     r->crop_col_end = r->crop_row_end = 0;
   });
   if (status != 0) return contract::stage_result(status);
-  const jeb_isp_vmo_resolution_info* info = run_kernels->resolution_info;
-  record->enable = run_kernels->enable;
+  const jeb_isp_vmo_resolution_info* info = run_kernel->resolution_info;
+  record->enable = run_kernel->enable;
   record->crop_col_start = info->input_crop.left;
   record->crop_row_start = info->input_crop.top;
   record->crop_col_end = last_index(info->input_width, info->input_crop.right);
@@ -70,12 +70,12 @@ bool dma_alignment(uint32_t format, DmaAlignment& out) {
 // The three DMA croppers: the window of the output inside the input, its origin aligned to the
 // frame format and taken from the far edge on a mirrored axis (flip bit 0: horizontal, flip 2 or
 // 3: vertical). Without resolution information, and for a disabled entry, the block is bypassed.
-int32_t jeb_rux_compute_dma_cropper(const jeb_isp_vmo_run_kernels* run_kernels, int32_t flip,
+int32_t jeb_rux_compute_dma_cropper(const jeb_isp_vmo_run_kernels* run_kernel, int32_t flip,
                                     jeb_rux_isp_dma_cropper_dp_t* record) {
   const auto bypassed = [](jeb_rux_isp_dma_cropper_dp_t* r) { r->Bypass = 1; };
-  const int32_t status = resolution_gate(run_kernels, record, bypassed, bypassed);
+  const int32_t status = resolution_gate(run_kernel, record, bypassed, bypassed);
   if (status != 0) return contract::stage_result(status);
-  const jeb_isp_vmo_resolution_info* info = run_kernels->resolution_info;
+  const jeb_isp_vmo_resolution_info* info = run_kernel->resolution_info;
   const jeb_rectangle& crop = info->input_crop;
   record->Bypass = 0;
   record->crop_left = clamp16(crop.left);
@@ -86,7 +86,7 @@ int32_t jeb_rux_compute_dma_cropper(const jeb_isp_vmo_run_kernels* run_kernels, 
   record->cropped_height = info->output_height;
 
   DmaAlignment align{};
-  if (!dma_alignment(run_kernels->metadata[0], align)) return 0;
+  if (!dma_alignment(run_kernel->metadata[0], align)) return 0;
   const int64_t h = half_away(int64_t{crop.left} + crop.right);
   const int64_t v = half_away(int64_t{crop.top} + crop.bottom);
   if (align.flip_ignored) {
@@ -108,11 +108,11 @@ int32_t jeb_rux_compute_dma_cropper(const jeb_isp_vmo_run_kernels* run_kernels, 
 // bypass and no borders; an entry without resolution information gives the record's default
 // values.
 template <typename Record>
-int32_t border_crop(const jeb_isp_vmo_run_kernels* run_kernels, const rux::jeb_rux_algo_crop_stills_t* tuning,
+int32_t border_crop(const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_algo_crop_stills_t* tuning,
                     Record* record) {
   const int32_t bypass = tuning != nullptr ? tuning->bypass : 0;
-  const int32_t status = resolution_gate(run_kernels, record, [run_kernels, bypass](Record* r) {
-    if (run_kernels != nullptr) {
+  const int32_t status = resolution_gate(run_kernel, record, [run_kernel, bypass](Record* r) {
+    if (run_kernel != nullptr) {
       set_default_values(r);
       return;
     }
@@ -120,8 +120,8 @@ int32_t border_crop(const jeb_isp_vmo_run_kernels* run_kernels, const rux::jeb_r
     r->LeftBorder = r->TopBorder = r->RightBorder = r->BottomBorder = 0;
   });
   if (status != 0) return contract::stage_result(status);
-  const jeb_rectangle& crop = run_kernels->resolution_info->input_crop;
-  record->Bypass = run_kernels->enable != 0 ? bypass : 1;
+  const jeb_rectangle& crop = run_kernel->resolution_info->input_crop;
+  record->Bypass = run_kernel->enable != 0 ? bypass : 1;
   record->LeftBorder = crop.left;
   record->TopBorder = crop.top;
   record->RightBorder = crop.right;
@@ -131,19 +131,19 @@ int32_t border_crop(const jeb_isp_vmo_run_kernels* run_kernels, const rux::jeb_r
 
 // pixelformatter and its _b and _c twins: an even start column (the odd one removed), the window.
 // Without resolution information the block is bypassed.
-int32_t pixel_formatter(const jeb_isp_vmo_run_kernels* run_kernels, int32_t bypass,
+int32_t pixel_formatter(const jeb_isp_vmo_run_kernels* run_kernel, int32_t bypass,
                         jeb_rux_isp_pixelformatter_t* record) {
   const int32_t status =
-      resolution_gate(run_kernels, record, [](jeb_rux_isp_pixelformatter_t* r) { r->m_bypass = 1; });
+      resolution_gate(run_kernel, record, [](jeb_rux_isp_pixelformatter_t* r) { r->m_bypass = 1; });
   if (status != 0) return contract::stage_result(status);
-  const jeb_isp_vmo_resolution_info* info = run_kernels->resolution_info;
+  const jeb_isp_vmo_resolution_info* info = run_kernel->resolution_info;
   const jeb_rectangle& crop = info->input_crop;
   record->m_ColRemoval = crop.left % 2;
   record->m_xstart = crop.left - crop.left % 2;
   record->m_ystart = crop.top;
   record->m_xsize = inner_size(info->input_width, crop.left, crop.right);
   record->m_ysize = inner_size(info->input_height, crop.top, crop.bottom);
-  record->m_bypass = run_kernels->enable != 0 ? bypass : 1;
+  record->m_bypass = run_kernel->enable != 0 ? bypass : 1;
   return 0;
 }
 
@@ -156,8 +156,8 @@ int32_t bypass_of(const Tuning* tuning) {
 }  // namespace rux::io
 
 #define RUX_PIXEL_CROP(kernel)                                                                                    \
-  int32_t jeb_rux_compute_##kernel(const jeb_isp_vmo_run_kernels* run_kernels, jeb_rux_isp_##kernel##_t* record) { \
-    return rux::io::jeb_rux_compute_pxl_crop(run_kernels, record);                                                 \
+  int32_t jeb_rux_compute_##kernel(const jeb_isp_vmo_run_kernels* run_kernel, jeb_rux_isp_##kernel##_t* record) { \
+    return rux::io::jeb_rux_compute_pxl_crop(run_kernel, record);                                                 \
   }
 RUX_PIXEL_CROP(pxl_crop_bayer_a)
 RUX_PIXEL_CROP(pxl_crop_psa)
@@ -180,32 +180,32 @@ RUX_PIXEL_CROP(crop_sis)
 #undef RUX_PIXEL_CROP
 
 #define RUX_DMA_CROP(kernel)                                                                                      \
-  int32_t jeb_rux_compute_##kernel(const jeb_isp_vmo_run_kernels* run_kernels,                                    \
+  int32_t jeb_rux_compute_##kernel(const jeb_isp_vmo_run_kernels* run_kernel,                                    \
                                    const rux::jeb_rux_algo_##kernel##_t* tuning, jeb_rux_isp_##kernel##_t* record) { \
-    return rux::io::jeb_rux_compute_dma_cropper(run_kernels, tuning != nullptr ? tuning->flipping : 0, record);      \
+    return rux::io::jeb_rux_compute_dma_cropper(run_kernel, tuning != nullptr ? tuning->flipping : 0, record);      \
   }
 RUX_DMA_CROP(dma_cropper_dp)
 RUX_DMA_CROP(dma_cropper_mp)
 RUX_DMA_CROP(dma_cropper_ppp)
 #undef RUX_DMA_CROP
 
-int32_t jeb_rux_compute_vmo_cropstills(const jeb_isp_vmo_run_kernels* run_kernels,
+int32_t jeb_rux_compute_vmo_cropstills(const jeb_isp_vmo_run_kernels* run_kernel,
                                        const rux::jeb_rux_algo_crop_stills_t* crop_stills,
                                        jeb_rux_isp_vmo_cropstills_t* record) {
-  return rux::io::border_crop(run_kernels, crop_stills, record);
+  return rux::io::border_crop(run_kernel, crop_stills, record);
 }
 
-int32_t jeb_rux_compute_vmo_cropvideo(const jeb_isp_vmo_run_kernels* run_kernels,
+int32_t jeb_rux_compute_vmo_cropvideo(const jeb_isp_vmo_run_kernels* run_kernel,
                                       const rux::jeb_rux_algo_crop_video_t* crop_video,
                                       jeb_rux_isp_vmo_cropvideo_t* record) {
-  return rux::io::border_crop(run_kernels, crop_video, record);
+  return rux::io::border_crop(run_kernel, crop_video, record);
 }
 
-int32_t jeb_rux_compute_vmo_isl_inputcrop(const jeb_isp_vmo_run_kernels* run_kernels,
+int32_t jeb_rux_compute_vmo_isl_inputcrop(const jeb_isp_vmo_run_kernels* run_kernel,
                                           jeb_rux_isp_vmo_isl_inputcrop_t* record) {
-  const int32_t status = rux::io::resolution_gate(run_kernels, record, rux::contract::WriteNothing{});
+  const int32_t status = rux::io::resolution_gate(run_kernel, record, rux::contract::WriteNothing{});
   if (status != 0) return rux::contract::stage_result(status);
-  const jeb_isp_vmo_resolution_info* info = run_kernels->resolution_info;
+  const jeb_isp_vmo_resolution_info* info = run_kernel->resolution_info;
   const jeb_rectangle& crop = info->input_crop;
   record->m_xstart = crop.left;
   record->m_ystart = crop.top;
@@ -214,12 +214,12 @@ int32_t jeb_rux_compute_vmo_isl_inputcrop(const jeb_isp_vmo_run_kernels* run_ker
   return 0;
 }
 
-int32_t jeb_rux_compute_vmo_pixelformatter(const jeb_isp_vmo_run_kernels* run_kernels,
+int32_t jeb_rux_compute_vmo_pixelformatter(const jeb_isp_vmo_run_kernels* run_kernel,
                                            const rux::jeb_rux_algo_pixel_formatter_t* pixel_formatter,
                                            jeb_rux_isp_vmo_pixelformatter_t* record) {
-  const int32_t status = rux::io::resolution_gate(run_kernels, record, rux::contract::WriteNothing{});
+  const int32_t status = rux::io::resolution_gate(run_kernel, record, rux::contract::WriteNothing{});
   if (status != 0) return rux::contract::stage_result(status);
-  const jeb_isp_vmo_resolution_info* info = run_kernels->resolution_info;
+  const jeb_isp_vmo_resolution_info* info = run_kernel->resolution_info;
   const jeb_rectangle& crop = info->input_crop;
   record->m_ColRemoval = crop.left % 2;
   record->m_RowRemoval = crop.top % 2;
@@ -227,32 +227,32 @@ int32_t jeb_rux_compute_vmo_pixelformatter(const jeb_isp_vmo_run_kernels* run_ke
   record->m_ystart = crop.top - crop.top % 2;
   record->m_xsize = rux::io::inner_size(info->input_width, crop.left, crop.right);
   record->m_ysize = rux::io::inner_size(info->input_height, crop.top, crop.bottom);
-  record->m_bypass = run_kernels->enable != 0 ? rux::io::bypass_of(pixel_formatter) : 1;
+  record->m_bypass = run_kernel->enable != 0 ? rux::io::bypass_of(pixel_formatter) : 1;
   record->m_padval = pixel_formatter != nullptr ? pixel_formatter->padval : 0;
   return 0;
 }
 
 #define RUX_PIXEL_FORMATTER(kernel, tuning)                                                                       \
-  int32_t jeb_rux_compute_##kernel(const jeb_isp_vmo_run_kernels* run_kernels,                                    \
+  int32_t jeb_rux_compute_##kernel(const jeb_isp_vmo_run_kernels* run_kernel,                                    \
                                    const rux::jeb_rux_algo_##tuning##_t* tuning, jeb_rux_isp_##kernel##_t* record) { \
-    return rux::io::pixel_formatter(run_kernels, rux::io::bypass_of(tuning), record);                                \
+    return rux::io::pixel_formatter(run_kernel, rux::io::bypass_of(tuning), record);                                \
   }
 RUX_PIXEL_FORMATTER(pixelformatter, pixel_formatter)
 RUX_PIXEL_FORMATTER(pixelformatter_b, pixel_formatter_b)
 RUX_PIXEL_FORMATTER(pixelformatter_c, pixel_formatter_c)
 #undef RUX_PIXEL_FORMATTER
 
-int32_t jeb_rux_compute_dol_parser(const jeb_isp_vmo_run_kernels* run_kernels, jeb_rux_isp_dol_parser_t* record) {
-  const int32_t status = rux::io::resolution_gate(run_kernels, record, rux::contract::WriteNothing{});
+int32_t jeb_rux_compute_dol_parser(const jeb_isp_vmo_run_kernels* run_kernel, jeb_rux_isp_dol_parser_t* record) {
+  const int32_t status = rux::io::resolution_gate(run_kernel, record, rux::contract::WriteNothing{});
   if (status != 0) return rux::contract::stage_result(status);
-  const jeb_isp_vmo_resolution_info* info = run_kernels->resolution_info;
+  const jeb_isp_vmo_resolution_info* info = run_kernel->resolution_info;
   const jeb_rectangle& crop = info->input_crop;
   constexpr int64_t kLargest = 65536;
   record->crop_x = rux::io::hold(crop.left, 0, kLargest);
   record->crop_y = rux::io::hold(crop.top, 0, kLargest);
   record->cropped_width = rux::io::hold(int64_t{info->input_width} - crop.left - crop.right, 0, kLargest);
   record->cropped_height = rux::io::hold(int64_t{info->input_height} - crop.top - crop.bottom, 0, kLargest);
-  const uint32_t format = run_kernels->metadata[0];
+  const uint32_t format = run_kernel->metadata[0];
   record->vbp = format >= 8 && format <= 86 ? static_cast<int32_t>(format) : 86;
   return 0;
 }

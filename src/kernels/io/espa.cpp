@@ -85,16 +85,16 @@ int32_t pixel_precision(jeb_rux_isp_vmo_pixprecadapter_t* record, PixelPrecision
 }  // namespace
 }  // namespace rux::io
 
-int32_t jeb_rux_compute_espa_1_0(const jeb_isp_vmo_run_kernels* run_kernels,
+int32_t jeb_rux_compute_espa_1_0(const jeb_isp_vmo_run_kernels* run_kernel,
                                  const rux::jeb_rux_algo_vmo_gdc4_2_bpp_t* gdc4_2_bpp, jeb_rux_isp_espa_1_0_t* record) {
-  const int64_t bits = run_kernels != nullptr  ? rux::io::entry_bits(*run_kernels, INT32_MAX)
+  const int64_t bits = run_kernel != nullptr  ? rux::io::entry_bits(*run_kernel, INT32_MAX)
                        : gdc4_2_bpp != nullptr ? gdc4_2_bpp->in_bpp
                                                : 8;
   return rux::io::jeb_rux_compute_espa_psa(bits, record);
 }
 
-int32_t jeb_rux_compute_espa_psa_h(const jeb_isp_vmo_run_kernels* run_kernels, jeb_rux_isp_espa_psa_h_t* record) {
-  const int64_t bits = run_kernels != nullptr ? rux::io::entry_bits(*run_kernels, 12) : 8;
+int32_t jeb_rux_compute_espa_psa_h(const jeb_isp_vmo_run_kernels* run_kernel, jeb_rux_isp_espa_psa_h_t* record) {
+  const int64_t bits = run_kernel != nullptr ? rux::io::entry_bits(*run_kernel, 12) : 8;
   const int32_t result = rux::io::jeb_rux_compute_espa_psa(bits, record);
   if (result != 0) return result;
   record->range_reduction_en = 0;
@@ -141,10 +141,10 @@ RUX_PIXEL_PRECISION(pixprecadapter_v2s_4, 16, 16, 16, 0, 0)
 RUX_PIXEL_PRECISION(spa_sis_a, 16, 14, 14, 0, 0)
 #undef RUX_PIXEL_PRECISION
 
-int32_t jeb_rux_compute_vmo_shift14to16bit(const jeb_isp_vmo_run_kernels* run_kernels,
+int32_t jeb_rux_compute_vmo_shift14to16bit(const jeb_isp_vmo_run_kernels* run_kernel,
                                            jeb_rux_isp_vmo_shift14to16bit_t* record) {
   if (record == nullptr) return -1;
-  record->m_bypass = run_kernels != nullptr && run_kernels->enable == 0 ? 1 : 0;
+  record->m_bypass = run_kernel != nullptr && run_kernel->enable == 0 ? 1 : 0;
   record->m_shiftmode = 0;
   record->m_isbayer = 0;
   return 0;

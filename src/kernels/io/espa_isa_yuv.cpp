@@ -25,11 +25,11 @@ void EspaIsaYuvKernel<Derived, Output, Signature>::write_stream_constant(Record*
 }
 
 template <typename Derived, typename Output, typename Signature>
-int32_t EspaIsaYuvKernel<Derived, Output, Signature>::check(const jeb_isp_vmo_run_kernels* run_kernels,
+int32_t EspaIsaYuvKernel<Derived, Output, Signature>::check(const jeb_isp_vmo_run_kernels* run_kernel,
                                                             const Inputs& in, Record* record) {
   const auto [media_format] = in;
   return contract::gate(
-      record, run_kernels != nullptr && media_format != nullptr, contract::enabled(run_kernels),
+      record, run_kernel != nullptr && media_format != nullptr, contract::enabled(run_kernel),
       [](Record* r) { write_stream_constant(r); }, [](Record* r) { *r = Record{}; });
 }
 
@@ -40,17 +40,17 @@ int32_t EspaIsaYuvKernel<Derived, Output, Signature>::stream_constant(Output* ou
 }
 
 template <typename Derived, typename Output, typename Signature>
-int32_t EspaIsaYuvKernel<Derived, Output, Signature>::per_frame(const jeb_isp_vmo_run_kernels* run_kernels,
+int32_t EspaIsaYuvKernel<Derived, Output, Signature>::per_frame(const jeb_isp_vmo_run_kernels* run_kernel,
                                                                 const Inputs& in, Output* output) {
   const auto [media_format] = in;
   Record* record = output->record();
 
-  const int32_t out_bpp = io::as_signed(run_kernels->output_bpp);
-  const int32_t in_bpp = io::as_signed(run_kernels->input_bpp);
+  const int32_t out_bpp = io::as_signed(run_kernel->output_bpp);
+  const int32_t in_bpp = io::as_signed(run_kernel->input_bpp);
   const int32_t out = out_bpp > 0 ? out_bpp : kDefaultDepth;
   const int32_t in_depth = in_bpp > 0 ? in_bpp : kDefaultDepth;
   const int32_t shift = io::hold(int64_t{in_depth} - out, 0, 7);
-  const int32_t limited = run_kernels->metadata[2] != 0 ? 1 : 0;
+  const int32_t limited = run_kernel->metadata[2] != 0 ? 1 : 0;
   const int32_t clip_max = limited != 0 ? io::low_bits_mask(out, kClipWidest) : 0;
   const int32_t chroma_offset = limited != 0 ? kChromaOffset : 0;
 

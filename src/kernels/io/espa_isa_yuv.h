@@ -24,11 +24,11 @@ class EspaIsaYuvKernel : public RuxKernelClass<Derived, Output, Signature> {
 
   // The stream-constant values without the entry or the media format; every field 0 for a
   // disabled kernel.
-  int32_t check(const jeb_isp_vmo_run_kernels* run_kernels, const Inputs& in, Record* record);
+  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record);
 
  protected:
   static int32_t stream_constant(Output* output);
-  static int32_t per_frame(const jeb_isp_vmo_run_kernels* run_kernels, const Inputs& in, Output* output);
+  static int32_t per_frame(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Output* output);
 
  private:
   static void write_stream_constant(Record* record);
@@ -50,9 +50,9 @@ class EspaIsaYuvKernel : public RuxKernelClass<Derived, Output, Signature> {
                                                        OutputType* output) {                                    \
       return stream_constant(output);                                                                           \
     }                                                                                                           \
-    int32_t jeb_wug_compute_##kernel(const jeb_isp_vmo_run_kernels* run_kernels, const Inputs& in,             \
+    int32_t jeb_wug_compute_##kernel(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,             \
                                      OutputType* output) {                                                      \
-      return per_frame(run_kernels, in, output);                                                                \
+      return per_frame(run_kernel, in, output);                                                                \
     }                                                                                                           \
   };
 

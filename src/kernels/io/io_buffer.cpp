@@ -9,9 +9,9 @@ namespace rux {
 const quz::vector<RuxKernel_io_buffer::callPair, 1> RuxKernel_io_buffer::mCallPairs{
     {&RuxKernel_io_buffer::jeb_wug_compute_io_buffer_stream_constant, nullptr}};
 
-int32_t RuxKernel_io_buffer::jeb_wug_compute_io_buffer_stream_constant(const jeb_isp_vmo_run_kernels* run_kernels,
+int32_t RuxKernel_io_buffer::jeb_wug_compute_io_buffer_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
                                                                        const Inputs& in, OutputType* output) {
-  return compute_stream_constant(run_kernels, in, output);
+  return compute_stream_constant(run_kernel, in, output);
 }
 
 void RuxKernel_io_buffer::write_widths(jeb_rux_isp_io_buffer_t* record, int32_t input_width, int32_t output_width) {

@@ -41,7 +41,7 @@ class RUX_EXPORT RuxKernel_io_buffer
  public:
   static const quz::vector<callPair, 1> mCallPairs;
 
-  int32_t jeb_wug_compute_io_buffer_stream_constant(const jeb_isp_vmo_run_kernels* run_kernels, const Inputs& in,
+  int32_t jeb_wug_compute_io_buffer_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                     OutputType* output);
 
   static void write_widths(jeb_rux_isp_io_buffer_t* record, int32_t input_width, int32_t output_width);

@@ -11,7 +11,7 @@ namespace {
 // The register takes a width as its low 16 bits and the rest as a signed high part (the width
 // shifted right by 16, which is also its upper 16 bits read as a signed 16-bit value).
 int32_t low_half(int32_t width) { return static_cast<int32_t>(static_cast<uint32_t>(width) & 0xFFFFu); }
-int32_t high_half(int32_t width) { return rux_numeric::shift_right_arith(width, 16); }
+int32_t high_half(int32_t width) { return rux::numeric::shift_right_arith(width, 16); }
 
 }  // namespace
 
@@ -19,8 +19,8 @@ const quz::vector<RuxKernel_io_buffer_1_1::callPair, 1> RuxKernel_io_buffer_1_1:
     {&RuxKernel_io_buffer_1_1::jeb_wug_compute_io_buffer_1_1_stream_constant, nullptr}};
 
 int32_t RuxKernel_io_buffer_1_1::jeb_wug_compute_io_buffer_1_1_stream_constant(
-    const jeb_isp_vmo_run_kernels* run_kernels, const Inputs& in, OutputType* output) {
-  return compute_stream_constant(run_kernels, in, output);
+    const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output) {
+  return compute_stream_constant(run_kernel, in, output);
 }
 
 void RuxKernel_io_buffer_1_1::write_widths(jeb_rux_isp_io_buffer_1_1_t* record, int32_t input_width,

@@ -99,8 +99,8 @@ class IoBufferKernel : public RuxKernelClass<Derived, Output, Signature> {
   // calls it only with bit depths of 2 to 30, where they are plain shifts.
   void get_espa_settings(int in_signed, int out_signed, int in_bpp, int out_bpp, int apply_offset, int& shift_count,
                          int& offset, int& shift_left, int& clip_min, int& clip_max) {
-    using rux_numeric::wrap_shl;
-    using rux_numeric::wrap_sub;
+    using rux::numeric::wrap_shl;
+    using rux::numeric::wrap_sub;
     const int in_mag = in_signed != 0 ? wrap_sub(in_bpp, 1) : in_bpp;
     const int out_mag = out_signed != 0 ? wrap_sub(out_bpp, 1) : out_bpp;
     shift_count = in_mag > out_mag ? wrap_sub(in_mag, out_mag) : wrap_sub(out_mag, in_mag);
@@ -122,32 +122,32 @@ class IoBufferKernel : public RuxKernelClass<Derived, Output, Signature> {
   // -1, logged, without the entry, the system-API record or bit depths the ESPA can use (nothing
   // is written then). The entry's `enable` is not looked at: a disabled terminal is configured like
   // an enabled one.
-  int32_t check(const jeb_isp_vmo_run_kernels* run_kernels, const Inputs& in, Record*) {
+  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record*) {
     const SystemApi* system_api = input<SystemApi>(in);
-    if (run_kernels != nullptr && system_api != nullptr && bit_depths_usable(*run_kernels, *system_api)) return 0;
+    if (run_kernel != nullptr && system_api != nullptr && bit_depths_usable(*run_kernel, *system_api)) return 0;
     jeb_log(0,
             "JEBRUX: ERROR: Mandatory parameters missing. io_buffer not configured. Rux inputs: run_kernels: %p, "
             "system_api: %p",
-            static_cast<const void*>(run_kernels), static_cast<const void*>(system_api));
+            static_cast<const void*>(run_kernel), static_cast<const void*>(system_api));
     return -1;
   }
 
  protected:
   // The stream-constant stage of both versions.
-  int32_t compute_stream_constant(const jeb_isp_vmo_run_kernels* run_kernels, const Inputs& in,
+  int32_t compute_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                   Output* output) {
     const SystemApi* system_api = input<SystemApi>(in);
     Record* record = output->record();
     const SystemApi& api = *system_api;
 
-    write_sizes(*run_kernels, record);
+    write_sizes(*run_kernel, record);
     Derived::copy_settings(api, record);
 
-    if (!espa_needed(*run_kernels, api)) {
+    if (!espa_needed(*run_kernel, api)) {
       record->espa_enable = 0;
     } else {
-      const int in_bpp = static_cast<int>(run_kernels->input_bpp);
-      const int out_bpp = static_cast<int>(run_kernels->output_bpp);
+      const int in_bpp = static_cast<int>(run_kernel->input_bpp);
+      const int out_bpp = static_cast<int>(run_kernel->output_bpp);
       record->espa_enable = 1;
       get_espa_settings(api.input_luma_signed, api.output_luma_signed, in_bpp, out_bpp, api.luma_apply_offset,
                         record->espa_luma_shift_count, record->espa_luma_offset_value, record->espa_luma_shift_left,

@@ -53,7 +53,7 @@ int32_t defaults_then_gate(Record* record, const char* name, const char* no_outp
 
 // The window between two margins of a size, on 32-bit register arithmetic.
 inline int32_t inner_size(int32_t size, int32_t first_margin, int32_t second_margin) {
-  return rux_numeric::wrap_sub(rux_numeric::wrap_sub(size, first_margin), second_margin);
+  return rux::numeric::wrap_sub(rux::numeric::wrap_sub(size, first_margin), second_margin);
 }
 
 // (1 << bits) - 1 without an out-of-range shift: 0 for a depth of 0 or below, `widest` for a depth

@@ -21,9 +21,9 @@ bool any_input_missing(const Tuple& in) {
 }  // namespace
 
 template <typename Derived, typename Output, typename Signature>
-int32_t FixedSettingKernel<Derived, Output, Signature>::check(const jeb_isp_vmo_run_kernels* run_kernels,
+int32_t FixedSettingKernel<Derived, Output, Signature>::check(const jeb_isp_vmo_run_kernels* run_kernel,
                                                               const Inputs& in, Record* record) {
-  return contract::gate(record, run_kernels != nullptr && !any_input_missing(in), contract::enabled(run_kernels),
+  return contract::gate(record, run_kernel != nullptr && !any_input_missing(in), contract::enabled(run_kernel),
                         contract::WriteDefaults{}, contract::WriteNoop{});
 }
 
@@ -74,31 +74,31 @@ const quz::vector<RuxKernel_input_system_drainer::callPair, 2> RuxKernel_input_s
     {&RuxKernel_input_system_drainer::jeb_wug_compute_input_system_drainer,
      RuxKernel_input_system_drainer::always_changed()}};
 
-int32_t RuxKernel_input_system_drainer::check(const jeb_isp_vmo_run_kernels* run_kernels, const Inputs&,
+int32_t RuxKernel_input_system_drainer::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs&,
                                               Record* record) {
   // The record alone: the output object's hooks are for the computed values.
   const auto no_crop = [](Record* r) {
     r->binning_bayer_enable = r->binning_4cell_enable = 0;
     r->crop_enable = r->crop_line_top = r->crop_line_bot = 0;
   };
-  return rux::contract::gate(record, run_kernels != nullptr, rux::contract::enabled(run_kernels), no_crop, no_crop);
+  return rux::contract::gate(record, run_kernel != nullptr, rux::contract::enabled(run_kernel), no_crop, no_crop);
 }
 
 int32_t RuxKernel_input_system_drainer::jeb_wug_compute_input_system_drainer_stream_constant(
-    const jeb_isp_vmo_run_kernels* /*run_kernels*/, const Inputs& /*in*/, OutputType* output) {
+    const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& /*in*/, OutputType* output) {
   write_drainer(output, 0, 0, 0);
   return 0;
 }
 
 int32_t RuxKernel_input_system_drainer::jeb_wug_compute_input_system_drainer(
-    const jeb_isp_vmo_run_kernels* run_kernels, const Inputs& /*in*/, OutputType* output) {
-  const jeb_isp_vmo_resolution_info* info = run_kernels->resolution_info;
+    const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& /*in*/, OutputType* output) {
+  const jeb_isp_vmo_resolution_info* info = run_kernel->resolution_info;
   if (info == nullptr) {  // nothing to crop by: the default values
     write_drainer(output, 0, 0, 0);
     return 0;
   }
   const int32_t top = info->input_crop.top;
-  write_drainer(output, 1, top, rux_numeric::wrap_sub(rux_numeric::wrap_add(top, info->output_height), 1));
+  write_drainer(output, 1, top, rux::numeric::wrap_sub(rux::numeric::wrap_add(top, info->output_height), 1));
   return 0;
 }
 
@@ -110,18 +110,18 @@ namespace {
 // The rynr collector and splitter take their second input pin only for a present entry whose
 // first metadata word is 0.
 template <typename Record>
-int32_t jeb_rux_compute_vmo_rynr(const jeb_isp_vmo_run_kernels* run_kernels, Record* record) {
+int32_t jeb_rux_compute_vmo_rynr(const jeb_isp_vmo_run_kernels* run_kernel, Record* record) {
   if (record == nullptr) return -1;
-  record->input_pin = run_kernels == nullptr || run_kernels->metadata[0] != 0 ? 1 : 0;
+  record->input_pin = run_kernel == nullptr || run_kernel->metadata[0] != 0 ? 1 : 0;
   return 0;
 }
 
 // stream2mmio and its _b and _c twins: the lines dropped at the top, and the tuning's bypass.
 template <typename Record, typename Tuning>
-int32_t jeb_rux_compute_stream2mmio(const jeb_isp_vmo_run_kernels* run_kernels, const Tuning* tuning,
+int32_t jeb_rux_compute_stream2mmio(const jeb_isp_vmo_run_kernels* run_kernel, const Tuning* tuning,
                                     Record* record) {
   if (record == nullptr) return -1;
-  const jeb_isp_vmo_resolution_info* info = resolution_of(run_kernels);
+  const jeb_isp_vmo_resolution_info* info = resolution_of(run_kernel);
   if (info != nullptr) record->m_TopCrop = info->input_crop.top;
   record->m_bypass = tuning != nullptr ? tuning->bypass : 0;
   return 0;
@@ -130,20 +130,20 @@ int32_t jeb_rux_compute_stream2mmio(const jeb_isp_vmo_run_kernels* run_kernels, 
 }  // namespace
 }  // namespace rux::io
 
-int32_t jeb_rux_compute_vmo_rynr_collector(const jeb_isp_vmo_run_kernels* run_kernels,
+int32_t jeb_rux_compute_vmo_rynr_collector(const jeb_isp_vmo_run_kernels* run_kernel,
                                            jeb_rux_isp_vmo_rynr_collector_t* record) {
-  return rux::io::jeb_rux_compute_vmo_rynr(run_kernels, record);
+  return rux::io::jeb_rux_compute_vmo_rynr(run_kernel, record);
 }
 
-int32_t jeb_rux_compute_vmo_rynr_splitter(const jeb_isp_vmo_run_kernels* run_kernels,
+int32_t jeb_rux_compute_vmo_rynr_splitter(const jeb_isp_vmo_run_kernels* run_kernel,
                                           jeb_rux_isp_vmo_rynr_splitter_t* record) {
-  return rux::io::jeb_rux_compute_vmo_rynr(run_kernels, record);
+  return rux::io::jeb_rux_compute_vmo_rynr(run_kernel, record);
 }
 
 #define RUX_STREAM2MMIO(kernel)                                                                                   \
-  int32_t jeb_rux_compute_##kernel(const jeb_isp_vmo_run_kernels* run_kernels,                                    \
+  int32_t jeb_rux_compute_##kernel(const jeb_isp_vmo_run_kernels* run_kernel,                                    \
                                    const rux::jeb_rux_algo_##kernel##_t* tuning, jeb_rux_isp_##kernel##_t* record) { \
-    return rux::io::jeb_rux_compute_stream2mmio(run_kernels, tuning, record);                                        \
+    return rux::io::jeb_rux_compute_stream2mmio(run_kernel, tuning, record);                                        \
   }
 RUX_STREAM2MMIO(stream2mmio)
 RUX_STREAM2MMIO(stream2mmio_b)

@@ -36,7 +36,7 @@ class FixedSettingKernel : public RuxKernelClass<Derived, Output, Signature> {
   using typename Base::Inputs;
   using typename Base::Record;
 
-  int32_t check(const jeb_isp_vmo_run_kernels* run_kernels, const Inputs& in, Record* record);
+  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record);
 
   bool wugIsChanged(const jeb_isp_vmo_run_kernels*, const jeb_rux_structure*, unsigned int) override { return false; }
   int32_t wugCompute(const jeb_isp_vmo_run_kernels*, const jeb_rux_structure*, unsigned int,
@@ -78,12 +78,12 @@ class RUX_EXPORT RuxKernel_input_system_drainer
   static const quz::vector<callPair, 2> mCallPairs;
 
   // Every field 0 without an entry and for a disabled one.
-  int32_t check(const jeb_isp_vmo_run_kernels* run_kernels, const Inputs& in, Record* record);
+  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record);
   // Every field 0.
-  int32_t jeb_wug_compute_input_system_drainer_stream_constant(const jeb_isp_vmo_run_kernels* run_kernels,
+  int32_t jeb_wug_compute_input_system_drainer_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
                                                                const Inputs& in, OutputType* output);
   // The lines from the top margin to the end of the output window; no crop without resolution
   // information.
-  int32_t jeb_wug_compute_input_system_drainer(const jeb_isp_vmo_run_kernels* run_kernels, const Inputs& in,
+  int32_t jeb_wug_compute_input_system_drainer(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                OutputType* output);
 };

@@ -17,7 +17,7 @@
 namespace {
 
 using Record = jeb_rux_isp_b2i_bnr_1_0_t;
-using rux_numeric::round_half_away_f;
+using rux::numeric::round_half_away_f;
 
 // The fixed geometry of a frame without resolution history.
 constexpr int32_t kDefaultWidth = 4208;
@@ -38,7 +38,7 @@ int32_t unit_slope(int64_t rise, int64_t run) {
 // A knot value: shading excess times strength in 1/64 units, 0 .. 1023. The squared radius
 // x << shift is formed in 64 bits (a shift count outside 0..62 shifts every bit out).
 int32_t knot_value(const double* c, int32_t x, int32_t shift, double strength) {
-  const int64_t r2 = shift < 0 || shift > 62 ? 0 : rux_numeric::saturating_shl(x, shift);
+  const int64_t r2 = shift < 0 || shift > 62 ? 0 : rux::numeric::saturating_shl(x, shift);
   const float v = static_cast<float>(lsc_coeff_func_b2i(c, r2) * strength * 64.0);
   return std::clamp(round_half_away_f(v), 0, 1023);
 }

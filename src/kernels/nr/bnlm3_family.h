@@ -14,7 +14,7 @@
 #include "rux/records/isp/bayer_nr.h"
 
 // The whole unclamped register set of the block from its inputs; cannot fail.
-void jeb_rux_calculate_bnlm_3_2(const jeb_isp_vmo_run_kernels* run_kernels, const rux::jeb_rux_algo_bnlm3_t* bnlm3,
+void jeb_rux_calculate_bnlm_3_2(const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_algo_bnlm3_t* bnlm3,
                                 const rux::jeb_rux_algo_bnlm3_plc_adaptation_t* plc,
                                 const rux::jeb_rux_algo_wb_gains_accurate_t* wb, const vuq_general_data_t* general,
                                 const rux::jeb_rux_algo_shading_table_t* shading,

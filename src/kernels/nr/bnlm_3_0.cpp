@@ -12,7 +12,7 @@
 #include "rux/records/isp/bayer_nr.h"
 
 int32_t jeb_rux_compute_bnlm_3_0(
-    const jeb_isp_vmo_run_kernels* run_kernels, const rux::jeb_rux_algo_bnlm3_t* bnlm3,
+    const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_algo_bnlm3_t* bnlm3,
     const rux::jeb_rux_algo_wb_gains_accurate_t* wb_gains_accurate, const vuq_general_data_t* general_data,
     const rux::jeb_rux_algo_shading_table_t* shading_table, const rux::jeb_rux_algo_linear_rgb2luma_t* /*rgb2luma*/,
     const rux::jeb_rux_algo_color_correction_matrix_t* /*color_correction_matrix*/,
@@ -22,13 +22,13 @@ int32_t jeb_rux_compute_bnlm_3_0(
   // Both are needed before anything can be written.
   if (record == nullptr || bnlm3 == nullptr) return -1;
   record->bayer_fmt = bnlm3->bayer_fmt;
-  const bool off = (run_kernels != nullptr && run_kernels->enable == 0) ||
+  const bool off = (run_kernel != nullptr && run_kernel->enable == 0) ||
                    (manual_noise_control != nullptr && manual_noise_control->level == 0);
   record->bypass = off ? 1 : bnlm3->bypass;
   // Compressed input cannot be modelled without the merge record.
   if (dlexa_results != nullptr && dlexa_results->mode != 0 && dol_1_0 == nullptr) return -1;
   rux::bnlm3::CalcInputs in;
-  in.entry = run_kernels;
+  in.entry = run_kernel;
   in.bnlm3 = bnlm3;
   in.wb = wb_gains_accurate;
   in.general = general_data;

@@ -27,10 +27,10 @@ namespace {
 
 using Record = jeb_rux_isp_bnlm_3_2_t;
 using rux::bnlm3::Variant;
-using rux_numeric::round_half_away;
-using rux_numeric::round_half_away_f;
-using rux_numeric::saturate_to_int;
-using rux_numeric::trunc_to_int;
+using rux::numeric::round_half_away;
+using rux::numeric::round_half_away_f;
+using rux::numeric::saturate_to_int;
+using rux::numeric::trunc_to_int;
 
 constexpr float kLn2f = 0.6931472f;
 constexpr double kLn2 = 0.6931471805599453;
@@ -70,7 +70,7 @@ struct FrameState {
 };
 
 FrameState frame_state(Variant variant, const rux::bnlm3::CalcInputs& in, const rux::jeb_rux_algo_bnlm3_t& t) {
-  const jeb_isp_vmo_run_kernels* run_kernels = in.entry;
+  const jeb_isp_vmo_run_kernels* run_kernel = in.entry;
   const rux::jeb_rux_algo_wb_gains_accurate_t* wb = in.wb;
   const vuq_general_data_t* general = in.general;
   const rux::jeb_rux_algo_sve_t* sve = in.sve;
@@ -113,9 +113,9 @@ FrameState frame_state(Variant variant, const rux::bnlm3::CalcInputs& in, const 
   f.luma = t.run_on_y;
   if (variant == Variant::k3_3) {
     f.luma = in.luma;
-  } else if (run_kernels != nullptr) {
-    if (run_kernels->metadata[0] == 1) f.luma = 0;
-    if (run_kernels->metadata[0] == 2) f.luma = 1;
+  } else if (run_kernel != nullptr) {
+    if (run_kernel->metadata[0] == 1) f.luma = 0;
+    if (run_kernel->metadata[0] == 2) f.luma = 1;
   }
   f.choice_luma = variant == Variant::k3_0 ? t.run_on_y : f.luma;
   f.luma_scales = variant == Variant::k3_3 ? f.choice_luma != 0 : f.choice_luma == 1;
@@ -221,17 +221,17 @@ void strength_registers(Variant variant, const rux::jeb_rux_algo_bnlm3_t& t,
 
 // Start column or row moved off the reduced value -256, and its reduced square.
 int64_t reduced_start(int32_t* start, int32_t s) {
-  int64_t c = rux_numeric::shift_right_arith(*start, s);
+  int64_t c = rux::numeric::shift_right_arith(*start, s);
   if (c == -256) {
-    *start = rux_numeric::wrap_add(*start, rux_numeric::wrap_shl(1, s));
-    c = rux_numeric::shift_right_arith(*start, s);
+    *start = rux::numeric::wrap_add(*start, rux::numeric::wrap_shl(1, s));
+    c = rux::numeric::shift_right_arith(*start, s);
   }
   return c * c;
 }
 
 // Geometry registers; returns the scaled image size through width and height.
-int32_t geometry(const jeb_isp_vmo_run_kernels* run_kernels, Record* w, int32_t* width, int32_t* height) {
-  const jeb_isp_vmo_resolution_info* h = run_kernels != nullptr ? run_kernels->resolution_history : nullptr;
+int32_t geometry(const jeb_isp_vmo_run_kernels* run_kernel, Record* w, int32_t* width, int32_t* height) {
+  const jeb_isp_vmo_resolution_info* h = run_kernel != nullptr ? run_kernel->resolution_history : nullptr;
   int64_t m = 2104;
   *width = 4208;
   *height = 3122;
@@ -239,13 +239,13 @@ int32_t geometry(const jeb_isp_vmo_run_kernels* run_kernels, Record* w, int32_t*
   w->start_row = -1560;
   if (h != nullptr) {
     jeb_rux_block_utils::scaling_ratio_params ratio{1.0f, 1.0f, 1.0f};
-    jeb_rux_block_utils::calc_scaling_ratio(run_kernels, &ratio);
+    jeb_rux_block_utils::calc_scaling_ratio(run_kernel, &ratio);
     *width = round_half_away_f(static_cast<float>(h->input_width) * ratio.ratio_x);
     *height = round_half_away_f(static_cast<float>(h->input_height) * ratio.ratio_y);
     const int64_t col = static_cast<int64_t>(h->input_crop.left) - (h->input_width >> 1);
     const int64_t row = static_cast<int64_t>(h->input_crop.top) - (h->input_height >> 1);
-    w->start_col = rux_numeric::wrap_add(round_half_away_f(static_cast<float>(col) * ratio.ratio_x), 1);
-    w->start_row = rux_numeric::wrap_add(round_half_away_f(static_cast<float>(row) * ratio.ratio_y), 1);
+    w->start_col = rux::numeric::wrap_add(round_half_away_f(static_cast<float>(col) * ratio.ratio_x), 1);
+    w->start_row = rux::numeric::wrap_add(round_half_away_f(static_cast<float>(row) * ratio.ratio_y), 1);
     m = std::max(*width >> 1, *height >> 1);
   }
   const double sd = std::ceil(std::log(static_cast<double>(m)) / kLn2) - 8.0;
@@ -279,7 +279,7 @@ struct SampleRadii {
 using SampleRadiiMemo = rux::ContentMemo<SampleRadii, sizeof(int32_t), 2>;
 
 rux::bnlm::LscRadiusTerms sample_radius_terms(int i, int shift) {
-  const int64_t x = rux_numeric::saturating_shl(i, shift);
+  const int64_t x = rux::numeric::saturating_shl(i, shift);
   return rux::bnlm::lsc_radius_terms(limit(x, 0, std::numeric_limits<int32_t>::max()));
 }
 
@@ -383,9 +383,9 @@ NoiseRows blended_rows(double a, double b, double c, double m, double t, double 
   nr.rows[2][1] = b * s;
   nr.rows[2][2] = c * s;
   nr.bounds[0][1] = k0;
-  nr.bounds[1][0] = rux_numeric::wrap_add(k0, 1);
+  nr.bounds[1][0] = rux::numeric::wrap_add(k0, 1);
   nr.bounds[1][1] = k1;
-  nr.bounds[2][0] = rux_numeric::wrap_add(k1, 1);
+  nr.bounds[2][0] = rux::numeric::wrap_add(k1, 1);
   nr.bounds[2][1] = 32767;
   return nr;
 }
@@ -418,9 +418,9 @@ NoiseRows noise_rows(const rux::jeb_rux_algo_bnlm3_t& t, const rux::jeb_rux_algo
         dol != nullptr ? trunc_f(static_cast<float>(dol->long_maps_burnt_threshold * 32) / f.last_ratio()) : 0;
     const int32_t k1 = dol != nullptr ? trunc_f(static_cast<float>(dol->med_maps_burnt_threshold * 32) / f.r[0]) : 0;
     nr.bounds[0][1] = k0;
-    nr.bounds[1][0] = rux_numeric::wrap_add(k0, 1);
+    nr.bounds[1][0] = rux::numeric::wrap_add(k0, 1);
     nr.bounds[1][1] = k1;
-    nr.bounds[2][0] = rux_numeric::wrap_add(k1, 1);
+    nr.bounds[2][0] = rux::numeric::wrap_add(k1, 1);
     nr.bounds[2][1] = 32767;
     return nr;
   };
@@ -509,10 +509,10 @@ void nine_knot_patch(const rux::jeb_rux_algo_bnlm3_t& t, const rux::jeb_rux_algo
     }
     // A knot at level 0 has no noise slope.
     const float s = x[j] != 0.0f ? std::sqrt(var) * p / x[j] * y : 0.0f;
-    kx[j + 1] = rux_numeric::round_half_away_i64f(p * 2896.0f * static_cast<float>(k_factor));
+    kx[j + 1] = rux::numeric::round_half_away_i64f(p * 2896.0f * static_cast<float>(k_factor));
     kx[j + 1] =
         std::clamp<int64_t>(kx[j + 1], std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
-    ky[j + 1] = rux_numeric::saturate_to_i64(std::ceil(static_cast<double>(s * s * 2896.0f * 0.25f * 0.25f)));
+    ky[j + 1] = rux::numeric::saturate_to_i64(std::ceil(static_cast<double>(s * s * 2896.0f * 0.25f * 0.25f)));
     ky[j + 1] =
         std::clamp<int64_t>(ky[j + 1], std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
   }
@@ -726,8 +726,8 @@ void curve_noise_units(const rux::jeb_rux_algo_bnlm3_3_t& c, const rux::jeb_rux_
     w->cu_nm_block_x[i] = trunc_to_int(c.nm_cu_x[i] * ratio);
   }
   for (int i = 0; i < 9; ++i) {
-    const int32_t y = rux_numeric::shift_right_arith(c.nm_cu_y[i], q);
-    const int32_t slope = rux_numeric::shift_right_arith(c.nm_cu_slope[i], q);
+    const int32_t y = rux::numeric::shift_right_arith(c.nm_cu_y[i], q);
+    const int32_t slope = rux::numeric::shift_right_arith(c.nm_cu_slope[i], q);
     w->cu_nm_patch_y[i] = w->cu_nm_block_y[i] = y;
     w->cu_nm_patch_slope[i] = slope;
     w->cu_nm_block_slope[i] = round_half_away_f(static_cast<float>(slope / ratio * 16.0));
@@ -768,10 +768,10 @@ void calculate(Variant variant, const rux::bnlm3::CalcInputs& in, Record* w, int
   } else {
     shading_units(t, in.wb, in.shading, f, width, height, s, w);
   }
-  const int32_t low_col = rux_numeric::wrap_shl(rux_numeric::shift_right_arith(w->start_col, s), s);
-  const int32_t low_row = rux_numeric::wrap_shl(rux_numeric::shift_right_arith(w->start_row, s), s);
-  w->delta_y_counter = s > 0 ? rux_numeric::wrap_sub(w->start_row, low_row) : 0;
-  w->delta_x_counter = s > 0 ? rux_numeric::wrap_sub(w->start_col, low_col) : 0;
+  const int32_t low_col = rux::numeric::wrap_shl(rux::numeric::shift_right_arith(w->start_col, s), s);
+  const int32_t low_row = rux::numeric::wrap_shl(rux::numeric::shift_right_arith(w->start_row, s), s);
+  w->delta_y_counter = s > 0 ? rux::numeric::wrap_sub(w->start_row, low_row) : 0;
+  w->delta_x_counter = s > 0 ? rux::numeric::wrap_sub(w->start_col, low_col) : 0;
   if (variant == Variant::k3_3) {
     curve_noise_units(*in.bnlm3_3, t, in.dlexa, f, w);
   } else {
@@ -781,7 +781,7 @@ void calculate(Variant variant, const rux::bnlm3::CalcInputs& in, Record* w, int
 
 }  // namespace
 
-void jeb_rux_calculate_bnlm_3_2(const jeb_isp_vmo_run_kernels* run_kernels, const rux::jeb_rux_algo_bnlm3_t* bnlm3,
+void jeb_rux_calculate_bnlm_3_2(const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_algo_bnlm3_t* bnlm3,
                                 const rux::jeb_rux_algo_bnlm3_plc_adaptation_t* plc,
                                 const rux::jeb_rux_algo_wb_gains_accurate_t* wb, const vuq_general_data_t* general,
                                 const rux::jeb_rux_algo_shading_table_t* shading,
@@ -791,7 +791,7 @@ void jeb_rux_calculate_bnlm_3_2(const jeb_isp_vmo_run_kernels* run_kernels, cons
                                 const rux::jeb_rux_algo_dol_1_0_t* dol, const jeb_qov_rgbir_t* rgbir,
                                 const jeb_qov_gbce_results* gbce, Record* w) {
   rux::bnlm3::CalcInputs in;
-  in.entry = run_kernels;
+  in.entry = run_kernel;
   in.bnlm3 = bnlm3;
   in.plc = plc;
   in.wb = wb;

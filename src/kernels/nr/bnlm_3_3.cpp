@@ -39,7 +39,7 @@ void rux::bnlm3::radial_shading_tables(const jeb_rux_algo_shading_table_t* shadi
   const float kr = static_cast<float>(radial_power) / 64.0f;
   const float dmax =
       std::sqrt(static_cast<float>(hh) * static_cast<float>(hh) + static_cast<float>(hw) * static_cast<float>(hw));
-  const int32_t rings = std::min(rux_numeric::trunc_to_int(static_cast<double>(dmax)) + 1, kRings);
+  const int32_t rings = std::min(rux::numeric::trunc_to_int(static_cast<double>(dmax)) + 1, kRings);
   const float step = dmax / 31.0f;
   for (int c = 0; c < 4; ++c) {
     float sum[kRings] = {};
@@ -63,7 +63,7 @@ void rux::bnlm3::radial_shading_tables(const jeb_rux_algo_shading_table_t* shadi
     for (int i = 0; i < 32; ++i) {
       const float v = bnlm_utils::interpolate(pos, sum, rings, at);
       const float e = white_balance ? v * kr * gains[c] * 512.0f : v * kr * 512.0f;
-      lut[c][i] = limit(rux_numeric::trunc_to_int(static_cast<double>(e)), 0, 1023);
+      lut[c][i] = limit(rux::numeric::trunc_to_int(static_cast<double>(e)), 0, 1023);
       at += step;
     }
   }

@@ -36,7 +36,7 @@ float fast_log2(float n) {
 }
 
 // Nearest integer, ties to even (the default rounding mode), saturated to the int range.
-int32_t round_even(float x) { return rux_numeric::saturate_to_int(static_cast<double>(std::nearbyint(x))); }
+int32_t round_even(float x) { return rux::numeric::saturate_to_int(static_cast<double>(std::nearbyint(x))); }
 
 // A sample position as an index of the power table.
 int32_t table_index(int32_t x) { return std::clamp(x, 0, kPowerTableSize - 1); }
@@ -166,7 +166,7 @@ float fast_pow2(float p) {
   const float w = c - std::trunc(c) + (p < 0.0f ? 1.0f : 0.0f);
   const float r =
       c + 133.864655f - 0.673247278f * w + (103.701187f * w - 327.663208f) / ((w - 12.5588894f) * w + 47.7319183f);
-  return float_of(rux_numeric::trunc_to_int(static_cast<double>(r * 8388608.0f)));
+  return float_of(rux::numeric::trunc_to_int(static_cast<double>(r * 8388608.0f)));
 }
 
 const float* power_table() {
@@ -221,7 +221,7 @@ void sample_radial_shading_curve(BnlmCurveScratch& s, const radial_curve_params&
     const float r2 = r * r;
     const float poly = c0 + c1 * r + c2 * r2 + c3 * (r2 * r) + c4 * (r2 * r2);
     s.curve[i] = static_cast<double>(1.0f / std::sqrt(std::max(0.0f, scale * poly) + 1.0f));
-    s.sample_x[i] = rux_numeric::trunc_to_int(static_cast<double>(r));
+    s.sample_x[i] = rux::numeric::trunc_to_int(static_cast<double>(r));
   }
 }
 

@@ -18,11 +18,11 @@ namespace rux::bnlm {
 
 namespace {
 
-using rux_numeric::round_half_away;
-using rux_numeric::shift_right_arith;
-using rux_numeric::wrap_add;
-using rux_numeric::wrap_mul;
-using rux_numeric::wrap_sub;
+using rux::numeric::round_half_away;
+using rux::numeric::shift_right_arith;
+using rux::numeric::wrap_add;
+using rux::numeric::wrap_mul;
+using rux::numeric::wrap_sub;
 
 constexpr int kMaxKnots = 100;
 
@@ -639,7 +639,7 @@ void calculate_etr(int32_t* count, float* ratios, const rux::jeb_rux_algo_exposu
 }
 
 void measure_thr_2_bnlm_measure_cfu(int32_t t1, int32_t t2, int32_t* x, int32_t* y, int32_t* slope) {
-  using rux_numeric::wrap_add;
+  using rux::numeric::wrap_add;
   if (t2 == 0) {
     const int32_t level = t1 == 0 ? 64 : 0;
     for (int i = 0; i < 4; ++i) x[i] = i;

@@ -24,7 +24,7 @@ int32_t jeb_rux_compute_exy(const jeb_isp_vmo_run_kernels* run_kernel, const rux
   const double e1 = std::exp(-1.0 / q);
   const double e0 = std::exp(0.0 / q);
   const double sum = ((e1 + 0.0) + e0) + e1;
-  record->Coef[0] = std::min(rux_numeric::trunc_to_int(e0 / sum * 32768.0), 32767);
-  record->Coef[1] = std::min(2 * rux_numeric::trunc_to_int(e1 / sum * 32768.0), 32767);
+  record->Coef[0] = std::min(rux::numeric::trunc_to_int(e0 / sum * 32768.0), 32767);
+  record->Coef[1] = std::min(2 * rux::numeric::trunc_to_int(e1 / sum * 32768.0), 32767);
   return 0;
 }

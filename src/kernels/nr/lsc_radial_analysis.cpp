@@ -10,10 +10,10 @@
 
 namespace {
 
-using rux_numeric::round_half_away_f;
-using rux_numeric::wrap_add;
-using rux_numeric::wrap_mul;
-using rux_numeric::wrap_sub;
+using rux::numeric::round_half_away_f;
+using rux::numeric::wrap_add;
+using rux::numeric::wrap_mul;
+using rux::numeric::wrap_sub;
 
 // The mean of the four channels at cell i, in the order the free functions add them.
 float cell_gain(const rux::jeb_rux_algo_shading_table_t& t, int i) {
@@ -40,8 +40,8 @@ LSC_Analysis_Output analyse(int width, int height, const rux::jeb_rux_algo_shadi
     }
   }
   out.max_shading = max_shading;
-  out.center_x = rux_numeric::trunc_to_int(std::floor(width * 0.5));
-  out.center_y = rux_numeric::trunc_to_int(std::floor(height * 0.5));
+  out.center_x = rux::numeric::trunc_to_int(std::floor(width * 0.5));
+  out.center_y = rux::numeric::trunc_to_int(std::floor(height * 0.5));
   const double corner = std::hypot(static_cast<double>(out.center_x), static_cast<double>(out.center_y));
   out.max_radius = double_radii ? std::trunc(corner + 0.5) : round_half_away_f(static_cast<float>(corner));
 
@@ -51,8 +51,8 @@ LSC_Analysis_Output analyse(int width, int height, const rux::jeb_rux_algo_shadi
   double S[4] = {0.0, 0.0, 0.0, 0.0};
   double T[4] = {0.0, 0.0, 0.0, 0.0};
   if (n > 0) {
-    const int cell_w = rux_numeric::trunc_to_int(std::ceil(static_cast<float>(width) / static_cast<float>(gw)));
-    const int cell_h = rux_numeric::trunc_to_int(std::ceil(static_cast<float>(height) / static_cast<float>(gh)));
+    const int cell_w = rux::numeric::trunc_to_int(std::ceil(static_cast<float>(width) / static_cast<float>(gw)));
+    const int cell_h = rux::numeric::trunc_to_int(std::ceil(static_cast<float>(height) / static_cast<float>(gh)));
     for (int r = 0; r < gh; ++r) {
       const int32_t dy = wrap_sub(wrap_mul(r, cell_h), out.center_y);
       for (int c = 0; c < gw; ++c) {
@@ -276,7 +276,7 @@ int c_radialcompute::calculate_lut(int strength) {
   const float cy = static_cast<float>(center_y16);
   const float f = cx * cx + cy * cy;
   // log2 of 0 is -inf: the saturated shift is then negative like any too-small image.
-  lut_shift = rux_numeric::saturate_to_int(static_cast<double>(std::ceil(std::log2(f))) - 7.0);
+  lut_shift = rux::numeric::saturate_to_int(static_cast<double>(std::ceil(std::log2(f))) - 7.0);
   if (lut_shift < 0) return -1;
   const float step = f * 0.0078125f;
   for (int i = 0; i < 128; ++i) {

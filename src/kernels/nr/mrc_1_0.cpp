@@ -19,7 +19,7 @@
 namespace {
 
 using Record = jeb_rux_isp_mrc_1_0_t;
-using rux_numeric::round_half_away_f;
+using rux::numeric::round_half_away_f;
 
 constexpr int32_t kMotionBiasBase[18] = {255, 255, 255, 255, 255, 252, 228, 187, 138,
                                          115, 115, 115, 115, 93,  56,  31,  15,  0};
@@ -48,7 +48,7 @@ void Radial_NM_Calculation(const rux::jeb_rux_algo_mrc_1_0_t* tuning, Record* re
   const jeb_isp_vmo_resolution_info& h = *run_kernel->resolution_history;
   jeb_rux_block_utils::scaling_ratio_params ratio{};
   jeb_rux_block_utils::calc_scaling_ratio(run_kernel, &ratio);
-  using rux_numeric::wrap_sub;
+  using rux::numeric::wrap_sub;
   const int32_t rx =
       round_half_away_f(static_cast<float>(wrap_sub(h.input_width >> 1, h.input_crop.left)) * ratio.ratio_x);
   const int32_t ry =
@@ -79,7 +79,7 @@ void Radial_NM_Calculation(const rux::jeb_rux_algo_mrc_1_0_t* tuning, Record* re
   for (int i = 0; i < 128; ++i) {
     float u = 1.0f - static_cast<float>(i) * step * g / m;
     if (!(u >= 0.0625f)) u = 0.0625f;
-    const int32_t v = rux_numeric::trunc_to_int(-8191.75f * std::log2(u) + 0.5f);
+    const int32_t v = rux::numeric::trunc_to_int(-8191.75f * std::log2(u) + 0.5f);
     record->nm_R_xcu[i] = std::clamp(v, 0, 32767);
   }
 }
@@ -112,9 +112,9 @@ int32_t jeb_rux_compute_mrc_1_0(const jeb_isp_vmo_run_kernels* run_kernel,
   }
   record->reference_image_bittage = record->output_bpp;
 
-  record->low_res_search_range_x = rux_numeric::shift_right_arith(tuning->search_range_x, 1);
+  record->low_res_search_range_x = rux::numeric::shift_right_arith(tuning->search_range_x, 1);
   record->invalid_search_edge_x = tuning->search_range_x % 2 == 0 ? 1 : 0;
-  record->low_res_search_range_y = rux_numeric::shift_right_arith(tuning->search_range_y, 1);
+  record->low_res_search_range_y = rux::numeric::shift_right_arith(tuning->search_range_y, 1);
   record->invalid_search_edge_y = tuning->search_range_y % 2 == 0 ? 1 : 0;
 
   record->SAD_chroma_weight = tuning->SAD_chroma_weight;
@@ -133,7 +133,7 @@ int32_t jeb_rux_compute_mrc_1_0(const jeb_isp_vmo_run_kernels* run_kernel,
   } else {
     const int64_t rise = (256 - static_cast<int64_t>(tuning->motion_magnitude_platau)) * 256;
     const int64_t run = static_cast<int64_t>(tuning->motion_magnitude_hi) - tuning->motion_magnitude_low;
-    record->motion_magnitude_coeff = rux_numeric::saturate_to_int(rise / run);
+    record->motion_magnitude_coeff = rux::numeric::saturate_to_int(rise / run);
   }
   record->motion_magnitude_platau = tuning->motion_magnitude_platau;
 

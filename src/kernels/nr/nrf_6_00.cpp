@@ -37,7 +37,7 @@ using Record = jeb_rux_isp_nrf_6_00_t;
 
 // floor(base + span x p / 63) within the register's range.
 int32_t power_rule(double base, double span, int32_t p, int32_t hi) {
-  return std::clamp(rux_numeric::trunc_to_int(std::floor(base + span * p / 63.0)), 0, hi);
+  return std::clamp(rux::numeric::trunc_to_int(std::floor(base + span * p / 63.0)), 0, hi);
 }
 
 // The nine distinct taps of the symmetric 5x5 Gaussian of the power, 31 at the centre; tap [R][C]
@@ -49,7 +49,7 @@ void spatial_weights(int32_t p, int32_t (&w)[3][3]) {
       const int dy = r - 2;
       const int dx = c - 2;
       const double g = std::exp(-static_cast<double>(dx * dx + dy * dy) / (2.0 * sigma * sigma));
-      w[r][c] = g < 2.220446049250313e-16 ? 0 : rux_numeric::round_half_away(31.0 * g);
+      w[r][c] = g < 2.220446049250313e-16 ? 0 : rux::numeric::round_half_away(31.0 * g);
     }
   }
 }
@@ -113,9 +113,9 @@ int32_t RuxKernel_nrf_6_00::jeb_wug_compute_nrf_6_00(const jeb_isp_vmo_run_kerne
   int32_t w[3][3];
   spatial_weights(p, w);
   const double v = 96.0 * p;
-  const int32_t prt[6] = {rux_numeric::round_half_away(0.1293 * v), rux_numeric::round_half_away(0.2558 * v),
-                          rux_numeric::round_half_away(0.381 * v),  rux_numeric::round_half_away(0.5136 * v),
-                          rux_numeric::round_half_away(0.704 * v),  rux_numeric::round_half_away(0.9619 * v)};
+  const int32_t prt[6] = {rux::numeric::round_half_away(0.1293 * v), rux::numeric::round_half_away(0.2558 * v),
+                          rux::numeric::round_half_away(0.381 * v),  rux::numeric::round_half_away(0.5136 * v),
+                          rux::numeric::round_half_away(0.704 * v),  rux::numeric::round_half_away(0.9619 * v)};
   // The same spatial and range settings for the three planes.
 #define RUX_NRF_PLANE(P)                                                                                   \
   r.Dn##P##_wd00 = w[0][0], r.Dn##P##_wd01 = w[0][1], r.Dn##P##_wd02 = w[0][2], r.Dn##P##_wd10 = w[1][0], \
@@ -130,7 +130,7 @@ int32_t RuxKernel_nrf_6_00::jeb_wug_compute_nrf_6_00(const jeb_isp_vmo_run_kerne
 #undef RUX_NRF_PLANE
 
   r.Hot_Pixel_Enable = t.hot_pixel_enable;
-  const int32_t count = rux_numeric::wrap_sub(15, t.hot_pixel_correction_power);
+  const int32_t count = rux::numeric::wrap_sub(15, t.hot_pixel_correction_power);
   r.Hot_Pixel_Y_Threshold = r.Hot_Pixel_Y_Count = count;
   r.Hot_Pixel_U_Threshold = r.Hot_Pixel_U_Count = count;
   r.Hot_Pixel_V_Threshold = r.Hot_Pixel_V_Count = count;

@@ -21,9 +21,9 @@
 
 namespace {
 
-using rux_numeric::round_half_away;
-using rux_numeric::round_half_away_f;
-using rux_numeric::trunc_to_int;
+using rux::numeric::round_half_away;
+using rux::numeric::round_half_away_f;
+using rux::numeric::trunc_to_int;
 
 enum class Version { v21, v22, v25 };
 
@@ -213,7 +213,7 @@ void write_base_noise_model(const Tuning& tuning, Record* record) {
       record->nm_pow_Y[i] =
           clamp_i64((static_cast<int64_t>(record->nm_pow_Y[i]) * tuning.nm_Y_alpha_b) >> frac, -32768, 32767);
       record->nm_pow_C[i] =
-          clamp_i64(rux_numeric::saturating_mul(record->nm_pow_C[i], c_factor) >> frac, -32768, 32767);
+          clamp_i64(rux::numeric::saturating_mul(record->nm_pow_C[i], c_factor) >> frac, -32768, 32767);
     }
   } else {
     record->nm_Y_alpha = tuning.nm_Y_alpha_b;

@@ -21,7 +21,7 @@
 
 namespace {
 
-using rux_numeric::round_half_away_f;
+using rux::numeric::round_half_away_f;
 
 constexpr int32_t kCounterLimit = 15;  // the counter saturates here; the ramp ends at 15 at the latest
 
@@ -36,7 +36,7 @@ int32_t clamped_round(float v, int32_t lo, int32_t hi) {
 // floor or ceil of an already integral float into lo..hi, with the same rule for inf and NaN.
 int32_t clamped_integral(float v, int32_t lo, int32_t hi) {
   if (std::isnan(v)) return lo;
-  return std::clamp(rux_numeric::trunc_to_int(static_cast<double>(v)), lo, hi);
+  return std::clamp(rux::numeric::trunc_to_int(static_cast<double>(v)), lo, hi);
 }
 
 // The radial table of one shading table, image geometry and gain, kept per thread: the fit reads

@@ -44,7 +44,7 @@ void bc_per_frame(Record* record, const Tuning& tuning) {
 int32_t inverse_pixel_count(const jeb_isp_vmo_resolution_info& history) {
   const int64_t pixels =
       std::min<int64_t>(int64_t{history.output_width} * history.output_height, std::numeric_limits<int32_t>::max());
-  return rux_numeric::round_half_away_f(1048576.0f / static_cast<float>(pixels));
+  return rux::numeric::round_half_away_f(1048576.0f / static_cast<float>(pixels));
 }
 
 // Motion statistics, stream-constant registers of both versions.
@@ -206,7 +206,7 @@ int32_t RuxKernel_tnr7_ims_1_1::jeb_wug_compute_tnr7_ims_1_1_stream_constant(con
   record->frame_center_x = cx;
   record->frame_center_y = cy;
   const double radius = std::sqrt(static_cast<double>(cx) * cx + static_cast<double>(cy) * cy);
-  record->r_coeff = rux_numeric::round_half_away(8192.0 / radius);
+  record->r_coeff = rux::numeric::round_half_away(8192.0 / radius);
   return 0;
 }
 

@@ -37,9 +37,9 @@ MantissaExponent inverse_square(int32_t motion_step) {
   const int32_t step = motion_step > 0 ? motion_step : 1;
   const float ratio = 4096.0f / static_cast<float>(step);
   const float x = ratio * ratio;
-  const int32_t e = rux_numeric::trunc_to_int(std::log2(static_cast<double>(x)));
+  const int32_t e = rux::numeric::trunc_to_int(std::log2(static_cast<double>(x)));
   const float scaled = x * std::ldexp(1.0f, 3 - e);
-  int32_t mantissa = rux_numeric::trunc_to_int(static_cast<double>(scaled) + 0.5);
+  int32_t mantissa = rux::numeric::trunc_to_int(static_cast<double>(scaled) + 0.5);
   int32_t exponent = e + 1;
   if (mantissa == 16) {
     mantissa = 15;

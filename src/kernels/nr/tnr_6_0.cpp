@@ -20,7 +20,7 @@
 
 namespace {
 
-using rux_numeric::round_half_away_f;
+using rux::numeric::round_half_away_f;
 
 using Record = jeb_rux_isp_tnr_6_0_t;
 using Tuning = rux::jeb_rux_algo_tnr_6_0_t;
@@ -83,7 +83,7 @@ void DoubleAffineRUX(const int* x, const int* y, int* a, int* b, int* knees) {
     a[k] = dx == 0 ? 0 : round_half_away_f(dy64 / static_cast<float>(dx));
   }
   const int64_t offset = (static_cast<int64_t>(a[0]) * x[0] + 32) >> 6;
-  b[0] = rux_numeric::saturate_to_int(static_cast<int64_t>(y[0]) - offset);
+  b[0] = rux::numeric::saturate_to_int(static_cast<int64_t>(y[0]) - offset);
   b[1] = y[1];
 }
 
@@ -181,7 +181,7 @@ void usm_over_under_shoot_config(int sensitivity, quz::vector<float, 6>& x, quz:
 
 template <std::size_t N>
 void store(const quz::vector<float, N>& from, int32_t* to) {
-  for (std::size_t i = 0; i < from.size(); ++i) to[i] = rux_numeric::trunc_to_int(from[i]);
+  for (std::size_t i = 0; i < from.size(); ++i) to[i] = rux::numeric::trunc_to_int(from[i]);
 }
 
 void store_curve(const SharpeningCurve& c, int32_t* x, int32_t* a, int32_t* b) {
@@ -197,7 +197,7 @@ void clamp_all(int32_t (&values)[N], int32_t lo, int32_t hi) {
 void clamp_one(int32_t& v, int32_t lo, int32_t hi) { v = std::clamp(v, lo, hi); }
 
 // A level scaled by the manual strength factor, in 1/128 truncated toward zero.
-int32_t t128(int64_t v) { return rux_numeric::saturate_to_int(v / 128); }
+int32_t t128(int64_t v) { return rux::numeric::saturate_to_int(v / 128); }
 
 void SharpeningSetup(const Tuning* tuning, const rux::jeb_rux_algo_tnr_6_0_sharpening_overshoot_undershoot_t* shoot,
                      Record* r) {
@@ -323,9 +323,9 @@ int32_t jeb_rux_compute_tnr_6_0(const jeb_isp_vmo_run_kernels* run_kernel, const
     for (int i = 0; i < 3; ++i) {
       m[i] = t128(m[i] * keep);
       s[i] = t128(s[i] * keep);
-      w[i] = c >= 0 ? t128(w[i] * (128 - c)) : rux_numeric::saturate_to_int(w[i] + int64_t{t128((w[i] - int64_t{1024}) * c)});
+      w[i] = c >= 0 ? t128(w[i] * (128 - c)) : rux::numeric::saturate_to_int(w[i] + int64_t{t128((w[i] - int64_t{1024}) * c)});
     }
-    ld = c >= 0 ? t128(ld * (128 - c)) : rux_numeric::saturate_to_int(ld + int64_t{t128((ld - int64_t{255}) * c)});
+    ld = c >= 0 ? t128(ld * (128 - c)) : rux::numeric::saturate_to_int(ld + int64_t{t128((ld - int64_t{255}) * c)});
   }
   r->feedback_image_bittage = r->tnr_top_i_tnr6_reg_tnr6_bpp_control_Info_type;
 

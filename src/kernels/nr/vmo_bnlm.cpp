@@ -350,7 +350,7 @@ void blend_table(BnlmCurveScratch& s, int32_t candidates, float power, int32_t t
 }
 
 // The record from its inputs (all but lsca, control, drc and the entry present).
-int32_t compute_record(const jeb_isp_vmo_run_kernels* run_kernels, const rux::jeb_rux_algo_wb_gains_accurate_t* wb,
+int32_t compute_record(const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_algo_wb_gains_accurate_t* wb,
                        const rux::jeb_rux_algo_bnlm_t* bnlm, const rux::jeb_rux_algo_lsca_results_bnlm_t* lsca,
                        const rux::jeb_rux_algo_linear_rgb2luma_t* rgb2luma,
                        const rux::jeb_rux_algo_color_correction_matrix_t* ccm,
@@ -361,7 +361,7 @@ int32_t compute_record(const jeb_isp_vmo_run_kernels* run_kernels, const rux::je
 
   // 1. Luma noise gain from the YUV noise model, unless the entry says otherwise.
   float luma_gain = 1.0f;
-  if (run_kernels != nullptr && run_kernels->metadata[0] == 0) {
+  if (run_kernel != nullptr && run_kernel->metadata[0] == 0) {
     float m[9] = {};
     float nm[9] = {};
     jeb_rux_block_utils::calc_linear_rgb2yuv_coefs(&rgb2luma->mode, rgb2luma->luma_coefs, wb, ccm->ccm_gains, m);
@@ -371,7 +371,7 @@ int32_t compute_record(const jeb_isp_vmo_run_kernels* run_kernels, const rux::je
 
   // 2. Bypass and the working copy of the tuning.
   const bool disabled =
-      (run_kernels != nullptr && run_kernels->enable == 0) || (control != nullptr && control->level == 0);
+      (run_kernel != nullptr && run_kernel->enable == 0) || (control != nullptr && control->level == 0);
   r.m_bypass = disabled ? 1 : bnlm->bypass;
   jeb_rux_algo_bnlm_float_t t;
   convert_bnlm_algo2float(*bnlm, t);
@@ -382,7 +382,7 @@ int32_t compute_record(const jeb_isp_vmo_run_kernels* run_kernels, const rux::je
   BnlmCurveScratch& s = rux::bnlm::curve_scratch();
 
   // 3. Radial part.
-  const jeb_isp_vmo_resolution_info* history = run_kernels != nullptr ? run_kernels->resolution_history : nullptr;
+  const jeb_isp_vmo_resolution_info* history = run_kernel != nullptr ? run_kernel->resolution_history : nullptr;
   int32_t width_candidate = 4208;
   if (history != nullptr && bnlm->rad_enable != 0) {
     if (lsca == nullptr) {
@@ -390,20 +390,20 @@ int32_t compute_record(const jeb_isp_vmo_run_kernels* run_kernels, const rux::je
       return 0;
     }
     jeb_rux_block_utils::scaling_ratio_params ratio{1.0f, 1.0f, 1.0f};
-    jeb_rux_block_utils::calc_scaling_ratio(run_kernels, &ratio);
+    jeb_rux_block_utils::calc_scaling_ratio(run_kernel, &ratio);
     const float sm = ratio.ratio_mean;
-    const int32_t rx = rux_numeric::round_half_away_f(
+    const int32_t rx = rux::numeric::round_half_away_f(
         (static_cast<float>(history->input_crop.left) - static_cast<float>(history->input_width >> 1)) * sm);
-    const int32_t ry = rux_numeric::round_half_away_f(
+    const int32_t ry = rux::numeric::round_half_away_f(
         (static_cast<float>(history->input_crop.top) - static_cast<float>(history->input_height >> 1)) * sm);
     // A tuning value other than 0 and 1 counts as 1: the tables are always written.
     r.rad_enable = 1;
     r.m_rxinitial = rx;
-    r.m_rxsqrinitial = rux_numeric::wrap_mul(rx, rx);
+    r.m_rxsqrinitial = rux::numeric::wrap_mul(rx, rx);
     r.m_ryinitial = ry;
-    r.m_rysqrinitial = rux_numeric::wrap_mul(ry, ry);
+    r.m_rysqrinitial = rux::numeric::wrap_mul(ry, ry);
 
-    const int32_t r_max = rux_numeric::trunc_to_int(static_cast<double>(lsca->_maxRadius));
+    const int32_t r_max = rux::numeric::trunc_to_int(static_cast<double>(lsca->_maxRadius));
     double green[5];
     double gray[5];
     const float w = 1.0f / (wb->gr + wb->r + wb->b + wb->gb);
@@ -414,7 +414,7 @@ int32_t compute_record(const jeb_isp_vmo_run_kernels* run_kernels, const rux::je
     radial_table(s, green, r_max, t.detailix_radgain, RUX_TABLE(r, m_detail_radial_lut), true, false);
     radial_table(s, gray, r_max, t.sad_radgain, RUX_TABLE(r, m_sig_n_rad_lut), false, false);
     radial_table(s, gray, r_max, t.blend_radgain, RUX_TABLE(r, m_radial_power_lut), false, true);
-    width_candidate = rux_numeric::trunc_to_int(static_cast<double>(static_cast<float>(history->input_width) * sm));
+    width_candidate = rux::numeric::trunc_to_int(static_cast<double>(static_cast<float>(history->input_width) * sm));
   } else {
     r.rad_enable = 0;
     r.m_rxinitial = -960;
@@ -514,7 +514,7 @@ using ComputedRecordMemo = rux::ContentMemo<ComputedRecord, sizeof(InputsKey), 1
 
 }  // namespace
 
-int32_t jeb_rux_compute_vmo_bnlm(const jeb_isp_vmo_run_kernels* run_kernels,
+int32_t jeb_rux_compute_vmo_bnlm(const jeb_isp_vmo_run_kernels* run_kernel,
                                  const rux::jeb_rux_algo_wb_gains_accurate_t* wb, const rux::jeb_rux_algo_bnlm_t* bnlm,
                                  const rux::jeb_rux_algo_lsca_results_bnlm_t* lsca,
                                  const rux::jeb_rux_algo_linear_rgb2luma_t* rgb2luma,
@@ -527,17 +527,17 @@ int32_t jeb_rux_compute_vmo_bnlm(const jeb_isp_vmo_run_kernels* run_kernels,
       exposure == nullptr) {
     return -1;
   }
-  const jeb_isp_vmo_resolution_info* history = run_kernels != nullptr ? run_kernels->resolution_history : nullptr;
+  const jeb_isp_vmo_resolution_info* history = run_kernel != nullptr ? run_kernel->resolution_history : nullptr;
   // The radial part without shading results writes only the bypass and reports it: never cached.
   if (history != nullptr && bnlm->rad_enable != 0 && lsca == nullptr) {
-    return compute_record(run_kernels, wb, bnlm, lsca, rgb2luma, ccm, control, exposure, drc, out);
+    return compute_record(run_kernel, wb, bnlm, lsca, rgb2luma, ccm, control, exposure, drc, out);
   }
   InputsKey key;
   std::memset(&key, 0, sizeof key);
-  key.has_entry = run_kernels != nullptr;
-  if (run_kernels != nullptr) {
-    key.enable = run_kernels->enable;
-    key.metadata0 = run_kernels->metadata[0];
+  key.has_entry = run_kernel != nullptr;
+  if (run_kernel != nullptr) {
+    key.enable = run_kernel->enable;
+    key.metadata0 = run_kernel->metadata[0];
   }
   key.has_history = history != nullptr;
   if (history != nullptr) key.history = *history;
@@ -556,10 +556,10 @@ int32_t jeb_rux_compute_vmo_bnlm(const jeb_isp_vmo_run_kernels* run_kernels,
   const ComputedRecord* kept =
       rux::kept_or_built<ComputedRecordMemo>({rux::KeyPart{&key, sizeof key}}, [&](ComputedRecord* c) {
         c->record = *out;
-        c->result = compute_record(run_kernels, wb, bnlm, lsca, rgb2luma, ccm, control, exposure, drc, &c->record);
+        c->result = compute_record(run_kernel, wb, bnlm, lsca, rgb2luma, ccm, control, exposure, drc, &c->record);
         return true;
       });
-  if (kept == nullptr) return compute_record(run_kernels, wb, bnlm, lsca, rgb2luma, ccm, control, exposure, drc, out);
+  if (kept == nullptr) return compute_record(run_kernel, wb, bnlm, lsca, rgb2luma, ccm, control, exposure, drc, out);
   *out = kept->record;
   return kept->result;
 }

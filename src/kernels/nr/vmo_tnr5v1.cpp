@@ -25,7 +25,7 @@ int32_t grid_centre(int32_t size, int32_t block) {
 
 // A global motion argument scaled for the local one, rounded, at most 32767.
 int32_t local_argument(int32_t global, float factor) {
-  return std::min(rux_numeric::round_half_away_f(static_cast<float>(global) * factor), 32767);
+  return std::min(rux::numeric::round_half_away_f(static_cast<float>(global) * factor), 32767);
 }
 
 }  // namespace

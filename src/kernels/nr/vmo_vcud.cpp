@@ -21,7 +21,7 @@
 namespace {
 
 using Record = jeb_rux_isp_vmo_vcud_t;
-using rux_numeric::round_half_away_f;
+using rux::numeric::round_half_away_f;
 namespace tables = rux::yuv_nr_tables;
 
 constexpr int32_t kPsdivLcsY[11] = {255, 244, 231, 220, 208, 197, 186, 176, 166, 156, 146};
@@ -84,8 +84,8 @@ void write_radial(const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_
   const int32_t y_reset = round_half_away_f((static_cast<float>(h.input_crop.top) - hh) * ratio.ratio_mean);
   record->rad_x_reset = x_reset;
   record->rad_y_reset = y_reset;
-  record->rad_x2_reset = rux_numeric::saturate_to_int(int64_t{x_reset} * x_reset);
-  record->rad_y2_reset = rux_numeric::saturate_to_int(int64_t{y_reset} * y_reset);
+  record->rad_x2_reset = rux::numeric::saturate_to_int(int64_t{x_reset} * x_reset);
+  record->rad_y2_reset = rux::numeric::saturate_to_int(int64_t{y_reset} * y_reset);
   record->rad_en = 1;
 
   const int64_t p = std::max<int64_t>(int64_t{h.input_width} - half_w, half_w);
@@ -119,7 +119,7 @@ void write_radial(const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_
     const float t3 = t2 * t;
     const float t4 = t3 * t;
     const float poly = ((c[1] * t + c[2] * t2) + c[3] * t3) + c[4] * t4;
-    int32_t v = poly < 0.0f ? 0 : rux_numeric::wrap_mul(round_half_away_f(poly * 256.0f), tuning->rad_enable);
+    int32_t v = poly < 0.0f ? 0 : rux::numeric::wrap_mul(round_half_away_f(poly * 256.0f), tuning->rad_enable);
     if (v <= 0) v = 0;
     if (v >= 255) v = 255;
     y[i] = v;

@@ -22,7 +22,7 @@ namespace {
 using jeb_rux_xnr4_utils::manual_offset;
 using jeb_rux_xnr4_utils::ManualOffset;
 using jeb_rux_xnr4_utils::xnr4_mf_calc_outputs;
-using rux_numeric::round_half_away_f;
+using rux::numeric::round_half_away_f;
 
 // Raised-cosine ramp of the high-band luma blend: 32767 (1 - cos(pi (i + 1) / 64)) / 2, entry 0 = 0.
 constexpr int32_t kLumaBlendRamp[64] = {
@@ -54,8 +54,8 @@ void medium_band(const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_a
     jeb_rux_xnr4_utils::xnr4_mf_params_kept(true, history, lsca, *m, luma, wb, ccm, band.o);
     const int32_t half_w = static_cast<int32_t>(static_cast<uint32_t>(history.input_width) >> 1);
     const int32_t half_h = static_cast<int32_t>(static_cast<uint32_t>(history.input_height) >> 1);
-    band.center_x = rux_numeric::wrap_mul(m->rad_enable, half_w);
-    band.center_y = rux_numeric::wrap_mul(m->rad_enable, half_h);
+    band.center_x = rux::numeric::wrap_mul(m->rad_enable, half_w);
+    band.center_y = rux::numeric::wrap_mul(m->rad_enable, half_h);
   } else {
     const jeb_isp_vmo_resolution_info none{};
     jeb_rux_xnr4_utils::xnr4_mf_params_kept(false, none, lsca, *m, luma, wb, ccm, band.o);
@@ -67,7 +67,7 @@ void medium_band(const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_a
 // ceil(log2(radius^2 / 4096 / 127)), 0 when negative: the squared-radius step of the radial table.
 int32_t radial_exponent(float radius_sq) {
   const double e = std::ceil(std::log2(static_cast<double>(radius_sq) / 4096.0 / 127.0));
-  return std::max(rux_numeric::saturate_to_int(e), 0);
+  return std::max(rux::numeric::saturate_to_int(e), 0);
 }
 
 // The fields vmo_xnr4_m and vmo_xnr4_mh share (the mh record starts with the m record's fields);
@@ -100,8 +100,8 @@ void write_medium_band(const rux::jeb_rux_algo_vmo_xnr4_m_t* m, const MediumBand
   std::copy(o.lpf_y, o.lpf_y + 49, record->lpf_mf_coef_y);
   std::copy(o.lpf_c, o.lpf_c + 49, record->lpf_mf_coef_c);
 
-  const int32_t rad_blend_y = rux_numeric::wrap_sub(mp.rad_mf_luma, mp.mf_luma);
-  const int32_t rad_blend_c = rux_numeric::wrap_sub(mp.rad_mf_chroma, mp.mf_chroma);
+  const int32_t rad_blend_y = rux::numeric::wrap_sub(mp.rad_mf_luma, mp.mf_luma);
+  const int32_t rad_blend_c = rux::numeric::wrap_sub(mp.rad_mf_chroma, mp.mf_chroma);
   const auto limit = [limited](int32_t v, int32_t lo, int32_t hi) { return limited ? std::clamp(v, lo, hi) : v; };
   record->blend_mf_power_y = limit(mp.mf_luma, 0, 32767);
   record->blend_mf_power_c = limit(mp.mf_chroma, 0, 32767);
@@ -209,7 +209,7 @@ int32_t jeb_rux_compute_vmo_xnr4_mh(const jeb_isp_vmo_run_kernels* run_kernel,
   record->jbl_weight_th_hf_c = 100;
 
   if (!forced && h->bypass_hf_c == 0) {
-    using rux_numeric::wrap_sub;
+    using rux::numeric::wrap_sub;
     record->lcs_th_low = h->lcs_th_for_black;
     record->lcs_th_high_delta = wrap_sub(h->lcs_th_for_white, h->lcs_th_for_black);
     record->rad_lcs_th_low = wrap_sub(h->rad_lcs_th_for_black, h->lcs_th_for_black);
@@ -231,6 +231,6 @@ int32_t jeb_rux_compute_vmo_xnr4_mh(const jeb_isp_vmo_run_kernels* run_kernel,
 
   record->hf_luma_power = (forced || h->bypass_hf_y != 0) ? 0 : mp.hf_luma;
   record->rad_hf_luma_power = clamp_code(static_cast<float>(record->hf_luma_power) * l2, 0, 32767);
-  record->blend_hf_power_c = std::min(rux_numeric::trunc_to_int(32768.0f * mp.hf_chroma), 32767);
+  record->blend_hf_power_c = std::min(rux::numeric::trunc_to_int(32768.0f * mp.hf_chroma), 32767);
   return 0;
 }

@@ -18,7 +18,7 @@ namespace jeb_rux_xnr4_utils {
 
 namespace {
 
-using rux_numeric::round_half_away_f;
+using rux::numeric::round_half_away_f;
 
 }  // namespace
 
@@ -99,7 +99,7 @@ void xnr4_mf_params_calc(bool radial, const jeb_isp_vmo_resolution_info* resolut
                       static_cast<float>(out->rad_poly[3] * static_cast<double>(x3)) +
                       static_cast<float>(out->rad_poly[4] * static_cast<double>(x4));
       const int32_t entry = !(p > 0.0f) ? 0 : (p >= 1.0f ? 32767 : round_half_away_f(p * 32767.0f));
-      out->rad_lut[i] = rux_numeric::wrap_mul(entry, enable);
+      out->rad_lut[i] = rux::numeric::wrap_mul(entry, enable);
     }
   }
 
@@ -181,7 +181,7 @@ int32_t power_code(int32_t power, float o) {
   const float x = shifted_power(power, o);
   if (x <= 0.0f) return 0;
   if (x >= 1.0f) return 32767;
-  return rux_numeric::round_half_away_f(x * 32767.0f);
+  return rux::numeric::round_half_away_f(x * 32767.0f);
 }
 
 // The four medium-band powers of a record that carries them (vmo_xnr4_m, xnr_dss).

@@ -22,9 +22,9 @@ namespace xnr5_common {
 
 namespace {
 
-using rux_numeric::round_half_away;
-using rux_numeric::round_half_away_f;
-using rux_numeric::trunc_to_int;
+using rux::numeric::round_half_away;
+using rux::numeric::round_half_away_f;
+using rux::numeric::trunc_to_int;
 
 constexpr int32_t kFixedKnots[5] = {0, 64, 128, 256, 1023};
 constexpr int kSampleX[32] = {0,   33,  66,  99,  132, 165, 198, 231, 264, 297, 330, 363, 396, 429, 462, 495,
@@ -289,7 +289,7 @@ bool usable_history(const jeb_isp_vmo_resolution_info* h) {
 }
 
 template <typename Algo, typename Record>
-void jeb_rux_compute_xnr_5_common_stream_constant(const jeb_isp_vmo_run_kernels* run_kernels, const Algo& algo,
+void jeb_rux_compute_xnr_5_common_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Algo& algo,
                                                   Record* r) {
   // Filter sizes above 15 (or below 0) lie outside the tuning range: they are taken at the bound.
   const int j = std::clamp(algo.filter_size_uv, 0, 15);
@@ -338,7 +338,7 @@ void jeb_rux_compute_xnr_5_common_stream_constant(const jeb_isp_vmo_run_kernels*
   r->vlf_blf_iir_alpha_y = v == 0 ? 0 : alpha(kVlfAlphaY, l);
   r->vlf_blf_iir_alpha_uv = vlf_c == 0 ? 0 : alpha(kVlfAlphaUv, lf_c);
 
-  r->top_xnr_bypass = flag(algo.xnr_bypass != 0 || run_kernels == nullptr || run_kernels->enable == 0);
+  r->top_xnr_bypass = flag(algo.xnr_bypass != 0 || run_kernel == nullptr || run_kernel->enable == 0);
   r->Bypass = 0;
   r->vhf_blf_bypass = flag(algo.vhf_blf_noisemodel_lin_weight_y == 0);
   const int32_t colorspace = flag(algo.noise_estimation_colorSpace > 0);
@@ -505,8 +505,8 @@ void calc_radial_xnr_params(const jeb_isp_vmo_resolution_info& history, int32_t 
   const auto square = [](int32_t v) { return static_cast<int32_t>(std::min<int64_t>(int64_t{v} * v, 67108863)); };
   for (int b = 0; b < 5; ++b) {
     const RadialFields& f = bands[b];
-    const int32_t xb = rux_numeric::shift_right_arith(x, kShiftX[b]);
-    const int32_t yb = rux_numeric::shift_right_arith(y, kShiftY[b]);
+    const int32_t xb = rux::numeric::shift_right_arith(x, kShiftX[b]);
+    const int32_t yb = rux::numeric::shift_right_arith(y, kShiftY[b]);
     *f.x0 = std::clamp(xb, -8191, 8191);
     *f.x0_square = square(xb);
     *f.y0 = std::clamp(yb, -8191, 8191);
@@ -535,20 +535,20 @@ void copy_noisemodel_to_BC(Record* r, rux::RuxOutputObject* output) {
 
 template <typename Algo, typename Record>
 int jeb_rux_compute_xnr_5_1_user_input_Rux(
-    const jeb_isp_vmo_run_kernels* run_kernels, const Algo* algo,
+    const jeb_isp_vmo_run_kernels* run_kernel, const Algo* algo,
     const rux::jeb_rux_algo_xnr5_plc_adaptation_t* plc_adaptation,
     const rux::jeb_rux_algo_shading_table_t* shading_table, const vuq_general_data_t* general_data,
     const rux::jeb_rux_algo_exposure_parameters_t* exposure, const rux::jeb_rux_algo_wb_gains_accurate_t* wb_gains,
     const rux::jeb_rux_algo_dol_1_0_t* dol, const jeb_dlexa_results* dlexa_results, const jeb_qov_rgbir_t* rgbir,
     const jeb_qov_gbce_results* gbce, Record* r, rux::RuxOutputObject* output, bool normalize) {
-  if (algo == nullptr || output == nullptr || r == nullptr || run_kernels == nullptr ||
-      !usable_history(run_kernels->resolution_history)) {
+  if (algo == nullptr || output == nullptr || r == nullptr || run_kernel == nullptr ||
+      !usable_history(run_kernel->resolution_history)) {
     return -1;
   }
   const bool multi_exposure = dol != nullptr && dol->enable != 0;
   if (multi_exposure && wb_gains == nullptr) return -1;
   const Algo& a = *algo;
-  const jeb_isp_vmo_resolution_info& history = *run_kernels->resolution_history;
+  const jeb_isp_vmo_resolution_info& history = *run_kernel->resolution_history;
 
   // 1. Frame sizes.
   set_frame_sizes(history, r);

@@ -19,7 +19,7 @@ namespace xnr5_common {
 // Band layout from the filter sizes, bypass switches, the fixed up-sampler, IIR and DC-DC
 // registers, base function "c" and the colour-dependent terms. `algo` and `record` are required.
 template <typename Algo, typename Record>
-void jeb_rux_compute_xnr_5_common_stream_constant(const jeb_isp_vmo_run_kernels* run_kernels, const Algo& algo,
+void jeb_rux_compute_xnr_5_common_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Algo& algo,
                                                   Record* record);
 
 // SNR-modulation ramps, gray-level gain curves and chroma-suppression switches.
@@ -43,7 +43,7 @@ void copy_noisemodel_to_BC(Record* record, rux::RuxOutputObject* output);
 // enable chroma gain adaptations; `normalize` is the curve fits' normalisation switch.
 template <typename Algo, typename Record>
 int jeb_rux_compute_xnr_5_1_user_input_Rux(
-    const jeb_isp_vmo_run_kernels* run_kernels, const Algo* algo,
+    const jeb_isp_vmo_run_kernels* run_kernel, const Algo* algo,
     const rux::jeb_rux_algo_xnr5_plc_adaptation_t* plc_adaptation,
     const rux::jeb_rux_algo_shading_table_t* shading_table, const vuq_general_data_t* general_data,
     const rux::jeb_rux_algo_exposure_parameters_t* exposure, const rux::jeb_rux_algo_wb_gains_accurate_t* wb_gains,

@@ -15,10 +15,10 @@ namespace xnr5_common {
 
 namespace {
 
-using rux_numeric::round_half_away;
-using rux_numeric::round_half_away_f;
-using rux_numeric::trunc_to_int;
-using rux_numeric::wrap_sub;
+using rux::numeric::round_half_away;
+using rux::numeric::round_half_away_f;
+using rux::numeric::trunc_to_int;
+using rux::numeric::wrap_sub;
 
 constexpr float kLn2 = 0.6931472f;  // base-2 logarithms are taken as ln(x) / kLn2
 
@@ -184,7 +184,7 @@ void genMultisample(int level_a, int level_b, const vuq_general_data_t* general,
 void default_noisemodel_cu_logspace(noisemodel_config_t& cfg, int level) {
   static constexpr int32_t kKnots[5] = {0, 64, 128, 256, 1023};
   std::copy(kKnots, kKnots + 5, cfg.basefunc_x);
-  const int32_t y = rux_numeric::wrap_mul(level, 128);
+  const int32_t y = rux::numeric::wrap_mul(level, 128);
   for (int k = 0; k < 4; ++k) {
     cfg.basefunc_y[k] = y;
     cfg.basefunc_slope[k] = 0;

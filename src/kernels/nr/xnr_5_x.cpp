@@ -68,7 +68,7 @@ int32_t lcs_slope(int32_t x0, int32_t x1, int32_t y0, int32_t y1) {
   const double q = static_cast<double>(int64_t{y1} - y0) / static_cast<double>(int64_t{x1} - x0) * 16.0;
   const float f = static_cast<float>(q);
   if (std::isnan(f)) return -512;
-  return std::clamp(rux_numeric::round_half_away_f(f), -512, 511);
+  return std::clamp(rux::numeric::round_half_away_f(f), -512, 511);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@
 namespace {
 
 using jeb_rux_xnr4_utils::xnr4_mf_calc_outputs;
-using rux_numeric::round_half_away_f;
+using rux::numeric::round_half_away_f;
 
 constexpr float kInv32767 = 3.05185094e-05f;
 
@@ -43,7 +43,7 @@ int32_t radial_exponent(float radius_sq) {
   const float f = static_cast<float>(static_cast<double>(radius_sq) * (1.0 / 4096.0) / 127.0);
   if (!(f > 0.0f)) return 0;
   const float e = std::ceil(std::log2(f));
-  return e < 0.0f ? 0 : rux_numeric::saturate_to_int(static_cast<double>(e));
+  return e < 0.0f ? 0 : rux::numeric::saturate_to_int(static_cast<double>(e));
 }
 
 }  // namespace
@@ -92,8 +92,8 @@ int32_t jeb_rux_compute_xnr_dss(const jeb_isp_vmo_run_kernels* run_kernel,
   // 4 to 8. Low-pass kernels, radial centre, table and step, noise matrix.
   std::copy(std::begin(o.lpf_y), std::end(o.lpf_y), r->lpf_mf_coef_y);
   std::copy(std::begin(o.lpf_c), std::end(o.lpf_c), r->lpf_mf_coef_c);
-  r->rad_center_x = rux_numeric::wrap_mul(center_x, t.rad_enable);
-  r->rad_center_y = rux_numeric::wrap_mul(center_y, t.rad_enable);
+  r->rad_center_x = rux::numeric::wrap_mul(center_x, t.rad_enable);
+  r->rad_center_y = rux::numeric::wrap_mul(center_y, t.rad_enable);
   std::copy(std::begin(o.rad_lut), std::end(o.rad_lut), r->rad_lut);
   r->rad_exp = radial_exponent(o.radius_sq);
   r->noise_beta_y_0 = o.nm[0];
@@ -133,8 +133,8 @@ int32_t jeb_rux_compute_xnr_dss(const jeb_isp_vmo_run_kernels* run_kernel,
 
   // 14, 15. Local contrast and the high-band blend powers.
   r->lcs_th_low = t.lcs_th_for_black;
-  r->lcs_th_high_delta = rux_numeric::wrap_sub(t.lcs_th_for_white, t.lcs_th_for_black);
-  r->rad_lcs_th_low = rux_numeric::wrap_sub(t.rad_lcs_th_for_black, t.lcs_th_for_black);
+  r->lcs_th_high_delta = rux::numeric::wrap_sub(t.lcs_th_for_white, t.lcs_th_for_black);
+  r->rad_lcs_th_low = rux::numeric::wrap_sub(t.rad_lcs_th_for_black, t.lcs_th_for_black);
   const int64_t rad_delta = (static_cast<int64_t>(t.rad_lcs_th_for_white) - t.rad_lcs_th_for_black) -
                             (static_cast<int64_t>(t.lcs_th_for_white) - t.lcs_th_for_black);
   r->rad_lcs_th_high_delta = static_cast<int32_t>(std::clamp<int64_t>(rad_delta, -32767, 32767));

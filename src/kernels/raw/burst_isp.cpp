@@ -46,7 +46,7 @@ void write_planes(const jeb_qov_sa_results_v1& sa, const uint16_t* const (&plane
 uint32_t wb_gain_q13(float gain) {
   if (gain <= 0.0f) return 0;
   if (gain >= 7.99987793f) return 65535;
-  return static_cast<uint32_t>(rux_numeric::saturate_to_int(static_cast<double>(std::floor(gain * 8192.0f + 0.5f))));
+  return static_cast<uint32_t>(rux::numeric::saturate_to_int(static_cast<double>(std::floor(gain * 8192.0f + 0.5f))));
 }
 
 }  // namespace
@@ -76,7 +76,7 @@ int32_t jeb_rux_compute_burst_isp(const jeb_isp_vmo_run_kernels* entry, const je
   }
 
   record->exp_time_us = exposure->exposure_time_us[0];
-  record->analog_gain = rux_numeric::trunc_to_int(exposure->analog_gain[0] * exposure->digital_gain[0] * 256.0f);
+  record->analog_gain = rux::numeric::trunc_to_int(exposure->analog_gain[0] * exposure->digital_gain[0] * 256.0f);
   record->num_channel = kPlanes;
 
   if (sa_results != nullptr) {

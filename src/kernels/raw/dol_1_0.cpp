@@ -18,13 +18,13 @@
 
 namespace {
 
-using rux_numeric::round_half_away_f;
-using rux_numeric::round_half_away_i64;
-using rux_numeric::round_half_away_i64f;
-using rux_numeric::saturating_add;
-using rux_numeric::saturating_mul;
-using rux_numeric::saturating_shl;
-using rux_numeric::trunc_to_i64;
+using rux::numeric::round_half_away_f;
+using rux::numeric::round_half_away_i64;
+using rux::numeric::round_half_away_i64f;
+using rux::numeric::saturating_add;
+using rux::numeric::saturating_mul;
+using rux::numeric::saturating_shl;
+using rux::numeric::trunc_to_i64;
 
 constexpr int kChannels = 4;  // Gr, R, B, Gb
 constexpr int32_t kRadianceMax = 1048575;
@@ -194,7 +194,7 @@ int32_t jeb_rux_compute_dol_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const
   record->enable = tuning.enable;
   record->motion_dilation_enable = tuning.motion_dilation_enable;
   const auto quarter = [](int32_t v) {
-    return clamp32(rux_numeric::shift_right_arith(rux_numeric::wrap_shl(v, 8), 10), 0, 255);
+    return clamp32(rux::numeric::shift_right_arith(rux::numeric::wrap_shl(v, 8), 10), 0, 255);
   };
   record->blf_scale_med = quarter(tuning.rad_med_blur_power);
   record->blf_scale_short = quarter(tuning.rad_short_blur_power);
@@ -316,7 +316,7 @@ int32_t jeb_rux_compute_dol_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const
   for (int c = 0; c < kChannels; ++c) {
     const float gains[3] = {w[c], GM[c], GL[c]};
     for (int x = 0; x < 3; ++x) {
-      const int64_t Q = rux_numeric::trunc_to_int(32768.0f * gains[x]);
+      const int64_t Q = rux::numeric::trunc_to_int(32768.0f * gains[x]);
       const float Qf = static_cast<float>(Q);
       const int64_t Q2 = trunc_to_i64(Qf * Qf);
       coeff[x][c] = Coefficients{saturating_mul(betas[x].beta0, Q2), saturating_mul(betas[x].beta1, Q), N2};

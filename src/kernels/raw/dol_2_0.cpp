@@ -17,7 +17,7 @@
 
 namespace {
 
-using rux_numeric::trunc_to_int;
+using rux::numeric::trunc_to_int;
 
 constexpr int32_t kDecompandX[5] = {0, 511, 1023, 2047, 4095};
 constexpr int32_t kDecompandY[4] = {0, 511, 1023, 2047};
@@ -28,7 +28,7 @@ constexpr int32_t kCompandY[11] = {0, 2979, 5958, 8936, 11915, 14894, 17873, 208
 constexpr int32_t kCompandS[11] = {18657, 11228, 6760, 4069, 2449, 1474, 887, 534, 321, 194, 116};
 
 int32_t clamp_trunc(float v, int32_t lo, int32_t hi) { return std::clamp(trunc_to_int(v), lo, hi); }
-int32_t saturate(int64_t v) { return rux_numeric::saturate_to_int(v); }
+int32_t saturate(int64_t v) { return rux::numeric::saturate_to_int(v); }
 
 template <std::size_t N>
 void copy(const int32_t (&from)[N], int32_t (&to)[N]) {

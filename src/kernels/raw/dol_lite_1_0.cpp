@@ -43,7 +43,7 @@ class RUX_EXPORT RuxKernel_dol_lite_1_0 : public RuxKernelClass<RuxKernel_dol_li
 namespace {
 
 using Record = jeb_rux_isp_dol_lite_1_0_t;
-using rux_numeric::round_half_away_f;
+using rux::numeric::round_half_away_f;
 
 void error_triple(Record* record) {
   record->log_downscale_ratio = 1;

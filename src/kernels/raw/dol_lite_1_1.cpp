@@ -37,7 +37,7 @@ inline float mean_1_1(const float* levels) { return (levels[0] + levels[1] + lev
 namespace {
 
 using Record = jeb_rux_isp_dol_lite_1_1_t;
-using rux_numeric::round_half_away_f;
+using rux::numeric::round_half_away_f;
 
 void error_triple(Record* record) { record->bpp_sensor = 10; }
 

@@ -11,7 +11,7 @@ namespace rux::dol_lite {
 
 namespace {
 
-using rux_numeric::round_half_away_f;
+using rux::numeric::round_half_away_f;
 
 enum Colour { kGr, kR, kB, kGb };
 

@@ -41,8 +41,8 @@ void jeb_rux_internal_dpc_scale_curve_calculate_slope(int32_t percent, const int
   for (int k = 0; k < 7; ++k) {
     const int32_t width = x[k + 1] - x[k];
     const float rise = width == 0 ? 0.0f : (samples[k + 1] - samples[k]) / static_cast<float>(width);
-    slope[k] = std::clamp(rux_numeric::trunc_to_int(rise * 8.0f), -32768, 32767);
-    y[k] = std::clamp(rux_numeric::round_half_away_f(samples[k]), 0, maximum);
+    slope[k] = std::clamp(rux::numeric::trunc_to_int(rise * 8.0f), -32768, 32767);
+    y[k] = std::clamp(rux::numeric::round_half_away_f(samples[k]), 0, maximum);
   }
 }
 
@@ -92,7 +92,7 @@ int32_t jeb_rux_compute_dpc(bool flag, const jeb_isp_vmo_run_kernels* run_kernel
     int32_t percent;
     const int32_t* curve;
   };
-  const auto complement = [](int32_t strength) { return rux_numeric::saturate_to_int(int64_t{100} - strength); };
+  const auto complement = [](int32_t strength) { return rux::numeric::saturate_to_int(int64_t{100} - strength); };
   const Unit units[4] = {
       {record->configunithotdistvsneighb_x, record->configunithotdistvsneighb_y,
        record->configunithotdistvsneighb_slope, complement(tuning->hot_correction_strength),

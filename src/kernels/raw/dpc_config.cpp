@@ -12,8 +12,8 @@ namespace rux_dpc_utils {
 
 namespace {
 
-using rux_numeric::round_half_away_f;
-using rux_numeric::trunc_to_int;
+using rux::numeric::round_half_away_f;
+using rux::numeric::trunc_to_int;
 
 // Caller knots far outside the 12-bit range are brought inside +-2^20 first, so the knot
 // arithmetic below can neither overflow nor lose precision in single precision.

@@ -65,7 +65,7 @@ int32_t jeb_rux_compute_hdr_blc_1(const jeb_isp_vmo_run_kernels* run_kernel, con
   const int32_t limit = int32_t{1} << limit_bits;
 
   const auto level_of = [&](float level) {
-    return std::clamp(rux_numeric::round_half_away_f(level * scale), int32_t{0}, limit);
+    return std::clamp(rux::numeric::round_half_away_f(level * scale), int32_t{0}, limit);
   };
   const rux::jeb_rux_algo_global_black_level_t no_levels{};
   const rux::jeb_rux_algo_global_black_level_t& levels =

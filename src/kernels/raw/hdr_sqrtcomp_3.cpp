@@ -26,8 +26,8 @@ struct InvSqrtTables {
     for (int k = kFirstSegment; k < kSegments; ++k) {
       const double here = top / std::sqrt(static_cast<double>(k));
       const double next = top / std::sqrt(static_cast<double>(k + 1));
-      offset[k] = rux_numeric::round_half_away(here);
-      slope[k] = rux_numeric::round_half_away((here - next) / std::ldexp(1.0, 17));
+      offset[k] = rux::numeric::round_half_away(here);
+      slope[k] = rux::numeric::round_half_away((here - next) / std::ldexp(1.0, 17));
       x_cord[k] = k << 24;
     }
   }

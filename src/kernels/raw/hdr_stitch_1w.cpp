@@ -20,8 +20,8 @@
 namespace {
 
 namespace lin = rux::linearization;
-using rux_numeric::round_half_away_f;
-using rux_numeric::trunc_to_int;
+using rux::numeric::round_half_away_f;
+using rux::numeric::trunc_to_int;
 
 constexpr int32_t kMaxValue = 32767;
 constexpr int32_t kMaxBlackLevel = 63;

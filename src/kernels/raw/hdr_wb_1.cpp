@@ -91,9 +91,9 @@ int floorLog2(int a) {
 void fixedPtGain(double gain, int& mantissa, int& shift) {
   if (!(gain > 0.0)) gain = 0.0;
   const float whole = static_cast<float>(std::floor(gain));
-  shift = floorLog2(rux_numeric::trunc_to_int(whole)) + 1;
+  shift = floorLog2(rux::numeric::trunc_to_int(whole)) + 1;
   const float scaled = static_cast<float>(gain / std::ldexp(1.0, shift) * 32768.0);
-  mantissa = std::min(rux_numeric::round_half_away_f(scaled), 32767);
+  mantissa = std::min(rux::numeric::round_half_away_f(scaled), 32767);
 }
 
 void setIneffectiveParams(jeb_rux_isp_hdr_wb_1_t* record) { set_ineffective_values(record); }

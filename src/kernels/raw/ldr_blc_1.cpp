@@ -12,7 +12,7 @@ namespace {
 
 constexpr int32_t kMaxLevel = 32767;  // 15-bit pixel values
 
-int32_t level_of(float level) { return std::clamp(rux_numeric::round_half_away_f(level), int32_t{0}, kMaxLevel); }
+int32_t level_of(float level) { return std::clamp(rux::numeric::round_half_away_f(level), int32_t{0}, kMaxLevel); }
 
 }  // namespace
 

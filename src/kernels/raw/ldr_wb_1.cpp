@@ -58,7 +58,7 @@ int32_t jeb_rux_compute_ldr_wb_1(const jeb_isp_vmo_run_kernels* run_kernel, cons
     for (const float level : {global_black_level->cc2, global_black_level->cc3, global_black_level->cc4}) {
       if (level > largest) largest = level;
     }
-    black = rux_numeric::round_half_away(largest);
+    black = rux::numeric::round_half_away(largest);
   }
   if (black < 0 || black > full) {
     jeb_log(0, "JEBRUX: ERROR: LDR_WB_1 ERROR: incorrect input, black level outside of the permissible range!");
@@ -84,7 +84,7 @@ int32_t jeb_rux_compute_ldr_wb_1(const jeb_isp_vmo_run_kernels* run_kernel, cons
   const float factor = std::min(kMaxGain / largest,
                                 static_cast<float>(full) / (static_cast<float>(sat - black) * smallest));
   const auto to_q10 = [factor](float gain) {
-    return rux_numeric::round_half_away(gain * factor * static_cast<float>(kUnitGain));
+    return rux::numeric::round_half_away(gain * factor * static_cast<float>(kUnitGain));
   };
   record->gain_R = to_q10(wb_gains_accurate->r);
   record->gain_Gr = to_q10(wb_gains_accurate->gr);

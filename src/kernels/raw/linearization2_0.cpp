@@ -107,14 +107,14 @@ float digital_gain_factor(const jeb_rux_algo_exposure_parameters_t& exposure) {
   return (exposure.apply_dg_in_kru > 0 && exposure.num_of_exposures > 0) ? exposure.digital_gain[0] : 1.0f;
 }
 
-int32_t round_to_int(double v) { return rux_numeric::round_half_away(v); }
+int32_t round_to_int(double v) { return rux::numeric::round_half_away(v); }
 
 // max(min(max(v, low), 32767), -32767) in floating point, then the integer.
 int32_t lut_entry(float v, float low) {
   float out = std::max(v, low);
   out = std::min(out, 32767.0f);
   out = std::max(out, -32767.0f);
-  return rux_numeric::trunc_to_int(out);
+  return rux::numeric::trunc_to_int(out);
 }
 
 int floor_log2f(float v) { return static_cast<int>(std::floor(std::log2(v))); }
@@ -198,11 +198,11 @@ int32_t linearization2_0_stream_constant_body(Kernel& kernel, const jeb_isp_vmo_
       }
       const int32_t limit = 65535 - decompand->black_level;
       for (int i = 0; i < 128; ++i) {
-        const int32_t x = rux_numeric::round_half_away_f(32768.0f + static_cast<float>(i) * 258.007874f);
+        const int32_t x = rux::numeric::round_half_away_f(32768.0f + static_cast<float>(i) * 258.007874f);
         lut[i] = x < limit ? apply_pipe_compand(x, *decompand, *compand) : 0;
       }
       for (int i = 0; i <= 128; ++i) {
-        const int32_t x = rux_numeric::round_half_away_f(static_cast<float>(i) * 32767.0f / 128.0f);
+        const int32_t x = rux::numeric::round_half_away_f(static_cast<float>(i) * 32767.0f / 128.0f);
         lut[128 + i] = x < limit ? apply_pipe_compand(x, *decompand, *compand) : 0;
       }
       layout = &kPipeCompandLayout;
@@ -210,10 +210,10 @@ int32_t linearization2_0_stream_constant_body(Kernel& kernel, const jeb_isp_vmo_
       const float input_max = static_cast<float>((int64_t{1} << decompand->input_bit_depth) - 1);
       const int64_t output_max = (int64_t{1} << decompand->output_bit_depth) - 1;
       for (int i = 0; i <= kSourceIntervals; ++i) {
-        const int32_t a = rux_numeric::round_half_away_f(input_max * static_cast<float>(i) / 256.0f);
+        const int32_t a = rux::numeric::round_half_away_f(input_max * static_cast<float>(i) / 256.0f);
         const double t = interpolate_pwl(decompand->x_points, decompand->y_points, decompand->num_points, a, 1.0);
         const int64_t value = int64_t{round_to_int(t)} - decompand->black_level;
-        lut[i] = rux_numeric::saturate_to_int(std::min(value, output_max));
+        lut[i] = rux::numeric::saturate_to_int(std::min(value, output_max));
       }
       layout = &kSensorCurveLayout;
     }
@@ -227,7 +227,7 @@ int32_t linearization2_0_stream_constant_body(Kernel& kernel, const jeb_isp_vmo_
     const float s = 32767.0f / (32767.0f - g);
     const float x0 = static_cast<float>(cbd->x_points[0]);
     for (int i = 0; i <= kSourceIntervals; ++i) {
-      const int32_t u = rux_numeric::round_half_away_f(static_cast<float>(i) * 127.996094f + x0);
+      const int32_t u = rux::numeric::round_half_away_f(static_cast<float>(i) * 127.996094f + x0);
       const double v = interpolate_points(cbd->x_points, cbd->y_points, cbd->num_points, u, 1.0);
       lut[i] = lut_entry(std::round(static_cast<float>(round_to_int(v)) * s), -32767.0f);
     }
@@ -285,7 +285,7 @@ int32_t Kernel::jeb_wug_compute_linearization2_0_part0(const jeb_isp_vmo_run_ker
 
   const float cc[4] = {levels->cc1, levels->cc2, levels->cc3, levels->cc4};
   for (int i = 0; i < 4; ++i) {
-    const int32_t level = rux_numeric::round_half_away_f(cc[i] * scale);
+    const int32_t level = rux::numeric::round_half_away_f(cc[i] * scale);
     // A level that leaves no code range keeps the channel's gain as it is.
     float gain = channel_gains[i];
     lin::range_gain(channel_gains[i], 1.0f - cc[i] * scale / 32767.0f, &gain);

@@ -94,12 +94,12 @@ constexpr Mode kMode2 = {32768.0f, 63488.0f, 65536.0f, &kT1Knees, &kT1Slopes, &k
 // A table value rounded half away from zero in single precision, at least -2^30 and at most the
 // table's top (truncated). A top at or below -2^30 takes every entry.
 int32_t limited(float value, float top) {
-  if (top <= -kLimit) return rux_numeric::trunc_to_int(top);
+  if (top <= -kLimit) return rux::numeric::trunc_to_int(top);
   // Below 0.5 the difference is negative, where ceil and truncation agree.
-  const float rounded = rux_numeric::trunc_f(value > 0.0f ? value + 0.5f : value - 0.5f);
+  const float rounded = rux::numeric::trunc_f(value > 0.0f ? value + 0.5f : value - 0.5f);
   if (rounded <= -kLimit) return -1073741824;
-  if (rounded > top) return rux_numeric::trunc_to_int(top);
-  return rux_numeric::trunc_to_int(rounded);
+  if (rounded > top) return rux::numeric::trunc_to_int(top);
+  return rux::numeric::trunc_to_int(rounded);
 }
 
 void write_bypass(jeb_rux_isp_linearization2hdr_t* record) {

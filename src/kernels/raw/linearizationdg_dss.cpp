@@ -16,7 +16,7 @@ namespace lin = rux::linearization;
 void fill_gain_curve(int32_t* lut, float gain) {
   for (int k = 0; k < lin::kRampPoints; ++k) {
     const float scaled = static_cast<float>(lin::identity_ramp_at(k)) * gain;
-    lut[k] = std::min(rux_numeric::round_half_away_f(scaled), lin::kFullScale);
+    lut[k] = std::min(rux::numeric::round_half_away_f(scaled), lin::kFullScale);
   }
 }
 

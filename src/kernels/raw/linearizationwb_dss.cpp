@@ -25,7 +25,7 @@ struct Placement {
 void fill_scaled_curve(int32_t* out, const Placement& p) {
   for (int k = 0; k < lin::kRampPoints; ++k) {
     const float scaled = static_cast<float>(p.lut[k]) * p.gain;
-    out[k] = std::clamp(rux_numeric::round_half_away_f(scaled), -32768, 32767);
+    out[k] = std::clamp(rux::numeric::round_half_away_f(scaled), -32768, 32767);
   }
 }
 

@@ -10,11 +10,11 @@
 namespace rux {
 namespace {
 
-using rux_numeric::round_half_away_f;
-using rux_numeric::wrap_add;
-using rux_numeric::wrap_mul;
-using rux_numeric::wrap_shl;
-using rux_numeric::wrap_sub;
+using rux::numeric::round_half_away_f;
+using rux::numeric::wrap_add;
+using rux::numeric::wrap_mul;
+using rux::numeric::wrap_shl;
+using rux::numeric::wrap_sub;
 
 // The companding units have 12 segments: 13 x knots, 12 y values and 12 slopes.
 constexpr int kCompandSegments = 12;

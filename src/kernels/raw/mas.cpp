@@ -14,7 +14,7 @@ namespace {
 constexpr int32_t kMaxValue = 32767;
 
 int32_t scaled_threshold(int32_t threshold, float gain) {
-  return std::clamp(rux_numeric::round_half_away_f(static_cast<float>(threshold) * gain), 0, kMaxValue);
+  return std::clamp(rux::numeric::round_half_away_f(static_cast<float>(threshold) * gain), 0, kMaxValue);
 }
 
 }  // namespace

@@ -104,7 +104,7 @@ int32_t binning_factor(int32_t in, int32_t out) {
 int32_t scaled_dimension(int32_t v) {
   int64_t power = 1;
   while (power < v) power <<= 1;
-  return rux_numeric::trunc_to_int(32768.0f * static_cast<float>(power) / static_cast<float>(v));
+  return rux::numeric::trunc_to_int(32768.0f * static_cast<float>(power) / static_cast<float>(v));
 }
 
 const uint8_t* cfa_of(Family family) { return kCfa[static_cast<int>(family)]; }

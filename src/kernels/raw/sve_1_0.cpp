@@ -17,9 +17,9 @@ namespace rux {
 
 namespace {
 
-using rux_numeric::round_half_away_f;
-using rux_numeric::saturate_to_int;
-using rux_numeric::trunc_to_int;
+using rux::numeric::round_half_away_f;
+using rux::numeric::saturate_to_int;
+using rux::numeric::trunc_to_int;
 
 constexpr int32_t kMaxInput = 1048575;
 constexpr int32_t kMaxEtr = 262143;
@@ -198,7 +198,7 @@ void fast_fit_rad_lut_from_lsc_map(const jeb_rux_algo_shading_table_t& shading, 
     int32_t previous = 0;
     for (int k = 0; k < 64; ++k) {
       if (count[k] > 0) {
-        previous = rux_numeric::round_half_away(std::sqrt(sum[ch][k] / count[k]) * 64.0);
+        previous = rux::numeric::round_half_away(std::sqrt(sum[ch][k] / count[k]) * 64.0);
       } else if (k < 2) {
         previous = 0;  // an empty inner bin has no mean: the table's lower bound
       }

@@ -43,8 +43,8 @@ bool uses_sensor_decompand(const jeb_isp_vmo_run_kernels* run_kernel, const vuq_
 // A black level in sensor code values as a 15-bit offset: scaled in single precision, rounded half
 // away from zero, less the under-correction level, kept in the offset range.
 int32_t offset_of(float level, float scale, int32_t under_correction_level) {
-  const int32_t scaled = rux_numeric::round_half_away_f(level * scale);
-  return std::clamp(rux_numeric::wrap_sub(scaled, under_correction_level), 0, kMaxOffset);
+  const int32_t scaled = rux::numeric::round_half_away_f(level * scale);
+  return std::clamp(rux::numeric::wrap_sub(scaled, under_correction_level), 0, kMaxOffset);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ void fill_black_level_curve(int32_t* lut, float level, float scale) {
     return;
   }
   for (int k = 0; k < lin::kRampPoints; ++k) {
-    const int32_t value = rux_numeric::trunc_to_int(gain * static_cast<float>(k));
+    const int32_t value = rux::numeric::trunc_to_int(gain * static_cast<float>(k));
     lut[k] = std::clamp(value, -lin::kFullScale, lin::kFullScale);
   }
 }

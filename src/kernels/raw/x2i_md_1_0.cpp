@@ -42,7 +42,7 @@ int32_t read_dlom(const vuq_phase_difference_t* phase_difference, int row, int c
 namespace {
 
 using Record = jeb_rux_isp_x2i_md_1_0_t;
-using rux_numeric::trunc_to_int;
+using rux::numeric::trunc_to_int;
 
 constexpr int kSlopes = 256;
 constexpr int kDepthEntries = 187;
@@ -180,7 +180,7 @@ void write_depths(const jeb_rux_algo_x2imd1_t& tuning, const vuq_optomechanics_t
       ((1.0f / (1.0f / f - 1.0f / D) - f) * 1000.0f * (vcm2 - vcm1) + (vcm1 * p2 - vcm2 * p1)) / (p2 - p1);
   const int32_t E = trunc_to_int(focus);
   const int64_t shifted =
-      rux_numeric::saturating_shl(int64_t{E} + gravity_offset(om, tuning.current_camera_orientation), S);
+      rux::numeric::saturating_shl(int64_t{E} + gravity_offset(om, tuning.current_camera_orientation), S);
   const int32_t F = static_cast<int32_t>(std::clamp<int64_t>(shifted, -2147483647, 2147483647));
   record->depth_lutbase_levels[0] = std::clamp(F, 0, 32767);
   record->depth_lutbase_levels[1] = F >= 28287 ? 32767 : record->depth_lutbase_levels[0] + 4480;

@@ -31,7 +31,7 @@ int32_t jeb_rux_compute_aestatistics_2_0(const jeb_isp_vmo_run_kernels* run_kern
 
   const jeb_isp_vmo_resolution_info& history = *run_kernel->resolution_history;
   const common::aestatistics_grid grid = common::calculate_aestatistics_grid(
-      general_data, rux_numeric::shift_right_arith(history.output_width, 1), history.output_height);
+      general_data, rux::numeric::shift_right_arith(history.output_width, 1), history.output_height);
   record->sensor_mode = grid.sensor_mode;
   record->grid_width = grid.grid_width;
   record->block_width = grid.block_width;

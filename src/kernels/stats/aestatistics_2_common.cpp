@@ -49,9 +49,9 @@ bool does_upper_4x2_include_multi_exposure(const vuq_general_data_t* general_dat
 
 void jeb_rux_common_calculate_aestatistics_max_roi(int frame_width, int frame_height, int x_margin, int y_margin,
                                                    bool width_halved, int& roi_width, int& roi_height) {
-  const int width = width_halved ? rux_numeric::shift_right_arith(frame_width, 1) : frame_width;
-  roi_width = rux_numeric::wrap_sub(width, x_margin);
-  roi_height = rux_numeric::wrap_sub(frame_height, y_margin);
+  const int width = width_halved ? rux::numeric::shift_right_arith(frame_width, 1) : frame_width;
+  roi_width = rux::numeric::wrap_sub(width, x_margin);
+  roi_height = rux::numeric::wrap_sub(frame_height, y_margin);
 }
 
 void calculate_pat_parameters(const vuq_general_data_t* general_data, int sensor_mode, bool md_multi_a,

@@ -50,7 +50,7 @@ int32_t axis_start(grid_start rule, int32_t size, int32_t covered, int sensor_mo
   // Half the uncovered pixels, cleared to the colour-filter cell of the block: 4 pixels for a
   // 2x2 cell, 8 for a 4x4 one.
   const int32_t alignment = sensor_mode == 2 ? 8 : 4;
-  return (rux_numeric::wrap_sub(size, covered) / 2) & -alignment;
+  return (rux::numeric::wrap_sub(size, covered) / 2) & -alignment;
 }
 
 // Shift of one colour id that occurs `count` times in the 4x4 cell; false for a count that is
@@ -95,7 +95,7 @@ int32_t max_cells(const int32_t* tuned, int32_t limit) {
 
 void awb_grid_axis(int32_t size, int32_t max_cells, int32_t max_log2, int32_t align_log2, int32_t* cells,
                    int32_t* log2) {
-  if (size >= rux_numeric::wrap_shl(max_cells, max_log2)) {
+  if (size >= rux::numeric::wrap_shl(max_cells, max_log2)) {
     *cells = max_cells;
     *log2 = max_log2;
     return;

@@ -49,7 +49,7 @@ uint32_t min_u(uint32_t a, uint32_t b) { return a < b ? a : b; }
 uint32_t sub_floor0(uint32_t a, uint32_t b) { return a > b ? a - b : 0; }
 
 // A float quotient brought back to an unsigned count (it is never negative and far below 2^32).
-uint32_t to_count(float v) { return static_cast<uint32_t>(rux_numeric::saturate_to_int(static_cast<double>(v))); }
+uint32_t to_count(float v) { return static_cast<uint32_t>(rux::numeric::saturate_to_int(static_cast<double>(v))); }
 
 // Block size of one axis within [min_b, max_b]: one tenth of the way up; the minimum when the
 // range is empty.

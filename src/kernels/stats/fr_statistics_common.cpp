@@ -99,7 +99,7 @@ void jeb_rux_common_calculate_af_awb_frstatistics_y_blending_weight(
 fr_grid calculate_fr_grid(const jeb_isp_vmo_resolution_info& history) {
   fr_grid grid{};
   jeb_rux_block_utils::calculate_statistics_grid_block_size(
-      rux_numeric::wrap_sub(history.output_width, 2 * kFrHorizontalMargin), 16, 32, 4, 8, &grid.grid_width,
+      rux::numeric::wrap_sub(history.output_width, 2 * kFrHorizontalMargin), 16, 32, 4, 8, &grid.grid_width,
       &grid.block_width);
   jeb_rux_block_utils::calculate_statistics_grid_block_size(history.output_height, 16, 24, 3, 8, &grid.grid_height,
                                                             &grid.block_height);

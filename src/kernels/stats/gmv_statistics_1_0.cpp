@@ -42,7 +42,7 @@ int32_t RuxKernel_gmv_statistics_1_0::calcBlockSize(int32_t size, int32_t cells,
   const float inner = static_cast<float>(static_cast<int64_t>(size) - 2 * static_cast<int64_t>(margin) * binning);
   const float per_cell = std::floor(inner / static_cast<float>(cells + 2));
   const float binned = std::floor(per_cell / static_cast<float>(binning));
-  return rux_numeric::saturate_to_int(static_cast<double>(binned) * binning);
+  return rux::numeric::saturate_to_int(static_cast<double>(binned) * binning);
 }
 
 int32_t RuxKernel_gmv_statistics_1_0::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
@@ -85,10 +85,10 @@ int32_t RuxKernel_gmv_statistics_1_0::jeb_wug_compute_gmv_statistics_1_0_stream_
   // Blocks are 8..128 here, so the sums below stay far inside int.
   const int64_t ux = static_cast<int64_t>(w) - kColumns * bw;
   const int64_t uy = static_cast<int64_t>(h) - kRows * bh;
-  const int32_t xs = rux_numeric::saturate_to_int(
-      static_cast<double>(grid_start(rux_numeric::saturate_to_int(ux), bw, margin, binning)));
-  const int32_t ys = rux_numeric::saturate_to_int(
-      static_cast<double>(grid_start(rux_numeric::saturate_to_int(uy), bh, margin, binning)));
+  const int32_t xs = rux::numeric::saturate_to_int(
+      static_cast<double>(grid_start(rux::numeric::saturate_to_int(ux), bw, margin, binning)));
+  const int32_t ys = rux::numeric::saturate_to_int(
+      static_cast<double>(grid_start(rux::numeric::saturate_to_int(uy), bh, margin, binning)));
   const int64_t x_end = static_cast<int64_t>(xs) + kColumns * bw - 1;
   const int64_t y_end = static_cast<int64_t>(ys) + kRows * bh - 1;
   if (xs > ux - bw - margin || ys > uy - bh - margin || xs < bw + margin || ys < bh + margin ||

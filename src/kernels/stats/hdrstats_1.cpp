@@ -10,8 +10,8 @@
 
 namespace {
 
-using rux_numeric::shift_right_arith;
-using rux_numeric::wrap_add;
+using rux::numeric::shift_right_arith;
+using rux::numeric::wrap_add;
 
 constexpr int64_t kMaxRgbsCells = 4800;
 

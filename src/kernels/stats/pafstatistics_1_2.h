@@ -29,8 +29,8 @@ class RUX_EXPORT RuxKernel_pafstatistics_1_2
                                             OutputType* output);
 
   // No stage-by-stage driving: no change, and -1.
-  bool wugIsChanged(const jeb_isp_vmo_run_kernels* run_kernels, const jeb_rux_structure* structure,
+  bool wugIsChanged(const jeb_isp_vmo_run_kernels* run_kernel, const jeb_rux_structure* structure,
                     unsigned int index) override;
-  int32_t wugCompute(const jeb_isp_vmo_run_kernels* run_kernels, const jeb_rux_structure* structure, unsigned int index,
+  int32_t wugCompute(const jeb_isp_vmo_run_kernels* run_kernel, const jeb_rux_structure* structure, unsigned int index,
                      rux::RuxOutputObject* output) override;
 };

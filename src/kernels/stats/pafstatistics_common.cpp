@@ -10,9 +10,9 @@
 namespace pafstatistics_common {
 namespace {
 
-using rux_numeric::shift_right_arith;
-using rux_numeric::wrap_mul;
-using rux_numeric::wrap_sub;
+using rux::numeric::shift_right_arith;
+using rux::numeric::wrap_mul;
+using rux::numeric::wrap_sub;
 
 // PDAF layouts the statistics treat specially.
 constexpr uint16_t kPdafType2 = 2;
@@ -29,7 +29,7 @@ constexpr jeb_rux_common_pafstatistics_limits_t::range kLineRegister = {64, 1638
 int32_t paf_shifter_for(int32_t bw, int32_t bh, uint16_t pdaf_type) {
   if (bw <= 0 || bh <= 0) return 0;
   const float pixels = static_cast<float>(static_cast<int64_t>(bw) * bh);
-  const int32_t e = rux_numeric::trunc_to_int(static_cast<double>(std::log(pixels) / 0.6931472f));
+  const int32_t e = rux::numeric::trunc_to_int(static_cast<double>(std::log(pixels) / 0.6931472f));
   if (e >= -10 && e <= 6) return 0;
   return pdaf_type == kPdafType3 ? e - 7 : e - 6;
 }

@@ -47,18 +47,18 @@ int32_t jeb_rux_compute_vmo_af_awb_fr_statistics(const jeb_isp_vmo_run_kernels* 
 
   const int32_t width = run_kernel->resolution_history->output_width;
   const int32_t height = run_kernel->resolution_history->output_height;
-  size_axis(rux_numeric::wrap_sub(width, 2 * kMargin), &r.grid_width, &r.block_width);
+  size_axis(rux::numeric::wrap_sub(width, 2 * kMargin), &r.grid_width, &r.block_width);
   size_axis(height, &r.grid_height, &r.block_height);
   r.grid_height_per_slice = 2 * r.grid_width <= 32 ? 2 : 1;
 
   r.x_start = kMargin;
   r.x_end = (r.grid_width << r.block_width) + kMargin - 1;
-  if (r.x_end >= rux_numeric::wrap_sub(width, kMargin)) {
+  if (r.x_end >= rux::numeric::wrap_sub(width, kMargin)) {
     jeb_log(0, "JEBRUX: ERROR: ERROR: x_end > input_frame_width!");
     return -1;
   }
   const int32_t covered = r.grid_height << r.block_height;
-  const int32_t uncovered = rux_numeric::wrap_sub(height, covered);
+  const int32_t uncovered = rux::numeric::wrap_sub(height, covered);
   r.y_start = uncovered >= -1 ? uncovered / 2 : 0;
   r.y_end = r.y_start + covered - 1;
   if (r.y_end >= height) {

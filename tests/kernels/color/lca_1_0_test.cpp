@@ -518,8 +518,8 @@ TEST(Lca10, DoubleBufferedMeasurementsAllocateNothingAfterTheFirstFrame) {
     int failed = 0;
     int differing = 0;
     void* previous_context = nullptr;
-    const rux_platform::LogSink previous_sink =
-        rux_platform::set_log_sink([](int, const char*, void*) {}, nullptr, &previous_context);
+    const rux::platform::LogSink previous_sink =
+        rux::platform::set_log_sink([](int, const char*, void*) {}, nullptr, &previous_context);
     const long before = rux_test::allocations();
     for (int frame = 0; frame < 1000; ++frame) {
       const LcaFrame& f = frame % 2 == 0 ? even : odd;
@@ -527,7 +527,7 @@ TEST(Lca10, DoubleBufferedMeasurementsAllocateNothingAfterTheFirstFrame) {
       if (std::memcmp(&record, &expected[frame % 2], sizeof(Record)) != 0) ++differing;
     }
     const long allocated = rux_test::allocations() - before;
-    rux_platform::set_log_sink(previous_sink, previous_context);
+    rux::platform::set_log_sink(previous_sink, previous_context);
     EXPECT_EQ(allocated, 0);
     EXPECT_EQ(failed, 0);
     EXPECT_EQ(differing, 0);
