@@ -11,8 +11,8 @@ class Lca_1_0 : public RuxObject {
   void initialize(RuxKernelRegistry& registry) override;
   ~Lca_1_0() override = default;
 
-  bool isVuqLcaChanged(const jeb_isp_vmo_run_kernels* entry) const;
-  jeb_err vuqLcaChanged(const jeb_isp_vmo_run_kernels* entry);
+  bool isVuqLcaChanged(const jeb_isp_vmo_run_kernels* run_kernel) const;
+  jeb_err vuqLcaChanged(const jeb_isp_vmo_run_kernels* run_kernel);
 
   static constexpr jeb_rux_uuid kKernelUuid = rux::kernel_id::lca_1_0;
 

@@ -30,8 +30,8 @@ int algo_row(rux::jeb_rux_algo_uuid uuid) {
 }  // namespace
 
 RuxInputData::RuxInputData(const jeb_isp_vmo_program_group* group) {
-  for_each_run_kernel(group, [&](const jeb_isp_vmo_run_kernels& entry) {
-    const int slot = rux::kernel_slot(entry.kernel_uuid);
+  for_each_run_kernel(group, [&](const jeb_isp_vmo_run_kernels& run_kernel) {
+    const int slot = rux::kernel_slot(run_kernel.kernel_uuid);
     if (slot < 0) return;
     const rux::KernelRecordList records = rux::kernel_records_at(slot);
     for (uint32_t i = 0; i < records.count; ++i) {
@@ -111,9 +111,9 @@ uint8_t RuxInputData::directResultChanged(jeb_rux_direct_results_uuid uuid) cons
 
 RuxOutputData::RuxOutputData(const jeb_isp_vmo_program_group* group) {
   uint32_t offset = 0;
-  for_each_run_kernel(group, [&](const jeb_isp_vmo_run_kernels& entry) {
-    offsets_.emplace(entry.kernel_uuid, offset);
-    offset += static_cast<uint32_t>(jeb_rux_init_compute_size_kernels_autogen(entry.kernel_uuid));
+  for_each_run_kernel(group, [&](const jeb_isp_vmo_run_kernels& run_kernel) {
+    offsets_.emplace(run_kernel.kernel_uuid, offset);
+    offset += static_cast<uint32_t>(jeb_rux_init_compute_size_kernels_autogen(run_kernel.kernel_uuid));
   });
 }
 
@@ -138,15 +138,15 @@ jeb_err RuxOutputData::getKernelPublicOutput(jeb_rux_uuid uuid, void*& out) cons
 jeb_err RuxKernelRegistry::setKernels(const jeb_isp_vmo_program_group* group) {
   if (group == nullptr) return JEB_ERR_ARGUMENT;
   clearKernels();
-  for_each_run_kernel(group, [this](const jeb_isp_vmo_run_kernels& entry) {
-    const int slot = rux::kernel_slot(entry.kernel_uuid);
-    if (slot >= 0) offerKernel(slot, &entry);
+  for_each_run_kernel(group, [this](const jeb_isp_vmo_run_kernels& run_kernel) {
+    const int slot = rux::kernel_slot(run_kernel.kernel_uuid);
+    if (slot >= 0) offerKernel(slot, &run_kernel);
   });
   return JEB_ERR_NONE;
 }
 
 void RuxKernelRegistry::clearKernels() {
-  for (const jeb_isp_vmo_run_kernels*& entry : kernels_) entry = nullptr;
+  for (const jeb_isp_vmo_run_kernels*& run_kernel : kernels_) run_kernel = nullptr;
 }
 
 const jeb_isp_vmo_run_kernels* RuxKernelRegistry::getRunKernelData(jeb_rux_uuid uuid) const {
@@ -156,8 +156,8 @@ const jeb_isp_vmo_run_kernels* RuxKernelRegistry::getRunKernelData(jeb_rux_uuid 
 
 void RuxKernelRegistry::executeAllKernels() {
   for (const Callback& callback : callbacks_) {
-    const jeb_isp_vmo_run_kernels* entry = getRunKernelData(callback.uuid);
-    if (entry != nullptr && callback.isChanged(entry)) callback.execute(entry);
+    const jeb_isp_vmo_run_kernels* run_kernel = getRunKernelData(callback.uuid);
+    if (run_kernel != nullptr && callback.isChanged(run_kernel)) callback.execute(run_kernel);
   }
 }
 
@@ -165,9 +165,9 @@ jeb_err RuxKernelRegistry::executeKernel(jeb_rux_uuid uuid, bool force) {
   jeb_err result = JEB_ERR_ARGUMENT;
   for (const Callback& callback : callbacks_) {
     if (callback.uuid != uuid) continue;
-    const jeb_isp_vmo_run_kernels* entry = getRunKernelData(uuid);
-    if (entry == nullptr) continue;
-    if (force || callback.isChanged(entry)) result = callback.execute(entry);
+    const jeb_isp_vmo_run_kernels* run_kernel = getRunKernelData(uuid);
+    if (run_kernel == nullptr) continue;
+    if (force || callback.isChanged(run_kernel)) result = callback.execute(run_kernel);
   }
   return result;
 }

@@ -101,8 +101,8 @@ class RuxKernelRegistry {
   // The same, an entry at a time as a run walks its group: forget every entry, then offer each
   // entry with its slot.
   void clearKernels();
-  void offerKernel(int slot, const jeb_isp_vmo_run_kernels* entry) {
-    if (kernels_[slot] == nullptr) kernels_[slot] = entry;
+  void offerKernel(int slot, const jeb_isp_vmo_run_kernels* run_kernel) {
+    if (kernels_[slot] == nullptr) kernels_[slot] = run_kernel;
   }
   const jeb_isp_vmo_run_kernels* getRunKernelData(jeb_rux_uuid uuid) const;
   void executeAllKernels();

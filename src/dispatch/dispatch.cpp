@@ -17,8 +17,8 @@ namespace {
 using Adapter = int32_t (*)(const jeb_rux_structure*, const jeb_isp_vmo_run_kernels*, void*);
 
 template <auto Compute>
-int32_t adapter(const jeb_rux_structure* structure, const jeb_isp_vmo_run_kernels* entry, void* record) {
-  return invoke(Compute, structure, entry, record);
+int32_t adapter(const jeb_rux_structure* structure, const jeb_isp_vmo_run_kernels* run_kernel, void* record) {
+  return invoke(Compute, structure, run_kernel, record);
 }
 
 // Every row of the kernel table has its adapter: a kernel whose compute function is declared but
@@ -34,17 +34,17 @@ constexpr const char* kComputeNames[RUX_KERNEL_COUNT] = {RUX_KERNEL_TABLE(RUX_NA
 }  // namespace
 }  // namespace dispatch
 
-int32_t compute_kernel_at(const jeb_rux_structure* structure, const jeb_isp_vmo_run_kernels* entry, int slot) {
-  return dispatch::kAdapters[slot](structure, entry, structure->isp_output_slots[slot]);
+int32_t compute_kernel_at(const jeb_rux_structure* structure, const jeb_isp_vmo_run_kernels* run_kernel, int slot) {
+  return dispatch::kAdapters[slot](structure, run_kernel, structure->isp_output_slots[slot]);
 }
 
 }  // namespace rux
 
-int32_t jeb_rux_run_compute_kernels_autogen(jeb_rux_structure* structure, jeb_isp_vmo_run_kernels* entry) {
-  if (structure == nullptr || entry == nullptr) return -1;
-  const int slot = rux::kernel_slot(entry->kernel_uuid);
+int32_t jeb_rux_run_compute_kernels_autogen(jeb_rux_structure* structure, jeb_isp_vmo_run_kernels* run_kernel) {
+  if (structure == nullptr || run_kernel == nullptr) return -1;
+  const int slot = rux::kernel_slot(run_kernel->kernel_uuid);
   if (slot < 0) return -1;
-  return rux::compute_kernel_at(structure, entry, slot);
+  return rux::compute_kernel_at(structure, run_kernel, slot);
 }
 
 int32_t jeb_rux_run_compute_autogen(jeb_rux_structure* structure) {

@@ -62,35 +62,35 @@ enum class SystemApiCheck { kDispatch, kStageDriver };
 // size or carries another identifier (the last logged). A block whose size fits but whose data
 // pointer is null counts as missing.
 template <typename Record>
-const Record* system_api_record(const jeb_isp_vmo_run_kernels* entry, SystemApiCheck check) {
+const Record* system_api_record(const jeb_isp_vmo_run_kernels* run_kernel, SystemApiCheck check) {
   using info = system_api_info<Record>;
-  if (entry == nullptr) return nullptr;
-  if (entry->system_api.size != info::size) {
+  if (run_kernel == nullptr) return nullptr;
+  if (run_kernel->system_api.size != info::size) {
     if (check == SystemApiCheck::kStageDriver) {
       jeb_log(0, "%s (uuid:%ld): run_kernels->system_api.size(%ld) != sizeof(jeb_rux_system_api_%s_t) (%ld)\n",
-              info::name, static_cast<long>(entry->kernel_uuid), static_cast<long>(entry->system_api.size), info::name,
+              info::name, static_cast<long>(run_kernel->kernel_uuid), static_cast<long>(run_kernel->system_api.size), info::name,
               static_cast<long>(info::size - 4));
     }
     return nullptr;
   }
-  if (entry->system_api.data == nullptr) return nullptr;
+  if (run_kernel->system_api.data == nullptr) return nullptr;
   uint16_t found;
-  __builtin_memcpy(&found, entry->system_api.data, sizeof found);
+  __builtin_memcpy(&found, run_kernel->system_api.data, sizeof found);
   if (found != info::uuid) {
     jeb_log(0, "%s (uuid:%ld): run_kernel system_api UUID (%ld) is different than that kernel system_api UUID (%ld)\n",
-            info::name, static_cast<long>(entry->kernel_uuid), static_cast<long>(found), static_cast<long>(info::uuid));
+            info::name, static_cast<long>(run_kernel->kernel_uuid), static_cast<long>(found), static_cast<long>(info::uuid));
     return nullptr;
   }
-  return reinterpret_cast<const Record*>(static_cast<const char*>(entry->system_api.data) + 4);
+  return reinterpret_cast<const Record*>(static_cast<const char*>(run_kernel->system_api.data) + 4);
 }
 
 // One input argument of declared type `const T*`, fetched from the structure (or the entry).
 template <typename T>
-const T* fetch_input(const jeb_rux_structure* structure, const jeb_isp_vmo_run_kernels* entry, SystemApiCheck check) {
+const T* fetch_input(const jeb_rux_structure* structure, const jeb_isp_vmo_run_kernels* run_kernel, SystemApiCheck check) {
   if constexpr (is_algo_record<T>::value) {
     return static_cast<const T*>(structure->algo_record_slots[algo_record_info<T>::row]);
   } else if constexpr (is_system_api_record<T>::value) {
-    return system_api_record<T>(entry, check);
+    return system_api_record<T>(run_kernel, check);
   } else {
     return structure->direct_results.*direct_result_member<T>::member;
   }

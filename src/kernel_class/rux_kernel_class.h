@@ -85,37 +85,37 @@ class RUX_EXPORT
     }
   }
 
-  bool wugIsChanged(const jeb_isp_vmo_run_kernels* entry, const jeb_rux_structure* structure,
+  bool wugIsChanged(const jeb_isp_vmo_run_kernels* run_kernel, const jeb_rux_structure* structure,
                     unsigned int index) override {
     if (index >= Derived::mCallPairs.size()) return false;
     const callPair& pair = Derived::mCallPairs[index];
-    if (entry == nullptr || pair.isChanged == nullptr) return false;
-    const Inputs inputs = fetch_inputs(entry, structure);
-    if (!accepts(entry, "wugIsChanged")) return false;
-    return (static_cast<Derived*>(this)->*pair.isChanged)(entry, inputs);
+    if (run_kernel == nullptr || pair.isChanged == nullptr) return false;
+    const Inputs inputs = fetch_inputs(run_kernel, structure);
+    if (!accepts(run_kernel, "wugIsChanged")) return false;
+    return (static_cast<Derived*>(this)->*pair.isChanged)(run_kernel, inputs);
   }
 
-  int32_t wugCompute(const jeb_isp_vmo_run_kernels* entry, const jeb_rux_structure* structure, unsigned int index,
+  int32_t wugCompute(const jeb_isp_vmo_run_kernels* run_kernel, const jeb_rux_structure* structure, unsigned int index,
                      RuxOutputObject* output) override {
     if (index >= Derived::mCallPairs.size()) return -1;
     const callPair& pair = Derived::mCallPairs[index];
-    if (pair.compute == nullptr || entry == nullptr || output == nullptr) return -1;
+    if (pair.compute == nullptr || run_kernel == nullptr || output == nullptr) return -1;
     // Only this class's own output object is used.
     if (typeid(*output) != typeid(Output)) return -1;
-    const Inputs inputs = fetch_inputs(entry, structure);
-    if (!accepts(entry, "wugCompute")) return -1;
-    return run_stage(static_cast<Derived*>(this), pair.compute, entry, inputs, static_cast<Output*>(output));
+    const Inputs inputs = fetch_inputs(run_kernel, structure);
+    if (!accepts(run_kernel, "wugCompute")) return -1;
+    return run_stage(static_cast<Derived*>(this), pair.compute, run_kernel, inputs, static_cast<Output*>(output));
   }
 
   // Body of the class's compute function: builds the objects, runs the stages in table order and
   // stops at the first stage that does not return 0.
-  static int32_t run_stages(const jeb_isp_vmo_run_kernels* entry, const Inputs& inputs, Record* record) {
+  static int32_t run_stages(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& inputs, Record* record) {
     Output output;
     Derived kernel;
     if (!contract::has_output(record, kernel_name())) return -1;
     output.setOutputDataBuffer(record);
     for (std::size_t i = 0; i < Derived::mCallPairs.size(); ++i) {
-      const int32_t result = run_stage(&kernel, Derived::mCallPairs[i].compute, entry, inputs, &output);
+      const int32_t result = run_stage(&kernel, Derived::mCallPairs[i].compute, run_kernel, inputs, &output);
       if (result != 0) return result;
     }
     return 0;
@@ -123,21 +123,21 @@ class RUX_EXPORT
 
   // One stage behind the contract's shell.
   template <typename Self>
-  static int32_t run_stage(Self* kernel, Stage stage, const jeb_isp_vmo_run_kernels* entry, const Inputs& inputs,
+  static int32_t run_stage(Self* kernel, Stage stage, const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& inputs,
                            Output* output) {
     if (output->record() == nullptr) {
       if constexpr (has_log_no_output<Derived>::value) {
-        Derived::log_no_output(entry, inputs);
+        Derived::log_no_output(run_kernel, inputs);
       } else {
         jeb_log(0, no_output_message(), kernel_name());
       }
       return -1;
     }
     if constexpr (has_check<Derived>::value) {
-      const int32_t status = kernel->check(entry, inputs, output->record());
+      const int32_t status = kernel->check(run_kernel, inputs, output->record());
       if (status != 0) return contract::stage_result(status);
     }
-    return (kernel->*stage)(entry, inputs, output);
+    return (kernel->*stage)(run_kernel, inputs, output);
   }
 
  private:
@@ -176,19 +176,19 @@ class RUX_EXPORT
   // The system-API messages come before the identifier test, as the inputs are fetched first.
   template <std::size_t... I>
   // (A kernel without inputs uses neither argument.)
-  static Inputs fetch_inputs([[maybe_unused]] const jeb_isp_vmo_run_kernels* entry,
+  static Inputs fetch_inputs([[maybe_unused]] const jeb_isp_vmo_run_kernels* run_kernel,
                              [[maybe_unused]] const jeb_rux_structure* structure, std::index_sequence<I...>) {
     return Inputs{fetch_input<std::remove_const_t<std::remove_pointer_t<std::tuple_element_t<I, Inputs>>>>(
-        structure, entry, SystemApiCheck::kStageDriver)...};
+        structure, run_kernel, SystemApiCheck::kStageDriver)...};
   }
-  static Inputs fetch_inputs(const jeb_isp_vmo_run_kernels* entry, const jeb_rux_structure* structure) {
-    return fetch_inputs(entry, structure, std::make_index_sequence<std::tuple_size<Inputs>::value>{});
+  static Inputs fetch_inputs(const jeb_isp_vmo_run_kernels* run_kernel, const jeb_rux_structure* structure) {
+    return fetch_inputs(run_kernel, structure, std::make_index_sequence<std::tuple_size<Inputs>::value>{});
   }
 
-  static bool accepts(const jeb_isp_vmo_run_kernels* entry, const char* operation) {
-    if (identifier_uses_record<Record>(entry->kernel_uuid)) return true;
+  static bool accepts(const jeb_isp_vmo_run_kernels* run_kernel, const char* operation) {
+    if (identifier_uses_record<Record>(run_kernel->kernel_uuid)) return true;
     jeb_log(0, "JEBRUX: ERROR: %s::%s - unknown uuid %d was provided.", class_name(), operation,
-            static_cast<int>(entry->kernel_uuid));
+            static_cast<int>(run_kernel->kernel_uuid));
     return false;
   }
 };

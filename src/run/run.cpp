@@ -41,13 +41,13 @@ Record* tuning(jeb_rux_structure* s) {
 // An entry and the layout slot of its identifier, found once and carried to the size, the
 // reservation and the dispatch.
 struct SlottedEntry {
-  jeb_isp_vmo_run_kernels* entry;
+  jeb_isp_vmo_run_kernels* run_kernel;
   int slot;
 };
 
 // Computes a kernel through its compute function with the inputs its signature declares: the same
 // call whether the run makes it directly or the generated dispatch does.
-int32_t compute_kernel(jeb_rux_structure* s, SlottedEntry k) { return rux::compute_kernel_at(s, k.entry, k.slot); }
+int32_t compute_kernel(jeb_rux_structure* s, SlottedEntry k) { return rux::compute_kernel_at(s, k.run_kernel, k.slot); }
 
 class FrameRun {
  public:
@@ -121,8 +121,8 @@ bool FrameRun::skip_gdc5() const {
 }
 
 int32_t FrameRun::handle_kernel(SlottedEntry k, char* record_start, bool& report_status) {
-  jeb_isp_vmo_run_kernels* const entry = k.entry;
-  const jeb_rux_uuid uuid = entry->kernel_uuid;
+  jeb_isp_vmo_run_kernels* const run_kernel = k.run_kernel;
+  const jeb_rux_uuid uuid = run_kernel->kernel_uuid;
   const jeb_rux_direct_results& dr = s_->direct_results;
   report_status = true;
   switch (uuid) {
@@ -141,11 +141,11 @@ int32_t FrameRun::handle_kernel(SlottedEntry k, char* record_start, bool& report
       return compute_kernel(s_, k);
     case id::vmo_dpc:
     case id::dpc_1_1:
-      if (entry->enable != 0) dpc_done_ = true;
+      if (run_kernel->enable != 0) dpc_done_ = true;
       return compute_kernel(s_, k);
     case id::dpc_1_3:
     case id::dpc_2_0: {
-      if (entry->enable == 0 || !have_direct_results_) return compute_kernel(s_, k);
+      if (run_kernel->enable == 0 || !have_direct_results_) return compute_kernel(s_, k);
       const int32_t status = compute_kernel(s_, k);
       const int32_t bypass = uuid == id::dpc_1_3 ? tuning<rux::jeb_rux_algo_dpc_1_3_t>(s_)->bypass
                                                  : tuning<rux::jeb_rux_algo_dpc_2_0_t>(s_)->bypass;
@@ -154,7 +154,7 @@ int32_t FrameRun::handle_kernel(SlottedEntry k, char* record_start, bool& report
       return status;
     }
     case id::vmo_disparity:
-      if (entry->enable != 0) disparity_done_ = true;
+      if (run_kernel->enable != 0) disparity_done_ = true;
       return compute_kernel(s_, k);
     case id::lca_1_0: {
       // Driven through the registry, which computes only on a change unless no previous output
@@ -180,7 +180,7 @@ int32_t FrameRun::handle_kernel(SlottedEntry k, char* record_start, bool& report
     }
   }
   const int32_t status = compute_kernel(s_, k);
-  if (uuid == id::dol_1_0) dol_enable_ = entry->enable;
+  if (uuid == id::dol_1_0) dol_enable_ = run_kernel->enable;
   return status;
 }
 
@@ -211,40 +211,40 @@ bool FrameRun::lay_out_group(const jeb_isp_vmo_program_group* group, char* base,
     return true;
   }
   for (uint32_t i = 0; i < group->kernel_count; ++i) {
-    jeb_isp_vmo_run_kernels* entry = &group->run_kernels[i];
-    const int slot = rux::kernel_slot(entry->kernel_uuid);
+    jeb_isp_vmo_run_kernels* run_kernel = &group->run_kernels[i];
+    const int slot = rux::kernel_slot(run_kernel->kernel_uuid);
     if (slot < 0) continue;  // unknown identifier: no record, no status
     const uint32_t size = rux::kernel_record_size_at(slot);
     if (size > capacity - static_cast<uint32_t>(cursor_ - base)) return false;
-    handle_->registry->offerKernel(slot, entry);
+    handle_->registry->offerKernel(slot, run_kernel);
 
     char* const record_start = cursor_;
     jeb_rux_record_header found;
     std::memcpy(&found, record_start, sizeof found);
-    if (found.kernel_uuid != entry->kernel_uuid || found.record_size != size) previous_output_ = false;
+    if (found.kernel_uuid != run_kernel->kernel_uuid || found.record_size != size) previous_output_ = false;
     uint32_t elapsed = found.elapsed;
-    const bool keep = previous_output_ && throttled(entry->kernel_uuid, elapsed);
+    const bool keep = previous_output_ && throttled(run_kernel->kernel_uuid, elapsed);
 
     rux::reserve_record_at(s_, cursor_, slot);
     auto* header = reinterpret_cast<jeb_rux_record_header*>(record_start);
-    header->enable = static_cast<uint8_t>(entry->enable & 0xFF);
-    if (entry->enable == 2) entry->enable = 0;
+    header->enable = static_cast<uint8_t>(run_kernel->enable & 0xFF);
+    if (run_kernel->enable == 2) run_kernel->enable = 0;
 
     if (keep) {
       header->updated = 0;
       header->elapsed = elapsed;
     } else {
       bool report_status = true;
-      const int32_t status = handle_kernel(SlottedEntry{entry, slot}, record_start, report_status);
-      if (report_status) report(entry->kernel_uuid, status);
+      const int32_t status = handle_kernel(SlottedEntry{run_kernel, slot}, record_start, report_status);
+      if (report_status) report(run_kernel->kernel_uuid, status);
       header->elapsed = 0;
     }
-    if (entry->resolution_info != nullptr) {
-      header->width = static_cast<uint16_t>(entry->resolution_info->input_width);
-      header->height = static_cast<uint16_t>(entry->resolution_info->input_height);
-    } else if (entry->resolution_history != nullptr) {
-      header->width = static_cast<uint16_t>(entry->resolution_history->output_width);
-      header->height = static_cast<uint16_t>(entry->resolution_history->output_height);
+    if (run_kernel->resolution_info != nullptr) {
+      header->width = static_cast<uint16_t>(run_kernel->resolution_info->input_width);
+      header->height = static_cast<uint16_t>(run_kernel->resolution_info->input_height);
+    } else if (run_kernel->resolution_history != nullptr) {
+      header->width = static_cast<uint16_t>(run_kernel->resolution_history->output_width);
+      header->height = static_cast<uint16_t>(run_kernel->resolution_history->output_height);
     }
   }
   after_loop();
@@ -252,15 +252,15 @@ bool FrameRun::lay_out_group(const jeb_isp_vmo_program_group* group, char* base,
 }
 
 void FrameRun::after_loop() {
-  if (apply_correction_.entry != nullptr) {
+  if (apply_correction_.run_kernel != nullptr) {
     if (!dpc_done_) tuning<rux::jeb_rux_algo_vmo_dpc_t>(s_)->bypass |= 1;
     if (!disparity_done_) tuning<rux::jeb_rux_algo_disparity_t>(s_)->bypass |= 1;
     report(id::vmo_applycorrection, compute_kernel(s_, apply_correction_));
   }
   tuning<rux::jeb_rux_algo_dol_1_0_t>(s_)->enable &= dol_enable_;
   for (const SlottedEntry& deferred : deferred_) {
-    if (deferred.entry == nullptr) continue;
-    report(deferred.entry->kernel_uuid, compute_kernel(s_, deferred));
+    if (deferred.run_kernel == nullptr) continue;
+    report(deferred.run_kernel->kernel_uuid, compute_kernel(s_, deferred));
   }
 }
 

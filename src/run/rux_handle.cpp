@@ -111,8 +111,8 @@ extern "C" jeb_err jeb_rux_deinit(jeb_rux_handle* handle) {
 extern "C" uint32_t jeb_rux_get_output_size(const jeb_isp_vmo_program_group* group) {
   if (group == nullptr) return static_cast<uint32_t>(jeb_rux_init_compute_size_autogen());
   uint64_t total = 32;  // the call-information record a run places first
-  for_each_run_kernel(group, [&](const jeb_isp_vmo_run_kernels& entry) {
-    total += static_cast<uint32_t>(jeb_rux_init_compute_size_kernels_autogen(entry.kernel_uuid));
+  for_each_run_kernel(group, [&](const jeb_isp_vmo_run_kernels& run_kernel) {
+    total += static_cast<uint32_t>(jeb_rux_init_compute_size_kernels_autogen(run_kernel.kernel_uuid));
   });
   const uint64_t most = std::numeric_limits<uint32_t>::max();
   return static_cast<uint32_t>(total < most ? total : most);

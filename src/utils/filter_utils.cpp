@@ -127,9 +127,9 @@ void fit_ls_polynom(double* coef, const double* x, const float* y, int n) {
   sums.solve(coef);
 }
 
-void calc_scaling_ratio(const jeb_isp_vmo_run_kernels* entry, scaling_ratio_params* out) {
-  if (entry == nullptr || entry->resolution_history == nullptr) return;
-  const jeb_isp_vmo_resolution_info& h = *entry->resolution_history;
+void calc_scaling_ratio(const jeb_isp_vmo_run_kernels* run_kernel, scaling_ratio_params* out) {
+  if (run_kernel == nullptr || run_kernel->resolution_history == nullptr) return;
+  const jeb_isp_vmo_resolution_info& h = *run_kernel->resolution_history;
   using rux::numeric::wrap_sub;
   const int cropped_w = wrap_sub(wrap_sub(h.input_width, h.input_crop.left), h.input_crop.right);
   const int cropped_h = wrap_sub(wrap_sub(h.input_height, h.input_crop.top), h.input_crop.bottom);

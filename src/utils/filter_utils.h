@@ -45,6 +45,6 @@ struct ls_polynom_sums {
 
 // Output size over cropped input size of the entry's resolution history, per axis, and their
 // mean; single precision. Without an entry or resolution history `out` is left alone.
-void calc_scaling_ratio(const jeb_isp_vmo_run_kernels* entry, scaling_ratio_params* out);
+void calc_scaling_ratio(const jeb_isp_vmo_run_kernels* run_kernel, scaling_ratio_params* out);
 
 }  // namespace jeb_rux_block_utils

@@ -248,21 +248,21 @@ void bilinear_resize_burst(const uint16_t* grid, int rows, int cols, uint16_t fr
   std::memcpy(out, points, static_cast<std::size_t>(out_rows) * static_cast<std::size_t>(out_cols) * sizeof(int));
 }
 
-void compute_lsc(const jeb_isp_vmo_run_kernels* entry, cfa_type_t cfa_type, const uint16_t* const src[4][4],
+void compute_lsc(const jeb_isp_vmo_run_kernels* run_kernel, cfa_type_t cfa_type, const uint16_t* const src[4][4],
                  uint16_t frac_bits, int grid_width, int grid_height, int* dst[4][4], int& bypass, int& col_start,
                  int& row_start, int& exp, int& table_width, int& table_height, int& log2_cell_width,
                  int& log2_cell_height, bool average_pairs) {
-  if (entry == nullptr || entry->resolution_history == nullptr) {
+  if (run_kernel == nullptr || run_kernel->resolution_history == nullptr) {
     bypass = 1;
     jeb_log(0, "JEBRUX: ERROR: LSC ERROR: error in arguments!");
     return;
   }
-  bypass = entry->enable == 0 ? 1 : 0;
+  bypass = run_kernel->enable == 0 ? 1 : 0;
   if (bypass == 1) return;
 
   const float max_cells = cfa_type == cfa_type_4x4 ? 31.0f : 63.0f;
-  const LscAxisGrid gx = lsc_axis_grid(entry->resolution_history->output_width, max_cells);
-  const LscAxisGrid gy = lsc_axis_grid(entry->resolution_history->output_height, max_cells);
+  const LscAxisGrid gx = lsc_axis_grid(run_kernel->resolution_history->output_width, max_cells);
+  const LscAxisGrid gy = lsc_axis_grid(run_kernel->resolution_history->output_height, max_cells);
   const bool have_grid = grid_width != 0 && grid_height != 0;
 
   if (!average_pairs) {

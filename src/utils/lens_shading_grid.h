@@ -38,7 +38,7 @@ LscAxisGrid lsc_axis_grid(int size, float max_cells);
 // columns (0, 1) and (2, 3) are averaged into destination columns 0 and 1. Without an entry or
 // resolution history the bypass flag becomes 1 and an error is logged; a disabled entry sets
 // bypass 1 and writes nothing else. The grid never exceeds 64 points per axis.
-void compute_lsc(const jeb_isp_vmo_run_kernels* entry, cfa_type_t cfa_type, const uint16_t* const src[4][4],
+void compute_lsc(const jeb_isp_vmo_run_kernels* run_kernel, cfa_type_t cfa_type, const uint16_t* const src[4][4],
                  uint16_t frac_bits, int grid_width, int grid_height, int* dst[4][4], int& bypass, int& col_start,
                  int& row_start, int& exp, int& table_width, int& table_height, int& log2_cell_width,
                  int& log2_cell_height, bool average_pairs);

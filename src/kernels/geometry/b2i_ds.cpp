@@ -74,8 +74,8 @@ void write_taps(Record* record, int32_t kernel_width, int32_t kernel_type, int32
 // The computation shared by both downscalers, for an enabled entry with its tuning record and
 // resolution information.
 template <typename Tuning, typename Record>
-int32_t compute_downscale(const jeb_isp_vmo_run_kernels* entry, const Tuning* tuning, Record* record) {
-  const jeb_isp_vmo_resolution_info* res = entry->resolution_info;
+int32_t compute_downscale(const jeb_isp_vmo_run_kernels* run_kernel, const Tuning* tuning, Record* record) {
+  const jeb_isp_vmo_resolution_info* res = run_kernel->resolution_info;
   if (res->output_width < 1 || res->output_height < 1) {
     record->enable = 0;
     return 0;
@@ -118,15 +118,15 @@ class B2iDsKernel : public RuxKernelClass<Derived, Output, Signature> {
 
   // Default values without the entry or the tuning record; ineffective values for a disabled
   // entry and for one without resolution information.
-  int32_t check(const jeb_isp_vmo_run_kernels* entry, const Inputs& in, Record* record) {
-    return contract::gate(record, entry != nullptr && std::get<0>(in) != nullptr,
-                          contract::enabled(entry) && entry->resolution_info != nullptr, contract::WriteDefaults{},
+  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) {
+    return contract::gate(record, run_kernel != nullptr && std::get<0>(in) != nullptr,
+                          contract::enabled(run_kernel) && run_kernel->resolution_info != nullptr, contract::WriteDefaults{},
                           contract::WriteNoop{});
   }
 
  protected:
-  int32_t stream_constant(const jeb_isp_vmo_run_kernels* entry, const Inputs& in, Output* output) {
-    return compute_downscale(entry, std::get<0>(in), output->record());
+  int32_t stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Output* output) {
+    return compute_downscale(run_kernel, std::get<0>(in), output->record());
   }
 };
 
@@ -141,9 +141,9 @@ class RUX_EXPORT RuxKernel_b2i_ds_1_0_0
  public:
   static const std::vector<callPair> mCallPairs;
 
-  int32_t jeb_wug_compute_b2i_ds_1_0_0_stream_constant(const jeb_isp_vmo_run_kernels* entry, const Inputs& in,
+  int32_t jeb_wug_compute_b2i_ds_1_0_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                        OutputType* output) {
-    return stream_constant(entry, in, output);
+    return stream_constant(run_kernel, in, output);
   }
 };
 
@@ -158,9 +158,9 @@ class RUX_EXPORT RuxKernel_b2i_ds_1_0_1
  public:
   static const quz::vector<callPair, 1> mCallPairs;
 
-  int32_t jeb_wug_compute_b2i_ds_1_0_1_stream_constant(const jeb_isp_vmo_run_kernels* entry, const Inputs& in,
+  int32_t jeb_wug_compute_b2i_ds_1_0_1_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                        OutputType* output) {
-    return stream_constant(entry, in, output);
+    return stream_constant(run_kernel, in, output);
   }
 };
 

@@ -45,8 +45,8 @@ using LutParams = void (*)(const rux::jeb_rux_algo_vmo_gdc_hw_t*, rux::jeb_rux_a
 bool within(uint32_t v, uint32_t low, uint32_t high) { return v >= low && v <= high; }
 
 // Whether the tables can be built: an entry with resolution information and the mode-LUT record.
-bool grid_inputs_present(const jeb_isp_vmo_run_kernels* entry, const rux::jeb_rux_algo_vmo_gdc_mode_lut_t* lut) {
-  return entry != nullptr && entry->resolution_info != nullptr && lut != nullptr;
+bool grid_inputs_present(const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_algo_vmo_gdc_mode_lut_t* lut) {
+  return run_kernel != nullptr && run_kernel->resolution_info != nullptr && lut != nullptr;
 }
 
 // Whether the morph table's dimensions are within the kernel's limits.
@@ -89,19 +89,19 @@ void bypass_lut(rux::jeb_rux_algo_vmo_gdc_mode_lut_t* lut_record, Record* record
 // input or an identity grid that does not fit, else 0 or -2 after the identity grid. A non-null
 // `written` receives the tetragons written (both builds' prefixes: the longer of each).
 template <typename Record>
-int32_t compute_tables(const Traits& tr, LutParams lut_params, bool offset_enable, const jeb_isp_vmo_run_kernels* entry,
+int32_t compute_tables(const Traits& tr, LutParams lut_params, bool offset_enable, const jeb_isp_vmo_run_kernels* run_kernel,
                        const rux::jeb_rux_algo_vmo_gdc_hw_t* hw, const rux::jeb_rux_algo_vmo_gdc_mode_lut_t* lut,
                        const jeb_dvs_morph_table* table, Record* record, TetragonsWritten* written = nullptr) {
   TetragonsWritten table_written, identity_written;
   if (written != nullptr) *written = TetragonsWritten{};
-  if (!grid_inputs_present(entry, lut)) return -1;
+  if (!grid_inputs_present(run_kernel, lut)) return -1;
   // The mode-LUT record is the handle's (or the caller's) cache of the last generated table.
   auto* lut_record = const_cast<rux::jeb_rux_algo_vmo_gdc_mode_lut_t*>(lut);
-  const jeb_isp_vmo_resolution_info& info = *entry->resolution_info;
-  uint32_t extra = tr.extra_row_supported && entry->metadata[1] != 0 ? 1u : 0u;
+  const jeb_isp_vmo_resolution_info& info = *run_kernel->resolution_info;
+  uint32_t extra = tr.extra_row_supported && run_kernel->metadata[1] != 0 ? 1u : 0u;
   const bool bypass_requested = tr.honour_bypass && table != nullptr && table->bypass != 0;
 
-  if (entry->enable == 0 || bypass_requested) {
+  if (run_kernel->enable == 0 || bypass_requested) {
     bypass_lut(lut_record, record);
     if (bypass_requested) {
       record->filter_size = 0;
@@ -142,17 +142,17 @@ int32_t compute_tables(const Traits& tr, LutParams lut_params, bool offset_enabl
     written->luma = std::max(table_written.luma, identity_written.luma);
     written->chroma = std::max(table_written.chroma, identity_written.chroma);
   }
-  return tr.identity_result && (entry->metadata[0] & 1u) != 0 ? -2 : 0;
+  return tr.identity_result && (run_kernel->metadata[0] & 1u) != 0 ? -2 : 0;
 }
 
 template <typename Record>
 int32_t compute_gdc3_generation(const Traits& tr, int luma_width_power, bool offset_enable,
-                                const jeb_isp_vmo_run_kernels* entry, const rux::jeb_rux_algo_vmo_gdc_hw_t* hw,
+                                const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_algo_vmo_gdc_hw_t* hw,
                                 const rux::jeb_rux_algo_vmo_gdc_mode_lut_t* lut, const jeb_dvs_morph_table* table,
                                 Record* record) {
-  if (record == nullptr || !grid_inputs_present(entry, lut)) return -1;
+  if (record == nullptr || !grid_inputs_present(run_kernel, lut)) return -1;
   write_block_powers(record, luma_width_power);
-  return compute_tables(tr, compute_gdc3__lut_params, offset_enable, entry, hw, lut, table, record);
+  return compute_tables(tr, compute_gdc3__lut_params, offset_enable, run_kernel, hw, lut, table, record);
 }
 
 constexpr int kBitDepth8 = 8;
@@ -167,13 +167,13 @@ int32_t metadata_bit_depth(uint32_t byte, int32_t fallback) {
 // Bit depths from the tuning (8 and 8 without one), then from the entry: its own depth when
 // positive, else a metadata byte (word 2, bytes 0 and 1) that names 8 to 12.
 template <typename Bpp>
-void entry_bit_depths(const jeb_isp_vmo_run_kernels* entry, const Bpp* bpp, int32_t& in_bpp, int32_t& out_bpp) {
+void entry_bit_depths(const jeb_isp_vmo_run_kernels* run_kernel, const Bpp* bpp, int32_t& in_bpp, int32_t& out_bpp) {
   in_bpp = bpp != nullptr ? bpp->in_bpp : kBitDepth8;
   out_bpp = bpp != nullptr ? bpp->out_bpp : kBitDepth8;
-  if (entry != nullptr) {
-    const uint32_t depths = entry->metadata[2];
-    const auto entry_in = static_cast<int32_t>(entry->input_bpp);
-    const auto entry_out = static_cast<int32_t>(entry->output_bpp);
+  if (run_kernel != nullptr) {
+    const uint32_t depths = run_kernel->metadata[2];
+    const auto entry_in = static_cast<int32_t>(run_kernel->input_bpp);
+    const auto entry_out = static_cast<int32_t>(run_kernel->output_bpp);
     in_bpp = entry_in > 0 ? entry_in : metadata_bit_depth(depths & 0xffu, in_bpp);
     out_bpp = entry_out > 0 ? entry_out : metadata_bit_depth((depths >> 8) & 0xffu, out_bpp);
   }
@@ -193,27 +193,27 @@ rux::jeb_rux_algo_vmo_gdc_hw_t arranged_hw(const rux::jeb_rux_algo_vmo_gdc4_2_hw
   return arranged;
 }
 
-int32_t jeb_rux_compute_gdc3(const jeb_isp_vmo_run_kernels* entry, const rux::jeb_rux_algo_vmo_gdc_hw_t* hw,
+int32_t jeb_rux_compute_gdc3(const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_algo_vmo_gdc_hw_t* hw,
                              const rux::jeb_rux_algo_vmo_gdc_mode_lut_t* lut, const jeb_dvs_morph_table* table,
                              jeb_rux_isp_gdc3_t* record) {
-  const bool own_identifier = entry != nullptr && entry->kernel_uuid == rux::kernel_id::gdc3;
-  const bool wide = entry != nullptr && entry->kernel_uuid == rux::kernel_id::gdc5;
-  return compute_gdc3_generation(wide ? kGdc3Wide : kGdc3, 6, own_identifier, entry, hw, lut, table, record);
+  const bool own_identifier = run_kernel != nullptr && run_kernel->kernel_uuid == rux::kernel_id::gdc3;
+  const bool wide = run_kernel != nullptr && run_kernel->kernel_uuid == rux::kernel_id::gdc5;
+  return compute_gdc3_generation(wide ? kGdc3Wide : kGdc3, 6, own_identifier, run_kernel, hw, lut, table, record);
 }
 
-int32_t jeb_rux_compute_gdc3_1(const jeb_isp_vmo_run_kernels* entry, const rux::jeb_rux_algo_vmo_gdc_hw_t* hw,
+int32_t jeb_rux_compute_gdc3_1(const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_algo_vmo_gdc_hw_t* hw,
                                const rux::jeb_rux_algo_vmo_gdc_mode_lut_t* lut, const jeb_dvs_morph_table* table,
                                jeb_rux_isp_gdc3_1_t* record) {
-  return compute_gdc3_generation(kGdc3_1, 7, true, entry, hw, lut, table, record);
+  return compute_gdc3_generation(kGdc3_1, 7, true, run_kernel, hw, lut, table, record);
 }
 
-int32_t jeb_rux_compute_gdc3_1_1(const jeb_isp_vmo_run_kernels* entry, const rux::jeb_rux_algo_vmo_gdc_hw_t* hw,
+int32_t jeb_rux_compute_gdc3_1_1(const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_algo_vmo_gdc_hw_t* hw,
                                  const rux::jeb_rux_algo_vmo_gdc_mode_lut_t* lut, const jeb_dvs_morph_table* table,
                                  jeb_rux_isp_gdc3_1_1_t* record) {
-  return compute_gdc3_generation(kGdc3_1_1, 7, true, entry, hw, lut, table, record);
+  return compute_gdc3_generation(kGdc3_1_1, 7, true, run_kernel, hw, lut, table, record);
 }
 
-int32_t jeb_rux_compute_gdc4_2(const jeb_isp_vmo_run_kernels* entry, const rux::jeb_rux_algo_vmo_gdc4_2_hw_t* hw,
+int32_t jeb_rux_compute_gdc4_2(const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_algo_vmo_gdc4_2_hw_t* hw,
                                const rux::jeb_rux_algo_vmo_gdc_mode_lut_t* lut, const jeb_dvs_morph_table* table,
                                const rux::jeb_rux_algo_vmo_gdc4_2_bpp_t* bpp, jeb_rux_isp_gdc4_2_t* record) {
   if (record == nullptr) return -1;
@@ -221,7 +221,7 @@ int32_t jeb_rux_compute_gdc4_2(const jeb_isp_vmo_run_kernels* entry, const rux::
   record->perf_mode = record->ch1_perf_mode = record->ch2_perf_mode = 3;
 
   int32_t in_bpp = 0, out_bpp = 0;
-  entry_bit_depths(entry, bpp, in_bpp, out_bpp);
+  entry_bit_depths(run_kernel, bpp, in_bpp, out_bpp);
   if ((in_bpp == kBitDepth8 && out_bpp == kBitDepth8) || (in_bpp == kBitDepth10 && out_bpp == kBitDepth10)) {
     out_bpp = 0;
   }
@@ -232,7 +232,7 @@ int32_t jeb_rux_compute_gdc4_2(const jeb_isp_vmo_run_kernels* entry, const rux::
   // Without the entry's resolution information or the mode-LUT record the table build fails.
   const rux::jeb_rux_algo_vmo_gdc_hw_t arranged = arranged_hw(hw);
   const int32_t result =
-      compute_tables(kGdc4_2, compute_gdc4_2_lut_params, false, entry, &arranged, lut, table, record);
+      compute_tables(kGdc4_2, compute_gdc4_2_lut_params, false, run_kernel, &arranged, lut, table, record);
   if (result == -1) return result;
   record->ch1_interpolation_type = record->ch2_interpolation_type = record->interpolation_type;
   record->ch1_filter_size = record->ch2_filter_size = record->filter_size;
@@ -240,14 +240,14 @@ int32_t jeb_rux_compute_gdc4_2(const jeb_isp_vmo_run_kernels* entry, const rux::
   return result;
 }
 
-int32_t compute_gdc5_tetragons(const jeb_isp_vmo_run_kernels* entry, const rux::jeb_rux_algo_gdc5_hw_t* hw,
+int32_t compute_gdc5_tetragons(const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_algo_gdc5_hw_t* hw,
                                const rux::jeb_rux_algo_vmo_gdc_mode_lut_t* lut_record, const jeb_dvs_morph_table* table,
                                const rux::jeb_rux_algo_gdc5_cfg_t* cfg, const rux::jeb_rux_algo_gdc5_bpp_t* bpp,
                                jeb_rux_isp_gdc5_t* record, TetragonsWritten* written) {
   if (written != nullptr) *written = TetragonsWritten{};
   if (record == nullptr) return -1;
   int32_t in_bpp = 0, out_bpp = 0;
-  entry_bit_depths(entry, bpp, in_bpp, out_bpp);
+  entry_bit_depths(run_kernel, bpp, in_bpp, out_bpp);
   record->in_bpp = in_bpp;
   record->out_bpp = out_bpp;
   if (cfg != nullptr) {
@@ -269,6 +269,6 @@ int32_t compute_gdc5_tetragons(const jeb_isp_vmo_run_kernels* entry, const rux::
   // Without a tuning the filter table takes its defaults; without the entry's resolution
   // information or the mode-LUT record the table build fails.
   const rux::jeb_rux_algo_vmo_gdc_hw_t arranged = arranged_hw(hw);
-  return compute_tables(kGdc5, compute_gdc3__lut_params, true, entry, hw != nullptr ? &arranged : nullptr, lut_record,
+  return compute_tables(kGdc5, compute_gdc3__lut_params, true, run_kernel, hw != nullptr ? &arranged : nullptr, lut_record,
                         table, record, written);
 }

@@ -45,9 +45,9 @@ bool legal_powers(int chroma_height, int chroma_width, int luma_height, int luma
          (luma_width == 6 || luma_width == 7);
 }
 
-void apply_block_params(const jeb_isp_vmo_run_kernels* entry, const rux::jeb_rux_algo_gdc5_cfg_t* cfg,
+void apply_block_params(const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_algo_gdc5_cfg_t* cfg,
                         jeb_rux_isp_gdc5_t* out) {
-  fill_gdc_block_params(entry, cfg, out->chroma_block_height_power, out->chroma_block_width_power,
+  fill_gdc_block_params(run_kernel, cfg, out->chroma_block_height_power, out->chroma_block_width_power,
                         out->luma_block_height_power, out->luma_block_width_power);
 }
 
@@ -93,7 +93,7 @@ void chroma_from_luma(jeb_rux_tetragon_config* luma, jeb_rux_tetragon_config* ch
   }
 }
 
-int32_t compute_legacy(const jeb_isp_vmo_run_kernels* entry, const rux::jeb_rux_algo_gdc5_hw_t* hw,
+int32_t compute_legacy(const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_algo_gdc5_hw_t* hw,
                        const rux::jeb_rux_algo_gdc5_bpp_t* bpp, const rux::jeb_rux_algo_gdc5_cfg_t* cfg,
                        const rux::jeb_rux_algo_vmo_gdc_mode_lut_t* mode_lut,
                        const rux::jeb_rux_algo_vmo_gdc5_private_t* ldc_cache, const jeb_dvs_morph_table* morph,
@@ -101,10 +101,10 @@ int32_t compute_legacy(const jeb_isp_vmo_run_kernels* entry, const rux::jeb_rux_
                        const jeb_dvs_image_transformation* transformation, jeb_rux_isp_gdc5_t* out,
                        bool clear_unwritten) {
   int top = 0, left = 0;
-  calc_top_left_padding(entry, &top, &left);
+  calc_top_left_padding(run_kernel, &top, &left);
   out->gdc_operating_mode = morph != nullptr && transformation == nullptr ? 1 : 0;
   int homography_increment = 2;
-  if (fill_ldc_lut(entry, distortion, ldc_cache, nullptr, out) == 1) {
+  if (fill_ldc_lut(run_kernel, distortion, ldc_cache, nullptr, out) == 1) {
     out->gdc_mode += 1;
     homography_increment = 8;
   }
@@ -114,7 +114,7 @@ int32_t compute_legacy(const jeb_isp_vmo_run_kernels* entry, const rux::jeb_rux_
     out->gdc_mode += homography_increment;
   }
   TetragonsWritten written;
-  const int32_t result = compute_gdc5_tetragons(entry, hw, mode_lut, morph, cfg, bpp, out, &written);
+  const int32_t result = compute_gdc5_tetragons(run_kernel, hw, mode_lut, morph, cfg, bpp, out, &written);
   jeb_rux_tetragon_config luma = luma_tetragons(out);
   jeb_rux_tetragon_config chroma = chroma_tetragons(out);
   if (clear_unwritten) {
@@ -133,7 +133,7 @@ int32_t compute_legacy(const jeb_isp_vmo_run_kernels* entry, const rux::jeb_rux_
 
 // Projection, rotation, post-affine, mask, lens table, homographies and the mode of the view and
 // static paths.
-void common_tail(const jeb_isp_vmo_run_kernels* entry, const jeb_view_params_t& v, const jeb_view_projection_t* proj,
+void common_tail(const jeb_isp_vmo_run_kernels* run_kernel, const jeb_view_params_t& v, const jeb_view_projection_t* proj,
                  jeb_view_t* view, const rux::jeb_rux_algo_gdc5_cfg_t* cfg,
                  const vuq_parsed_geometric_distortion2_t* distortion,
                  const jeb_dvs_image_transformation* transformation,
@@ -148,9 +148,9 @@ void common_tail(const jeb_isp_vmo_run_kernels* entry, const jeb_view_params_t& 
   fill_postaffine((v.flags & kViewPostaffineValid) != 0, post, v.postaffine_translation, out->postaffine_matrix_scale,
                   out->postaffine_matrix_translation);
   fill_invalid_coordinate_mask(v.invalid_coord_mask, out->invalid_coord_mask, out->out_bpp);
-  fill_ldc_lut(entry, distortion, ldc_cache, view, out);
+  fill_ldc_lut(run_kernel, distortion, ldc_cache, view, out);
   int top = 0, left = 0;
-  calc_top_left_padding(entry, &top, &left);
+  calc_top_left_padding(run_kernel, &top, &left);
   fill_homography_matrices(left, top, transformation, out->homography_matrices_count,
                            out->homography_transformation_luma_0, out->homography_transformation_luma_1,
                            out->homography_transformation_luma_2, out->homography_matrices_offset);
@@ -266,7 +266,7 @@ void fill_invalid_coordinate_mask(const int* mask, int* out, int out_bpp) {
   }
 }
 
-void fill_gdc_block_params(const jeb_isp_vmo_run_kernels* entry, const rux::jeb_rux_algo_gdc5_cfg_t* cfg,
+void fill_gdc_block_params(const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_algo_gdc5_cfg_t* cfg,
                            int& chroma_height_power, int& chroma_width_power, int& luma_height_power,
                            int& luma_width_power) {
   int ch = 0, cw = 0, lh = 0, lw = 0;
@@ -278,8 +278,8 @@ void fill_gdc_block_params(const jeb_isp_vmo_run_kernels* entry, const rux::jeb_
     ch = cfg->chroma_block_height_power;
     have = true;
   }
-  if (entry != nullptr && entry->metadata[3] != 0) {
-    const uint32_t word = entry->metadata[3];
+  if (run_kernel != nullptr && run_kernel->metadata[3] != 0) {
+    const uint32_t word = run_kernel->metadata[3];
     ch = static_cast<int>(word & 0xffu);
     cw = static_cast<int>((word >> 8) & 0xffu);
     lh = static_cast<int>((word >> 16) & 0xffu);
@@ -296,7 +296,7 @@ void fill_gdc_block_params(const jeb_isp_vmo_run_kernels* entry, const rux::jeb_
   luma_width_power = lw;
 }
 
-void fill_gdc5_filter_params(const jeb_isp_vmo_run_kernels* entry, const rux::jeb_rux_algo_gdc5_hw_t* hw,
+void fill_gdc5_filter_params(const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_algo_gdc5_hw_t* hw,
                              const rux::jeb_rux_algo_gdc5_bpp_t* bpp,
                              const rux::jeb_rux_algo_vmo_gdc_mode_lut_t* mode_lut, jeb_rux_isp_gdc5_t* out) {
   rux::jeb_rux_algo_vmo_gdc_hw_t description = arranged_hw(hw);
@@ -309,7 +309,7 @@ void fill_gdc5_filter_params(const jeb_isp_vmo_run_kernels* entry, const rux::je
   if (mode_lut != nullptr) {
     // The mode-LUT record is the handle's cache of the last generated table.
     auto* lut_record = const_cast<rux::jeb_rux_algo_vmo_gdc_mode_lut_t*>(mode_lut);
-    if (entry != nullptr && entry->enable != 0) {
+    if (run_kernel != nullptr && run_kernel->enable != 0) {
       compute_gdc5__lut_params(&description, lut_record, out->filter_size, out->nums_luts, out->lut_sel,
                                out->interpolation_type, out->lut);
     } else {
@@ -321,11 +321,11 @@ void fill_gdc5_filter_params(const jeb_isp_vmo_run_kernels* entry, const rux::je
     out->in_bpp = bpp->in_bpp;
     out->out_bpp = bpp->out_bpp;
   }
-  if (entry != nullptr) {
-    const uint32_t depths = entry->metadata[2];
+  if (run_kernel != nullptr) {
+    const uint32_t depths = run_kernel->metadata[2];
     const uint32_t in_byte = depths & 0xffu, out_byte = (depths >> 8) & 0xffu;
-    const auto entry_in = static_cast<int32_t>(entry->input_bpp);
-    const auto entry_out = static_cast<int32_t>(entry->output_bpp);
+    const auto entry_in = static_cast<int32_t>(run_kernel->input_bpp);
+    const auto entry_out = static_cast<int32_t>(run_kernel->output_bpp);
     if (entry_in > 0) {
       out->in_bpp = entry_in;
     } else if (in_byte >= 8 && in_byte <= 12) {
@@ -339,11 +339,11 @@ void fill_gdc5_filter_params(const jeb_isp_vmo_run_kernels* entry, const rux::je
   }
 }
 
-void calc_top_left_padding(const jeb_isp_vmo_run_kernels* entry, int* top, int* left) {
+void calc_top_left_padding(const jeb_isp_vmo_run_kernels* run_kernel, int* top, int* left) {
   *left = 0;
   *top = 0;
-  if (entry != nullptr && entry->resolution_info != nullptr) {
-    *top = clamp_i64(-static_cast<int64_t>(entry->resolution_info->output_crop.top));
+  if (run_kernel != nullptr && run_kernel->resolution_info != nullptr) {
+    *top = clamp_i64(-static_cast<int64_t>(run_kernel->resolution_info->output_crop.top));
   }
 }
 
@@ -391,17 +391,17 @@ void jeb_rux_calculate_chroma_from_luma_gdc5(jeb_rux_tetragon_config* luma, jeb_
   chroma_from_luma(luma, chroma, kBlocks);
 }
 
-int32_t jeb_rux_compute_gdc5_legacy(const jeb_isp_vmo_run_kernels* entry, const rux::jeb_rux_algo_gdc5_hw_t* hw,
+int32_t jeb_rux_compute_gdc5_legacy(const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_algo_gdc5_hw_t* hw,
                                     const rux::jeb_rux_algo_gdc5_bpp_t* bpp, const rux::jeb_rux_algo_gdc5_cfg_t* cfg,
                                     const rux::jeb_rux_algo_vmo_gdc_mode_lut_t* mode_lut,
                                     const rux::jeb_rux_algo_vmo_gdc5_private_t* ldc_cache,
                                     const jeb_dvs_morph_table* morph,
                                     const vuq_parsed_geometric_distortion2_t* distortion,
                                     const jeb_dvs_image_transformation* transformation, jeb_rux_isp_gdc5_t* out) {
-  return compute_legacy(entry, hw, bpp, cfg, mode_lut, ldc_cache, morph, distortion, transformation, out, false);
+  return compute_legacy(run_kernel, hw, bpp, cfg, mode_lut, ldc_cache, morph, distortion, transformation, out, false);
 }
 
-int32_t jeb_rux_compute_gdc5(const jeb_isp_vmo_run_kernels* entry, const rux::jeb_rux_algo_gdc5_hw_t* hw,
+int32_t jeb_rux_compute_gdc5(const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_algo_gdc5_hw_t* hw,
                              const rux::jeb_rux_algo_gdc5_bpp_t* bpp, const rux::jeb_rux_algo_gdc5_cfg_t* cfg,
                              const rux::jeb_rux_algo_vmo_gdc_mode_lut_t* mode_lut, const jeb_dvs_morph_table* morph,
                              const vuq_general_data_t* general, const vuq_parsed_geometric_distortion2_t* distortion,
@@ -416,8 +416,8 @@ int32_t jeb_rux_compute_gdc5(const jeb_isp_vmo_run_kernels* entry, const rux::je
   // The legacy path clears the tetragon tables past what its builds write.
   fill_defaults(out, !legacy);
   out->MSB_alignment_en = 1;
-  if (entry != nullptr && entry->resolution_info != nullptr) {
-    const jeb_isp_vmo_resolution_info& info = *entry->resolution_info;
+  if (run_kernel != nullptr && run_kernel->resolution_info != nullptr) {
+    const jeb_isp_vmo_resolution_info& info = *run_kernel->resolution_info;
     out->crop_top = 0;
     out->crop_left = 0;
     out->crop_bottom =
@@ -426,8 +426,8 @@ int32_t jeb_rux_compute_gdc5(const jeb_isp_vmo_run_kernels* entry, const rux::je
   }
   if (legacy) {
     const int32_t result =
-        compute_legacy(entry, hw, bpp, cfg, mode_lut, ldc_cache, morph, distortion, transformation, out, true);
-    apply_block_params(entry, cfg, out);
+        compute_legacy(run_kernel, hw, bpp, cfg, mode_lut, ldc_cache, morph, distortion, transformation, out, true);
+    apply_block_params(run_kernel, cfg, out);
     if (cfg != nullptr) {
       if (cfg->gdc_mode != -1) out->gdc_mode = cfg->gdc_mode;
       if (cfg->gdc_modep != -1) out->gdc_modep = cfg->gdc_modep;
@@ -440,19 +440,19 @@ int32_t jeb_rux_compute_gdc5(const jeb_isp_vmo_run_kernels* entry, const rux::je
     jeb_view_set_vuq_params(view, general, distortion);
     const float identity[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
     jeb_view_run(view, identity, limits);
-    apply_block_params(entry, cfg, out);
-    fill_gdc5_filter_params(entry, hw, bpp, mode_lut, out);
+    apply_block_params(run_kernel, cfg, out);
+    fill_gdc5_filter_params(run_kernel, hw, bpp, mode_lut, out);
     const jeb_view_params_t& v = view->params;
     float pre[2][2];
     std::memcpy(pre, v.preaffine_matrix, sizeof(pre));
     fill_preaffine((v.flags & kViewPreaffineValid) != 0, pre, v.preaffine_translation, out);
-    common_tail(entry, v, &v.projection, view, cfg, distortion, transformation, ldc_cache, out);
+    common_tail(run_kernel, v, &v.projection, view, cfg, distortion, transformation, ldc_cache, out);
     return 0;
   }
-  apply_block_params(entry, cfg, out);
-  fill_gdc5_filter_params(entry, hw, bpp, mode_lut, out);
+  apply_block_params(run_kernel, cfg, out);
+  fill_gdc5_filter_params(run_kernel, hw, bpp, mode_lut, out);
   const jeb_view_params_t zero{};
   fill_preaffine(false, nullptr, nullptr, out);
-  common_tail(entry, zero, nullptr, nullptr, cfg, distortion, transformation, ldc_cache, out);
+  common_tail(run_kernel, zero, nullptr, nullptr, cfg, distortion, transformation, ldc_cache, out);
   return 0;
 }

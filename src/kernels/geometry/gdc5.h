@@ -15,7 +15,7 @@ struct TetragonsWritten;
 // tables (origins 0). 0; -1 for a missing input, illegal block powers or an identity grid that
 // does not fit; -2 after the identity grid when bit 0 of the entry's first metadata word is set.
 // A non-null `written` receives the tetragons written (whole prefixes of both tables).
-int32_t compute_gdc5_tetragons(const jeb_isp_vmo_run_kernels* entry, const rux::jeb_rux_algo_gdc5_hw_t* hw,
+int32_t compute_gdc5_tetragons(const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_algo_gdc5_hw_t* hw,
                                const rux::jeb_rux_algo_vmo_gdc_mode_lut_t* lut_record, const jeb_dvs_morph_table* table,
                                const rux::jeb_rux_algo_gdc5_cfg_t* cfg, const rux::jeb_rux_algo_gdc5_bpp_t* bpp,
                                jeb_rux_isp_gdc5_t* record, TetragonsWritten* written = nullptr);
@@ -36,13 +36,13 @@ void fill_rotation(bool valid, const float m[3][3], int* out);
 void fill_projection(const jeb_view_projection_t* projection, int* sf1, int* sf2, int& type, int& inv_f_pi);
 // Each entry min(2^bpp - 1, max(mask << (bpp - 8), 0)); a depth outside 8 .. 31 writes nothing.
 void fill_invalid_coordinate_mask(const int* mask, int* out, int out_bpp);
-void fill_gdc_block_params(const jeb_isp_vmo_run_kernels* entry, const rux::jeb_rux_algo_gdc5_cfg_t* cfg,
+void fill_gdc_block_params(const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_algo_gdc5_cfg_t* cfg,
                            int& chroma_height_power, int& chroma_width_power, int& luma_height_power,
                            int& luma_width_power);
-void fill_gdc5_filter_params(const jeb_isp_vmo_run_kernels* entry, const rux::jeb_rux_algo_gdc5_hw_t* hw,
+void fill_gdc5_filter_params(const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_algo_gdc5_hw_t* hw,
                              const rux::jeb_rux_algo_gdc5_bpp_t* bpp,
                              const rux::jeb_rux_algo_vmo_gdc_mode_lut_t* mode_lut, jeb_rux_isp_gdc5_t* out);
-void calc_top_left_padding(const jeb_isp_vmo_run_kernels* entry, int* top, int* left);
+void calc_top_left_padding(const jeb_isp_vmo_run_kernels* run_kernel, int* top, int* left);
 // 1 when a homography is in effect.
 int fill_homography_matrices(int left, int top, const jeb_dvs_image_transformation* transformation, int& count,
                              int* luma_0, int* luma_1, int* luma_2, int* offsets);
@@ -65,7 +65,7 @@ struct jeb_rux_tetragon_config {
 void jeb_rux_calculate_chroma_from_luma_gdc5(jeb_rux_tetragon_config* luma, jeb_rux_tetragon_config* chroma);
 
 // The legacy path: lens table, homographies, tetragon tables and chroma from luma.
-int32_t jeb_rux_compute_gdc5_legacy(const jeb_isp_vmo_run_kernels* entry, const rux::jeb_rux_algo_gdc5_hw_t* hw,
+int32_t jeb_rux_compute_gdc5_legacy(const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_algo_gdc5_hw_t* hw,
                                     const rux::jeb_rux_algo_gdc5_bpp_t* bpp, const rux::jeb_rux_algo_gdc5_cfg_t* cfg,
                                     const rux::jeb_rux_algo_vmo_gdc_mode_lut_t* mode_lut,
                                     const rux::jeb_rux_algo_vmo_gdc5_private_t* ldc_cache,

@@ -94,9 +94,9 @@ const quz::vector<RuxKernel_gdc7::callPair, 2> RuxKernel_gdc7::mCallPairs{
 
 RuxKernel_gdc7::RuxKernel_gdc7() : resolution_{}, lut_substituted_(0), focal_normalization_(0.0f) {}
 
-int32_t RuxKernel_gdc7::check(const jeb_isp_vmo_run_kernels* entry, const Inputs& in, Record* record) {
-  if (entry == nullptr || entry->resolution_info == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: run_kernels missing or no resolution info. run_kernels=%d.", entry != nullptr ? 1 : 0);
+int32_t RuxKernel_gdc7::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) {
+  if (run_kernel == nullptr || run_kernel->resolution_info == nullptr) {
+    jeb_log(0, "JEBRUX: ERROR: run_kernels missing or no resolution info. run_kernels=%d.", run_kernel != nullptr ? 1 : 0);
     return -1;
   }
   const auto* view = input<jeb_view_t>(in);
@@ -104,18 +104,18 @@ int32_t RuxKernel_gdc7::check(const jeb_isp_vmo_run_kernels* entry, const Inputs
   const bool present =
       system_api != nullptr && view != nullptr && view->view_set != 0 && input<vuq_general_data_t>(in) != nullptr;
   // The pass-through settings go through an output object, as every register write of the kernel.
-  auto pass_through = [this, entry, system_api](Record* r) {
+  auto pass_through = [this, run_kernel, system_api](Record* r) {
     jeb_rux_gdc7_output output;
     output.setOutputDataBuffer(r);
-    set_passthrough_settings(entry, system_api, &output);
+    set_passthrough_settings(run_kernel, system_api, &output);
   };
-  return contract::gate(record, present, contract::enabled(entry), pass_through, pass_through);
+  return contract::gate(record, present, contract::enabled(run_kernel), pass_through, pass_through);
 }
 
-void RuxKernel_gdc7::set_passthrough_settings(const jeb_isp_vmo_run_kernels* entry,
+void RuxKernel_gdc7::set_passthrough_settings(const jeb_isp_vmo_run_kernels* run_kernel,
                                               const jeb_rux_system_api_gdc7_t* system_api, OutputType* output) {
   jeb_rux_isp_gdc7_t* r = output->record();
-  const jeb_isp_vmo_resolution_info& info = *entry->resolution_info;
+  const jeb_isp_vmo_resolution_info& info = *run_kernel->resolution_info;
   put(output, &Output::local_hw_set_gdc_coord_enable, r->gdc_coord_enable, 0);
   put(output, &Output::local_hw_set_IRS_interpolation_enable, r->IRS_interpolation_enable, 0);
   put(output, &Output::local_hw_set_max_distortion, r->max_distortion, 0);
@@ -135,21 +135,21 @@ void RuxKernel_gdc7::set_max_distortion_reporting_enable(const jeb_rux_system_ap
       enable);
 }
 
-void fill_gdc7_stream_constant(RuxKernel_gdc7* kernel, const jeb_isp_vmo_run_kernels* entry,
+void fill_gdc7_stream_constant(RuxKernel_gdc7* kernel, const jeb_isp_vmo_run_kernels* run_kernel,
                                const vuq_parsed_geometric_distortion2_t* distortion, const jeb_view_t* view,
                                const jeb_rux_system_api_gdc7_t* system_api, jeb_rux_gdc7_output* output) {
   jeb_rux_isp_gdc7_t* r = output->record();
   jeb_view_resolution_t& res = kernel->resolution_[0];
   if (system_api->resolution_source == 1) {
     put(output, &Output::local_hw_set_GDC_SP_coord_conv_enable, r->GDC_SP_coord_conv_enable, 0);
-    gdc7::set_sp_resolution_parameters(entry, view->resolution, kernel->resolution_);
+    gdc7::set_sp_resolution_parameters(run_kernel, view->resolution, kernel->resolution_);
   } else {
     put(output, &Output::local_hw_set_GDC_SP_coord_conv_enable, r->GDC_SP_coord_conv_enable, 1);
     res = view->resolution;
     res.pipe_output_width = res.pipe_output_height = res.pipe_output_x_offset = res.pipe_output_y_offset = 0;
     res.pipe_output_sf = 0.0f;
   }
-  const jeb_isp_vmo_resolution_info& info = *entry->resolution_info;
+  const jeb_isp_vmo_resolution_info& info = *run_kernel->resolution_info;
   put(output, &Output::local_hw_set_crop_left, r->crop_left, 0);
   put(output, &Output::local_hw_set_crop_top, r->crop_top, 0);
   put(output, &Output::local_hw_set_crop_right, r->crop_right, minus_one(res.gdc_out_width));
@@ -176,9 +176,9 @@ void fill_gdc7_stream_constant(RuxKernel_gdc7* kernel, const jeb_isp_vmo_run_ker
   gdc7::fill_ldc_lut(&lens, kernel->resolution_, output);
 }
 
-int32_t RuxKernel_gdc7::jeb_wug_compute_gdc7_stream_constant(const jeb_isp_vmo_run_kernels* entry, const Inputs& in,
+int32_t RuxKernel_gdc7::jeb_wug_compute_gdc7_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                              OutputType* output) {
-  fill_gdc7_stream_constant(this, entry, input<vuq_parsed_geometric_distortion2_t>(in), input<jeb_view_t>(in),
+  fill_gdc7_stream_constant(this, run_kernel, input<vuq_parsed_geometric_distortion2_t>(in), input<jeb_view_t>(in),
                             input<jeb_rux_system_api_gdc7_t>(in), output);
   return 0;
 }
@@ -212,7 +212,7 @@ int32_t RuxKernel_gdc7::jeb_wug_compute_gdc7(const jeb_isp_vmo_run_kernels* /*en
 
 namespace rux::gdc7 {
 
-void set_sp_resolution_parameters(const jeb_isp_vmo_run_kernels* entry, const jeb_view_resolution_t& view_resolution,
+void set_sp_resolution_parameters(const jeb_isp_vmo_run_kernels* run_kernel, const jeb_view_resolution_t& view_resolution,
                                   jeb_view_resolution_t (&kernel_resolution)[3]) {
   jeb_view_resolution_t& r = kernel_resolution[0];
   r = jeb_view_resolution_t{};
@@ -221,13 +221,13 @@ void set_sp_resolution_parameters(const jeb_isp_vmo_run_kernels* entry, const je
   r.sensor_x_offset = view_resolution.sensor_x_offset;
   r.sensor_y_offset = view_resolution.sensor_y_offset;
   r.sensor_sf = view_resolution.sensor_sf;
-  if (entry == nullptr || entry->resolution_info == nullptr) return;
-  const jeb_isp_vmo_resolution_info& info = *entry->resolution_info;
+  if (run_kernel == nullptr || run_kernel->resolution_info == nullptr) return;
+  const jeb_isp_vmo_resolution_info& info = *run_kernel->resolution_info;
   r.gdc_in_width = info.input_width;
   r.gdc_in_height = info.input_height;
   // Without a history the input is taken as uncropped.
   r.gdc_in_sf = 1.0f;
-  if (const jeb_isp_vmo_resolution_info* history = entry->resolution_history) {
+  if (const jeb_isp_vmo_resolution_info* history = run_kernel->resolution_history) {
     r.gdc_in_x_offset = history->input_crop.left;
     r.gdc_in_y_offset = history->input_crop.top;
     r.gdc_in_sf =

@@ -42,14 +42,14 @@ class RUX_EXPORT RuxKernel_gdc7
   // -1 (with its message) without an entry or its resolution information; the pass-through
   // settings for a disabled entry, no system-API record, no view, an inactive view or no sensor
   // data.
-  int32_t check(const jeb_isp_vmo_run_kernels* entry, const Inputs& in, Record* record);
-  void set_passthrough_settings(const jeb_isp_vmo_run_kernels* entry, const jeb_rux_system_api_gdc7_t* system_api,
+  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record);
+  void set_passthrough_settings(const jeb_isp_vmo_run_kernels* run_kernel, const jeb_rux_system_api_gdc7_t* system_api,
                                 OutputType* output);
   void set_max_distortion_reporting_enable(const jeb_rux_system_api_gdc7_t* system_api, OutputType* output);
 
-  int32_t jeb_wug_compute_gdc7_stream_constant(const jeb_isp_vmo_run_kernels* entry, const Inputs& in,
+  int32_t jeb_wug_compute_gdc7_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                OutputType* output);
-  int32_t jeb_wug_compute_gdc7(const jeb_isp_vmo_run_kernels* entry, const Inputs& in, OutputType* output);
+  int32_t jeb_wug_compute_gdc7(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
 
   // Filled by the stream-constant stage, read by the per-frame stage.
   const jeb_view_resolution_t (&resolution() const)[3] { return resolution_; }
@@ -57,7 +57,7 @@ class RUX_EXPORT RuxKernel_gdc7
   float focal_normalization() const { return focal_normalization_; }
 
  private:
-  friend void fill_gdc7_stream_constant(RuxKernel_gdc7* kernel, const jeb_isp_vmo_run_kernels* entry,
+  friend void fill_gdc7_stream_constant(RuxKernel_gdc7* kernel, const jeb_isp_vmo_run_kernels* run_kernel,
                                         const vuq_parsed_geometric_distortion2_t* distortion, const jeb_view_t* view,
                                         const jeb_rux_system_api_gdc7_t* system_api, jeb_rux_gdc7_output* output);
 
@@ -68,7 +68,7 @@ class RUX_EXPORT RuxKernel_gdc7
   float focal_normalization_;
 };
 
-void fill_gdc7_stream_constant(RuxKernel_gdc7* kernel, const jeb_isp_vmo_run_kernels* entry,
+void fill_gdc7_stream_constant(RuxKernel_gdc7* kernel, const jeb_isp_vmo_run_kernels* run_kernel,
                                const vuq_parsed_geometric_distortion2_t* distortion, const jeb_view_t* view,
                                const jeb_rux_system_api_gdc7_t* system_api, jeb_rux_gdc7_output* output);
 
@@ -79,7 +79,7 @@ namespace rux::gdc7 {
 // Kernel resolutions from the run-kernel entry: the view's sensor block, the information's input
 // size with the history's crop offsets and scale, the information's output size with the scale of
 // its own input crop.
-void set_sp_resolution_parameters(const jeb_isp_vmo_run_kernels* entry, const jeb_view_resolution_t& view_resolution,
+void set_sp_resolution_parameters(const jeb_isp_vmo_run_kernels* run_kernel, const jeb_view_resolution_t& view_resolution,
                                   jeb_view_resolution_t (&kernel_resolution)[3]);
 // Pinhole focal length in pixels for a half field of view: half the diagonal over tan(half fov).
 float get_focal_length(int width, int height, float half_fov_degrees);

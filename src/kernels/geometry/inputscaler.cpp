@@ -270,7 +270,7 @@ int choose_factor(Record* r, float j) {
 
 // The body shared by both input scalers on the record's common part; always 0.
 template <typename Record>
-int32_t compute_inputscaler(const jeb_isp_vmo_run_kernels* entry, const rux::jeb_rux_algo_vmo_inputscaler_t* params,
+int32_t compute_inputscaler(const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_algo_vmo_inputscaler_t* params,
                             const rux::jeb_rux_algo_wb_gains_accurate_t* gains, Record* r) {
   write_fixed_values(r);
   if (gains != nullptr) {
@@ -289,8 +289,8 @@ int32_t compute_inputscaler(const jeb_isp_vmo_run_kernels* entry, const rux::jeb
 
   // Without the tuning record or a usable resolution (sizes of at least 1, which the factor
   // divides by) the block is passed through like a bypassed one.
-  const jeb_isp_vmo_resolution_info* res = entry != nullptr ? entry->resolution_info : nullptr;
-  if (params == nullptr || params->block_bypass != 0 || entry == nullptr || entry->enable != 1 || res == nullptr ||
+  const jeb_isp_vmo_resolution_info* res = run_kernel != nullptr ? run_kernel->resolution_info : nullptr;
+  if (params == nullptr || params->block_bypass != 0 || run_kernel == nullptr || run_kernel->enable != 1 || res == nullptr ||
       !rux::sizes_usable(*res)) {
     r->block_bypass = 0;
     r->demo_bypass = 1;
@@ -389,23 +389,23 @@ void clamp_record(Record* r, const Ranges& k) {
 
 }  // namespace
 
-int32_t jeb_rux_compute_vmo_inputscaler(const jeb_isp_vmo_run_kernels* entry,
+int32_t jeb_rux_compute_vmo_inputscaler(const jeb_isp_vmo_run_kernels* run_kernel,
                                         const rux::jeb_rux_algo_vmo_inputscaler_t* params,
                                         const rux::jeb_rux_algo_wb_gains_accurate_t* gains,
                                         jeb_rux_isp_vmo_inputscaler_t* record) {
   if (!rux::contract::has_output(record, "vmo_inputscaler")) return -1;
-  const int32_t result = compute_inputscaler(entry, params, gains, record);
+  const int32_t result = compute_inputscaler(run_kernel, params, gains, record);
   clamp_record(record, Ranges{1, 7, 2, 15, 16, 16, 5120});
   return result;
 }
 
-int32_t jeb_rux_compute_vmo_inputscalerv2(const jeb_isp_vmo_run_kernels* entry,
+int32_t jeb_rux_compute_vmo_inputscalerv2(const jeb_isp_vmo_run_kernels* run_kernel,
                                           const rux::jeb_rux_algo_vmo_inputscaler_t* params,
                                           const rux::jeb_rux_algo_wb_gains_accurate_t* gains,
                                           jeb_rux_isp_vmo_inputscalerv2_t* record) {
   if (!rux::contract::has_output(record, "vmo_inputscalerv2")) return -1;
   record->g_min_r_en = 1;
-  const int32_t result = compute_inputscaler(entry, params, gains, record);
+  const int32_t result = compute_inputscaler(run_kernel, params, gains, record);
   clamp_record(record, Ranges{1, 15, 1, 15, 0, 0, 8191});
   return result;
 }

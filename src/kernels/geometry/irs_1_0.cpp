@@ -36,8 +36,8 @@ class RUX_EXPORT RuxKernel_irs_1_0
   }
 
   // The fixed set without an entry, zeros for a disabled one.
-  int32_t check(const jeb_isp_vmo_run_kernels* entry, const Inputs&, Record* record) {
-    return rux::contract::gate(record, entry != nullptr, rux::contract::enabled(entry), write_fixed_set,
+  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs&, Record* record) {
+    return rux::contract::gate(record, run_kernel != nullptr, rux::contract::enabled(run_kernel), write_fixed_set,
                                [](Record* r) { *r = jeb_rux_isp_irs_1_0_t{}; });
   }
 

@@ -175,14 +175,14 @@ void fill_ldc_ext_to_RdRu_lut(float fov, const vuq_wfov_ldc_lut_t* table,
   normalization_sf = clamp_to_int(static_cast<int64_t>(normalization_sf) * 256);
 }
 
-void fill_ldc_RdRu_lut(const jeb_isp_vmo_run_kernels* entry, const vuq_ldc_lut_t* table, int& x_center, int& y_center,
+void fill_ldc_RdRu_lut(const jeb_isp_vmo_run_kernels* run_kernel, const vuq_ldc_lut_t* table, int& x_center, int& y_center,
                        int& y_scale, int& max_distance, int& ldc_mode, int* lut) {
   if (table == nullptr) return;
   x_center = table->x_center;
   y_center = table->y_center;
   y_scale = table->y_scale_factor;
   max_distance = 0;
-  const jeb_isp_vmo_resolution_info* history = entry != nullptr ? entry->resolution_history : nullptr;
+  const jeb_isp_vmo_resolution_info* history = run_kernel != nullptr ? run_kernel->resolution_history : nullptr;
   if (history != nullptr) {
     const int64_t w = history->input_width, hgt = history->input_height;
     const int64_t xc = table->x_center, yc = table->y_center;
@@ -224,8 +224,8 @@ void fill_extended(const vuq_parsed_geometric_distortion2_t* d, const rux::jeb_r
   fill_ldc_ext_to_RdRu_lut(d->fov, d->wfov_ldc_lut, cache, scale, out->ldc_max_a, out->normalization_sf,
                            out->ldc_inv_max_a, out->ldc_mode, out->ldc_lut_shift_bits, out->ldc_r_lut);
 }
-void fill_radial(const jeb_isp_vmo_run_kernels* entry, const vuq_ldc_lut_t* table, jeb_rux_isp_gdc5_t* out) {
-  fill_ldc_RdRu_lut(entry, table, out->ldc_r_x_center, out->ldc_r_y_center, out->ldc_r_y_scale_factor,
+void fill_radial(const jeb_isp_vmo_run_kernels* run_kernel, const vuq_ldc_lut_t* table, jeb_rux_isp_gdc5_t* out) {
+  fill_ldc_RdRu_lut(run_kernel, table, out->ldc_r_x_center, out->ldc_r_y_center, out->ldc_r_y_scale_factor,
                     out->ldc_max_distance_from_center, out->ldc_mode, out->ldc_r_lut);
 }
 
@@ -245,7 +245,7 @@ void fill_legacy_centre(const jeb_isp_vmo_resolution_info* history, const float*
 
 }  // namespace
 
-int fill_ldc_lut(const jeb_isp_vmo_run_kernels* entry, const vuq_parsed_geometric_distortion2_t* distortion,
+int fill_ldc_lut(const jeb_isp_vmo_run_kernels* run_kernel, const vuq_parsed_geometric_distortion2_t* distortion,
                  const rux::jeb_rux_algo_vmo_gdc5_private_t* cache, jeb_view_t* view, jeb_rux_isp_gdc5_t* out) {
   if (distortion == nullptr) {
     if (out != nullptr) fill_ldc_lut_defaults(out);
@@ -267,13 +267,13 @@ int fill_ldc_lut(const jeb_isp_vmo_run_kernels* entry, const vuq_parsed_geometri
       }
     } else if (radial_model) {
       out->ldc_lut_shift_bits = 0;
-      fill_radial(entry, distortion->ldc_lut, out);
+      fill_radial(run_kernel, distortion->ldc_lut, out);
     }
   } else if (out->gdc_operating_mode == 0) {
     out->normalization_sf = 1;
     if (wide_model) {
-      const jeb_isp_vmo_resolution_info* history = entry != nullptr ? entry->resolution_history : nullptr;
-      const jeb_isp_vmo_resolution_info* info = entry != nullptr ? entry->resolution_info : nullptr;
+      const jeb_isp_vmo_resolution_info* history = run_kernel != nullptr ? run_kernel->resolution_history : nullptr;
+      const jeb_isp_vmo_resolution_info* info = run_kernel != nullptr ? run_kernel->resolution_info : nullptr;
       const float scale = history != nullptr && info != nullptr
                               ? get_scaling_factor(history->input_height, history->input_crop.top,
                                                    history->input_crop.bottom, info->output_height, 0, 0)
@@ -281,7 +281,7 @@ int fill_ldc_lut(const jeb_isp_vmo_run_kernels* entry, const vuq_parsed_geometri
       fill_extended(distortion, cache, scale, out);
       if (history != nullptr) fill_legacy_centre(history, distortion->geometry, out);
     } else if (radial_model) {
-      fill_radial(entry, distortion->ldc_lut, out);
+      fill_radial(run_kernel, distortion->ldc_lut, out);
     }
   } else {
     fill_ldc_lut_defaults(out);

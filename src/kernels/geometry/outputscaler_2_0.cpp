@@ -79,16 +79,16 @@ class RUX_EXPORT RuxKernel_outputscaler_2_0
 
   // Bypass, with the message of what is missing, without the entry, the tuning record or the
   // resolution information or with an unusable size; bypass for a disabled entry.
-  int32_t check(const jeb_isp_vmo_run_kernels* entry, const Inputs& in, Record* record) {
+  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) {
     const auto* params = input<jeb_rux_algo_outputscaler_2_0_t>(in);
-    const jeb_isp_vmo_resolution_info* res = entry != nullptr ? entry->resolution_info : nullptr;
+    const jeb_isp_vmo_resolution_info* res = run_kernel != nullptr ? run_kernel->resolution_info : nullptr;
     auto bypass = [](Record* r) { r->enable = 0; };
     auto missing = [&](Record* r) {
-      if (entry == nullptr || params == nullptr) {
+      if (run_kernel == nullptr || params == nullptr) {
         jeb_log(0,
                 "JEBRUX: ERROR: Mandatory parameters missing. outputscaler_2_0 set to bypass. Rux inputs: "
                 "run_kernels: %p, outputscaler_2_0: %p",
-                static_cast<const void*>(entry), static_cast<const void*>(params));
+                static_cast<const void*>(run_kernel), static_cast<const void*>(params));
       } else if (res == nullptr) {
         jeb_log(0,
                 "JEBRUX: ERROR: Mandatory parameters missing. outputscaler_2_0 set to bypass. "
@@ -101,11 +101,11 @@ class RUX_EXPORT RuxKernel_outputscaler_2_0
       }
       bypass(r);
     };
-    return contract::gate(record, params != nullptr && res != nullptr && sizes_usable(*res), contract::enabled(entry),
+    return contract::gate(record, params != nullptr && res != nullptr && sizes_usable(*res), contract::enabled(run_kernel),
                           missing, bypass);
   }
 
-  int32_t jeb_wug_compute_outputscaler_2_0_stream_constant(const jeb_isp_vmo_run_kernels* entry, const Inputs& in,
+  int32_t jeb_wug_compute_outputscaler_2_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                            OutputType* output);
 };
 
@@ -113,9 +113,9 @@ const quz::vector<RuxKernel_outputscaler_2_0::callPair, 1> RuxKernel_outputscale
     {&RuxKernel_outputscaler_2_0::jeb_wug_compute_outputscaler_2_0_stream_constant, nullptr}};
 
 int32_t RuxKernel_outputscaler_2_0::jeb_wug_compute_outputscaler_2_0_stream_constant(
-    const jeb_isp_vmo_run_kernels* entry, const Inputs& in, OutputType* output) {
+    const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output) {
   const auto* params = input<jeb_rux_algo_outputscaler_2_0_t>(in);
-  const jeb_isp_vmo_resolution_info& res = *entry->resolution_info;
+  const jeb_isp_vmo_resolution_info& res = *run_kernel->resolution_info;
   jeb_rux_isp_outputscaler_2_0_t* record = output->record();
 
   output->local_hw_set_enable(1);

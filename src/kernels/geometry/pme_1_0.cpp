@@ -265,15 +265,15 @@ void Motion_Complexity_Config(Record* out, double* a, double* p, double* t) {
   for (int index = map_rows * map_cols; index < kMapEntries; ++index) map[index] = 1;
 }
 
-int32_t jeb_rux_compute_pme_1_0(const jeb_isp_vmo_run_kernels* entry, const rux::jeb_rux_algo_mrc_1_0_t* mrc,
+int32_t jeb_rux_compute_pme_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_algo_mrc_1_0_t* mrc,
                                 const rux::jeb_rux_algo_pme_1_0_t* pme, jeb_rux_isp_pme_1_0_t* out) {
   if (out == nullptr || mrc == nullptr || pme == nullptr) return -1;
   // A missing resolution history counts as a disabled entry.
   const bool active =
-      entry != nullptr && entry->enable != 0 && pme->bypass == 0 && entry->resolution_history != nullptr;
+      run_kernel != nullptr && run_kernel->enable != 0 && pme->bypass == 0 && run_kernel->resolution_history != nullptr;
   out->bypass = active ? 0 : 1;
-  const int32_t width = active ? entry->resolution_history->output_width : kBypassWidth;
-  const int32_t height = active ? entry->resolution_history->output_height : kBypassHeight;
+  const int32_t width = active ? run_kernel->resolution_history->output_width : kBypassWidth;
+  const int32_t height = active ? run_kernel->resolution_history->output_height : kBypassHeight;
   out->search_range_y = rux::numeric::wrap_add(mrc->search_range_y, 1);
   out->search_range_x = rux::numeric::wrap_add(mrc->search_range_x, 1);
   std::copy_n(pme->dest_block_size_max_y, 4, out->dest_block_size_max_y);

@@ -164,9 +164,9 @@ void set_outputscaler_defaults(Record* record) {
 // The body shared by the four output scalers (records of one layout up to the 1_1 `input_bpp`,
 // which none of them writes).
 template <typename Tuning, typename Record>
-int32_t compute_outputscaler(const jeb_isp_vmo_run_kernels* entry, const Tuning* params, Record* record) {
+int32_t compute_outputscaler(const jeb_isp_vmo_run_kernels* run_kernel, const Tuning* params, Record* record) {
   if (!rux::contract::has_output(record, "Outputscaler", kNoOutput)) return -1;
-  const jeb_isp_vmo_resolution_info* res = entry != nullptr ? entry->resolution_info : nullptr;
+  const jeb_isp_vmo_resolution_info* res = run_kernel != nullptr ? run_kernel->resolution_info : nullptr;
   if (params == nullptr || res == nullptr || !rux::sizes_usable(*res)) {
     jeb_log(2, "JEBRUX: WARNING: Outputscaler: Input parameters missing or invalid, setting default values (=bypass).");
     record->bypass = 1;
@@ -180,7 +180,7 @@ int32_t compute_outputscaler(const jeb_isp_vmo_run_kernels* entry, const Tuning*
   record->bypass = 0;
 
   // Chroma siting terms from the metadata words at 32 and 36.
-  const uint32_t siting = entry->metadata[0], siting_v = entry->metadata[1];
+  const uint32_t siting = run_kernel->metadata[0], siting_v = run_kernel->metadata[1];
   float a = 0.25f, b = 0.0f;
   if (siting == 0 && siting_v == 1) {
     b = -0.25f;
@@ -251,7 +251,7 @@ int32_t compute_outputscaler(const jeb_isp_vmo_run_kernels* entry, const Tuning*
     record->out_height_y = downscaled_size(record->pad_top_y, h, record->pad_bttm_y, r, record->phase_init_y_top);
     record->out_width_uv = record->out_width_y / 2;
     record->out_height_uv = record->out_height_y / 2;
-    if (entry->metadata[2] == 10) {  // luma height kept to a multiple of 4, the rest cropped at the top
+    if (run_kernel->metadata[2] == 10) {  // luma height kept to a multiple of 4, the rest cropped at the top
       const int32_t rest = record->out_height_y % 4;
       record->out_height_uv = record->out_height_y / 2 - rest / 2;
       record->out_height_y -= rest;
@@ -286,7 +286,7 @@ int32_t compute_outputscaler(const jeb_isp_vmo_run_kernels* entry, const Tuning*
         rux::clamp_to_field(2080 - int64_t{n} * chroma_steps, 0, 2047);
   }
 
-  if (params->bypass != 0 || entry->enable == 0) {
+  if (params->bypass != 0 || run_kernel->enable == 0) {
     record->bypass = 1;
     record->updown_sel = 0;
     record->out_width_y = w;
@@ -312,17 +312,17 @@ void jeb_rux_compute_outputscaler_set_defaults(jeb_rux_isp_sc_outputscaler_dp_t*
   set_outputscaler_defaults(record);
 }
 
-int32_t jeb_rux_compute_sc_outputscaler(const jeb_isp_vmo_run_kernels* entry,
+int32_t jeb_rux_compute_sc_outputscaler(const jeb_isp_vmo_run_kernels* run_kernel,
                                         const rux::jeb_rux_algo_sc_outputscaler_dp_t* params,
                                         jeb_rux_isp_sc_outputscaler_dp_t* record) {
-  return compute_outputscaler(entry, params, record);
+  return compute_outputscaler(run_kernel, params, record);
 }
 
 // The four kernels: one line each.
 #define RUX_SC_OUTPUTSCALER_INSTANCE(kernel)                                                                           \
-  int32_t jeb_rux_compute_##kernel(const jeb_isp_vmo_run_kernels* entry, const rux::jeb_rux_algo_##kernel##_t* params, \
+  int32_t jeb_rux_compute_##kernel(const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_algo_##kernel##_t* params, \
                                    jeb_rux_isp_##kernel##_t* record) {                                                 \
-    return compute_outputscaler(entry, params, record);                                                                \
+    return compute_outputscaler(run_kernel, params, record);                                                                \
   }
 RUX_SC_OUTPUTSCALER_INSTANCE(sc_outputscaler_dp)
 RUX_SC_OUTPUTSCALER_INSTANCE(sc_outputscaler_dp_1_1)
@@ -330,9 +330,9 @@ RUX_SC_OUTPUTSCALER_INSTANCE(sc_outputscaler_ppp)
 RUX_SC_OUTPUTSCALER_INSTANCE(sc_outputscaler_ppp_1_1)
 #undef RUX_SC_OUTPUTSCALER_INSTANCE
 
-int32_t jeb_rux_compute_sc_ylpf(const jeb_isp_vmo_run_kernels* entry, jeb_rux_isp_sc_ylpf_t* record) {
+int32_t jeb_rux_compute_sc_ylpf(const jeb_isp_vmo_run_kernels* run_kernel, jeb_rux_isp_sc_ylpf_t* record) {
   if (!rux::contract::has_output(record, "sc_ylpf")) return -1;
-  record->m_bypass = entry != nullptr && entry->enable == 0 ? 1 : 0;
+  record->m_bypass = run_kernel != nullptr && run_kernel->enable == 0 ? 1 : 0;
   std::copy(std::begin(rux::scaling_tables::kYlpfKernels), std::end(rux::scaling_tables::kYlpfKernels),
             record->m_vec_kernels);
   record->m_decimationmode = 2;

@@ -9,7 +9,7 @@
 
 // The output scaler computation shared by the four kernels: 0, 32 for a scale outside the
 // supported range (after computing) or for the bypass defaults of missing inputs, -1 without a record.
-int32_t jeb_rux_compute_sc_outputscaler(const jeb_isp_vmo_run_kernels* entry,
+int32_t jeb_rux_compute_sc_outputscaler(const jeb_isp_vmo_run_kernels* run_kernel,
                                         const rux::jeb_rux_algo_sc_outputscaler_dp_t* params,
                                         jeb_rux_isp_sc_outputscaler_dp_t* record);
 

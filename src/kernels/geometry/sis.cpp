@@ -62,19 +62,19 @@ void from_resolution(const jeb_isp_vmo_resolution_info& res, jeb_rux_isp_sis_1_t
 
 }  // namespace
 
-int32_t jeb_rux_compute_sis_1_intern(const jeb_isp_vmo_run_kernels* entry, const jeb_ltm_results* ltm,
+int32_t jeb_rux_compute_sis_1_intern(const jeb_isp_vmo_run_kernels* run_kernel, const jeb_ltm_results* ltm,
                                      jeb_rux_isp_sis_1_t* record) {
-  if (entry == nullptr || record == nullptr) return -1;
+  if (run_kernel == nullptr || record == nullptr) return -1;
   record->enable = 0;
   record->DSF = 0;
-  if (entry->enable == 0) return 0;
-  if (entry->resolution_info != nullptr) {
-    from_resolution(*entry->resolution_info, record);
+  if (run_kernel->enable == 0) return 0;
+  if (run_kernel->resolution_info != nullptr) {
+    from_resolution(*run_kernel->resolution_info, record);
     return 0;
   }
-  if (entry->resolution_history == nullptr || ltm == nullptr) return 0;
+  if (run_kernel->resolution_history == nullptr || ltm == nullptr) return 0;
   record->enable = 1;
-  const float d = static_cast<float>(entry->resolution_history->output_width) / grid_divisor(ltm->grid_columns);
+  const float d = static_cast<float>(run_kernel->resolution_history->output_width) / grid_divisor(ltm->grid_columns);
   const int32_t n = std::clamp(rux::numeric::round_half_away(static_cast<double>(d)), 2, 16);
   int32_t code = 0;  // log2 of the largest power of two not above n, less 1
   while ((4 << code) <= n) ++code;
@@ -82,19 +82,19 @@ int32_t jeb_rux_compute_sis_1_intern(const jeb_isp_vmo_run_kernels* entry, const
   return 0;
 }
 
-int32_t jeb_rux_compute_sis_1(const jeb_isp_vmo_run_kernels* entry, const jeb_ltm_results* ltm,
+int32_t jeb_rux_compute_sis_1(const jeb_isp_vmo_run_kernels* run_kernel, const jeb_ltm_results* ltm,
                               jeb_rux_isp_sis_1_t* record) {
-  return jeb_rux_compute_sis_1_intern(entry, ltm, record);
+  return jeb_rux_compute_sis_1_intern(run_kernel, ltm, record);
 }
 
 namespace {
 
 // The common computation on a local record, copied into the kernel's own record on success.
 template <typename Record>
-int32_t compute_into(const jeb_isp_vmo_run_kernels* entry, const jeb_ltm_results* ltm, Record* record) {
+int32_t compute_into(const jeb_isp_vmo_run_kernels* run_kernel, const jeb_ltm_results* ltm, Record* record) {
   if (record == nullptr) return -1;
   jeb_rux_isp_sis_1_t local{};
-  const int32_t result = jeb_rux_compute_sis_1_intern(entry, ltm, &local);
+  const int32_t result = jeb_rux_compute_sis_1_intern(run_kernel, ltm, &local);
   if (result == 0) {
     record->enable = local.enable;
     record->DSF = local.DSF;
@@ -104,14 +104,14 @@ int32_t compute_into(const jeb_isp_vmo_run_kernels* entry, const jeb_ltm_results
 
 }  // namespace
 
-int32_t jeb_rux_compute_sis_1_0_a(const jeb_isp_vmo_run_kernels* entry, const jeb_ltm_results* ltm,
+int32_t jeb_rux_compute_sis_1_0_a(const jeb_isp_vmo_run_kernels* run_kernel, const jeb_ltm_results* ltm,
                                   jeb_rux_isp_sis_1_0_a_t* record) {
-  return compute_into(entry, ltm, record);
+  return compute_into(run_kernel, ltm, record);
 }
 
-int32_t jeb_rux_compute_sis_1_0_b(const jeb_isp_vmo_run_kernels* entry, const jeb_ltm_results* ltm,
+int32_t jeb_rux_compute_sis_1_0_b(const jeb_isp_vmo_run_kernels* run_kernel, const jeb_ltm_results* ltm,
                                   jeb_rux_isp_sis_1_0_b_t* record) {
-  return compute_into(entry, ltm, record);
+  return compute_into(run_kernel, ltm, record);
 }
 
 int32_t jeb_rux_compute_ds_dynamic(const jeb_isp_vmo_run_kernels*, const rux::jeb_rux_algo_ds_dynamic_t*,

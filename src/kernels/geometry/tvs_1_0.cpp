@@ -32,9 +32,9 @@ void copy_clamped(const int32_t (&from)[N], int32_t (&to)[N], int32_t lo, int32_
 const quz::vector<RuxKernel_tvs_1_0::callPair, 1> RuxKernel_tvs_1_0::mCallPairs{
     {&RuxKernel_tvs_1_0::jeb_wug_compute_tvs_1_0_stream_constant, nullptr}};
 
-int32_t RuxKernel_tvs_1_0::check(const jeb_isp_vmo_run_kernels* entry, const Inputs& in, Record* record) {
+int32_t RuxKernel_tvs_1_0::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) {
   const auto [params, api] = in;
-  const jeb_isp_vmo_resolution_info* res = entry != nullptr ? entry->resolution_info : nullptr;
+  const jeb_isp_vmo_resolution_info* res = run_kernel != nullptr ? run_kernel->resolution_info : nullptr;
   const bool usable = res != nullptr && res->output_width != 0 && res->output_height != 0 &&
                       res->input_width >= res->output_width && res->input_height >= res->output_height;
   // The kernel's pass-through leaves the metadata average off.
@@ -42,14 +42,14 @@ int32_t RuxKernel_tvs_1_0::check(const jeb_isp_vmo_run_kernels* entry, const Inp
     set_ineffective_values(r);
     r->metadata_avg_factor = 0;
   };
-  return contract::gate(record, params != nullptr && api != nullptr && usable, contract::enabled(entry), pass_through,
+  return contract::gate(record, params != nullptr && api != nullptr && usable, contract::enabled(run_kernel), pass_through,
                         pass_through);
 }
 
-int32_t RuxKernel_tvs_1_0::jeb_wug_compute_tvs_1_0_stream_constant(const jeb_isp_vmo_run_kernels* entry,
+int32_t RuxKernel_tvs_1_0::jeb_wug_compute_tvs_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
                                                                    const Inputs& in, OutputType* output) {
   const auto [params, api] = in;
-  const jeb_isp_vmo_resolution_info& res = *entry->resolution_info;
+  const jeb_isp_vmo_resolution_info& res = *run_kernel->resolution_info;
   jeb_rux_isp_tvs_1_0_t* r = output->record();
   const jeb_rux_algo_tvs_1_0_t& t = *params;
 
@@ -84,7 +84,7 @@ int32_t RuxKernel_tvs_1_0::jeb_wug_compute_tvs_1_0_stream_constant(const jeb_isp
   copy_clamped(t.avg_biases_shift_offset, r->avg_biases_shift_offset, 0, 13);
   copy_clamped(t.avg_data_shift, r->avg_data_shift, -32, 31);
   r->output_format_420 = api->output_format_420;
-  r->output_bpp_scale = entry->output_bpp == 2 ? 1 : (entry->output_bpp == 4 ? 2 : 3);
+  r->output_bpp_scale = run_kernel->output_bpp == 2 ? 1 : (run_kernel->output_bpp == 4 ? 2 : 3);
   r->metadata_avg_factor = std::clamp(t.metadata_avg_factor, 1, 255);
   r->metadata_avg_shift = std::clamp(t.metadata_avg_shift, 7, 31);
   return 0;

@@ -31,8 +31,8 @@ class RUX_EXPORT RuxKernel_tvs_1_0
   // The ineffective values, the metadata average off, without the tuning record, the system-API
   // record, the entry or its resolution information, for a disabled entry, an output size of 0 or
   // an output larger than the input.
-  int32_t check(const jeb_isp_vmo_run_kernels* entry, const Inputs& in, Record* record);
-  int32_t jeb_wug_compute_tvs_1_0_stream_constant(const jeb_isp_vmo_run_kernels* entry, const Inputs& in,
+  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record);
+  int32_t jeb_wug_compute_tvs_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                   OutputType* output);
 };
 

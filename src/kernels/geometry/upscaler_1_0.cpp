@@ -25,11 +25,11 @@ class RUX_EXPORT RuxKernel_upscaler_1_0
   // The ineffective values without the entry, the tuning record or resolution information or with
   // an output size below 1 (the ratio divides by it); for a disabled entry the ineffective values
   // with the sizes, cropper fields and ratio added, the upscaler off.
-  int32_t check(const jeb_isp_vmo_run_kernels* entry, const Inputs& in, Record* record);
-  int32_t jeb_wug_compute_upscaler_1_0_stream_constant(const jeb_isp_vmo_run_kernels* entry, const Inputs& in,
+  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record);
+  int32_t jeb_wug_compute_upscaler_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                        OutputType* output);
   // Sizes, cropper and ratio from the entry's resolution information (present, output size >= 1).
-  void SetResolutions(const jeb_isp_vmo_run_kernels* entry, Record* record);
+  void SetResolutions(const jeb_isp_vmo_run_kernels* run_kernel, Record* record);
   float bicubic(float x, float a) { return rux::bicubic_kernel(x, a); }
 };
 
@@ -37,20 +37,20 @@ const std::vector<RuxKernel_upscaler_1_0::callPair> RuxKernel_upscaler_1_0::mCal
     {&RuxKernel_upscaler_1_0::jeb_wug_compute_upscaler_1_0_stream_constant, nullptr},
 };
 
-int32_t RuxKernel_upscaler_1_0::check(const jeb_isp_vmo_run_kernels* entry, const Inputs& in, Record* record) {
-  const jeb_isp_vmo_resolution_info* res = entry != nullptr ? entry->resolution_info : nullptr;
+int32_t RuxKernel_upscaler_1_0::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) {
+  const jeb_isp_vmo_resolution_info* res = run_kernel != nullptr ? run_kernel->resolution_info : nullptr;
   const bool present = rux::input<rux::jeb_rux_algo_upscaler_1_0_t>(in) != nullptr && res != nullptr &&
                        res->output_width >= 1 && res->output_height >= 1;
-  return rux::contract::gate(record, present, rux::contract::enabled(entry), rux::contract::WriteNoop{},
-                             [this, entry](Record* r) {
+  return rux::contract::gate(record, present, rux::contract::enabled(run_kernel), rux::contract::WriteNoop{},
+                             [this, run_kernel](Record* r) {
                                set_ineffective_values(r);
-                               SetResolutions(entry, r);
+                               SetResolutions(run_kernel, r);
                                r->upscale_enable = 0;
                              });
 }
 
-void RuxKernel_upscaler_1_0::SetResolutions(const jeb_isp_vmo_run_kernels* entry, Record* record) {
-  const jeb_isp_vmo_resolution_info& res = *entry->resolution_info;
+void RuxKernel_upscaler_1_0::SetResolutions(const jeb_isp_vmo_run_kernels* run_kernel, Record* record) {
+  const jeb_isp_vmo_resolution_info& res = *run_kernel->resolution_info;
   record->upscale_enable = 1;
   record->output_height = res.output_height;
   record->output_width = res.output_width;
@@ -72,11 +72,11 @@ void RuxKernel_upscaler_1_0::SetResolutions(const jeb_isp_vmo_run_kernels* entry
       rux::clamp_to_field(std::min(ratio(cw, res.output_width), ratio(ch, res.output_height)), 8192, 65536);
 }
 
-int32_t RuxKernel_upscaler_1_0::jeb_wug_compute_upscaler_1_0_stream_constant(const jeb_isp_vmo_run_kernels* entry,
+int32_t RuxKernel_upscaler_1_0::jeb_wug_compute_upscaler_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
                                                                              const Inputs& in, OutputType* output) {
   const auto* params = rux::input<rux::jeb_rux_algo_upscaler_1_0_t>(in);
   jeb_rux_isp_upscaler_1_0_t* record = output->record();
-  SetResolutions(entry, record);
+  SetResolutions(run_kernel, record);
   if (params->kernel_type != 0) {
     const float a = static_cast<float>(params->kernel_width) / 100.0f;
     float x = 0.0f;

@@ -17,8 +17,8 @@ namespace rux::io {
 inline int32_t as_signed(uint32_t word) { return static_cast<int32_t>(word); }
 
 // The entry's resolution information, or null without an entry.
-inline const jeb_isp_vmo_resolution_info* resolution_of(const jeb_isp_vmo_run_kernels* entry) {
-  return entry != nullptr ? entry->resolution_info : nullptr;
+inline const jeb_isp_vmo_resolution_info* resolution_of(const jeb_isp_vmo_run_kernels* run_kernel) {
+  return run_kernel != nullptr ? run_kernel->resolution_info : nullptr;
 }
 
 // The shell of a kernel that computes from the entry's resolution information: -1 without a record
@@ -27,16 +27,16 @@ inline const jeb_isp_vmo_resolution_info* resolution_of(const jeb_isp_vmo_run_ke
 // else 0, and the entry and its resolution information are there. The kernel returns
 // contract::stage_result of a status other than 0.
 template <typename Record, typename Missing, typename Disabled>
-int32_t resolution_gate(const jeb_isp_vmo_run_kernels* entry, Record* record, Missing missing, Disabled disabled) {
+int32_t resolution_gate(const jeb_isp_vmo_run_kernels* run_kernel, Record* record, Missing missing, Disabled disabled) {
   if (record == nullptr) return -1;
-  return contract::gate(record, resolution_of(entry) != nullptr, contract::enabled(entry), missing, disabled);
+  return contract::gate(record, resolution_of(run_kernel) != nullptr, contract::enabled(run_kernel), missing, disabled);
 }
 
 // The same for a kernel that does not look at the entry's `enable` before computing.
 template <typename Record, typename Missing>
-int32_t resolution_gate(const jeb_isp_vmo_run_kernels* entry, Record* record, Missing missing) {
+int32_t resolution_gate(const jeb_isp_vmo_run_kernels* run_kernel, Record* record, Missing missing) {
   if (record == nullptr) return -1;
-  return contract::gate(record, resolution_of(entry) != nullptr, true, missing, contract::WriteNothing{});
+  return contract::gate(record, resolution_of(run_kernel) != nullptr, true, missing, contract::WriteNothing{});
 }
 
 // The shell of the kernels that write their record's defaults before anything else: without a

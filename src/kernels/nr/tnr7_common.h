@@ -15,9 +15,9 @@ namespace rux::tnr7 {
 
 // The history of the entry with an output of at least one pixel each way; null otherwise (no
 // history, or a size of 0 or less, which the registers derived from it cannot be computed from).
-inline const jeb_isp_vmo_resolution_info* output_history(const jeb_isp_vmo_run_kernels* entry) {
-  if (entry == nullptr || entry->resolution_history == nullptr) return nullptr;
-  const jeb_isp_vmo_resolution_info* history = entry->resolution_history;
+inline const jeb_isp_vmo_resolution_info* output_history(const jeb_isp_vmo_run_kernels* run_kernel) {
+  if (run_kernel == nullptr || run_kernel->resolution_history == nullptr) return nullptr;
+  const jeb_isp_vmo_resolution_info* history = run_kernel->resolution_history;
   return history->output_width > 0 && history->output_height > 0 ? history : nullptr;
 }
 
@@ -25,8 +25,8 @@ inline const jeb_isp_vmo_resolution_info* output_history(const jeb_isp_vmo_run_k
 // input, the no-op values and 2 for a disabled kernel; then, for a kernel that sizes registers
 // from the history, the defaults and 1 without a usable one (`history_present`); else 0.
 template <typename Record>
-int32_t gate(Record* record, const jeb_isp_vmo_run_kernels* entry, bool inputs_present, bool history_present = true) {
-  const int32_t status = contract::gate(record, entry != nullptr && inputs_present, contract::enabled(entry),
+int32_t gate(Record* record, const jeb_isp_vmo_run_kernels* run_kernel, bool inputs_present, bool history_present = true) {
+  const int32_t status = contract::gate(record, run_kernel != nullptr && inputs_present, contract::enabled(run_kernel),
                                         contract::WriteDefaults{}, contract::WriteNoop{});
   if (status != 0) return status;
   return contract::gate(record, history_present, true, contract::WriteDefaults{}, contract::WriteNothing{});

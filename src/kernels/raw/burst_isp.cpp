@@ -51,12 +51,12 @@ uint32_t wb_gain_q13(float gain) {
 
 }  // namespace
 
-int32_t jeb_rux_compute_burst_isp(const jeb_isp_vmo_run_kernels* entry, const jeb_qov_sa_results_v1* sa_results,
+int32_t jeb_rux_compute_burst_isp(const jeb_isp_vmo_run_kernels* run_kernel, const jeb_qov_sa_results_v1* sa_results,
                                   const rux::jeb_rux_algo_wb_gains_t* wb_gains,
                                   const rux::jeb_rux_algo_exposure_parameters_t* exposure,
                                   jeb_rux_isp_burst_isp_t* record) {
   if (!rux::contract::has_output(record, "burst_isp", "JEBRUX: ERROR: BurstISP: error in arguments!\n")) return -1;
-  if (entry == nullptr) {
+  if (run_kernel == nullptr) {
     jeb_log(0, "JEBRUX: ERROR: BurstISP: run_kernels not available!\n");
     return -1;
   }
@@ -70,7 +70,7 @@ int32_t jeb_rux_compute_burst_isp(const jeb_isp_vmo_run_kernels* entry, const je
   }
   // The shading planes are sized from the resolution history: without it the record keeps its
   // defaults.
-  if (sa_results != nullptr && entry->resolution_history == nullptr) {
+  if (sa_results != nullptr && run_kernel->resolution_history == nullptr) {
     set_default_values(record);
     return 0;
   }
@@ -80,8 +80,8 @@ int32_t jeb_rux_compute_burst_isp(const jeb_isp_vmo_run_kernels* entry, const je
   record->num_channel = kPlanes;
 
   if (sa_results != nullptr) {
-    const bu::LscAxisGrid gx = bu::lsc_axis_grid(entry->resolution_history->input_width, kMaxCells);
-    const bu::LscAxisGrid gy = bu::lsc_axis_grid(entry->resolution_history->input_height, kMaxCells);
+    const bu::LscAxisGrid gx = bu::lsc_axis_grid(run_kernel->resolution_history->input_width, kMaxCells);
+    const bu::LscAxisGrid gy = bu::lsc_axis_grid(run_kernel->resolution_history->input_height, kMaxCells);
     // At most 64 x 64 points, so every plane stays inside its 4096 entries.
     const int columns = (gx.cells > 0 ? gx.cells : 0) + 1;
     const int rows = (gy.cells > 0 ? gy.cells : 0) + 1;

@@ -50,7 +50,7 @@ ShadingFields shading_fields(Record& r) {
 // Any other order, or a failed rearrangement, sets bypass and returns 0; the positions of the
 // two-exposure rule failing returns check_color_order's error. `tables_written` becomes true just
 // before the tables are computed.
-int32_t compute_shading_tables(const jeb_isp_vmo_run_kernels* entry, const jeb_qov_sa_results_v1& sa_results,
+int32_t compute_shading_tables(const jeb_isp_vmo_run_kernels* run_kernel, const jeb_qov_sa_results_v1& sa_results,
                                const vuq_general_data_t* general_data, bool single_channel, bool two_exposure,
                                bool& tables_written, ShadingFields fields);
 

@@ -69,12 +69,12 @@ const std::vector<RuxKernel_lsc_1_1::callPair> RuxKernel_lsc_1_1::mCallPairs = {
     {&RuxKernel_lsc_1_1::jeb_wug_compute_lsc_1_1, always_changed()},
 };
 
-int32_t RuxKernel_lsc_1_1::check(const jeb_isp_vmo_run_kernels* entry, const Inputs& in, Record* record) {
+int32_t RuxKernel_lsc_1_1::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) {
   [[maybe_unused]] const auto [lsc, sa_results, sve, exposure, general_data, dlexa] = in;
   jeb_rux_isp_lsc_1_1_t& r = *record;
-  if (entry == nullptr || entry->resolution_history == nullptr || sa_results == nullptr) {
+  if (run_kernel == nullptr || run_kernel->resolution_history == nullptr || sa_results == nullptr) {
     jeb_log(0, "JEBRUX: ERROR: LSC: error in arguments! run_kernels: %p, direct_jeb_qov_sa_results_v1: %p",
-            static_cast<const void*>(entry), static_cast<const void*>(sa_results));
+            static_cast<const void*>(run_kernel), static_cast<const void*>(sa_results));
     write_no_shading(r);
     return -1;
   }
@@ -83,7 +83,7 @@ int32_t RuxKernel_lsc_1_1::check(const jeb_isp_vmo_run_kernels* entry, const Inp
     r.bypass = 0;
   }
   return rux::contract::gate(
-      record, lsc != nullptr && sve != nullptr && exposure != nullptr && general_data != nullptr, entry->enable != 0,
+      record, lsc != nullptr && sve != nullptr && exposure != nullptr && general_data != nullptr, run_kernel->enable != 0,
       [](Record* missing) {
         write_small_grid(*missing);
         missing->bypass = 1;
@@ -97,23 +97,23 @@ int32_t RuxKernel_lsc_1_1::jeb_wug_compute_lsc_1_1_stream_constant(const jeb_isp
   return 0;
 }
 
-int32_t RuxKernel_lsc_1_1::jeb_wug_compute_lsc_1_1(const jeb_isp_vmo_run_kernels* entry, const Inputs& in,
+int32_t RuxKernel_lsc_1_1::jeb_wug_compute_lsc_1_1(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                    OutputType* output) {
-  return lsc_1_1_compute_tables(entry, in, output);
+  return lsc_1_1_compute_tables(run_kernel, in, output);
 }
 
 // Runs after check returned 0: the entry, its resolution history, the shading results,
 // the tuning records and the sensor data are all present and the kernel is enabled.
-int32_t RuxKernel_lsc_1_1::lsc_1_1_compute_tables(const jeb_isp_vmo_run_kernels* entry, const Inputs& in,
+int32_t RuxKernel_lsc_1_1::lsc_1_1_compute_tables(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                   OutputType* output) {
   [[maybe_unused]] const auto [lsc, sa_results, sve, exposure, general_data, dlexa] = in;
   jeb_rux_isp_lsc_1_1_t& r = *output->record();
   // The first metadata word selects single-channel shading for IR sensors.
-  const bool single_channel = entry->metadata[0] == 1;
+  const bool single_channel = run_kernel->metadata[0] == 1;
   const bool two_exposure = sve->enable != 0 && exposure->num_of_exposures == 2;
   bool computed = false;
   const int32_t status = rux::lens_shading::compute_shading_tables(
-      entry, *sa_results, general_data, single_channel, two_exposure, computed, rux::lens_shading::shading_fields(r));
+      run_kernel, *sa_results, general_data, single_channel, two_exposure, computed, rux::lens_shading::shading_fields(r));
   if (computed) output->mOutputFlag = true;
   if (status != 0 || !computed) return status;
 

@@ -23,11 +23,11 @@ class RUX_EXPORT RuxKernel_lsc_1_1
   // shading results; the small grid with the block on without the companding curve, then 1 with
   // the small default grid when a tuning record or the sensor data is missing; 2 with the no-op
   // tables when disabled; else 0.
-  int32_t check(const jeb_isp_vmo_run_kernels* entry, const Inputs& in, Record* record);
-  int32_t jeb_wug_compute_lsc_1_1_stream_constant(const jeb_isp_vmo_run_kernels* entry, const Inputs& in,
+  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record);
+  int32_t jeb_wug_compute_lsc_1_1_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                   OutputType* output);
-  int32_t jeb_wug_compute_lsc_1_1(const jeb_isp_vmo_run_kernels* entry, const Inputs& in, OutputType* output);
+  int32_t jeb_wug_compute_lsc_1_1(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
 
  private:
-  int32_t lsc_1_1_compute_tables(const jeb_isp_vmo_run_kernels* entry, const Inputs& in, OutputType* output);
+  int32_t lsc_1_1_compute_tables(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
 };

@@ -104,16 +104,16 @@ const quz::vector<RuxKernel_lsc_1_2::callPair, 2> RuxKernel_lsc_1_2::mCallPairs 
     {&RuxKernel_lsc_1_2::jeb_wug_compute_lsc_1_2, &RuxKernel_lsc_1_2::isChanged_lsc_1_2},
 };
 
-int32_t RuxKernel_lsc_1_2::check(const jeb_isp_vmo_run_kernels* entry, const Inputs& in, Record* record) {
+int32_t RuxKernel_lsc_1_2::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) {
   const auto* sa_results = input<jeb_qov_sa_results_v1>(in);
-  if (entry == nullptr || entry->resolution_history == nullptr || sa_results == nullptr ||
+  if (run_kernel == nullptr || run_kernel->resolution_history == nullptr || sa_results == nullptr ||
       input<jeb_rux_system_api_lsc_1_2_t>(in) == nullptr || input<vuq_general_data_t>(in) == nullptr) {
     jeb_log(0, "JEBRUX: ERROR: LSC: error in arguments! run_kernels: %p, direct_jeb_qov_sa_results_v1: %p",
-            static_cast<const void*>(entry), static_cast<const void*>(sa_results));
+            static_cast<const void*>(run_kernel), static_cast<const void*>(sa_results));
     record->bypass = 1;
     return -1;
   }
-  return contract::gate(record, true, entry->enable != 0, contract::WriteNothing{}, contract::WriteBypass{});
+  return contract::gate(record, true, run_kernel->enable != 0, contract::WriteNothing{}, contract::WriteBypass{});
 }
 
 int32_t RuxKernel_lsc_1_2::jeb_wug_compute_lsc_1_2_stream_constant(const jeb_isp_vmo_run_kernels* /*entry*/,
@@ -123,9 +123,9 @@ int32_t RuxKernel_lsc_1_2::jeb_wug_compute_lsc_1_2_stream_constant(const jeb_isp
   return 0;
 }
 
-int32_t RuxKernel_lsc_1_2::jeb_wug_compute_lsc_1_2(const jeb_isp_vmo_run_kernels* entry, const Inputs& in,
+int32_t RuxKernel_lsc_1_2::jeb_wug_compute_lsc_1_2(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                    OutputType* output) {
-  return lsc_1_2_compute_tables(entry, in, output);
+  return lsc_1_2_compute_tables(run_kernel, in, output);
 }
 
 bool RuxKernel_lsc_1_2::isChanged_lsc_1_2(const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& in) {
@@ -161,7 +161,7 @@ void RuxKernel_lsc_1_2::lsc_1_2_compute_companding(const vuq_parsed_sensor_decom
 
 // Runs after check returned 0: the entry, its resolution history, the shading results,
 // the system-API record and the sensor data are present and the kernel is enabled.
-int32_t RuxKernel_lsc_1_2::lsc_1_2_compute_tables(const jeb_isp_vmo_run_kernels* entry, const Inputs& in,
+int32_t RuxKernel_lsc_1_2::lsc_1_2_compute_tables(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                   OutputType* output) {
   const auto* sa_results = input<jeb_qov_sa_results_v1>(in);
   const auto* sve = input<jeb_rux_algo_sve_t>(in);
@@ -173,7 +173,7 @@ int32_t RuxKernel_lsc_1_2::lsc_1_2_compute_tables(const jeb_isp_vmo_run_kernels*
       sve != nullptr && exposure != nullptr && sve->enable == 1 && exposure->num_of_exposures == 2;
   bool computed = false;
   const int32_t status =
-      lens_shading::compute_shading_tables(entry, *sa_results, general_data, single_channel, two_exposure, computed,
+      lens_shading::compute_shading_tables(run_kernel, *sa_results, general_data, single_channel, two_exposure, computed,
                                            lens_shading::shading_fields(*output->record()));
   if (computed) output->mOutputFlag = true;
   return status;

@@ -29,20 +29,20 @@ class RUX_EXPORT RuxKernel_lsc_1_2
   // -1 (after the message, with bypass set) without the entry, its resolution history, the
   // shading results, the system-API record or the sensor data; 2 with bypass set when disabled;
   // else 0.
-  int32_t check(const jeb_isp_vmo_run_kernels* entry, const Inputs& in, Record* record);
+  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record);
   // The companding units.
-  int32_t jeb_wug_compute_lsc_1_2_stream_constant(const jeb_isp_vmo_run_kernels* entry, const Inputs& in,
+  int32_t jeb_wug_compute_lsc_1_2_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                   OutputType* output);
   // The shading tables.
-  int32_t jeb_wug_compute_lsc_1_2(const jeb_isp_vmo_run_kernels* entry, const Inputs& in, OutputType* output);
+  int32_t jeb_wug_compute_lsc_1_2(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
   // True when the shading results carry new grids.
-  bool isChanged_lsc_1_2(const jeb_isp_vmo_run_kernels* entry, const Inputs& in);
+  bool isChanged_lsc_1_2(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in);
 
  private:
   void lsc_1_2_compute_companding(const vuq_parsed_sensor_decompand_t* sensor_decompand,
                                   const vuq_parsed_pipe_compand_t* pipe_compand,
                                   const vuq_parsed_pipe_decompand_t* pipe_decompand, jeb_rux_isp_lsc_1_2_t& record);
-  int32_t lsc_1_2_compute_tables(const jeb_isp_vmo_run_kernels* entry, const Inputs& in, OutputType* output);
+  int32_t lsc_1_2_compute_tables(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
 };
 
 }  // namespace rux

@@ -8,7 +8,7 @@
 
 namespace bu = jeb_rux_block_utils;
 
-int32_t jeb_rux_compute_vmo_lsc(const jeb_isp_vmo_run_kernels* entry, const jeb_qov_sa_results_v1* sa_results,
+int32_t jeb_rux_compute_vmo_lsc(const jeb_isp_vmo_run_kernels* run_kernel, const jeb_qov_sa_results_v1* sa_results,
                                 jeb_rux_isp_vmo_lsc_t* record) {
   if (record == nullptr) return -1;
   if (sa_results == nullptr) {
@@ -32,7 +32,7 @@ int32_t jeb_rux_compute_vmo_lsc(const jeb_isp_vmo_run_kernels* entry, const jeb_
 
   rux::lens_shading::ShadingFields f = rux::lens_shading::shading_fields(*record);
   f.cfa_type = bu::cfa_type_2x2;
-  bu::compute_lsc(entry, bu::cfa_type_2x2, grids, sa_results->fraction_bits, sa_results->grid_width,
+  bu::compute_lsc(run_kernel, bu::cfa_type_2x2, grids, sa_results->fraction_bits, sa_results->grid_width,
                   sa_results->grid_height, f.tables, f.bypass, f.col_start, f.row_start, f.exp, f.table_width,
                   f.table_height, f.log2_cell_width, f.log2_cell_height, false);
   return 0;

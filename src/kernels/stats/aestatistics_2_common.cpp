@@ -135,10 +135,10 @@ aestatistics_grid calculate_aestatistics_grid(const vuq_general_data_t* general_
   return grid;
 }
 
-bool place_aestatistics_grid(const jeb_isp_vmo_run_kernels* entry, const aestatistics_grid& grid, int* x_start,
+bool place_aestatistics_grid(const jeb_isp_vmo_run_kernels* run_kernel, const aestatistics_grid& grid, int* x_start,
                              int* x_end, int* y_start, int* y_end) {
   return jeb_rux_block_utils::ae_statistics_2_calculate_statistics_x_y_start_end_params(
-      entry, 0, 0, grid.grid_width, grid.block_width, grid.grid_height, grid.block_height, x_start, x_end, y_start,
+      run_kernel, 0, 0, grid.grid_width, grid.block_width, grid.grid_height, grid.block_height, x_start, x_end, y_start,
       y_end, grid.sensor_mode, grid.width_halved, grid.frame_width);
 }
 

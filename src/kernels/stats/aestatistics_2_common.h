@@ -90,7 +90,7 @@ aestatistics_grid calculate_aestatistics_grid(const vuq_general_data_t* general_
 
 // Centres the grid in the frame (the entry's resolution history gives the height); false, after
 // the placement's own error messages, when it does not fit.
-bool place_aestatistics_grid(const jeb_isp_vmo_run_kernels* entry, const aestatistics_grid& grid, int* x_start,
+bool place_aestatistics_grid(const jeb_isp_vmo_run_kernels* run_kernel, const aestatistics_grid& grid, int* x_start,
                              int* x_end, int* y_start, int* y_end);
 
 // The record's eight cell arrays, cell0 ... cell7, in order.

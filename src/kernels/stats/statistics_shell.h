@@ -18,8 +18,8 @@ inline constexpr const char* kInputsNotAvailable = "JEBRUX: ERROR: %s: ERROR, In
 inline constexpr const char* kKernelsNotAvailable = "JEBRUX: ERROR: %s: ERROR, kernels are not available!";
 
 // Whether there is an entry with the frame size its grid is computed from.
-inline bool has_frame(const jeb_isp_vmo_run_kernels* entry) {
-  return entry != nullptr && entry->resolution_history != nullptr;
+inline bool has_frame(const jeb_isp_vmo_run_kernels* run_kernel) {
+  return run_kernel != nullptr && run_kernel->resolution_history != nullptr;
 }
 
 // -1 after `no_output` without a record; -1 after `missing` and the `off` writer without the
