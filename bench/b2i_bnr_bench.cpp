@@ -13,8 +13,8 @@
 #include "layout/kernel_id.h"
 #include "rux/kernels/nr_kernels.h"
 #include "rux/records/algo_records.h"
-#include "support/frame_builders.h"
 #include "rux/records/isp/bayer_nr.h"
+#include "support/frame_builders.h"
 
 namespace {
 

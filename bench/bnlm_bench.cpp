@@ -21,10 +21,10 @@
 #include "frame_timing.h"
 #include "kernels/nr/bnlm_noise_model.h"
 #include "platform/jeb_log.h"
-#include "support/realistic_frame.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/algo/hdr.h"
 #include "rux/records/algo/noise_reduction.h"
+#include "support/realistic_frame.h"
 
 namespace {
 

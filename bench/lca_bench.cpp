@@ -11,9 +11,9 @@
 #include "layout/kernel_id.h"
 #include "platform/vuq.h"
 #include "rux/kernels/color_kernels.h"
-#include "support/frame_builders.h"
 #include "rux/records/algo/geometry.h"
 #include "rux/records/isp/sharpening_tone.h"
+#include "support/frame_builders.h"
 
 namespace {
 

@@ -83,6 +83,7 @@ RUX_EXPORT bool validate_rux_input_subset(jeb_rux_structure* structure);
 
 // Computes the record of the kernel an entry names: the compute function's status, or -1 for an
 // identifier without a built kernel.
-RUX_EXPORT int32_t jeb_rux_run_compute_kernels_autogen(jeb_rux_structure* structure, jeb_isp_vmo_run_kernels* run_kernel);
+RUX_EXPORT int32_t jeb_rux_run_compute_kernels_autogen(jeb_rux_structure* structure,
+                                                       jeb_isp_vmo_run_kernels* run_kernel);
 // Computes every kernel once in layout order with no entry; stops at the first failure with 1.
 RUX_EXPORT int32_t jeb_rux_run_compute_autogen(jeb_rux_structure* structure);

@@ -2,8 +2,8 @@
 // kernel only when its enable or the sensor's aberration data changed since its last success.
 #pragma once
 
-#include "layout/kernel_id.h"
 #include "callbacks/rux_holders.h"
+#include "layout/kernel_id.h"
 
 class Lca_1_0 : public RuxObject {
  public:

@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "run/blob_reader.h"
 #include "layout/kernel_records.h"
 #include "layout/kernel_slots.h"
+#include "run/blob_reader.h"
 #include "rux/rux_frame.h"
 #include "rux/rux_output.h"
 

@@ -2,13 +2,13 @@
 
 #include "layout/kernel_slots.h"
 #include "layout/kernel_table.h"
+#include "platform/jeb_log.h"
 #include "rux/kernels/color_kernels.h"
 #include "rux/kernels/geometry_kernels.h"
 #include "rux/kernels/io_kernels.h"
 #include "rux/kernels/nr_kernels.h"
 #include "rux/kernels/raw_kernels.h"
 #include "rux/kernels/stats_kernels.h"
-#include "platform/jeb_log.h"
 
 namespace rux {
 namespace dispatch {

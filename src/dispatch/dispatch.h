@@ -17,8 +17,8 @@ namespace rux {
 namespace dispatch {
 
 template <typename Args, typename Fn, std::size_t... I>
-int32_t invoke_with(Fn fn, [[maybe_unused]] const jeb_rux_structure* structure, const jeb_isp_vmo_run_kernels* run_kernel,
-                    void* record, std::index_sequence<I...>) {
+int32_t invoke_with(Fn fn, [[maybe_unused]] const jeb_rux_structure* structure,
+                    const jeb_isp_vmo_run_kernels* run_kernel, void* record, std::index_sequence<I...>) {
   using RecordPtr = std::tuple_element_t<sizeof...(I), Args>;
   return fn(run_kernel,
             fetch_input<std::remove_const_t<std::remove_pointer_t<std::tuple_element_t<I, Args>>>>(
@@ -44,6 +44,7 @@ int32_t compute_kernel_at(const jeb_rux_structure* structure, const jeb_isp_vmo_
 
 // Computes the record of the kernel an entry names: the compute function's status, or -1 for an
 // identifier outside the kernel table.
-RUX_EXPORT int32_t jeb_rux_run_compute_kernels_autogen(jeb_rux_structure* structure, jeb_isp_vmo_run_kernels* run_kernel);
+RUX_EXPORT int32_t jeb_rux_run_compute_kernels_autogen(jeb_rux_structure* structure,
+                                                       jeb_isp_vmo_run_kernels* run_kernel);
 // Computes every kernel once in layout order with no entry; stops at the first failure with 1.
 RUX_EXPORT int32_t jeb_rux_run_compute_autogen(jeb_rux_structure* structure);

@@ -68,8 +68,8 @@ const Record* system_api_record(const jeb_isp_vmo_run_kernels* run_kernel, Syste
   if (run_kernel->system_api.size != info::size) {
     if (check == SystemApiCheck::kStageDriver) {
       jeb_log(0, "%s (uuid:%ld): run_kernels->system_api.size(%ld) != sizeof(jeb_rux_system_api_%s_t) (%ld)\n",
-              info::name, static_cast<long>(run_kernel->kernel_uuid), static_cast<long>(run_kernel->system_api.size), info::name,
-              static_cast<long>(info::size - 4));
+              info::name, static_cast<long>(run_kernel->kernel_uuid), static_cast<long>(run_kernel->system_api.size),
+              info::name, static_cast<long>(info::size - 4));
     }
     return nullptr;
   }
@@ -78,7 +78,8 @@ const Record* system_api_record(const jeb_isp_vmo_run_kernels* run_kernel, Syste
   __builtin_memcpy(&found, run_kernel->system_api.data, sizeof found);
   if (found != info::uuid) {
     jeb_log(0, "%s (uuid:%ld): run_kernel system_api UUID (%ld) is different than that kernel system_api UUID (%ld)\n",
-            info::name, static_cast<long>(run_kernel->kernel_uuid), static_cast<long>(found), static_cast<long>(info::uuid));
+            info::name, static_cast<long>(run_kernel->kernel_uuid), static_cast<long>(found),
+            static_cast<long>(info::uuid));
     return nullptr;
   }
   return reinterpret_cast<const Record*>(static_cast<const char*>(run_kernel->system_api.data) + 4);
@@ -86,7 +87,8 @@ const Record* system_api_record(const jeb_isp_vmo_run_kernels* run_kernel, Syste
 
 // One input argument of declared type `const T*`, fetched from the structure (or the entry).
 template <typename T>
-const T* fetch_input(const jeb_rux_structure* structure, const jeb_isp_vmo_run_kernels* run_kernel, SystemApiCheck check) {
+const T* fetch_input(const jeb_rux_structure* structure, const jeb_isp_vmo_run_kernels* run_kernel,
+                     SystemApiCheck check) {
   if constexpr (is_algo_record<T>::value) {
     return static_cast<const T*>(structure->algo_record_slots[algo_record_info<T>::row]);
   } else if constexpr (is_system_api_record<T>::value) {

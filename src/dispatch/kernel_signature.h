@@ -10,9 +10,9 @@
 #include <tuple>
 #include <type_traits>
 
+#include "rux/records/algo/hdr.h"
 #include "rux/records/algo_registry.h"
 #include "rux/rux_types.h"
-#include "rux/records/algo/hdr.h"
 
 namespace rux {
 

@@ -14,12 +14,12 @@ namespace rux {
 template <typename Record>
 struct system_api_info;
 
-#define RUX_SYSTEM_API_INFO(kernel, identifier, block_size)              \
-  template <>                                                            \
-  struct system_api_info<jeb_rux_system_api_##kernel##_t> {              \
-    static constexpr uint16_t uuid = identifier;                         \
-    static constexpr uint32_t size = block_size;                         \
-    static constexpr const char* name = #kernel;                         \
+#define RUX_SYSTEM_API_INFO(kernel, identifier, block_size) \
+  template <>                                               \
+  struct system_api_info<jeb_rux_system_api_##kernel##_t> { \
+    static constexpr uint16_t uuid = identifier;            \
+    static constexpr uint32_t size = block_size;            \
+    static constexpr const char* name = #kernel;            \
   };
 RUX_SYSTEM_API_INFO(bnlm_3_3, 5901, 5)
 RUX_SYSTEM_API_INFO(compression, 41714, 160)

@@ -57,7 +57,9 @@ bool has_output(const Record* record, const char* name, const char* message = kN
 }
 
 // Whether an entry asks for the kernel: present and enabled.
-inline bool enabled(const jeb_isp_vmo_run_kernels* run_kernel) { return run_kernel != nullptr && run_kernel->enable != 0; }
+inline bool enabled(const jeb_isp_vmo_run_kernels* run_kernel) {
+  return run_kernel != nullptr && run_kernel->enable != 0;
+}
 
 // Steps 2 to 4 of the shell on a record that is present.
 template <typename Record, typename Missing, typename Disabled>

@@ -12,13 +12,13 @@
 // outside the record.
 #pragma once
 
-#define RUX_OUTPUT_ACCESSOR_S(type, name, ...)                                           \
-  virtual void local_hw_set_##name(type) {}                                              \
+#define RUX_OUTPUT_ACCESSOR_S(type, name, ...) \
+  virtual void local_hw_set_##name(type) {}    \
   virtual type local_hw_get_##name() const { return record() != nullptr ? record()->name : type{}; }
 
-#define RUX_OUTPUT_ACCESSOR_A(type, name, count, ...)                                    \
-  virtual void local_hw_set_array_##name(type, unsigned int) {}                          \
-  virtual type local_hw_get_array_##name(unsigned int index) const {                     \
+#define RUX_OUTPUT_ACCESSOR_A(type, name, count, ...)                                                        \
+  virtual void local_hw_set_array_##name(type, unsigned int) {}                                              \
+  virtual type local_hw_get_array_##name(unsigned int index) const {                                         \
     return record() != nullptr && index < static_cast<unsigned int>(count) ? record()->name[index] : type{}; \
   }
 

@@ -30,8 +30,8 @@
 #include <typeinfo>
 #include <utility>
 
-#include "kernel_class/identifier_uses_record.h"
 #include "dispatch/kernel_inputs.h"
+#include "kernel_class/identifier_uses_record.h"
 #include "kernel_class/kernel_contract.h"
 #include "kernel_class/rux_kernel.h"
 #include "platform/jeb_log.h"
@@ -153,14 +153,15 @@ class RUX_EXPORT
   struct has_log_no_output : std::false_type {};
   template <typename T>
   struct has_log_no_output<T, std::void_t<decltype(T::log_no_output(std::declval<const jeb_isp_vmo_run_kernels*>(),
-                                                                     std::declval<const Inputs&>()))>>
-      : std::true_type {};
+                                                                    std::declval<const Inputs&>()))>> : std::true_type {
+  };
   template <typename T, typename = void>
   struct has_check : std::false_type {};
   template <typename T>
-  struct has_check<T, std::void_t<decltype(std::declval<T&>().check(std::declval<const jeb_isp_vmo_run_kernels*>(),
-                                                                      std::declval<const Inputs&>(),
-                                                                      std::declval<Record*>()))>> : std::true_type {};
+  struct has_check<
+      T, std::void_t<decltype(std::declval<T&>().check(std::declval<const jeb_isp_vmo_run_kernels*>(),
+                                                       std::declval<const Inputs&>(), std::declval<Record*>()))>>
+      : std::true_type {};
 
   static constexpr const char* no_output_message() {
     if constexpr (has_no_output<Derived>::value) {

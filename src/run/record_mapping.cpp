@@ -1,8 +1,8 @@
 #include "run/record_mapping.h"
 
-#include "run/blob_reader.h"
-#include "layout/identifier_lookup.h"
 #include "callbacks/rux_holders.h"
+#include "layout/identifier_lookup.h"
+#include "run/blob_reader.h"
 
 namespace {
 

@@ -4,20 +4,20 @@
 #include <cstring>
 
 #include "dispatch/dispatch.h"
-#include "run/input_subset.h"
 #include "layout/kernel_id.h"
 #include "layout/kernel_slots.h"
+#include "platform/platform.h"
+#include "run/input_subset.h"
 #include "run/record_mapping.h"
 #include "run/rux_handle.h"
 #include "rux/kernels/io_kernels.h"
-#include "platform/platform.h"
-#include "rux/rux.h"
-#include "utils/content_memo.h"
 #include "rux/records/algo/defect_pixel.h"
 #include "rux/records/algo/frame_control.h"
 #include "rux/records/algo/geometry.h"
 #include "rux/records/algo/hdr.h"
 #include "rux/records/isp/compression_stream.h"
+#include "rux/rux.h"
+#include "utils/content_memo.h"
 
 namespace {
 

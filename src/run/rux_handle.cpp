@@ -71,7 +71,8 @@ extern "C" jeb_rux_handle* jeb_rux_init(void) {
     if (handle->input != nullptr && handle->output != nullptr) lca = make<Lca_1_0>(handle->input, handle->output);
     const int32_t work_size = jeb_rux_init_compute_size_autogen();
     if (allocation_allowed()) work_buffer = static_cast<uint8_t*>(std::calloc(1, static_cast<std::size_t>(work_size)));
-    if (allocation_allowed()) handle->structure = static_cast<jeb_rux_structure*>(std::calloc(1, sizeof(jeb_rux_structure)));
+    if (allocation_allowed())
+      handle->structure = static_cast<jeb_rux_structure*>(std::calloc(1, sizeof(jeb_rux_structure)));
     if (handle->input == nullptr || handle->output == nullptr || handle->registry == nullptr || lca == nullptr ||
         work_buffer == nullptr || handle->structure == nullptr) {
       std::free(work_buffer);

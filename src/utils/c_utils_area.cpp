@@ -106,9 +106,8 @@ constexpr float kHalfStepOf10Bits = 1.0f / 2048.0f;
 extern "C" int32_t image_downscale_32f_to_u16p10(const float* const* src_planes, uint16_t* const* dst_planes,
                                                  uint32_t src_w, uint32_t src_h, uint32_t dst_w, uint32_t dst_h,
                                                  uint32_t planes, const image_crop_rect* crop) {
-  return area_downscale(src_planes, dst_planes, src_w, src_h, dst_w, dst_h, planes, crop, [](float mean) {
-    return rux::c_utils::low16_of_trunc((mean + kHalfStepOf10Bits) * 1024.0f);
-  });
+  return area_downscale(src_planes, dst_planes, src_w, src_h, dst_w, dst_h, planes, crop,
+                        [](float mean) { return rux::c_utils::low16_of_trunc((mean + kHalfStepOf10Bits) * 1024.0f); });
 }
 
 extern "C" int32_t image_downscale_u16_to_u16(const uint16_t* const* src_planes, uint16_t* const* dst_planes,

@@ -238,7 +238,7 @@ extern "C" int32_t bicubic_resize_u16_to_u16(const uint16_t* src, uint32_t src_h
                                              uint16_t* dst, uint32_t dst_h, uint32_t dst_w) {
   if (!src) return kStatusBadArgument;
   return rux::c_utils::bicubic_resize_to_u16(src_h, src_w, dst, dst_h, dst_w,
-                                            [src, frac_bits](float* padded, uint32_t w, uint32_t h) {
-                                              rux::c_utils::pad_u16_plane_to_float(src, padded, w, h, frac_bits);
-                                            });
+                                             [src, frac_bits](float* padded, uint32_t w, uint32_t h) {
+                                               rux::c_utils::pad_u16_plane_to_float(src, padded, w, h, frac_bits);
+                                             });
 }

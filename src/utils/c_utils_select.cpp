@@ -71,8 +71,8 @@ T select_in_window(const T* src, T* work, uint32_t start, uint32_t count, uint32
 extern "C" int32_t calculate_ith_smallest(const int32_t* src, int32_t* work, uint32_t start, uint32_t count,
                                           int32_t k) {
   if (k < 0) return rux::c_utils::kStatusBadArgument;
-  return select_in_window<int32_t>(src, work, start, count, static_cast<uint32_t>(k),
-                                   rux::c_utils::kStatusBadArgument, rux::c_utils::kStatusNoMemory);
+  return select_in_window<int32_t>(src, work, start, count, static_cast<uint32_t>(k), rux::c_utils::kStatusBadArgument,
+                                   rux::c_utils::kStatusNoMemory);
 }
 
 extern "C" float calculate_ith_smallest_f(const float* src, float* work, uint32_t start, uint32_t count,

@@ -180,9 +180,9 @@ bool place_grid(const char* name, int frame_width, int frame_height, int min_x_s
 }  // namespace
 
 bool calculate_statistics_x_y_start_end_params(const jeb_isp_vmo_run_kernels* run_kernel, int min_x_start,
-                                               int min_y_start, int grid_width, int block_width_log2,
-                                               int grid_height, int block_height_log2, int* x_start, int* x_end,
-                                               int* y_start, int* y_end, int sensor_mode, bool width_halved) {
+                                               int min_y_start, int grid_width, int block_width_log2, int grid_height,
+                                               int block_height_log2, int* x_start, int* x_end, int* y_start,
+                                               int* y_end, int sensor_mode, bool width_halved) {
   if (run_kernel == nullptr || run_kernel->resolution_history == nullptr) return false;
   const jeb_isp_vmo_resolution_info& history = *run_kernel->resolution_history;
   return place_grid("calculate_statistics_x_y_start_end_params", history.output_width, history.output_height,
@@ -190,14 +190,17 @@ bool calculate_statistics_x_y_start_end_params(const jeb_isp_vmo_run_kernels* ru
                     x_end, y_start, y_end, sensor_mode, width_halved);
 }
 
-bool ae_statistics_2_calculate_statistics_x_y_start_end_params(
-    const jeb_isp_vmo_run_kernels* run_kernel, int min_x_start, int min_y_start, int grid_width, int block_width_log2,
-    int grid_height, int block_height_log2, int* x_start, int* x_end, int* y_start, int* y_end, int sensor_mode,
-    bool width_halved, int frame_width) {
+bool ae_statistics_2_calculate_statistics_x_y_start_end_params(const jeb_isp_vmo_run_kernels* run_kernel,
+                                                               int min_x_start, int min_y_start, int grid_width,
+                                                               int block_width_log2, int grid_height,
+                                                               int block_height_log2, int* x_start, int* x_end,
+                                                               int* y_start, int* y_end, int sensor_mode,
+                                                               bool width_halved, int frame_width) {
   if (run_kernel == nullptr || run_kernel->resolution_history == nullptr) return false;
   return place_grid("ae_statistics_2_calculate_statistics_x_y_start_end_params", frame_width,
-                    run_kernel->resolution_history->output_height, min_x_start, min_y_start, grid_width, block_width_log2,
-                    grid_height, block_height_log2, x_start, x_end, y_start, y_end, sensor_mode, width_halved);
+                    run_kernel->resolution_history->output_height, min_x_start, min_y_start, grid_width,
+                    block_width_log2, grid_height, block_height_log2, x_start, x_end, y_start, y_end, sensor_mode,
+                    width_halved);
 }
 
 }  // namespace jeb_rux_block_utils

@@ -33,15 +33,17 @@ void calculate_statistics_grid_block_size(int size, int min_cells, int max_cells
 // grid that ends beyond the frame on an axis is logged and gives false, leaving the later axis
 // unwritten. Without an entry or resolution history nothing is written and the result is false.
 bool calculate_statistics_x_y_start_end_params(const jeb_isp_vmo_run_kernels* run_kernel, int min_x_start,
-                                               int min_y_start, int grid_width, int block_width_log2,
-                                               int grid_height, int block_height_log2, int* x_start, int* x_end,
-                                               int* y_start, int* y_end, int sensor_mode, bool width_halved);
+                                               int min_y_start, int grid_width, int block_width_log2, int grid_height,
+                                               int block_height_log2, int* x_start, int* x_end, int* y_start,
+                                               int* y_end, int sensor_mode, bool width_halved);
 
 // The same with the frame width given by the caller (still halved when `width_halved`); the frame
 // height comes from the resolution history.
-bool ae_statistics_2_calculate_statistics_x_y_start_end_params(
-    const jeb_isp_vmo_run_kernels* run_kernel, int min_x_start, int min_y_start, int grid_width, int block_width_log2,
-    int grid_height, int block_height_log2, int* x_start, int* x_end, int* y_start, int* y_end, int sensor_mode,
-    bool width_halved, int frame_width);
+bool ae_statistics_2_calculate_statistics_x_y_start_end_params(const jeb_isp_vmo_run_kernels* run_kernel,
+                                                               int min_x_start, int min_y_start, int grid_width,
+                                                               int block_width_log2, int grid_height,
+                                                               int block_height_log2, int* x_start, int* x_end,
+                                                               int* y_start, int* y_end, int sensor_mode,
+                                                               bool width_halved, int frame_width);
 
 }  // namespace jeb_rux_block_utils

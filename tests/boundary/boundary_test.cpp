@@ -10,13 +10,13 @@
 #include "failing_allocation.h"
 #include "layout/kernel_id.h"
 #include "run/rux_handle.h"
+#include "rux/records/algo/geometry.h"
+#include "rux/records/algo/tnr.h"
 #include "rux/records/algo_registry.h"
 #include "rux/rux.h"
 #include "support/blob_builder.h"
 #include "support/frame_builders.h"
 #include "support/realistic_frame.h"
-#include "rux/records/algo/geometry.h"
-#include "rux/records/algo/tnr.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 
 #include <vector>
 
+#include "callbacks/rux_holders.h"
 #include "layout/kernel_id.h"
 #include "layout/kernel_records.h"
-#include "callbacks/rux_holders.h"
+#include "rux/records/algo/geometry.h"
 #include "support/blob_builder.h"
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
-#include "rux/records/algo/geometry.h"
 
 namespace {
 
@@ -137,7 +137,7 @@ TEST(OutputHolder, RecordMustLieInsideThePublicOutput) {
 TEST(OutputHolder, OffsetsFollowTheGroupFirstEntryWins) {
   rux_test::ProgramGroup group;
   group.add(id::acm_1_1);  // acm_1_1, 2232 bytes
-  group.add(1);      // unknown: adds nothing
+  group.add(1);            // unknown: adds nothing
   group.add(id::acm_1_1);
   group.add(id::lca_1_0);
   RuxOutputData output(group.get());

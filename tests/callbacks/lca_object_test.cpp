@@ -1,18 +1,19 @@
 // The lateral chromatic aberration object: computes lca_1_0 through the registry when its enable or
 // its measurements change, remembers only successful computations, and runs in the whole frame.
+#include "callbacks/lca_object.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <vector>
 
-#include "layout/kernel_id.h"
-#include "callbacks/lca_object.h"
 #include "callbacks/rux_holders.h"
+#include "layout/kernel_id.h"
+#include "rux/records/isp/sharpening_tone.h"
 #include "rux/rux_output.h"
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
 #include "support/realistic_frame.h"
-#include "rux/records/isp/sharpening_tone.h"
 
 namespace {
 

@@ -14,6 +14,8 @@
 #include "layout/kernel_table.h"
 #include "platform/platform.h"
 #include "rux/kernels/io_kernels.h"
+#include "rux/records/algo/frame_control.h"
+#include "rux/records/algo/hdr.h"
 #include "rux/records/isp_records.h"
 #include "rux/rux_frame.h"
 #include "rux/rux_layout.h"
@@ -21,8 +23,6 @@
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
 #include "support/structure_fixture.h"
-#include "rux/records/algo/frame_control.h"
-#include "rux/records/algo/hdr.h"
 
 namespace {
 

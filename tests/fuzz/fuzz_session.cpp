@@ -1,7 +1,7 @@
 #include "fuzz/fuzz_session.h"
 
-#include "run/rux_handle.h"
 #include "platform/jeb_log.h"
+#include "run/rux_handle.h"
 #include "rux/rux_structure.h"
 
 namespace rux_fuzz {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "dispatch/dispatch.h"
+#include "fuzz/fuzz_session.h"
 #include "layout/kernel_records.h"
 #include "layout/kernel_slots.h"
-#include "fuzz/fuzz_session.h"
 #include "platform/platform.h"
 #include "rux/records/algo_registry.h"
 #include "rux/rux.h"

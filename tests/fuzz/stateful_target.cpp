@@ -19,10 +19,10 @@
 #include <vector>
 
 #include "boundary/failing_allocation.h"
-#include "run/rux_handle.h"
 #include "fuzz/fuzz_session.h"
 #include "fuzz/fuzz_targets.h"
 #include "fuzz/kernel_frame.h"
+#include "run/rux_handle.h"
 #include "rux/rux.h"
 #include "rux/rux_structure.h"
 

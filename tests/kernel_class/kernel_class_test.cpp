@@ -7,11 +7,11 @@
 #include "kernel_class/rux_kernel_class.h"
 #include "layout/kernel_id.h"
 #include "platform/platform.h"
+#include "rux/records/algo/frame_control.h"
 #include "rux/records/isp_records.h"
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
 #include "support/structure_fixture.h"
-#include "rux/records/algo/frame_control.h"
 
 namespace {
 
@@ -79,8 +79,7 @@ class KernelClass : public ::testing::Test {
 };
 
 TEST_F(KernelClass, RunsStagesInOrderAndStopsAtTheFirstFailure) {
-  EXPECT_EQ(RuxKernel_fixture::run_stages(nullptr, {&s->algo_record_defaults.call_info, &general}, &record),
-            0);
+  EXPECT_EQ(RuxKernel_fixture::run_stages(nullptr, {&s->algo_record_defaults.call_info, &general}, &record), 0);
   EXPECT_EQ(trace, (std::vector<int>{0, 1, 2}));
   EXPECT_EQ(record.timestamp[0], 77);
   EXPECT_EQ(record.timestamp[1], 640);

@@ -6,12 +6,12 @@
 #include <limits>
 
 #include "algo_test_support.h"
-#include "support/log_capture.h"
 #include "rux/records/algo/format.h"
 #include "rux/records/algo/frame_control.h"
 #include "rux/records/algo/geometry.h"
 #include "rux/records/algo/statistics.h"
 #include "rux/records/algo/tone.h"
+#include "support/log_capture.h"
 
 namespace {
 

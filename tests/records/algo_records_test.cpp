@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "algo_test_support.h"
+#include "rux/records/algo/format.h"
 #include "support/log_capture.h"
 #include "support/untouched.h"
-#include "rux/records/algo/format.h"
 
 namespace {
 

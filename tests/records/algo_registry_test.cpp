@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "algo_test_support.h"
-#include "support/log_capture.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/algo/format.h"
 #include "rux/records/algo/statistics.h"
+#include "support/log_capture.h"
 
 namespace {
 

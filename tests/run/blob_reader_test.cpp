@@ -23,8 +23,9 @@ Walk walk(rux_test::BlobBuilder& blob) {
   Walk w;
   jeb_binary_data* d = blob.descriptor();
   const char* base = static_cast<const char*>(d->data);
-  w.result = jeb_rux_parse_binary_data(
-      d, [&](int id, int len, char* payload) { w.seen.push_back({id, len, payload - base}); });
+  w.result = jeb_rux_parse_binary_data(d, [&](int id, int len, char* payload) {
+    w.seen.push_back({id, len, payload - base});
+  });
   return w;
 }
 
@@ -42,7 +43,7 @@ TEST(BlobReader, MissingBlobIsAnArgumentError) {
 TEST(BlobReader, HandsOverEveryRecordAtItsPayload) {
   rux_test::BlobBuilder blob;
   const uint32_t four = 7;
-  blob.add(20593, &four, 4);   // size field 12: next record 16 bytes on
+  blob.add(20593, &four, 4);    // size field 12: next record 16 bytes on
   blob.add(20593, nullptr, 8);  // size field 16
   blob.add(28030, nullptr, 0);  // empty payload, size field 8
   blob.add(45599, nullptr, 728);

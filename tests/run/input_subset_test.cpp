@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "support/structure_fixture.h"
 #include "rux/records/algo/defect_pixel.h"
 #include "rux/records/algo/geometry.h"
 #include "rux/records/algo/rgb_ir.h"
 #include "rux/records/algo/shading.h"
 #include "rux/records/algo/tone.h"
+#include "support/structure_fixture.h"
 
 namespace {
 

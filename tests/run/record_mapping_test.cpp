@@ -5,14 +5,14 @@
 #include <cstdint>
 #include <utility>
 
-#include "layout/kernel_id.h"
 #include "callbacks/rux_holders.h"
-#include "support/blob_builder.h"
-#include "support/frame_builders.h"
-#include "support/structure_fixture.h"
+#include "layout/kernel_id.h"
 #include "rux/records/algo/frame_control.h"
 #include "rux/records/algo/geometry.h"
 #include "rux/records/algo/statistics.h"
+#include "support/blob_builder.h"
+#include "support/frame_builders.h"
+#include "support/structure_fixture.h"
 
 namespace {
 

@@ -11,7 +11,6 @@
 #include <thread>
 #include <vector>
 
-#include "support/realistic_frame.h"
 #include "rux/records/algo/black_level.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/algo/hdr.h"
@@ -19,6 +18,7 @@
 #include "rux/records/algo/shading.h"
 #include "rux/records/algo/tone.h"
 #include "rux/records/algo/xnr.h"
+#include "support/realistic_frame.h"
 
 namespace {
 

@@ -21,10 +21,10 @@
 #include "platform/platform.h"
 #include "rux/records/algo_records.h"
 #include "rux/records/algo_registry.h"
-#include "rux/rux.h"
 #include "rux/records/isp/buffers.h"
 #include "rux/records/isp/gdc.h"
 #include "rux/records/isp/tnr6_7.h"
+#include "rux/rux.h"
 
 namespace rux_test {
 

@@ -15,11 +15,11 @@
 
 #include "platform/platform.h"
 #include "rux/kernels/raw_kernels.h"
-#include "support/frame_builders.h"
-#include "utils/lens_shading_grid.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/algo/hdr.h"
 #include "rux/records/isp/lens_shading.h"
+#include "support/frame_builders.h"
+#include "utils/lens_shading_grid.h"
 
 using namespace jeb_rux_block_utils;
 

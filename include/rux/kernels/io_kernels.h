@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "rux/rux_system_api.h"
 #include "rux/rux_export.h"
+#include "rux/rux_system_api.h"
 #include "rux/rux_types.h"
 
 // The records these functions take, declared here only: a kernel includes the headers of its own

@@ -1,18 +1,17 @@
 #include "kernels/color/acm.h"
 
-#include "kernel_class/kernel_class_compute.h"
-
 #include <algorithm>
 #include <cmath>
 #include <iterator>
 
+#include "kernel_class/kernel_class_compute.h"
 #include "kernels/color/ccm_colorspace.h"
 #include "platform/jeb_log.h"
 #include "platform/vuq.h"
-#include "utils/round_and_wrap.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/algo/format.h"
 #include "rux/records/isp/color_correction.h"
+#include "utils/round_and_wrap.h"
 
 namespace rux {
 
@@ -299,7 +298,6 @@ int32_t calculate_acm_1_1(const jeb_rux_algo_advanced_color_correction_matrix_t*
 }
 
 }  // namespace rux
-
 
 namespace {
 

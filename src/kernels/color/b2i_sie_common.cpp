@@ -6,13 +6,13 @@
 
 #include "kernels/color/csc_matrix.h"
 #include "kernels/color/sharpening_curves.h"
-#include "utils/round_and_wrap.h"
 #include "rux/records/algo/b2i.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/algo/frame_control.h"
 #include "rux/records/algo/sharpening.h"
 #include "rux/records/algo/tone.h"
 #include "rux/records/isp/demosaic.h"
+#include "utils/round_and_wrap.h"
 
 namespace rux {
 

@@ -87,8 +87,8 @@ class B2iSieKernel : public RuxKernelClass<Derived, Output, Signature> {
   int32_t check(const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& in, Record* record) {
     const b2i_sie_inputs r = gather(in);
     const bool present = r.b2i_sie != nullptr && r.gamma_tone_map != nullptr && r.color_correction_matrix != nullptr &&
-                         r.color_effect != nullptr && r.wb_gains_accurate != nullptr &&
-                         r.linear_rgb2luma != nullptr && r.sharpening != nullptr;
+                         r.color_effect != nullptr && r.wb_gains_accurate != nullptr && r.linear_rgb2luma != nullptr &&
+                         r.sharpening != nullptr;
     return contract::gate(
         record, present, true, [](Record* out) { b2i_sie_write_defaults(out); }, contract::WriteNothing{});
   }

@@ -1,15 +1,14 @@
 #include "kernels/color/cas.h"
 
-#include "kernel_class/kernel_class_compute.h"
-
 #include <algorithm>
 #include <cmath>
 #include <iterator>
 
-#include "utils/round_and_wrap.h"
+#include "kernel_class/kernel_class_compute.h"
 #include "rux/records/algo/frame_control.h"
 #include "rux/records/algo/sharpening.h"
 #include "rux/records/isp/sharpening_tone.h"
+#include "utils/round_and_wrap.h"
 
 namespace rux {
 
@@ -221,8 +220,8 @@ int32_t RuxKernel_cas_lite_1_0::check(const jeb_isp_vmo_run_kernels* run_kernel,
                         contract::enabled(run_kernel), missing, disabled);
 }
 
-int32_t RuxKernel_cas_lite_1_0::jeb_wug_compute_cas_lite_1_0_stream_constant(const jeb_isp_vmo_run_kernels* /*run_kernel*/,
-                                                                             const Inputs& /*in*/, OutputType* output) {
+int32_t RuxKernel_cas_lite_1_0::jeb_wug_compute_cas_lite_1_0_stream_constant(
+    const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& /*in*/, OutputType* output) {
   write_lite_fixed(*output->record());
   return 0;
 }

@@ -1,19 +1,18 @@
 #include "kernels/color/ccm.h"
 
-#include "kernel_class/kernel_class_compute.h"
-
 #include <algorithm>
 #include <cstring>
 #include <iterator>
 
+#include "kernel_class/kernel_class_compute.h"
 #include "platform/jeb_log.h"
+#include "rux/records/algo/color.h"
+#include "rux/records/algo/hdr.h"
+#include "rux/records/isp/color_correction.h"
 #include "rux/utils/cfa_pattern.h"
 #include "rux/utils/invert_3x3_matrix.h"
 #include "utils/blocks_utils.h"
 #include "utils/round_and_wrap.h"
-#include "rux/records/algo/color.h"
-#include "rux/records/algo/hdr.h"
-#include "rux/records/isp/color_correction.h"
 
 namespace {
 
@@ -141,8 +140,7 @@ const quz::vector<RuxKernel_ccm_3a_2_0::callPair, 2> RuxKernel_ccm_3a_2_0::mCall
     {&RuxKernel_ccm_3a_2_0::jeb_wug_compute_ccm_3a_2_0, always_changed()},
 };
 
-int32_t RuxKernel_ccm_3a_2_0::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                    Record* record) const {
+int32_t RuxKernel_ccm_3a_2_0::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) const {
   const auto [gains, ccm, sensor] = in;
   const auto defaults = [](Record* r) { write_3a_default(*r); };
   return contract::gate(record, run_kernel != nullptr && gains != nullptr && ccm != nullptr && sensor != nullptr,
@@ -182,8 +180,8 @@ int32_t RuxKernel_ccm_3a_2_0::jeb_wug_compute_ccm_3a_2_0_stream_constant(const j
   return 0;
 }
 
-int32_t RuxKernel_ccm_3a_2_0::jeb_wug_compute_ccm_3a_2_0(const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& in,
-                                                         OutputType* output) {
+int32_t RuxKernel_ccm_3a_2_0::jeb_wug_compute_ccm_3a_2_0(const jeb_isp_vmo_run_kernels* /*run_kernel*/,
+                                                         const Inputs& in, OutputType* output) {
   const auto [gains, ccm_record, sensor] = in;
   (void)sensor;
   jeb_rux_isp_ccm_3a_2_0_t& out = *output->record();

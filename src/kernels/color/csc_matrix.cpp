@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "rux/records/algo/color.h"
 #include "utils/color_matrix_utils.h"
 #include "utils/round_and_wrap.h"
-#include "rux/records/algo/color.h"
 
 namespace rux {
 
@@ -188,8 +188,9 @@ void apply_csc_effect(jeb_rux_isp_vmo_csc_mtx& mtx, int32_t effect, bool custom_
     case kEffectBlackAndWhite: {
       const int shift = std::max(14 - mtx.coef_bits(), 0);
       for (int i = 0; i < 9; ++i) {
-        coefs[i] = clamp_bits(
-            rux::numeric::shift_right_arith(jeb_rux_isp_vmo_csc_mtx::rgb2ycc_black_and_white[i], shift), mtx.coef_bits());
+        coefs[i] =
+            clamp_bits(rux::numeric::shift_right_arith(jeb_rux_isp_vmo_csc_mtx::rgb2ycc_black_and_white[i], shift),
+                       mtx.coef_bits());
       }
       break;
     }

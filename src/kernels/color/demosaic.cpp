@@ -1,14 +1,13 @@
 #include "kernels/color/demosaic.h"
 
-#include "kernel_class/kernel_class_compute.h"
-
 #include <algorithm>
 
+#include "kernel_class/kernel_class_compute.h"
 #include "platform/jeb_log.h"
-#include "utils/blocks_utils.h"
 #include "rux/records/algo/b2i.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/isp/demosaic.h"
+#include "utils/blocks_utils.h"
 
 namespace rux {
 
@@ -52,21 +51,21 @@ const std::vector<RuxKernel_b2i_dm_1_0::callPair> RuxKernel_b2i_dm_1_0::mCallPai
     {&RuxKernel_b2i_dm_1_0::jeb_wug_compute_b2i_dm_1_0, always_changed()},
 };
 
-int32_t RuxKernel_b2i_dm_1_0::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                    Record* record) const {
+int32_t RuxKernel_b2i_dm_1_0::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) const {
   const auto fixed = [](Record* r) { write_b2i_dm_fixed(*r); };
   return contract::gate(record, run_kernel != nullptr && input<rux::jeb_rux_algo_b2i_dm_t>(in) != nullptr,
                         contract::enabled(run_kernel), fixed, fixed);
 }
 
 int32_t RuxKernel_b2i_dm_1_0::jeb_wug_compute_b2i_dm_1_0_stream_constant(const jeb_isp_vmo_run_kernels* /*run_kernel*/,
-                                                                         const Inputs& /*in*/, OutputType* output) const {
+                                                                         const Inputs& /*in*/,
+                                                                         OutputType* output) const {
   write_b2i_dm_fixed(*output->record());
   return 0;
 }
 
-int32_t RuxKernel_b2i_dm_1_0::jeb_wug_compute_b2i_dm_1_0(const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& in,
-                                                         OutputType* output) const {
+int32_t RuxKernel_b2i_dm_1_0::jeb_wug_compute_b2i_dm_1_0(const jeb_isp_vmo_run_kernels* /*run_kernel*/,
+                                                         const Inputs& in, OutputType* output) const {
   const auto& t = *input<rux::jeb_rux_algo_b2i_dm_t>(in);
   jeb_rux_isp_b2i_dm_1_0_t& out = *output->record();
   out.enable = t.enable;

@@ -7,9 +7,9 @@
 #include "platform/jeb_log.h"
 #include "platform/misc.h"
 #include "rux/kernels/color_kernels.h"
-#include "utils/round_and_wrap.h"
 #include "rux/records/algo/tone.h"
 #include "rux/records/isp/ltm_drc.h"
+#include "utils/round_and_wrap.h"
 
 namespace {
 

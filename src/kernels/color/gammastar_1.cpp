@@ -8,9 +8,9 @@
 #include "platform/misc.h"
 #include "records/tables/tone_tables.h"
 #include "rux/kernels/color_kernels.h"
-#include "utils/round_and_wrap.h"
 #include "rux/records/algo/tone.h"
 #include "rux/records/isp/ltm_drc.h"
+#include "utils/round_and_wrap.h"
 
 namespace {
 

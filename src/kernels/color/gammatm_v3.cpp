@@ -83,10 +83,11 @@ int32_t jeb_rux_compute_gammatm_v3(const jeb_isp_vmo_run_kernels* run_kernel,
                                    const rux::jeb_rux_algo_exposure_parameters_t* exposure,
                                    jeb_rux_isp_gammatm_v3_t* record) {
   namespace contract = rux::contract;
-  const int32_t status = contract::check(record, "gammatm_v3",
-                                         run_kernel != nullptr && control != nullptr && gamma_tone_map != nullptr &&
-                                             media_format != nullptr && color_effect != nullptr,
-                                         contract::enabled(run_kernel), contract::WriteDefaults{}, contract::WriteNoop{});
+  const int32_t status =
+      contract::check(record, "gammatm_v3",
+                      run_kernel != nullptr && control != nullptr && gamma_tone_map != nullptr &&
+                          media_format != nullptr && color_effect != nullptr,
+                      contract::enabled(run_kernel), contract::WriteDefaults{}, contract::WriteNoop{});
   if (status != 0) return contract::stage_result(status);
   // Every other field is written below; these keep their default values.
   record->enable = 1;

@@ -15,14 +15,14 @@
 #include "platform/misc.h"
 #include "platform/vuq.h"
 #include "rux/kernels/color_kernels.h"
-#include "rux/utils/invert_3x3_matrix.h"
-#include "utils/color_matrix_utils.h"
-#include "utils/content_memo.h"
-#include "utils/round_and_wrap.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/algo/hdr.h"
 #include "rux/records/algo/tone.h"
 #include "rux/records/isp/sharpening_tone.h"
+#include "rux/utils/invert_3x3_matrix.h"
+#include "utils/color_matrix_utils.h"
+#include "utils/content_memo.h"
+#include "utils/round_and_wrap.h"
 
 namespace rux::glim_gltm {
 namespace {
@@ -447,7 +447,8 @@ void write_fc_m(const jeb_rux_algo_linear_rgb2luma_t& rgb2luma, const jeb_rux_al
                       -w1 / 2.0f, -w2 / 2.0f};
   float inverse[9];
   invert_3x3_matrix(m, inverse);
-  for (int k = 0; k < 9; ++k) fc_m[k] = std::clamp(rux::numeric::round_half_away_f(inverse[k] * 8192.0f), -32767, 32767);
+  for (int k = 0; k < 9; ++k)
+    fc_m[k] = std::clamp(rux::numeric::round_half_away_f(inverse[k] * 8192.0f), -32767, 32767);
 }
 
 // The no-output message of the 1_0 kernels; `%s` is the kernel's name in capitals.

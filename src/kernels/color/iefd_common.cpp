@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <type_traits>
 
-#include "utils/round_and_wrap.h"
 #include "rux/records/algo/sharpening.h"
 #include "rux/records/isp/iefd.h"
+#include "utils/round_and_wrap.h"
 
 namespace rux {
 

@@ -5,8 +5,6 @@
 // grid, sampled at the block's map cells.
 #include "kernels/color/lca_1_0.h"
 
-#include "kernel_class/kernel_class_compute.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -15,13 +13,14 @@
 #include <new>
 #include <utility>
 
+#include "kernel_class/kernel_class_compute.h"
 #include "platform/vuq.h"
+#include "rux/records/algo/geometry.h"
+#include "rux/records/isp/sharpening_tone.h"
 #include "utils/color_matrix_utils.h"
 #include "utils/config_unit_fit.h"
 #include "utils/content_memo.h"
 #include "utils/round_and_wrap.h"
-#include "rux/records/algo/geometry.h"
-#include "rux/records/isp/sharpening_tone.h"
 
 namespace rux {
 
@@ -649,7 +648,8 @@ int32_t RuxKernel_lca_1_0::check(const jeb_isp_vmo_run_kernels* run_kernel, cons
     return -1;
   }
   // Measurements without points, spacing or displacement arrays cannot be used either.
-  return contract::gate(record, usable(measured), true, [](Record* r) { set_bypass(r); }, contract::WriteNothing{});
+  return contract::gate(
+      record, usable(measured), true, [](Record* r) { set_bypass(r); }, contract::WriteNothing{});
 }
 
 int32_t RuxKernel_lca_1_0::jeb_wug_compute_lca_1_0_stream_constant(const jeb_isp_vmo_run_kernels* /*run_kernel*/,

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "platform/jeb_log.h"
-#include "utils/round_and_wrap.h"
 #include "rux/records/algo/tone.h"
+#include "utils/round_and_wrap.h"
 
 namespace rux::ltm_common {
 

@@ -12,12 +12,12 @@
 #include "platform/vuq.h"
 #include "records/isp/companding_curves.h"
 #include "rux/kernels/color_kernels.h"
-#include "utils/content_memo.h"
-#include "utils/round_and_wrap.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/algo/format.h"
 #include "rux/records/algo/tone.h"
 #include "rux/records/isp/gamma_tone.h"
+#include "utils/content_memo.h"
+#include "utils/round_and_wrap.h"
 
 namespace rux {
 

@@ -25,8 +25,8 @@ class RUX_EXPORT RuxKernel_ltm_vrt_ctrl : public RuxKernelClass<RuxKernel_ltm_vr
                           contract::enabled(run_kernel), zero, zero);
   }
 
-  int32_t jeb_wug_compute_ltm_vrt_ctrl_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
-                                                       const Inputs& /*in*/, OutputType* output) {
+  int32_t jeb_wug_compute_ltm_vrt_ctrl_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& /*in*/,
+                                                       OutputType* output) {
     output->record()->frame_height = run_kernel->resolution_history->output_height;
     output->record()->frame_width = run_kernel->resolution_history->output_width;
     return 0;

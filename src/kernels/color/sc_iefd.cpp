@@ -6,11 +6,11 @@
 
 #include "kernels/color/iefd_common.h"
 #include "platform/misc.h"
-#include "utils/round_and_wrap.h"
 #include "rux/records/algo/frame_control.h"
 #include "rux/records/algo/shading.h"
 #include "rux/records/algo/sharpening.h"
 #include "rux/records/isp/iefd.h"
+#include "utils/round_and_wrap.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include "kernels/color/iefd_common.h"
 #include "platform/jeb_log.h"
 #include "platform/qov.h"
-#include "utils/rgbir_factor.h"
-#include "utils/round_and_wrap.h"
 #include "rux/records/algo/frame_control.h"
 #include "rux/records/algo/hdr.h"
 #include "rux/records/algo/shading.h"
 #include "rux/records/algo/sharpening.h"
 #include "rux/records/isp/iefd.h"
+#include "utils/rgbir_factor.h"
+#include "utils/round_and_wrap.h"
 
 namespace {
 

@@ -1,15 +1,14 @@
 #include "kernels/color/see.h"
 
-#include "kernel_class/kernel_class_compute.h"
-
 #include <algorithm>
 #include <cmath>
 #include <iterator>
 
+#include "kernel_class/kernel_class_compute.h"
 #include "platform/jeb_log.h"
-#include "utils/round_and_wrap.h"
 #include "rux/records/algo/sharpening.h"
 #include "rux/records/isp/sharpening_tone.h"
+#include "utils/round_and_wrap.h"
 
 int32_t jeb_rux_compute_see(const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_algo_see_t* tuning,
                             jeb_rux_isp_see_t* record) {

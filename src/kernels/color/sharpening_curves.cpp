@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "rux/records/algo/sharpening.h"
 #include "utils/content_memo.h"
 #include "utils/round_and_wrap.h"
-#include "rux/records/algo/sharpening.h"
 
 namespace rux {
 

@@ -1,8 +1,8 @@
 #include "kernels/color/sie_vcsc1_1.h"
 
-#include "kernel_class/kernel_class_compute.h"
-
 #include <algorithm>
+
+#include "kernel_class/kernel_class_compute.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/isp/csc.h"
 
@@ -36,8 +36,8 @@ int32_t RuxKernel_sie_vcsc1_1::check(const jeb_isp_vmo_run_kernels* run_kernel, 
       [](Record* r) { write_set(r, kIdentity); });
 }
 
-int32_t RuxKernel_sie_vcsc1_1::jeb_wug_compute_sie_vcsc1_1_stream_constant(const jeb_isp_vmo_run_kernels* /*run_kernel*/,
-                                                                           const Inputs& /*in*/, OutputType* output) {
+int32_t RuxKernel_sie_vcsc1_1::jeb_wug_compute_sie_vcsc1_1_stream_constant(
+    const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& /*in*/, OutputType* output) {
   write_set(output->record(), kConversion);
   return 0;
 }

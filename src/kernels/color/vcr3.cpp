@@ -1,8 +1,8 @@
 #include "kernels/color/vcr3.h"
 
-#include "kernel_class/kernel_class_compute.h"
-
 #include <algorithm>
+
+#include "kernel_class/kernel_class_compute.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/isp/csc.h"
 
@@ -49,8 +49,8 @@ int32_t RuxKernel_vcr_3_1::jeb_wug_compute_vcr_3_1_stream_constant(const jeb_isp
   return 0;
 }
 
-int32_t RuxKernel_vcr_3_1::jeb_wug_compute_vcr_3_1(const jeb_isp_vmo_run_kernels* /*run_kernel*/,
-                                                   const Inputs& /*in*/, OutputType* output) const {
+int32_t RuxKernel_vcr_3_1::jeb_wug_compute_vcr_3_1(const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& /*in*/,
+                                                   OutputType* output) const {
   for (int i = 0; i < 9; ++i) output->record()->yuv2rgb_matrix[i] = std::clamp(kYuvToRgb[i], -16383, 16383);
   return 0;
 }

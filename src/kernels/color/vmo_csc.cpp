@@ -1,16 +1,15 @@
 #include "kernels/color/vmo_csc.h"
 
-#include "kernel_class/kernel_class_compute.h"
-
 #include <algorithm>
 #include <cstring>
 
+#include "kernel_class/kernel_class_compute.h"
 #include "kernels/color/csc_matrix.h"
 #include "platform/misc.h"
-#include "utils/round_and_wrap.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/algo/format.h"
 #include "rux/records/isp/csc.h"
+#include "utils/round_and_wrap.h"
 
 namespace rux {
 
@@ -59,9 +58,9 @@ int32_t RuxKernel_vmo_csc::check(const jeb_isp_vmo_run_kernels* run_kernel, cons
   const auto [color_effect, vmo_csc, media_format, drc] = in;
   (void)drc;
   const auto bypass = [](Record* r) { r->m_bypass = 1; };
-  return contract::gate(record,
-                        run_kernel != nullptr && vmo_csc != nullptr && media_format != nullptr && color_effect != nullptr,
-                        contract::enabled(run_kernel), bypass, bypass);
+  return contract::gate(
+      record, run_kernel != nullptr && vmo_csc != nullptr && media_format != nullptr && color_effect != nullptr,
+      contract::enabled(run_kernel), bypass, bypass);
 }
 
 // Everything is written per frame, or by the contract's fallback.

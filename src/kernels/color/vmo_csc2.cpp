@@ -2,12 +2,12 @@
 // colour correction or white balance the luma mode selects, as Q15 taps summing to 32768.
 #include <algorithm>
 
-#include "kernels/color/csc_matrix.h"
 #include "kernel_class/kernel_contract.h"
+#include "kernels/color/csc_matrix.h"
 #include "rux/kernels/color_kernels.h"
-#include "utils/blocks_utils.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/isp/csc.h"
+#include "utils/blocks_utils.h"
 
 int32_t jeb_rux_compute_vmo_csc2(const jeb_isp_vmo_run_kernels* run_kernel,
                                  const rux::jeb_rux_algo_linear_rgb2luma_t* linear_rgb2luma,

@@ -10,11 +10,11 @@
 #include "platform/jeb_log.h"
 #include "records/tables/tone_tables.h"
 #include "rux/kernels/color_kernels.h"
-#include "utils/round_and_wrap.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/algo/format.h"
 #include "rux/records/algo/tone.h"
 #include "rux/records/isp/gamma_tone.h"
+#include "utils/round_and_wrap.h"
 
 namespace {
 

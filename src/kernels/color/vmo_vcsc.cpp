@@ -6,9 +6,9 @@
 
 #include "kernels/color/csc_matrix.h"
 #include "rux/kernels/color_kernels.h"
-#include "utils/round_and_wrap.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/isp/csc.h"
+#include "utils/round_and_wrap.h"
 
 namespace {
 

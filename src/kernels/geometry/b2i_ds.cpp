@@ -120,8 +120,8 @@ class B2iDsKernel : public RuxKernelClass<Derived, Output, Signature> {
   // entry and for one without resolution information.
   int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) {
     return contract::gate(record, run_kernel != nullptr && std::get<0>(in) != nullptr,
-                          contract::enabled(run_kernel) && run_kernel->resolution_info != nullptr, contract::WriteDefaults{},
-                          contract::WriteNoop{});
+                          contract::enabled(run_kernel) && run_kernel->resolution_info != nullptr,
+                          contract::WriteDefaults{}, contract::WriteNoop{});
   }
 
  protected:

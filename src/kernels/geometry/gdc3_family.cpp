@@ -3,10 +3,10 @@
 // otherwise (and for a disabled kernel) from the identity grid. The run calls them directly.
 #include <algorithm>
 
-#include "layout/kernel_id.h"
 #include "kernels/geometry/gdc5.h"
 #include "kernels/geometry/gdc_filter_lut.h"
 #include "kernels/geometry/gdc_tetragons.h"
+#include "layout/kernel_id.h"
 #include "platform/dvs.h"
 #include "platform/jeb_log.h"
 #include "rux/kernels/geometry_kernels.h"
@@ -89,9 +89,10 @@ void bypass_lut(rux::jeb_rux_algo_vmo_gdc_mode_lut_t* lut_record, Record* record
 // input or an identity grid that does not fit, else 0 or -2 after the identity grid. A non-null
 // `written` receives the tetragons written (both builds' prefixes: the longer of each).
 template <typename Record>
-int32_t compute_tables(const Traits& tr, LutParams lut_params, bool offset_enable, const jeb_isp_vmo_run_kernels* run_kernel,
-                       const rux::jeb_rux_algo_vmo_gdc_hw_t* hw, const rux::jeb_rux_algo_vmo_gdc_mode_lut_t* lut,
-                       const jeb_dvs_morph_table* table, Record* record, TetragonsWritten* written = nullptr) {
+int32_t compute_tables(const Traits& tr, LutParams lut_params, bool offset_enable,
+                       const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_algo_vmo_gdc_hw_t* hw,
+                       const rux::jeb_rux_algo_vmo_gdc_mode_lut_t* lut, const jeb_dvs_morph_table* table,
+                       Record* record, TetragonsWritten* written = nullptr) {
   TetragonsWritten table_written, identity_written;
   if (written != nullptr) *written = TetragonsWritten{};
   if (!grid_inputs_present(run_kernel, lut)) return -1;
@@ -269,6 +270,6 @@ int32_t compute_gdc5_tetragons(const jeb_isp_vmo_run_kernels* run_kernel, const 
   // Without a tuning the filter table takes its defaults; without the entry's resolution
   // information or the mode-LUT record the table build fails.
   const rux::jeb_rux_algo_vmo_gdc_hw_t arranged = arranged_hw(hw);
-  return compute_tables(kGdc5, compute_gdc3__lut_params, true, run_kernel, hw != nullptr ? &arranged : nullptr, lut_record,
-                        table, record, written);
+  return compute_tables(kGdc5, compute_gdc3__lut_params, true, run_kernel, hw != nullptr ? &arranged : nullptr,
+                        lut_record, table, record, written);
 }

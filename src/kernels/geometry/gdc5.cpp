@@ -11,9 +11,9 @@
 #include "kernels/geometry/view_model.h"
 #include "platform/jeb_log.h"
 #include "rux/kernels/geometry_kernels.h"
-#include "utils/round_and_wrap.h"
 #include "rux/records/algo/geometry.h"
 #include "rux/records/isp/gdc.h"
+#include "utils/round_and_wrap.h"
 
 namespace {
 
@@ -133,8 +133,8 @@ int32_t compute_legacy(const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb
 
 // Projection, rotation, post-affine, mask, lens table, homographies and the mode of the view and
 // static paths.
-void common_tail(const jeb_isp_vmo_run_kernels* run_kernel, const jeb_view_params_t& v, const jeb_view_projection_t* proj,
-                 jeb_view_t* view, const rux::jeb_rux_algo_gdc5_cfg_t* cfg,
+void common_tail(const jeb_isp_vmo_run_kernels* run_kernel, const jeb_view_params_t& v,
+                 const jeb_view_projection_t* proj, jeb_view_t* view, const rux::jeb_rux_algo_gdc5_cfg_t* cfg,
                  const vuq_parsed_geometric_distortion2_t* distortion,
                  const jeb_dvs_image_transformation* transformation,
                  const rux::jeb_rux_algo_vmo_gdc5_private_t* ldc_cache, jeb_rux_isp_gdc5_t* out) {

@@ -5,9 +5,9 @@
 #include "platform/dvs.h"
 #include "platform/misc.h"
 #include "platform/vuq.h"
-#include "rux/rux_types.h"
 #include "rux/records/algo/geometry.h"
 #include "rux/records/isp/gdc.h"
+#include "rux/rux_types.h"
 
 struct TetragonsWritten;
 

@@ -11,8 +11,8 @@
 #include "kernels/geometry/gdc5.h"
 #include "kernels/geometry/view_model.h"
 #include "platform/jeb_log.h"
-#include "utils/round_and_wrap.h"
 #include "rux/records/isp/gdc.h"
+#include "utils/round_and_wrap.h"
 
 namespace {
 
@@ -96,7 +96,8 @@ RuxKernel_gdc7::RuxKernel_gdc7() : resolution_{}, lut_substituted_(0), focal_nor
 
 int32_t RuxKernel_gdc7::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) {
   if (run_kernel == nullptr || run_kernel->resolution_info == nullptr) {
-    jeb_log(0, "JEBRUX: ERROR: run_kernels missing or no resolution info. run_kernels=%d.", run_kernel != nullptr ? 1 : 0);
+    jeb_log(0, "JEBRUX: ERROR: run_kernels missing or no resolution info. run_kernels=%d.",
+            run_kernel != nullptr ? 1 : 0);
     return -1;
   }
   const auto* view = input<jeb_view_t>(in);
@@ -176,8 +177,8 @@ void fill_gdc7_stream_constant(RuxKernel_gdc7* kernel, const jeb_isp_vmo_run_ker
   gdc7::fill_ldc_lut(&lens, kernel->resolution_, output);
 }
 
-int32_t RuxKernel_gdc7::jeb_wug_compute_gdc7_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                                             OutputType* output) {
+int32_t RuxKernel_gdc7::jeb_wug_compute_gdc7_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
+                                                             const Inputs& in, OutputType* output) {
   fill_gdc7_stream_constant(this, run_kernel, input<vuq_parsed_geometric_distortion2_t>(in), input<jeb_view_t>(in),
                             input<jeb_rux_system_api_gdc7_t>(in), output);
   return 0;
@@ -212,7 +213,8 @@ int32_t RuxKernel_gdc7::jeb_wug_compute_gdc7(const jeb_isp_vmo_run_kernels* /*en
 
 namespace rux::gdc7 {
 
-void set_sp_resolution_parameters(const jeb_isp_vmo_run_kernels* run_kernel, const jeb_view_resolution_t& view_resolution,
+void set_sp_resolution_parameters(const jeb_isp_vmo_run_kernels* run_kernel,
+                                  const jeb_view_resolution_t& view_resolution,
                                   jeb_view_resolution_t (&kernel_resolution)[3]) {
   jeb_view_resolution_t& r = kernel_resolution[0];
   r = jeb_view_resolution_t{};

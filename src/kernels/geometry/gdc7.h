@@ -7,10 +7,10 @@
 
 #include <cstdint>
 
+#include "dispatch/system_api.h"
 #include "kernel_class/output_accessors.h"
 #include "kernel_class/quz_vector.h"
 #include "kernel_class/rux_kernel_class.h"
-#include "dispatch/system_api.h"
 #include "platform/dvs.h"
 #include "platform/misc.h"
 #include "platform/vuq.h"
@@ -79,7 +79,8 @@ namespace rux::gdc7 {
 // Kernel resolutions from the run-kernel entry: the view's sensor block, the information's input
 // size with the history's crop offsets and scale, the information's output size with the scale of
 // its own input crop.
-void set_sp_resolution_parameters(const jeb_isp_vmo_run_kernels* run_kernel, const jeb_view_resolution_t& view_resolution,
+void set_sp_resolution_parameters(const jeb_isp_vmo_run_kernels* run_kernel,
+                                  const jeb_view_resolution_t& view_resolution,
                                   jeb_view_resolution_t (&kernel_resolution)[3]);
 // Pinhole focal length in pixels for a half field of view: half the diagonal over tan(half fov).
 float get_focal_length(int width, int height, float half_fov_degrees);

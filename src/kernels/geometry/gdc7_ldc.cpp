@@ -8,9 +8,9 @@
 
 #include "kernels/geometry/gdc7.h"
 #include "platform/jeb_log.h"
+#include "rux/records/isp/gdc.h"
 #include "utils/content_memo.h"
 #include "utils/round_and_wrap.h"
-#include "rux/records/isp/gdc.h"
 
 namespace {
 
@@ -43,8 +43,7 @@ void resample(const vuq_wfov_ldc_lut_t* table, double a, int shift_bits, float s
       table->count > 1 ? static_cast<double>(table->max_angle) * 0.5 / static_cast<double>(table->count - 1) : 0.0;
   const double divisor = static_cast<double>(1 << shift_bits);
   for (int i = 0; i < kLutSize; ++i) {
-    const double theta =
-        rux::gdc7::calculate_incident_angle_radians(static_cast<double>(i) * a / 255.0) * 180.0 / kPi;
+    const double theta = rux::gdc7::calculate_incident_angle_radians(static_cast<double>(i) * a / 255.0) * 180.0 / kPi;
     lut[i] = lut_entry(rux::gdc7::find_lut_entry(table, theta, step) / divisor * static_cast<double>(scale));
   }
 }

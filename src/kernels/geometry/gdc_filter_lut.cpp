@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "utils/memcpy_s.h"
 #include "rux/records/algo/geometry.h"
+#include "utils/memcpy_s.h"
 
 namespace rux::gdc_filter {
 namespace {

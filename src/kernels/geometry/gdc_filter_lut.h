@@ -8,8 +8,8 @@
 #pragma once
 
 #include <cstdint>
-#include "rux/records/algo/geometry.h"
 
+#include "rux/records/algo/geometry.h"
 
 namespace rux::gdc_filter {
 

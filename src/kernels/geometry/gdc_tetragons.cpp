@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "platform/jeb_log.h"
-#include "utils/content_memo.h"
 #include "rux/records/isp/gdc.h"
+#include "utils/content_memo.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 #include "platform/jeb_log.h"
 #include "records/tables/scaling_tables.h"
 #include "rux/kernels/geometry_kernels.h"
-#include "utils/round_and_wrap.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/algo/scaling.h"
 #include "rux/records/isp/scalers.h"
+#include "utils/round_and_wrap.h"
 
 namespace {
 
@@ -270,7 +270,8 @@ int choose_factor(Record* r, float j) {
 
 // The body shared by both input scalers on the record's common part; always 0.
 template <typename Record>
-int32_t compute_inputscaler(const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_algo_vmo_inputscaler_t* params,
+int32_t compute_inputscaler(const jeb_isp_vmo_run_kernels* run_kernel,
+                            const rux::jeb_rux_algo_vmo_inputscaler_t* params,
                             const rux::jeb_rux_algo_wb_gains_accurate_t* gains, Record* r) {
   write_fixed_values(r);
   if (gains != nullptr) {
@@ -290,8 +291,8 @@ int32_t compute_inputscaler(const jeb_isp_vmo_run_kernels* run_kernel, const rux
   // Without the tuning record or a usable resolution (sizes of at least 1, which the factor
   // divides by) the block is passed through like a bypassed one.
   const jeb_isp_vmo_resolution_info* res = run_kernel != nullptr ? run_kernel->resolution_info : nullptr;
-  if (params == nullptr || params->block_bypass != 0 || run_kernel == nullptr || run_kernel->enable != 1 || res == nullptr ||
-      !rux::sizes_usable(*res)) {
+  if (params == nullptr || params->block_bypass != 0 || run_kernel == nullptr || run_kernel->enable != 1 ||
+      res == nullptr || !rux::sizes_usable(*res)) {
     r->block_bypass = 0;
     r->demo_bypass = 1;
     r->scaler_bypass = 1;

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <cstring>
 
-#include "utils/round_and_wrap.h"
 #include "rux/records/algo/geometry.h"
 #include "rux/records/isp/gdc.h"
+#include "utils/round_and_wrap.h"
 
 namespace {
 
@@ -175,8 +175,8 @@ void fill_ldc_ext_to_RdRu_lut(float fov, const vuq_wfov_ldc_lut_t* table,
   normalization_sf = clamp_to_int(static_cast<int64_t>(normalization_sf) * 256);
 }
 
-void fill_ldc_RdRu_lut(const jeb_isp_vmo_run_kernels* run_kernel, const vuq_ldc_lut_t* table, int& x_center, int& y_center,
-                       int& y_scale, int& max_distance, int& ldc_mode, int* lut) {
+void fill_ldc_RdRu_lut(const jeb_isp_vmo_run_kernels* run_kernel, const vuq_ldc_lut_t* table, int& x_center,
+                       int& y_center, int& y_scale, int& max_distance, int& ldc_mode, int* lut) {
   if (table == nullptr) return;
   x_center = table->x_center;
   y_center = table->y_center;

@@ -8,9 +8,9 @@
 
 #include "platform/misc.h"
 #include "platform/vuq.h"
-#include "rux/rux_types.h"
 #include "rux/records/algo/geometry.h"
 #include "rux/records/isp/gdc.h"
+#include "rux/rux_types.h"
 
 // Position along the boundary of a square for an angle in degrees: 0 at 0, 1 at 45, 2 at 90 ...
 float calculate_square_lut_a(float degrees);
@@ -29,8 +29,8 @@ void fill_ldc_square_lut(float fov, const vuq_wfov_ldc_lut_t* table, const rux::
 void fill_ldc_ext_to_RdRu_lut(float fov, const vuq_wfov_ldc_lut_t* table,
                               const rux::jeb_rux_algo_vmo_gdc5_private_t* cache, float scale, int& max_a,
                               int& normalization_sf, int& inv_max_a, int& ldc_mode, int& shift_bits, int* lut);
-void fill_ldc_RdRu_lut(const jeb_isp_vmo_run_kernels* run_kernel, const vuq_ldc_lut_t* table, int& x_center, int& y_center,
-                       int& y_scale, int& max_distance, int& ldc_mode, int* lut);
+void fill_ldc_RdRu_lut(const jeb_isp_vmo_run_kernels* run_kernel, const vuq_ldc_lut_t* table, int& x_center,
+                       int& y_center, int& y_scale, int& max_distance, int& ldc_mode, int* lut);
 // 0 without a distortion record (the defaults are written), else 1.
 int fill_ldc_lut(const jeb_isp_vmo_run_kernels* run_kernel, const vuq_parsed_geometric_distortion2_t* distortion,
                  const rux::jeb_rux_algo_vmo_gdc5_private_t* cache, jeb_view_t* view, jeb_rux_isp_gdc5_t* out);

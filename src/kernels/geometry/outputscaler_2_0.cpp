@@ -101,8 +101,8 @@ class RUX_EXPORT RuxKernel_outputscaler_2_0
       }
       bypass(r);
     };
-    return contract::gate(record, params != nullptr && res != nullptr && sizes_usable(*res), contract::enabled(run_kernel),
-                          missing, bypass);
+    return contract::gate(record, params != nullptr && res != nullptr && sizes_usable(*res),
+                          contract::enabled(run_kernel), missing, bypass);
   }
 
   int32_t jeb_wug_compute_outputscaler_2_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,

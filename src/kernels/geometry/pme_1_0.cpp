@@ -9,11 +9,11 @@
 
 #include "platform/jeb_log.h"
 #include "rux/kernels/geometry_kernels.h"
-#include "utils/color_matrix_utils.h"
-#include "utils/round_and_wrap.h"
 #include "rux/records/algo/geometry.h"
 #include "rux/records/algo/tnr.h"
 #include "rux/records/isp/resample_motion.h"
+#include "utils/color_matrix_utils.h"
+#include "utils/round_and_wrap.h"
 
 namespace {
 

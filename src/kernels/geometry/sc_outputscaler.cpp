@@ -14,9 +14,9 @@
 #include "platform/jeb_log.h"
 #include "records/tables/scaling_tables.h"
 #include "rux/kernels/geometry_kernels.h"
-#include "utils/round_and_wrap.h"
 #include "rux/records/algo/scaling.h"
 #include "rux/records/isp/scalers.h"
+#include "utils/round_and_wrap.h"
 
 namespace {
 
@@ -319,10 +319,10 @@ int32_t jeb_rux_compute_sc_outputscaler(const jeb_isp_vmo_run_kernels* run_kerne
 }
 
 // The four kernels: one line each.
-#define RUX_SC_OUTPUTSCALER_INSTANCE(kernel)                                                                           \
-  int32_t jeb_rux_compute_##kernel(const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_algo_##kernel##_t* params, \
-                                   jeb_rux_isp_##kernel##_t* record) {                                                 \
-    return compute_outputscaler(run_kernel, params, record);                                                                \
+#define RUX_SC_OUTPUTSCALER_INSTANCE(kernel)                                                                         \
+  int32_t jeb_rux_compute_##kernel(const jeb_isp_vmo_run_kernels* run_kernel,                                        \
+                                   const rux::jeb_rux_algo_##kernel##_t* params, jeb_rux_isp_##kernel##_t* record) { \
+    return compute_outputscaler(run_kernel, params, record);                                                         \
   }
 RUX_SC_OUTPUTSCALER_INSTANCE(sc_outputscaler_dp)
 RUX_SC_OUTPUTSCALER_INSTANCE(sc_outputscaler_dp_1_1)

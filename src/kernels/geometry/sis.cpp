@@ -10,9 +10,9 @@
 #include "platform/jeb_log.h"
 #include "platform/misc.h"
 #include "rux/kernels/geometry_kernels.h"
-#include "utils/round_and_wrap.h"
 #include "rux/records/algo/scaling.h"
 #include "rux/records/isp/scalers.h"
+#include "utils/round_and_wrap.h"
 
 namespace {
 

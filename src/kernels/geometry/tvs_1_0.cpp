@@ -5,9 +5,9 @@
 #include <cstddef>
 
 #include "kernel_class/kernel_class_compute.h"
-#include "utils/round_and_wrap.h"
 #include "rux/records/algo/scaling.h"
 #include "rux/records/isp/resample_motion.h"
+#include "utils/round_and_wrap.h"
 
 namespace rux {
 
@@ -42,8 +42,8 @@ int32_t RuxKernel_tvs_1_0::check(const jeb_isp_vmo_run_kernels* run_kernel, cons
     set_ineffective_values(r);
     r->metadata_avg_factor = 0;
   };
-  return contract::gate(record, params != nullptr && api != nullptr && usable, contract::enabled(run_kernel), pass_through,
-                        pass_through);
+  return contract::gate(record, params != nullptr && api != nullptr && usable, contract::enabled(run_kernel),
+                        pass_through, pass_through);
 }
 
 int32_t RuxKernel_tvs_1_0::jeb_wug_compute_tvs_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,

@@ -6,9 +6,9 @@
 
 #include <cstdint>
 
+#include "dispatch/system_api.h"
 #include "kernel_class/quz_vector.h"
 #include "kernel_class/rux_kernel_class.h"
-#include "dispatch/system_api.h"
 #include "rux/kernels/geometry_kernels.h"
 #include "rux/records/isp/resample_motion.h"
 

@@ -6,9 +6,9 @@
 
 #include <cstdint>
 
+#include "dispatch/system_api_record.h"
 #include "kernel_class/quz_vector.h"
 #include "kernel_class/rux_kernel_class.h"
-#include "dispatch/system_api_record.h"
 #include "rux/kernels/io_kernels.h"
 #include "rux/records/isp/compression_stream.h"
 
@@ -92,36 +92,35 @@ class LossyCodecKernel : public RuxKernelClass<Derived, Output, Signature> {
 }  // namespace rux
 
 // One codec class with its stage.
-#define RUX_CODEC_CLASS(kernel)                                                                                  \
-  class RUX_EXPORT RuxKernel_##kernel                                                                          \
-      : public rux::CodecKernel<RuxKernel_##kernel, rux::jeb_rux_##kernel##_output,                             \
-                                decltype(jeb_rux_compute_##kernel)> {                                           \
-   public:                                                                                                      \
-    static const quz::vector<callPair, 1> mCallPairs;                                                           \
-    int32_t jeb_wug_compute_##kernel##_stream_constant(const jeb_isp_vmo_run_kernels*, const Inputs& in,       \
-                                                       OutputType* output) {                                    \
-      return stream_constant(in, output);                                                                       \
-    }                                                                                                           \
-    static void copy_settings(const jeb_rux_system_api_##kernel##_t& api, Record* record);                      \
+#define RUX_CODEC_CLASS(kernel)                                                                                     \
+  class RUX_EXPORT RuxKernel_##kernel : public rux::CodecKernel<RuxKernel_##kernel, rux::jeb_rux_##kernel##_output, \
+                                                                decltype(jeb_rux_compute_##kernel)> {               \
+   public:                                                                                                          \
+    static const quz::vector<callPair, 1> mCallPairs;                                                               \
+    int32_t jeb_wug_compute_##kernel##_stream_constant(const jeb_isp_vmo_run_kernels*, const Inputs& in,            \
+                                                       OutputType* output) {                                        \
+      return stream_constant(in, output);                                                                           \
+    }                                                                                                               \
+    static void copy_settings(const jeb_rux_system_api_##kernel##_t& api, Record* record);                          \
   };
 RUX_CODEC_CLASS(compression)
 RUX_CODEC_CLASS(decompression)
 #undef RUX_CODEC_CLASS
 
 // One lossy codec class with its stages.
-#define RUX_LOSSY_CODEC_CLASS(kernel)                                                                            \
-  class RUX_EXPORT RuxKernel_##kernel                                                                          \
-      : public rux::LossyCodecKernel<RuxKernel_##kernel, rux::jeb_rux_##kernel##_output,                        \
-                                     decltype(jeb_rux_compute_##kernel)> {                                      \
-   public:                                                                                                      \
-    static const quz::vector<callPair, 2> mCallPairs;                                                           \
-    int32_t jeb_wug_compute_##kernel##_stream_constant(const jeb_isp_vmo_run_kernels*, const Inputs&,          \
-                                                       OutputType* output) {                                    \
-      return switch_off(output);                                                                                \
-    }                                                                                                           \
-    int32_t jeb_wug_compute_##kernel(const jeb_isp_vmo_run_kernels*, const Inputs&, OutputType* output) {      \
-      return switch_off(output);                                                                                \
-    }                                                                                                           \
+#define RUX_LOSSY_CODEC_CLASS(kernel)                                                                     \
+  class RUX_EXPORT RuxKernel_##kernel                                                                     \
+      : public rux::LossyCodecKernel<RuxKernel_##kernel, rux::jeb_rux_##kernel##_output,                  \
+                                     decltype(jeb_rux_compute_##kernel)> {                                \
+   public:                                                                                                \
+    static const quz::vector<callPair, 2> mCallPairs;                                                     \
+    int32_t jeb_wug_compute_##kernel##_stream_constant(const jeb_isp_vmo_run_kernels*, const Inputs&,     \
+                                                       OutputType* output) {                              \
+      return switch_off(output);                                                                          \
+    }                                                                                                     \
+    int32_t jeb_wug_compute_##kernel(const jeb_isp_vmo_run_kernels*, const Inputs&, OutputType* output) { \
+      return switch_off(output);                                                                          \
+    }                                                                                                     \
   };
 RUX_LOSSY_CODEC_CLASS(lossycomp_1_0)
 RUX_LOSSY_CODEC_CLASS(lossydecomp_1_0)

@@ -6,11 +6,11 @@
 
 #include "kernels/io/io_common.h"
 #include "rux/kernels/io_kernels.h"
-#include "utils/round_and_wrap.h"
 #include "rux/records/algo/format.h"
 #include "rux/records/isp/compression_stream.h"
 #include "rux/records/isp/crop_pad_pack.h"
 #include "rux/records/isp/formatters.h"
+#include "utils/round_and_wrap.h"
 
 namespace rux::io {
 namespace {
@@ -133,8 +133,7 @@ int32_t border_crop(const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_ru
 // Without resolution information the block is bypassed.
 int32_t pixel_formatter(const jeb_isp_vmo_run_kernels* run_kernel, int32_t bypass,
                         jeb_rux_isp_pixelformatter_t* record) {
-  const int32_t status =
-      resolution_gate(run_kernel, record, [](jeb_rux_isp_pixelformatter_t* r) { r->m_bypass = 1; });
+  const int32_t status = resolution_gate(run_kernel, record, [](jeb_rux_isp_pixelformatter_t* r) { r->m_bypass = 1; });
   if (status != 0) return contract::stage_result(status);
   const jeb_isp_vmo_resolution_info* info = run_kernel->resolution_info;
   const jeb_rectangle& crop = info->input_crop;
@@ -179,10 +178,10 @@ RUX_PIXEL_CROP(pix_crop_ir_md)
 RUX_PIXEL_CROP(crop_sis)
 #undef RUX_PIXEL_CROP
 
-#define RUX_DMA_CROP(kernel)                                                                                      \
-  int32_t jeb_rux_compute_##kernel(const jeb_isp_vmo_run_kernels* run_kernel,                                    \
+#define RUX_DMA_CROP(kernel)                                                                                         \
+  int32_t jeb_rux_compute_##kernel(const jeb_isp_vmo_run_kernels* run_kernel,                                        \
                                    const rux::jeb_rux_algo_##kernel##_t* tuning, jeb_rux_isp_##kernel##_t* record) { \
-    return rux::io::jeb_rux_compute_dma_cropper(run_kernel, tuning != nullptr ? tuning->flipping : 0, record);      \
+    return rux::io::jeb_rux_compute_dma_cropper(run_kernel, tuning != nullptr ? tuning->flipping : 0, record);       \
   }
 RUX_DMA_CROP(dma_cropper_dp)
 RUX_DMA_CROP(dma_cropper_mp)
@@ -232,10 +231,10 @@ int32_t jeb_rux_compute_vmo_pixelformatter(const jeb_isp_vmo_run_kernels* run_ke
   return 0;
 }
 
-#define RUX_PIXEL_FORMATTER(kernel, tuning)                                                                       \
-  int32_t jeb_rux_compute_##kernel(const jeb_isp_vmo_run_kernels* run_kernel,                                    \
+#define RUX_PIXEL_FORMATTER(kernel, tuning)                                                                          \
+  int32_t jeb_rux_compute_##kernel(const jeb_isp_vmo_run_kernels* run_kernel,                                        \
                                    const rux::jeb_rux_algo_##tuning##_t* tuning, jeb_rux_isp_##kernel##_t* record) { \
-    return rux::io::pixel_formatter(run_kernel, rux::io::bypass_of(tuning), record);                                \
+    return rux::io::pixel_formatter(run_kernel, rux::io::bypass_of(tuning), record);                                 \
   }
 RUX_PIXEL_FORMATTER(pixelformatter, pixel_formatter)
 RUX_PIXEL_FORMATTER(pixelformatter_b, pixel_formatter_b)

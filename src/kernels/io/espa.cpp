@@ -87,7 +87,7 @@ int32_t pixel_precision(jeb_rux_isp_vmo_pixprecadapter_t* record, PixelPrecision
 
 int32_t jeb_rux_compute_espa_1_0(const jeb_isp_vmo_run_kernels* run_kernel,
                                  const rux::jeb_rux_algo_vmo_gdc4_2_bpp_t* gdc4_2_bpp, jeb_rux_isp_espa_1_0_t* record) {
-  const int64_t bits = run_kernel != nullptr  ? rux::io::entry_bits(*run_kernel, INT32_MAX)
+  const int64_t bits = run_kernel != nullptr   ? rux::io::entry_bits(*run_kernel, INT32_MAX)
                        : gdc4_2_bpp != nullptr ? gdc4_2_bpp->in_bpp
                                                : 8;
   return rux::io::jeb_rux_compute_espa_psa(bits, record);
@@ -103,9 +103,9 @@ int32_t jeb_rux_compute_espa_psa_h(const jeb_isp_vmo_run_kernels* run_kernel, je
   return result;
 }
 
-#define RUX_FIXED_ESPA(kernel, shift, clip_min_all)                                                              \
-  int32_t jeb_rux_compute_##kernel(const jeb_isp_vmo_run_kernels*, jeb_rux_isp_##kernel##_t* record) {           \
-    return rux::io::fixed_espa(record, {shift, clip_min_all});                                                   \
+#define RUX_FIXED_ESPA(kernel, shift, clip_min_all)                                                    \
+  int32_t jeb_rux_compute_##kernel(const jeb_isp_vmo_run_kernels*, jeb_rux_isp_##kernel##_t* record) { \
+    return rux::io::fixed_espa(record, {shift, clip_min_all});                                         \
   }
 RUX_FIXED_ESPA(espa_1_1, 0, 1)
 RUX_FIXED_ESPA(espa_isa_bayer_a, 0, 0)
@@ -123,9 +123,9 @@ RUX_FIXED_ESPA(espa_psa_f, 2, 0)
 RUX_FIXED_ESPA(espa_psa_g, 2, 0)
 #undef RUX_FIXED_ESPA
 
-#define RUX_PIXEL_PRECISION(kernel, in, out, min, is_bayer, shift)                                                \
-  int32_t jeb_rux_compute_##kernel(const jeb_isp_vmo_run_kernels*, jeb_rux_isp_##kernel##_t* record) {           \
-    return rux::io::pixel_precision(record, {in, out, min, is_bayer, shift});                                    \
+#define RUX_PIXEL_PRECISION(kernel, in, out, min, is_bayer, shift)                                     \
+  int32_t jeb_rux_compute_##kernel(const jeb_isp_vmo_run_kernels*, jeb_rux_isp_##kernel##_t* record) { \
+    return rux::io::pixel_precision(record, {in, out, min, is_bayer, shift});                          \
   }
 RUX_PIXEL_PRECISION(vmo_pixprecadapter, 14, 16, 16, 0, 0)
 RUX_PIXEL_PRECISION(vmo_pixprecadapter_postvcr, 16, 16, 16, 0, 0)

@@ -25,8 +25,8 @@ void EspaIsaYuvKernel<Derived, Output, Signature>::write_stream_constant(Record*
 }
 
 template <typename Derived, typename Output, typename Signature>
-int32_t EspaIsaYuvKernel<Derived, Output, Signature>::check(const jeb_isp_vmo_run_kernels* run_kernel,
-                                                            const Inputs& in, Record* record) {
+int32_t EspaIsaYuvKernel<Derived, Output, Signature>::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
+                                                            Record* record) {
   const auto [media_format] = in;
   return contract::gate(
       record, run_kernel != nullptr && media_format != nullptr, contract::enabled(run_kernel),
@@ -77,11 +77,11 @@ int32_t EspaIsaYuvKernel<Derived, Output, Signature>::per_frame(const jeb_isp_vm
 
 }  // namespace rux
 
-#define RUX_ESPA_ISA_YUV_DEFINE(kernel)                                                                          \
-  template class rux::EspaIsaYuvKernel<RuxKernel_##kernel, rux::jeb_rux_##kernel##_output,                      \
-                                       decltype(jeb_rux_compute_##kernel)>;                                     \
-  const quz::vector<RuxKernel_##kernel::callPair, 2> RuxKernel_##kernel::mCallPairs{                            \
-      {&RuxKernel_##kernel::jeb_wug_compute_##kernel##_stream_constant, nullptr},                               \
+#define RUX_ESPA_ISA_YUV_DEFINE(kernel)                                                    \
+  template class rux::EspaIsaYuvKernel<RuxKernel_##kernel, rux::jeb_rux_##kernel##_output, \
+                                       decltype(jeb_rux_compute_##kernel)>;                \
+  const quz::vector<RuxKernel_##kernel::callPair, 2> RuxKernel_##kernel::mCallPairs{       \
+      {&RuxKernel_##kernel::jeb_wug_compute_##kernel##_stream_constant, nullptr},          \
       {&RuxKernel_##kernel::jeb_wug_compute_##kernel, RuxKernel_##kernel::always_changed()}};
 RUX_ESPA_ISA_YUV_DEFINE(espa_isa_yuv_a)
 RUX_ESPA_ISA_YUV_DEFINE(espa_isa_yuv_b)

@@ -1,7 +1,7 @@
 #include "kernels/io/io_buffer.h"
 
-#include "kernel_class/kernel_class_compute.h"
 #include "dispatch/system_api_record.h"
+#include "kernel_class/kernel_class_compute.h"
 #include "rux/records/isp/buffers.h"
 
 namespace rux {

@@ -1,10 +1,9 @@
 #include "kernels/io/io_buffer_1_1.h"
 
-#include "kernel_class/kernel_class_compute.h"
 #include "dispatch/system_api_record.h"
-
-#include "utils/round_and_wrap.h"
+#include "kernel_class/kernel_class_compute.h"
 #include "rux/records/isp/buffers.h"
+#include "utils/round_and_wrap.h"
 
 namespace {
 
@@ -32,8 +31,7 @@ void RuxKernel_io_buffer_1_1::write_widths(jeb_rux_isp_io_buffer_1_1_t* record, 
 }
 
 void RuxKernel_io_buffer_1_1::copy_settings(const jeb_rux_system_api_io_buffer_1_1_t& api,
-                                            jeb_rux_isp_io_buffer_1_1_t* record) {
-  RUX_SYSTEM_API_COPY(RUX_SYSTEM_API_IO_BUFFER_1_1_FIELDS)
-}
+                                            jeb_rux_isp_io_buffer_1_1_t* record){
+    RUX_SYSTEM_API_COPY(RUX_SYSTEM_API_IO_BUFFER_1_1_FIELDS)}
 
 RUX_KERNEL_CLASS_COMPUTE(io_buffer_1_1, RuxKernel_io_buffer_1_1, 1)

@@ -12,9 +12,9 @@
 #include <tuple>
 #include <type_traits>
 
-#include "kernel_class/rux_kernel_class.h"
 #include "dispatch/system_api.h"
 #include "dispatch/system_api_record.h"
+#include "kernel_class/rux_kernel_class.h"
 #include "platform/jeb_log.h"
 #include "rux/rux_types.h"
 #include "utils/round_and_wrap.h"
@@ -134,8 +134,7 @@ class IoBufferKernel : public RuxKernelClass<Derived, Output, Signature> {
 
  protected:
   // The stream-constant stage of both versions.
-  int32_t compute_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                  Output* output) {
+  int32_t compute_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Output* output) {
     const SystemApi* system_api = input<SystemApi>(in);
     Record* record = output->record();
     const SystemApi& api = *system_api;

@@ -137,16 +137,15 @@ int32_t jeb_rux_compute_ofa_2_common(const jeb_isp_vmo_run_kernels* run_kernel,
 // the body reads the resolution information, whose absence leaves the defaults. Without a record
 // `no_output_message` names `function`.
 template <typename Common, typename Record>
-int32_t output_formatter(const char* no_output_message, const char* function,
-                         const jeb_isp_vmo_run_kernels* run_kernel,
+int32_t output_formatter(const char* no_output_message, const char* function, const jeb_isp_vmo_run_kernels* run_kernel,
                          const rux::jeb_rux_algo_media_format_t* media_format, Record* record,
                          int32_t (*body)(const jeb_isp_vmo_run_kernels*, const rux::jeb_rux_algo_media_format_t*,
                                          Common*),
                          bool needs_resolution) {
   static_assert(sizeof(Common) == sizeof(Record), "an instance has the common layout");
-  const int32_t status = defaults_then_gate(record, function, no_output_message,
-                                            run_kernel != nullptr && media_format != nullptr,
-                                            contract::enabled(run_kernel));
+  const int32_t status =
+      defaults_then_gate(record, function, no_output_message, run_kernel != nullptr && media_format != nullptr,
+                         contract::enabled(run_kernel));
   if (status != 0) return contract::stage_result(status);
   if (needs_resolution && run_kernel->resolution_info == nullptr) return 0;
   Common common;
@@ -159,24 +158,25 @@ int32_t output_formatter(const char* no_output_message, const char* function,
 }  // namespace
 }  // namespace rux::io
 
-#define RUX_VMO_OFA(kernel)                                                                                       \
-  int32_t jeb_rux_compute_##kernel(const jeb_isp_vmo_run_kernels* run_kernel,                                    \
+#define RUX_VMO_OFA(kernel)                                                                                          \
+  int32_t jeb_rux_compute_##kernel(const jeb_isp_vmo_run_kernels* run_kernel,                                        \
                                    const rux::jeb_rux_algo_##kernel##_t* tuning, jeb_rux_isp_##kernel##_t* record) { \
-    return rux::io::jeb_rux_compute_vmo_ofa(run_kernel, tuning, record);                                            \
+    return rux::io::jeb_rux_compute_vmo_ofa(run_kernel, tuning, record);                                             \
   }
 RUX_VMO_OFA(vmo_ofa_dp)
 RUX_VMO_OFA(vmo_ofa_mp)
 RUX_VMO_OFA(vmo_ofa_ppp)
 #undef RUX_VMO_OFA
 
-#define RUX_OUTPUT_FORMATTER(kernel, generation, function, needs_resolution)                                     \
-  int32_t jeb_rux_compute_##kernel(const jeb_isp_vmo_run_kernels* run_kernel,                                    \
-                                   const rux::jeb_rux_algo_media_format_t* media_format,                          \
-                                   jeb_rux_isp_##kernel##_t* record) {                                            \
-    return rux::io::output_formatter("JEBRUX: ERROR: " #generation ": invalid output pointer, %s will now exit "  \
-                                     "with a -1 failure.",                                                        \
-                                     #function, run_kernel, media_format, record,                                \
-                                     &rux::io::jeb_rux_compute_##generation##_common, needs_resolution);          \
+#define RUX_OUTPUT_FORMATTER(kernel, generation, function, needs_resolution)                             \
+  int32_t jeb_rux_compute_##kernel(const jeb_isp_vmo_run_kernels* run_kernel,                            \
+                                   const rux::jeb_rux_algo_media_format_t* media_format,                 \
+                                   jeb_rux_isp_##kernel##_t* record) {                                   \
+    return rux::io::output_formatter("JEBRUX: ERROR: " #generation                                       \
+                                     ": invalid output pointer, %s will now exit "                       \
+                                     "with a -1 failure.",                                               \
+                                     #function, run_kernel, media_format, record,                        \
+                                     &rux::io::jeb_rux_compute_##generation##_common, needs_resolution); \
   }
 // Every ofa_1 instance names the generation's function in its message.
 RUX_OUTPUT_FORMATTER(ofa_1_dp, ofa_1, jeb_rux_compute_ofa_1, false)

@@ -7,9 +7,9 @@
 #include "kernels/io/io_common.h"
 #include "platform/jeb_log.h"
 #include "rux/kernels/io_kernels.h"
-#include "utils/round_and_wrap.h"
 #include "rux/records/algo/format.h"
 #include "rux/records/isp/crop_pad_pack.h"
+#include "utils/round_and_wrap.h"
 
 namespace rux::io {
 namespace {
@@ -63,8 +63,8 @@ void jeb_rux_compute_packer_isa_yuv_common(const jeb_isp_vmo_run_kernels* run_ke
 // disabled one; nothing more without an entry.
 template <typename Record>
 int32_t packer_isa_yuv(const char* function, const jeb_isp_vmo_run_kernels* run_kernel, Record* record) {
-  const int32_t status = defaults_then_gate(record, function, kPackerNoOutput, run_kernel != nullptr,
-                                            contract::enabled(run_kernel));
+  const int32_t status =
+      defaults_then_gate(record, function, kPackerNoOutput, run_kernel != nullptr, contract::enabled(run_kernel));
   if (status != 0) return contract::stage_result(status);
   jeb_rux_compute_packer_isa_yuv_common(run_kernel, record);
   return 0;

@@ -4,10 +4,10 @@
 
 #include "kernel_class/kernel_class_compute.h"
 #include "kernels/io/io_common.h"
-#include "utils/round_and_wrap.h"
 #include "rux/records/algo/frame_control.h"
 #include "rux/records/algo/hdr.h"
 #include "rux/records/isp/compression_stream.h"
+#include "utils/round_and_wrap.h"
 
 namespace rux {
 
@@ -35,11 +35,11 @@ int32_t FixedSettingKernel<Derived, Output, Signature>::write_setting(Output* ou
 
 }  // namespace rux
 
-#define RUX_FIXED_SETTING_DEFINE(kernel)                                                                         \
-  template class rux::FixedSettingKernel<RuxKernel_##kernel, rux::jeb_rux_##kernel##_output,                    \
-                                         decltype(jeb_rux_compute_##kernel)>;                                   \
-  const quz::vector<RuxKernel_##kernel::callPair, 2> RuxKernel_##kernel::mCallPairs{                            \
-      {&RuxKernel_##kernel::jeb_wug_compute_##kernel##_stream_constant, nullptr},                               \
+#define RUX_FIXED_SETTING_DEFINE(kernel)                                                     \
+  template class rux::FixedSettingKernel<RuxKernel_##kernel, rux::jeb_rux_##kernel##_output, \
+                                         decltype(jeb_rux_compute_##kernel)>;                \
+  const quz::vector<RuxKernel_##kernel::callPair, 2> RuxKernel_##kernel::mCallPairs{         \
+      {&RuxKernel_##kernel::jeb_wug_compute_##kernel##_stream_constant, nullptr},            \
       {&RuxKernel_##kernel::jeb_wug_compute_##kernel, RuxKernel_##kernel::always_changed()}};
 RUX_FIXED_SETTING_DEFINE(cvt_1_0)
 RUX_FIXED_SETTING_DEFINE(dol_mapper)
@@ -90,8 +90,8 @@ int32_t RuxKernel_input_system_drainer::jeb_wug_compute_input_system_drainer_str
   return 0;
 }
 
-int32_t RuxKernel_input_system_drainer::jeb_wug_compute_input_system_drainer(
-    const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& /*in*/, OutputType* output) {
+int32_t RuxKernel_input_system_drainer::jeb_wug_compute_input_system_drainer(const jeb_isp_vmo_run_kernels* run_kernel,
+                                                                             const Inputs& /*in*/, OutputType* output) {
   const jeb_isp_vmo_resolution_info* info = run_kernel->resolution_info;
   if (info == nullptr) {  // nothing to crop by: the default values
     write_drainer(output, 0, 0, 0);
@@ -118,8 +118,7 @@ int32_t jeb_rux_compute_vmo_rynr(const jeb_isp_vmo_run_kernels* run_kernel, Reco
 
 // stream2mmio and its _b and _c twins: the lines dropped at the top, and the tuning's bypass.
 template <typename Record, typename Tuning>
-int32_t jeb_rux_compute_stream2mmio(const jeb_isp_vmo_run_kernels* run_kernel, const Tuning* tuning,
-                                    Record* record) {
+int32_t jeb_rux_compute_stream2mmio(const jeb_isp_vmo_run_kernels* run_kernel, const Tuning* tuning, Record* record) {
   if (record == nullptr) return -1;
   const jeb_isp_vmo_resolution_info* info = resolution_of(run_kernel);
   if (info != nullptr) record->m_TopCrop = info->input_crop.top;
@@ -140,10 +139,10 @@ int32_t jeb_rux_compute_vmo_rynr_splitter(const jeb_isp_vmo_run_kernels* run_ker
   return rux::io::jeb_rux_compute_vmo_rynr(run_kernel, record);
 }
 
-#define RUX_STREAM2MMIO(kernel)                                                                                   \
-  int32_t jeb_rux_compute_##kernel(const jeb_isp_vmo_run_kernels* run_kernel,                                    \
+#define RUX_STREAM2MMIO(kernel)                                                                                      \
+  int32_t jeb_rux_compute_##kernel(const jeb_isp_vmo_run_kernels* run_kernel,                                        \
                                    const rux::jeb_rux_algo_##kernel##_t* tuning, jeb_rux_isp_##kernel##_t* record) { \
-    return rux::io::jeb_rux_compute_stream2mmio(run_kernel, tuning, record);                                        \
+    return rux::io::jeb_rux_compute_stream2mmio(run_kernel, tuning, record);                                         \
   }
 RUX_STREAM2MMIO(stream2mmio)
 RUX_STREAM2MMIO(stream2mmio_b)

@@ -51,19 +51,19 @@ class FixedSettingKernel : public RuxKernelClass<Derived, Output, Signature> {
 }  // namespace rux
 
 // One fixed-setting class with its stages.
-#define RUX_FIXED_SETTING_CLASS(kernel)                                                                          \
-  class RUX_EXPORT RuxKernel_##kernel                                                                          \
-      : public rux::FixedSettingKernel<RuxKernel_##kernel, rux::jeb_rux_##kernel##_output,                      \
-                                       decltype(jeb_rux_compute_##kernel)> {                                    \
-   public:                                                                                                      \
-    static const quz::vector<callPair, 2> mCallPairs;                                                           \
-    int32_t jeb_wug_compute_##kernel##_stream_constant(const jeb_isp_vmo_run_kernels*, const Inputs&,          \
-                                                       OutputType* output) {                                    \
-      return write_setting(output);                                                                             \
-    }                                                                                                           \
-    int32_t jeb_wug_compute_##kernel(const jeb_isp_vmo_run_kernels*, const Inputs&, OutputType* output) {      \
-      return write_setting(output);                                                                             \
-    }                                                                                                           \
+#define RUX_FIXED_SETTING_CLASS(kernel)                                                                   \
+  class RUX_EXPORT RuxKernel_##kernel                                                                     \
+      : public rux::FixedSettingKernel<RuxKernel_##kernel, rux::jeb_rux_##kernel##_output,                \
+                                       decltype(jeb_rux_compute_##kernel)> {                              \
+   public:                                                                                                \
+    static const quz::vector<callPair, 2> mCallPairs;                                                     \
+    int32_t jeb_wug_compute_##kernel##_stream_constant(const jeb_isp_vmo_run_kernels*, const Inputs&,     \
+                                                       OutputType* output) {                              \
+      return write_setting(output);                                                                       \
+    }                                                                                                     \
+    int32_t jeb_wug_compute_##kernel(const jeb_isp_vmo_run_kernels*, const Inputs&, OutputType* output) { \
+      return write_setting(output);                                                                       \
+    }                                                                                                     \
   };
 RUX_FIXED_SETTING_CLASS(cvt_1_0)
 RUX_FIXED_SETTING_CLASS(dol_mapper)

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "rux/kernels/nr_kernels.h"
-#include "utils/content_memo.h"
-#include "utils/round_and_wrap.h"
 #include "rux/records/algo/hdr.h"
 #include "rux/records/algo/noise_reduction.h"
+#include "utils/content_memo.h"
+#include "utils/round_and_wrap.h"
 
 namespace rux::bnlm {
 

@@ -8,11 +8,11 @@
 
 #include "platform/jeb_log.h"
 #include "rux/kernels/nr_kernels.h"
+#include "rux/records/algo/hdr.h"
+#include "rux/records/algo/shading.h"
 #include "utils/content_memo.h"
 #include "utils/filter_utils.h"
 #include "utils/round_and_wrap.h"
-#include "rux/records/algo/hdr.h"
-#include "rux/records/algo/shading.h"
 
 namespace rux::bnlm {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "rux/kernels/nr_kernels.h"
-#include "utils/round_and_wrap.h"
 #include "rux/records/algo/noise_reduction.h"
 #include "rux/records/isp/multi_frame.h"
+#include "utils/round_and_wrap.h"
 
 int32_t jeb_rux_compute_exy(const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_algo_exy_t* exy,
                             jeb_rux_isp_exy_t* record) {

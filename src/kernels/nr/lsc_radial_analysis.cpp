@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "kernels/nr/bnlm_noise_model.h"
-#include "utils/round_and_wrap.h"
 #include "rux/records/algo/shading.h"
+#include "utils/round_and_wrap.h"
 
 namespace {
 

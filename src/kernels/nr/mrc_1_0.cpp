@@ -9,12 +9,12 @@
 
 #include "platform/qov.h"
 #include "rux/kernels/nr_kernels.h"
-#include "utils/blocks_utils.h"
-#include "utils/round_and_wrap.h"
 #include "rux/records/algo/geometry.h"
 #include "rux/records/algo/shading.h"
 #include "rux/records/algo/tnr.h"
 #include "rux/records/isp/multi_frame.h"
+#include "utils/blocks_utils.h"
+#include "utils/round_and_wrap.h"
 
 namespace {
 

@@ -117,7 +117,7 @@ int32_t RuxKernel_nrf_6_00::jeb_wug_compute_nrf_6_00(const jeb_isp_vmo_run_kerne
                           rux::numeric::round_half_away(0.381 * v),  rux::numeric::round_half_away(0.5136 * v),
                           rux::numeric::round_half_away(0.704 * v),  rux::numeric::round_half_away(0.9619 * v)};
   // The same spatial and range settings for the three planes.
-#define RUX_NRF_PLANE(P)                                                                                   \
+#define RUX_NRF_PLANE(P)                                                                                  \
   r.Dn##P##_wd00 = w[0][0], r.Dn##P##_wd01 = w[0][1], r.Dn##P##_wd02 = w[0][2], r.Dn##P##_wd10 = w[1][0], \
   r.Dn##P##_wd11 = w[1][1], r.Dn##P##_wd12 = w[1][2], r.Dn##P##_wd20 = w[2][0], r.Dn##P##_wd21 = w[2][1], \
   r.Dn##P##_wd22 = w[2][2];                                                                               \

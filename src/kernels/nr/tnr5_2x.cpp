@@ -12,12 +12,12 @@
 #include "kernels/nr/lsc_radial_analysis.h"
 #include "platform/misc.h"
 #include "rux/kernels/nr_kernels.h"
-#include "utils/content_memo.h"
-#include "utils/round_and_wrap.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/algo/shading.h"
 #include "rux/records/algo/tnr.h"
 #include "rux/records/isp/tnr5.h"
+#include "utils/content_memo.h"
+#include "utils/round_and_wrap.h"
 
 namespace {
 

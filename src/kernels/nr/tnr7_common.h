@@ -25,7 +25,8 @@ inline const jeb_isp_vmo_resolution_info* output_history(const jeb_isp_vmo_run_k
 // input, the no-op values and 2 for a disabled kernel; then, for a kernel that sizes registers
 // from the history, the defaults and 1 without a usable one (`history_present`); else 0.
 template <typename Record>
-int32_t gate(Record* record, const jeb_isp_vmo_run_kernels* run_kernel, bool inputs_present, bool history_present = true) {
+int32_t gate(Record* record, const jeb_isp_vmo_run_kernels* run_kernel, bool inputs_present,
+             bool history_present = true) {
   const int32_t status = contract::gate(record, run_kernel != nullptr && inputs_present, contract::enabled(run_kernel),
                                         contract::WriteDefaults{}, contract::WriteNoop{});
   if (status != 0) return status;

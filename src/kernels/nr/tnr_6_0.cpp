@@ -11,12 +11,12 @@
 #include "kernel_class/quz_vector.h"
 #include "platform/qov.h"
 #include "rux/kernels/nr_kernels.h"
-#include "utils/rgbir_factor.h"
-#include "utils/round_and_wrap.h"
 #include "rux/records/algo/frame_control.h"
 #include "rux/records/algo/hdr.h"
 #include "rux/records/algo/tnr.h"
 #include "rux/records/isp/tnr6_7.h"
+#include "utils/rgbir_factor.h"
+#include "utils/round_and_wrap.h"
 
 namespace {
 
@@ -323,7 +323,8 @@ int32_t jeb_rux_compute_tnr_6_0(const jeb_isp_vmo_run_kernels* run_kernel, const
     for (int i = 0; i < 3; ++i) {
       m[i] = t128(m[i] * keep);
       s[i] = t128(s[i] * keep);
-      w[i] = c >= 0 ? t128(w[i] * (128 - c)) : rux::numeric::saturate_to_int(w[i] + int64_t{t128((w[i] - int64_t{1024}) * c)});
+      w[i] = c >= 0 ? t128(w[i] * (128 - c))
+                    : rux::numeric::saturate_to_int(w[i] + int64_t{t128((w[i] - int64_t{1024}) * c)});
     }
     ld = c >= 0 ? t128(ld * (128 - c)) : rux::numeric::saturate_to_int(ld + int64_t{t128((ld - int64_t{255}) * c)});
   }

@@ -9,16 +9,16 @@
 #include "platform/jeb_log.h"
 #include "platform/misc.h"
 #include "rux/kernels/nr_kernels.h"
-#include "rux/utils/block_utils.h"
-#include "utils/blocks_utils.h"
-#include "utils/content_memo.h"
-#include "utils/round_and_wrap.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/algo/frame_control.h"
 #include "rux/records/algo/hdr.h"
 #include "rux/records/algo/noise_reduction.h"
 #include "rux/records/algo/shading.h"
 #include "rux/records/isp/bayer_nr.h"
+#include "rux/utils/block_utils.h"
+#include "utils/blocks_utils.h"
+#include "utils/content_memo.h"
+#include "utils/round_and_wrap.h"
 
 namespace {
 

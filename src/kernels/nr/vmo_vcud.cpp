@@ -10,13 +10,13 @@
 #include "platform/jeb_log.h"
 #include "records/tables/yuv_nr_tables.h"
 #include "rux/kernels/nr_kernels.h"
-#include "utils/blocks_utils.h"
-#include "utils/round_and_wrap.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/algo/frame_control.h"
 #include "rux/records/algo/noise_reduction.h"
 #include "rux/records/algo/shading.h"
 #include "rux/records/isp/yuv_nr.h"
+#include "utils/blocks_utils.h"
+#include "utils/round_and_wrap.h"
 
 namespace {
 

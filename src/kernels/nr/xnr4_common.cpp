@@ -7,12 +7,12 @@
 #include <cstring>
 
 #include "platform/jeb_log.h"
-#include "utils/blocks_utils.h"
-#include "utils/content_memo.h"
-#include "utils/round_and_wrap.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/algo/shading.h"
 #include "rux/records/algo/xnr.h"
+#include "utils/blocks_utils.h"
+#include "utils/content_memo.h"
+#include "utils/round_and_wrap.h"
 
 namespace jeb_rux_xnr4_utils {
 

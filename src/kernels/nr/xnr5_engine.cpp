@@ -9,14 +9,14 @@
 
 #include "kernels/nr/bnlm_noise_model.h"
 #include "kernels/nr/xnr5_noise_model.h"
-#include "utils/content_memo.h"
-#include "utils/filter_utils.h"
-#include "utils/round_and_wrap.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/algo/hdr.h"
 #include "rux/records/algo/shading.h"
 #include "rux/records/algo/xnr.h"
 #include "rux/records/isp/xnr5.h"
+#include "utils/content_memo.h"
+#include "utils/filter_utils.h"
+#include "utils/round_and_wrap.h"
 
 namespace xnr5_common {
 

@@ -6,10 +6,10 @@
 #include <cmath>
 
 #include "kernels/nr/bnlm_noise_model.h"
-#include "utils/filter_utils.h"
-#include "utils/round_and_wrap.h"
 #include "rux/records/algo/hdr.h"
 #include "rux/records/algo/shading.h"
+#include "utils/filter_utils.h"
+#include "utils/round_and_wrap.h"
 
 namespace xnr5_common {
 

@@ -10,12 +10,12 @@
 
 #include "kernels/nr/xnr4_common.h"
 #include "rux/kernels/nr_kernels.h"
-#include "utils/round_and_wrap.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/algo/frame_control.h"
 #include "rux/records/algo/shading.h"
 #include "rux/records/algo/xnr.h"
 #include "rux/records/isp/yuv_nr.h"
+#include "utils/round_and_wrap.h"
 
 namespace {
 
@@ -66,7 +66,8 @@ int32_t jeb_rux_compute_xnr_dss(const jeb_isp_vmo_run_kernels* run_kernel,
 
   // 2. Band powers moved by the manual noise control (-128: everything off).
   manual_power_vmo_xnr4_m powers{};
-  apply_manual_denoise_power(jeb_rux_xnr4_utils::manual_offset(run_kernel, manual_noise_control).offset, xnr_dss, powers);
+  apply_manual_denoise_power(jeb_rux_xnr4_utils::manual_offset(run_kernel, manual_noise_control).offset, xnr_dss,
+                             powers);
 
   // 3. The XNR4 medium band: only the fields it reads are taken from the tuning. The outputs start
   // zeroed, so an early end of the computation leaves zeros, never stale bytes.
@@ -86,8 +87,8 @@ int32_t jeb_rux_compute_xnr_dss(const jeb_isp_vmo_run_kernels* run_kernel,
     center_x = static_cast<int32_t>(static_cast<uint32_t>(history.input_width) >> 1);
     center_y = static_cast<int32_t>(static_cast<uint32_t>(history.input_height) >> 1);
   }
-  jeb_rux_xnr4_utils::xnr4_mf_params_kept(radial, history, lsca_results_xnr, partial, linear_rgb2luma, wb_gains_accurate,
-                                       color_correction_matrix, o);
+  jeb_rux_xnr4_utils::xnr4_mf_params_kept(radial, history, lsca_results_xnr, partial, linear_rgb2luma,
+                                          wb_gains_accurate, color_correction_matrix, o);
 
   // 4 to 8. Low-pass kernels, radial centre, table and step, noise matrix.
   std::copy(std::begin(o.lpf_y), std::end(o.lpf_y), r->lpf_mf_coef_y);

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "utils/round_and_wrap.h"
 #include "rux/records/algo/black_level.h"
 #include "rux/records/algo/color.h"
+#include "utils/round_and_wrap.h"
 
 namespace rux::dol_lite {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstring>
 
-#include "utils/round_and_wrap.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/algo/hdr.h"
+#include "utils/round_and_wrap.h"
 
 namespace rux_dpc_utils {
 

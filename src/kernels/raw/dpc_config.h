@@ -9,9 +9,9 @@
 #include <cstdint>
 
 #include "platform/vuq.h"
-#include "rux/rux_types.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/algo/hdr.h"
+#include "rux/rux_types.h"
 
 namespace rux_dpc_utils {
 

@@ -6,9 +6,9 @@
 #include <cstdint>
 
 #include "kernels/raw/dpc_config.h"
-#include "utils/pdaf_patterns.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/algo/defect_pixel.h"
+#include "utils/pdaf_patterns.h"
 
 namespace rux_dpc_utils {
 

@@ -5,9 +5,9 @@
 
 #include "platform/jeb_log.h"
 #include "rux/kernels/raw_kernels.h"
-#include "utils/round_and_wrap.h"
 #include "rux/records/algo/hdr.h"
 #include "rux/records/isp/linearization.h"
+#include "utils/round_and_wrap.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 // taken from the tuning as it stands (no bit-depth scaling).
 #include <algorithm>
 
-#include "rux/kernels/raw_kernels.h"
 #include "platform/jeb_log.h"
-#include "utils/round_and_wrap.h"
+#include "rux/kernels/raw_kernels.h"
 #include "rux/records/algo/black_level.h"
 #include "rux/records/isp/black_level_wb.h"
+#include "utils/round_and_wrap.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "rux/kernels/raw_kernels.h"
 #include "platform/jeb_log.h"
 #include "platform/vuq.h"
-#include "utils/round_and_wrap.h"
+#include "rux/kernels/raw_kernels.h"
 #include "rux/records/algo/black_level.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/isp/black_level_wb.h"
+#include "utils/round_and_wrap.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 
 #include "kernels/raw/linearization_common.h"
 #include "platform/jeb_log.h"
-#include "utils/content_memo.h"
-#include "utils/round_and_wrap.h"
 #include "rux/records/algo/black_level.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/algo/hdr.h"
 #include "rux/records/algo/rgb_ir.h"
 #include "rux/records/isp/linearization.h"
+#include "utils/content_memo.h"
+#include "utils/round_and_wrap.h"
 
 namespace rux {
 

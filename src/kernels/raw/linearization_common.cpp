@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+
 #include "rux/records/isp/linearization.h"
 
 namespace rux::linearization {

@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "platform/vuq.h"
-#include "rux/rux_types.h"
 #include "rux/records/isp/linearization.h"
+#include "rux/rux_types.h"
 
 namespace rux::linearization {
 

@@ -4,10 +4,10 @@
 
 #include "kernels/raw/linearization_common.h"
 #include "rux/kernels/raw_kernels.h"
-#include "utils/round_and_wrap.h"
 #include "rux/records/algo/frame_control.h"
 #include "rux/records/algo/linearization.h"
 #include "rux/records/isp/linearization.h"
+#include "utils/round_and_wrap.h"
 
 namespace {
 

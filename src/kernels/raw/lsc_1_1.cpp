@@ -83,7 +83,8 @@ int32_t RuxKernel_lsc_1_1::check(const jeb_isp_vmo_run_kernels* run_kernel, cons
     r.bypass = 0;
   }
   return rux::contract::gate(
-      record, lsc != nullptr && sve != nullptr && exposure != nullptr && general_data != nullptr, run_kernel->enable != 0,
+      record, lsc != nullptr && sve != nullptr && exposure != nullptr && general_data != nullptr,
+      run_kernel->enable != 0,
       [](Record* missing) {
         write_small_grid(*missing);
         missing->bypass = 1;
@@ -112,8 +113,9 @@ int32_t RuxKernel_lsc_1_1::lsc_1_1_compute_tables(const jeb_isp_vmo_run_kernels*
   const bool single_channel = run_kernel->metadata[0] == 1;
   const bool two_exposure = sve->enable != 0 && exposure->num_of_exposures == 2;
   bool computed = false;
-  const int32_t status = rux::lens_shading::compute_shading_tables(
-      run_kernel, *sa_results, general_data, single_channel, two_exposure, computed, rux::lens_shading::shading_fields(r));
+  const int32_t status =
+      rux::lens_shading::compute_shading_tables(run_kernel, *sa_results, general_data, single_channel, two_exposure,
+                                                computed, rux::lens_shading::shading_fields(r));
   if (computed) output->mOutputFlag = true;
   if (status != 0 || !computed) return status;
 

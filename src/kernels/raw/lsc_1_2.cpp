@@ -173,8 +173,8 @@ int32_t RuxKernel_lsc_1_2::lsc_1_2_compute_tables(const jeb_isp_vmo_run_kernels*
       sve != nullptr && exposure != nullptr && sve->enable == 1 && exposure->num_of_exposures == 2;
   bool computed = false;
   const int32_t status =
-      lens_shading::compute_shading_tables(run_kernel, *sa_results, general_data, single_channel, two_exposure, computed,
-                                           lens_shading::shading_fields(*output->record()));
+      lens_shading::compute_shading_tables(run_kernel, *sa_results, general_data, single_channel, two_exposure,
+                                           computed, lens_shading::shading_fields(*output->record()));
   if (computed) output->mOutputFlag = true;
   return status;
 }

@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "rux/kernels/raw_kernels.h"
-#include "utils/round_and_wrap.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/algo/hdr.h"
 #include "rux/records/isp/exposure_merge.h"
+#include "utils/round_and_wrap.h"
 
 namespace {
 

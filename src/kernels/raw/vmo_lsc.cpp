@@ -2,9 +2,9 @@
 // the GRBG tables of the shading block, which multiplies every pixel by its interpolated gain.
 #include "kernels/raw/lens_shading_tables.h"
 #include "rux/kernels/raw_kernels.h"
+#include "rux/records/isp/lens_shading.h"
 #include "rux/utils/cfa_pattern.h"
 #include "utils/lens_shading_grid.h"
-#include "rux/records/isp/lens_shading.h"
 
 namespace bu = jeb_rux_block_utils;
 

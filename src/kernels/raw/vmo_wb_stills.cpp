@@ -1,6 +1,6 @@
 // White balance of the stills path: the vmo_wb record computed by the vmo_wb family's shared body.
-#include "rux/kernels/raw_kernels.h"
 #include "kernels/raw/vmo_wb.h"
+#include "rux/kernels/raw_kernels.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/isp/black_level_wb.h"
 

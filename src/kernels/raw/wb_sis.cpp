@@ -1,7 +1,7 @@
 // wb_sis: white-balance gains in the vmo_wb record, computed by the vmo_wb family's
 // shared body from the plain (not the accurate) white-balance gains.
-#include "rux/kernels/raw_kernels.h"
 #include "kernels/raw/vmo_wb.h"
+#include "rux/kernels/raw_kernels.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/isp/black_level_wb.h"
 

@@ -5,10 +5,10 @@
 // everything with the statistics off.
 #include "kernels/stats/aestatistics_2_common.h"
 #include "kernels/stats/statistics_shell.h"
-#include "rux/kernels/stats_kernels.h"
 #include "platform/jeb_log.h"
-#include "utils/round_and_wrap.h"
+#include "rux/kernels/stats_kernels.h"
 #include "rux/records/isp/exposure_fr_stats.h"
+#include "utils/round_and_wrap.h"
 
 namespace {
 constexpr const char* kFunctionName = "jeb_rux_compute_aestatistics_2_0";

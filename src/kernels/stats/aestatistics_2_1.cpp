@@ -7,8 +7,8 @@
 
 #include "kernel_class/kernel_class_compute.h"
 #include "platform/jeb_log.h"
-#include "rux/utils/c_utils.h"
 #include "rux/records/isp/exposure_fr_stats.h"
+#include "rux/utils/c_utils.h"
 
 namespace rux {
 
@@ -31,8 +31,7 @@ uint32_t weight_cells(const jeb_qov_hist_weight_grid& weight_grid) {
 
 }  // namespace
 
-int32_t RuxKernel_aestatistics_2_1::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                          Record* record) {
+int32_t RuxKernel_aestatistics_2_1::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) {
   // Without the frame size the grid is left as disabled.
   return contract::gate(record, run_kernel != nullptr && input<vuq_general_data_t>(in) != nullptr,
                         contract::enabled(run_kernel) && run_kernel->resolution_history != nullptr,

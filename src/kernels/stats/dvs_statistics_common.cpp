@@ -4,8 +4,8 @@
 #include <initializer_list>
 
 #include "kernels/stats/statistics_shell.h"
-#include "utils/round_and_wrap.h"
 #include "rux/records/isp/pdaf_motion_stats.h"
+#include "utils/round_and_wrap.h"
 
 namespace rux::dvs_statistics {
 namespace {

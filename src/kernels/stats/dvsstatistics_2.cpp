@@ -5,9 +5,13 @@
 #include "rux/records/isp/pdaf_motion_stats.h"
 
 namespace {
-constexpr rux::dvs_statistics::dvs_generation kDvs2 = {
-    {1, 1, 1},      {1, 1, 1},      {22, 20, 17}, {16, 16, 16},
-    {154, 120, 85}, {254, 128, 64}, {1, {22, 20, 17}, 1, {16, 16, 16}, 16, {254, 128, 64}, 4095}};
+constexpr rux::dvs_statistics::dvs_generation kDvs2 = {{1, 1, 1},
+                                                       {1, 1, 1},
+                                                       {22, 20, 17},
+                                                       {16, 16, 16},
+                                                       {154, 120, 85},
+                                                       {254, 128, 64},
+                                                       {1, {22, 20, 17}, 1, {16, 16, 16}, 16, {254, 128, 64}, 4095}};
 }  // namespace
 
 int32_t jeb_rux_compute_dvsstatistics_2(const jeb_isp_vmo_run_kernels* run_kernel,

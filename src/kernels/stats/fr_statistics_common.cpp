@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "platform/jeb_log.h"
+#include "rux/records/algo/statistics.h"
 #include "utils/round_and_wrap.h"
 #include "utils/statistics_grid.h"
-#include "rux/records/algo/statistics.h"
 
 namespace rux {
 

@@ -7,16 +7,15 @@
 
 #include "kernel_class/kernel_class_compute.h"
 #include "platform/jeb_log.h"
-#include "utils/round_and_wrap.h"
 #include "rux/records/algo/statistics.h"
 #include "rux/records/isp/pdaf_motion_stats.h"
+#include "utils/round_and_wrap.h"
 
 namespace rux {
 
 const quz::vector<RuxKernel_gmv_statistics_1_0::callPair, 2> RuxKernel_gmv_statistics_1_0::mCallPairs = {
     {&RuxKernel_gmv_statistics_1_0::jeb_wug_compute_gmv_statistics_1_0_stream_constant, nullptr},
-    {&RuxKernel_gmv_statistics_1_0::jeb_wug_compute_gmv_statistics_1_0,
-     always_changed()},
+    {&RuxKernel_gmv_statistics_1_0::jeb_wug_compute_gmv_statistics_1_0, always_changed()},
 };
 
 namespace {
@@ -109,8 +108,8 @@ int32_t RuxKernel_gmv_statistics_1_0::jeb_wug_compute_gmv_statistics_1_0_stream_
   return 0;
 }
 
-int32_t RuxKernel_gmv_statistics_1_0::jeb_wug_compute_gmv_statistics_1_0(
-    const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& in, OutputType* output) {
+int32_t RuxKernel_gmv_statistics_1_0::jeb_wug_compute_gmv_statistics_1_0(const jeb_isp_vmo_run_kernels* /*run_kernel*/,
+                                                                         const Inputs& in, OutputType* output) {
   const auto [gmv_statistics] = in;
   jeb_rux_isp_gmv_statistics_1_0_t& r = *output->record();
   r.is_first_frame = mFirstFrame ? 1 : 0;

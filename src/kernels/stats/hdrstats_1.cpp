@@ -5,8 +5,8 @@
 #include "kernels/stats/statistics_shell.h"
 #include "platform/jeb_log.h"
 #include "rux/kernels/stats_kernels.h"
-#include "utils/round_and_wrap.h"
 #include "rux/records/isp/awb_hdr_stats.h"
+#include "utils/round_and_wrap.h"
 
 namespace {
 

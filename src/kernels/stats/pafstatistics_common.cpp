@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "utils/pdaf_patterns.h"
-#include "utils/round_and_wrap.h"
 #include "rux/records/algo/statistics.h"
 #include "rux/records/isp/pdaf_motion_stats.h"
+#include "utils/pdaf_patterns.h"
+#include "utils/round_and_wrap.h"
 
 namespace pafstatistics_common {
 namespace {

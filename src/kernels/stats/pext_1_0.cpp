@@ -2,9 +2,9 @@
 #include "kernels/stats/pext_1_0.h"
 
 #include "kernel_class/kernel_class_compute.h"
-#include "utils/pdaf_patterns.h"
 #include "rux/records/algo/statistics.h"
 #include "rux/records/isp/pdaf_motion_stats.h"
+#include "utils/pdaf_patterns.h"
 
 namespace rux {
 
@@ -15,10 +15,9 @@ const quz::vector<RuxKernel_pext_1_0::callPair, 2> RuxKernel_pext_1_0::mCallPair
 
 int32_t RuxKernel_pext_1_0::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) {
   const auto [tuning, general_data, phase_difference] = in;
-  return contract::gate(record,
-                        run_kernel != nullptr && tuning != nullptr && general_data != nullptr &&
-                            phase_difference != nullptr,
-                        contract::enabled(run_kernel), contract::WriteDefaults{}, contract::WriteNoop{});
+  return contract::gate(
+      record, run_kernel != nullptr && tuning != nullptr && general_data != nullptr && phase_difference != nullptr,
+      contract::enabled(run_kernel), contract::WriteDefaults{}, contract::WriteNoop{});
 }
 
 int32_t RuxKernel_pext_1_0::jeb_wug_compute_pext_1_0_stream_constant(const jeb_isp_vmo_run_kernels* /*run_kernel*/,

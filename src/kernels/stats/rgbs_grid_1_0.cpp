@@ -34,13 +34,11 @@ int32_t* pattern_2x2(jeb_rux_isp_rgbs_grid_1_0_t* r, int i) {
 
 }  // namespace
 
-int32_t RuxKernel_rgbs_grid_1_0::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                       Record* record) {
+int32_t RuxKernel_rgbs_grid_1_0::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) {
   const auto [general_data, parameters, system_api] = in;
-  return contract::gate(record,
-                        run_kernel != nullptr && general_data != nullptr && parameters != nullptr &&
-                            system_api != nullptr,
-                        contract::enabled(run_kernel), contract::WriteDefaults{}, contract::WriteNoop{});
+  return contract::gate(
+      record, run_kernel != nullptr && general_data != nullptr && parameters != nullptr && system_api != nullptr,
+      contract::enabled(run_kernel), contract::WriteDefaults{}, contract::WriteNoop{});
 }
 
 int32_t RuxKernel_rgbs_grid_1_0::jeb_wug_compute_rgbs_grid_1_0_stream_constant(

@@ -31,8 +31,8 @@ int32_t check(Record* record, const char* name, bool inputs_present, const char*
     jeb_log(0, missing, name);
     off(r);
   };
-  const int32_t status = contract::check(record, name, inputs_present, true, missing_inputs, contract::WriteNothing{},
-                                         no_output);
+  const int32_t status =
+      contract::check(record, name, inputs_present, true, missing_inputs, contract::WriteNothing{}, no_output);
   return status == 0 ? 0 : -1;
 }
 

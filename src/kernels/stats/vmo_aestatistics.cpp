@@ -4,10 +4,10 @@
 // frame's origin and always has the single-exposure pattern.
 #include "kernels/stats/aestatistics_2_common.h"
 #include "kernels/stats/statistics_shell.h"
-#include "rux/kernels/stats_kernels.h"
 #include "platform/jeb_log.h"
-#include "utils/statistics_grid.h"
+#include "rux/kernels/stats_kernels.h"
 #include "rux/records/isp/exposure_fr_stats.h"
+#include "utils/statistics_grid.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "kernels/stats/statistics_shell.h"
 #include "platform/jeb_log.h"
 #include "rux/kernels/stats_kernels.h"
+#include "rux/records/isp/exposure_fr_stats.h"
 #include "utils/round_and_wrap.h"
 #include "utils/statistics_grid.h"
-#include "rux/records/isp/exposure_fr_stats.h"
 
 namespace {
 

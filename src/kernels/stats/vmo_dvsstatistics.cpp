@@ -5,9 +5,13 @@
 #include "rux/records/isp/pdaf_motion_stats.h"
 
 namespace {
-constexpr rux::dvs_statistics::dvs_generation kVmoDvs = {
-    {2, 2, 2},    {2, 2, 2},       {12, 11, 9}, {8, 7, 6},
-    {84, 66, 45}, {255, 255, 255}, {2, {12, 11, 9}, 2, {8, 7, 6}, 5, {255, 255, 255}, 65535}};
+constexpr rux::dvs_statistics::dvs_generation kVmoDvs = {{2, 2, 2},
+                                                         {2, 2, 2},
+                                                         {12, 11, 9},
+                                                         {8, 7, 6},
+                                                         {84, 66, 45},
+                                                         {255, 255, 255},
+                                                         {2, {12, 11, 9}, 2, {8, 7, 6}, 5, {255, 255, 255}, 65535}};
 }  // namespace
 
 int32_t jeb_rux_compute_vmo_dvsstatistics(const jeb_isp_vmo_run_kernels* run_kernel,

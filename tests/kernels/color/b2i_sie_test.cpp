@@ -11,13 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "layout/kernel_id.h"
 #include "kernels/color/b2i_sie_1_0.h"
 #include "kernels/color/b2i_sie_1_1.h"
-#include "support/frame_builders.h"
-#include "support/log_capture.h"
-#include "support/realistic_frame.h"
-#include "support/untouched.h"
+#include "layout/kernel_id.h"
 #include "rux/records/algo/b2i.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/algo/format.h"
@@ -26,6 +22,10 @@
 #include "rux/records/algo/sharpening.h"
 #include "rux/records/algo/tone.h"
 #include "rux/records/isp/demosaic.h"
+#include "support/frame_builders.h"
+#include "support/log_capture.h"
+#include "support/realistic_frame.h"
+#include "support/untouched.h"
 
 namespace {
 
@@ -48,8 +48,7 @@ struct Inputs {
   rux::jeb_rux_algo_sharpening_overshoot_undershoot_t limits;
   // Which records are passed.
   bool has_b2i = true, has_gtm = true, has_ccm = true, has_effect = true, has_manual = true, has_wb = true,
-       has_luma = true, has_sharpening = true, has_dol = true, has_media = true, has_vmo_csc = true,
-       has_limits = true;
+       has_luma = true, has_sharpening = true, has_dol = true, has_media = true, has_vmo_csc = true, has_limits = true;
 
   Inputs() {
     rux::init(&b2i);
@@ -163,10 +162,13 @@ TYPED_TEST(B2iSieTest, MissingRecordLogsAndFails) {
 
 TYPED_TEST(B2iSieTest, MissingMandatoryInputGivesDefaults) {
   // Each of the seven tested inputs, and the untested ones (which change nothing).
-  const std::vector<std::pair<std::string, bool Inputs::*>> missing = {
-      {"b2i_sie", &Inputs::has_b2i},   {"gamma_tone_map", &Inputs::has_gtm}, {"ccm", &Inputs::has_ccm},
-      {"color_effect", &Inputs::has_effect}, {"wb_gains_accurate", &Inputs::has_wb},
-      {"linear_rgb2luma", &Inputs::has_luma}, {"sharpening", &Inputs::has_sharpening}};
+  const std::vector<std::pair<std::string, bool Inputs::*>> missing = {{"b2i_sie", &Inputs::has_b2i},
+                                                                       {"gamma_tone_map", &Inputs::has_gtm},
+                                                                       {"ccm", &Inputs::has_ccm},
+                                                                       {"color_effect", &Inputs::has_effect},
+                                                                       {"wb_gains_accurate", &Inputs::has_wb},
+                                                                       {"linear_rgb2luma", &Inputs::has_luma},
+                                                                       {"sharpening", &Inputs::has_sharpening}};
   for (const auto& [name, flag] : missing) {
     for (int32_t enable : {0, 1}) {
       Inputs in;
@@ -297,16 +299,36 @@ TYPED_TEST(B2iSieTest, SharpeningAmountAndThresholds) {
   };
   // power = round(A * 0.16): 1508 -> 241.28; 488 -> 78.08; level 0 ignores the strength: 160.
   const std::vector<Case> cases = {
-      {"strength 127", 1000, 1, 127, 32767, 0, 241, {1023, 1023, 1023, 1023, 1023},
+      {"strength 127",
+       1000,
+       1,
+       127,
+       32767,
+       0,
+       241,
+       {1023, 1023, 1023, 1023, 1023},
        {32767, 32767, 32767, 32767, 32767, 32767}},
-      {"strength -128", 1000, 1, -128, 32767, 0, 78, {1023, 1023, 1023, 1023, 1023},
+      {"strength -128",
+       1000,
+       1,
+       -128,
+       32767,
+       0,
+       78,
+       {1023, 1023, 1023, 1023, 1023},
        {32767, 32767, 32767, 32767, 32767, 32767}},
-      {"level 0", 1000, 0, 127, 32767, 0, 160, {1023, 1023, 1023, 1023, 1023},
+      {"level 0",
+       1000,
+       0,
+       127,
+       32767,
+       0,
+       160,
+       {1023, 1023, 1023, 1023, 1023},
        {32767, 32767, 32767, 32767, 32767, 32767}},
       // Sensitivity 0: both shoot units all 0; threshold 16384: ramp knots 15565 and 17203 (the
       // third value stays the initial 1023).
-      {"sensitivity 0, threshold 16384", 0, 0, 0, 0, 16384, 0, {0, 0, 0, 0, 0},
-       {0, 15565, 17203, 32767, 32767, 32767}},
+      {"sensitivity 0, threshold 16384", 0, 0, 0, 0, 16384, 0, {0, 0, 0, 0, 0}, {0, 15565, 17203, 32767, 32767, 32767}},
   };
   for (const Case& c : cases) {
     Inputs in;
@@ -441,7 +463,7 @@ TYPED_TEST(B2iSieTest, ToneMapTable) {
   // size 0: n = 1, shift 14, the curve refused, the flat table at scale 16384. Size 3000 is searched
   // only over the 2048 entries and refused: flat at 8192.
   const std::vector<Case> cases = {
-      {"all 1.0", 1.0f, 2048, 15, 32767}, {"all 4.0", 4.0f, 2048, 13, 32767}, {"all 0.5", 0.5f, 2048, 15, 16384},
+      {"all 1.0", 1.0f, 2048, 15, 32767}, {"all 4.0", 4.0f, 2048, 13, 32767},  {"all 0.5", 0.5f, 2048, 15, 16384},
       {"size 0", 2.0f, 0, 14, 16384},     {"size 3000", 4.0f, 3000, 13, 8192},
   };
   for (const Case& c : cases) {
@@ -536,7 +558,15 @@ TEST(B2iSie, ConversionStep) {
   const std::vector<ConversionCase> cases = {
       {"BT.709", 48, 0, 0, 0, false, 0, {217, 732, 73, -118, -395, 512, 512, -466, -47}, {0, 0, 0}, {0, 0, 0}},
       // Plain negative: Y offset 2^ob - 1, chroma offsets kept.
-      {"negative", 32, 128, 0, 0, false, 0, {-306, -600, -117, 173, 340, -512, -512, 429, 84}, {1023, 0, 0},
+      {"negative",
+       32,
+       128,
+       0,
+       0,
+       false,
+       0,
+       {-306, -600, -117, 173, 340, -512, -512, 429, 84},
+       {1023, 0, 0},
        {65535, 0, 0}},
       // Brightness 127: 4064, held to 1023 with 10-bit offsets.
       {"brightness", 32, 0, 127, 0, false, 0, bt601, {1023, 0, 0}, {4064, 0, 0}},
@@ -544,7 +574,15 @@ TEST(B2iSie, ConversionStep) {
       {"aqua", 32, 2048, 0, 0, false, 0, {306, 600, 117, -21, -42, 64, -64, 53, 10}, {0, 128, -160}, {0, 8192, -10240}},
       {"no chroma", 32, 1024, 0, 0, false, 0, {306, 600, 117, 0, 0, 0, 0, 0, 0}, {0, 0, 0}, {0, 0, 0}},
       // Zero matrix: only black and white sets entries; the offsets as brightness leaves them.
-      {"zero matrix, black and white", 68, 64, 127, 0, false, 0, {1023, 1023, 1023, 0, 0, 0, 0, 0, 0}, {1023, 0, 0},
+      {"zero matrix, black and white",
+       68,
+       64,
+       127,
+       0,
+       false,
+       0,
+       {1023, 1023, 1023, 0, 0, 0, 0, 0, 0},
+       {1023, 0, 0},
        {4064, 0, 0}},
       // csc 224: chroma rows 0 stay 0 under saturation.
       {"luma only", 224, 0, 0, 64, false, 0, {306, 600, 117, 0, 0, 0, 0, 0, 0}, {0, 0, 0}, {0, 0, 0}},
@@ -552,10 +590,26 @@ TEST(B2iSie, ConversionStep) {
       {"tuning matrix", 240, 0, 127, 0, false, 0, {1023, 512, 0, -256, 0, 0, 0, 0, 1023}, {0, 0, 0}, {0, 0, 0}},
       // csc 240 with negative: the custom negative. Luma row sum 1535 / 2 = 767: 1023 + 767 held to
       // 1023 (10 bits) or 65535 + 767 held to 65535 (16 bits); Cb row -256 / 2 = -128.
-      {"tuning matrix, negative", 240, 128, 0, 0, false, 0, {-1023, -512, 0, 256, 0, 0, 0, 0, -1023}, {1023, -128, 511},
+      {"tuning matrix, negative",
+       240,
+       128,
+       0,
+       0,
+       false,
+       0,
+       {-1023, -512, 0, 256, 0, 0, 0, 0, -1023},
+       {1023, -128, 511},
        {65535, -128, 511}},
       // The exposure merge fixes the matrix; the effect is ignored and the offsets not written.
-      {"exposure merge", 48, 128, 0, 0, true, 1, {306, 601, 117, -175, -343, 518, 478, -400, -78}, {0, 0, 0},
+      {"exposure merge",
+       48,
+       128,
+       0,
+       0,
+       true,
+       1,
+       {306, 601, 117, -175, -343, 518, 478, -400, -78},
+       {0, 0, 0},
        {0, 0, 0}},
   };
   for (const ConversionCase& c : cases) {
@@ -635,9 +689,8 @@ TEST(B2iSie, StagesThroughTheClass) {
   auto record = unset_record<jeb_rux_isp_b2i_sie_1_0_t>();
   output.setOutputDataBuffer(record.get());
   const auto entry = rux_test::make_run_kernel(rux::kernel_id::b2i_sie_1_0);
-  const RuxKernel_b2i_sie_1_0::Inputs inputs{&in.b2i,     &in.gtm,       &in.ccm,   &in.effect,
-                                             &in.manual,  &in.wb,        &in.luma,  &in.sharpening,
-                                             &in.dol,     &in.media,     &in.vmo_csc};
+  const RuxKernel_b2i_sie_1_0::Inputs inputs{&in.b2i,  &in.gtm,        &in.ccm, &in.effect, &in.manual, &in.wb,
+                                             &in.luma, &in.sharpening, &in.dol, &in.media,  &in.vmo_csc};
   in.b2i.ccm_enable = 1;
   EXPECT_EQ(kernel.jeb_wug_compute_b2i_sie_1_0_stream_constant(&entry, inputs, &output), 0);
   EXPECT_FALSE(output.mOutputFlag);

@@ -1,16 +1,17 @@
 // Content-adaptive sharpening kernels cas_1_0 and cas_lite_1_0. Expected registers are worked out
 // by hand in the comments.
+#include "kernels/color/cas.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "kernels/color/cas.h"
+#include "rux/records/algo/sharpening.h"
+#include "rux/records/isp/sharpening_tone.h"
 #include "support/log_capture.h"
 #include "support/record_values.h"
 #include "support/untouched.h"
-#include "rux/records/algo/sharpening.h"
-#include "rux/records/isp/sharpening_tone.h"
 
 namespace {
 

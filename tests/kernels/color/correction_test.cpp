@@ -8,13 +8,13 @@
 
 #include "kernels/color/acm.h"
 #include "kernels/color/ccm.h"
-#include "support/log_capture.h"
-#include "support/record_values.h"
-#include "support/untouched.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/algo/format.h"
 #include "rux/records/algo/hdr.h"
 #include "rux/records/isp/color_correction.h"
+#include "support/log_capture.h"
+#include "support/record_values.h"
+#include "support/untouched.h"
 
 namespace {
 

@@ -10,20 +10,20 @@
 #include <string>
 #include <vector>
 
-#include "layout/kernel_id.h"
 #include "kernels/color/sie_vcsc1_1.h"
 #include "kernels/color/vcr3.h"
 #include "kernels/color/vcsc_2_0.h"
 #include "kernels/color/vmo_csc.h"
+#include "layout/kernel_id.h"
 #include "platform/misc.h"
+#include "rux/records/algo/color.h"
+#include "rux/records/algo/format.h"
+#include "rux/records/isp/csc.h"
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
 #include "support/record_values.h"
 #include "support/structure_fixture.h"
 #include "support/untouched.h"
-#include "rux/records/algo/color.h"
-#include "rux/records/algo/format.h"
-#include "rux/records/isp/csc.h"
 
 namespace {
 
@@ -274,8 +274,14 @@ TEST(VmoVcsc, Matrix) {
   // V = (R - Y) / 2 = 0 as Y is R.
   // Mode 5: only the luma row is defined (0), the chroma rows start at 0: peak 0.00002, n < 0.
   const std::vector<Case> cases = {
-      {"quarter, half, quarter", 2, {8192, 16384, 8192}, 1, 100,
-       {256, 512, 256, 0, -128, -256, 384, 0, 384, -256, -128, 0}, 0, 100},
+      {"quarter, half, quarter",
+       2,
+       {8192, 16384, 8192},
+       1,
+       100,
+       {256, 512, 256, 0, -128, -256, 384, 0, 384, -256, -128, 0},
+       0,
+       100},
       {"one weight", 2, {32767, 0, 0}, 1, 400, {512, 0, 0, 0, -256, 0, 256, 0, 0, 0, 0, 0}, 1, 341},
       {"disabled", 2, {8192, 16384, 8192}, 0, 100, {512, 0, 0, 0, 0, 512, 0, 0, 0, 0, 512, 0}, 1, 0},
       {"unknown mode", 5, {8192, 16384, 8192}, 1, 0, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, 0},
@@ -336,10 +342,11 @@ void expect_vcsc_2_0(const jeb_rux_isp_vcsc_2_0_t& r, const Vcsc20Set& want, con
 }
 
 TEST(Vcsc20, ValueSets) {
-  const Vcsc20Set defaults_set{1, {2304, 30464, 0, -1152, -15232, 16384, 15232, -15232, 0}, {0, 1, 1, 0, 0, 1, 1, 0}, 2, 1};
+  const Vcsc20Set defaults_set{
+      1, {2304, 30464, 0, -1152, -15232, 16384, 15232, -15232, 0}, {0, 1, 1, 0, 0, 1, 1, 0}, 2, 1};
   const Vcsc20Set ineffective{1, {16383, 0, 0, 0, 16383, 0, 0, 0, 16383}, {1, 3, 3, 1, 1, 3, 3, 1}, 4, 0};
-  const Vcsc20Set conversion{1, {6963, 23436, 2369, -3482, -11718, 15200, 12902, -11718, -1184},
-                             {1, 3, 3, 1, 1, 3, 3, 1}, 4, 0};
+  const Vcsc20Set conversion{
+      1, {6963, 23436, 2369, -3482, -11718, 15200, 12902, -11718, -1184}, {1, 3, 3, 1, 1, 3, 3, 1}, 4, 0};
   const auto enabled = rux_test::make_run_kernel(id::vcsc_2_0_6086);
   const auto disabled = rux_test::make_run_kernel(id::vcsc_2_0_21802, 0);
   struct Case {

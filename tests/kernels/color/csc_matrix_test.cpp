@@ -1,6 +1,8 @@
 // The conversion-matrix editor (manual colour controls and colour effects) and the sharpening,
 // coring and curve-resampling functions of the enhancement block. Expected values are worked out
 // by hand in the comments.
+#include "kernels/color/csc_matrix.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -9,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "kernels/color/csc_matrix.h"
 #include "kernels/color/sharpening_curves.h"
 #include "rux/records/algo/sharpening.h"
 
@@ -36,70 +37,195 @@ struct MatrixCase {
 TEST(CscMatrix, ManualControlsAndEffects) {
   const std::vector<MatrixCase> cases = {
       // Table entries 128 and 192 are exactly 0 and 1: no change.
-      {"hue 0", 10, 10, kBt709Q10, {0, 0, 0}, [](jeb_rux_isp_vmo_csc_mtx& m) { m.apply_manual_hue(0); }, kBt709Q10,
+      {"hue 0",
+       10,
+       10,
+       kBt709Q10,
+       {0, 0, 0},
+       [](jeb_rux_isp_vmo_csc_mtx& m) { m.apply_manual_hue(0); },
+       kBt709Q10,
        {0, 0, 0}},
       // cos = lut[64] = -1, sin = lut[0] = 0: both chroma rows negated.
-      {"hue -128", 10, 10, kBt709Q10, {0, 0, 0}, [](jeb_rux_isp_vmo_csc_mtx& m) { m.apply_manual_hue(-128); },
-       {217, 732, 73, 118, 395, -512, -512, 466, 47}, {0, 0, 0}},
+      {"hue -128",
+       10,
+       10,
+       kBt709Q10,
+       {0, 0, 0},
+       [](jeb_rux_isp_vmo_csc_mtx& m) { m.apply_manual_hue(-128); },
+       {217, 732, 73, 118, 395, -512, -512, 466, 47},
+       {0, 0, 0}},
       // cos = lut[256] = 0, sin = lut[192] = 1: Cb' = -Cr, Cr' = Cb.
-      {"hue 64", 10, 10, kBt709Q10, {0, 0, 0}, [](jeb_rux_isp_vmo_csc_mtx& m) { m.apply_manual_hue(64); },
-       {217, 732, 73, -512, 466, 47, -118, -395, 512}, {0, 0, 0}},
+      {"hue 64",
+       10,
+       10,
+       kBt709Q10,
+       {0, 0, 0},
+       [](jeb_rux_isp_vmo_csc_mtx& m) { m.apply_manual_hue(64); },
+       {217, 732, 73, -512, 466, 47, -118, -395, 512},
+       {0, 0, 0}},
       // 32 per step: 0 + 4064 held to 1023 at 10 bits, kept at 16 bits; -4096 held to -1023.
-      {"brightness 127 at 10 bits", 10, 10, kBt709Q10, {0, 5, 6},
-       [](jeb_rux_isp_vmo_csc_mtx& m) { m.apply_manual_brightness(127); }, kBt709Q10, {1023, 5, 6}},
-      {"brightness 127 at 16 bits", 10, 16, kBt709Q10, {0, 5, 6},
-       [](jeb_rux_isp_vmo_csc_mtx& m) { m.apply_manual_brightness(127); }, kBt709Q10, {4064, 5, 6}},
-      {"brightness -128 at 10 bits", 10, 10, kBt709Q10, {0, 0, 0},
-       [](jeb_rux_isp_vmo_csc_mtx& m) { m.apply_manual_brightness(-128); }, kBt709Q10, {-1023, 0, 0}},
+      {"brightness 127 at 10 bits",
+       10,
+       10,
+       kBt709Q10,
+       {0, 5, 6},
+       [](jeb_rux_isp_vmo_csc_mtx& m) { m.apply_manual_brightness(127); },
+       kBt709Q10,
+       {1023, 5, 6}},
+      {"brightness 127 at 16 bits",
+       10,
+       16,
+       kBt709Q10,
+       {0, 5, 6},
+       [](jeb_rux_isp_vmo_csc_mtx& m) { m.apply_manual_brightness(127); },
+       kBt709Q10,
+       {4064, 5, 6}},
+      {"brightness -128 at 10 bits",
+       10,
+       10,
+       kBt709Q10,
+       {0, 0, 0},
+       [](jeb_rux_isp_vmo_csc_mtx& m) { m.apply_manual_brightness(-128); },
+       kBt709Q10,
+       {-1023, 0, 0}},
       // f = 0.6: 217 * 0.6 = 130.2, 732 * 0.6 = 439.2, 73 * 0.6 = 43.8, truncated.
-      {"contrast -128", 10, 10, kBt709Q10, {0, 0, 0}, [](jeb_rux_isp_vmo_csc_mtx& m) { m.apply_manual_contrast(-128); },
-       {130, 439, 43, -118, -395, 512, 512, -466, -47}, {0, 0, 0}},
-      {"contrast 0", 10, 10, kBt709Q10, {0, 0, 0}, [](jeb_rux_isp_vmo_csc_mtx& m) { m.apply_manual_contrast(0); },
-       kBt709Q10, {0, 0, 0}},
+      {"contrast -128",
+       10,
+       10,
+       kBt709Q10,
+       {0, 0, 0},
+       [](jeb_rux_isp_vmo_csc_mtx& m) { m.apply_manual_contrast(-128); },
+       {130, 439, 43, -118, -395, 512, 512, -466, -47},
+       {0, 0, 0}},
+      {"contrast 0",
+       10,
+       10,
+       kBt709Q10,
+       {0, 0, 0},
+       [](jeb_rux_isp_vmo_csc_mtx& m) { m.apply_manual_contrast(0); },
+       kBt709Q10,
+       {0, 0, 0}},
       // f = 1 + 127 / 256 * 4 = 2.984375: 217 -> 647.6 -> 647, 732 -> 2184.5 -> 1023, 73 -> 217.9 -> 217.
-      {"contrast 127", 10, 10, kBt709Q10, {0, 0, 0}, [](jeb_rux_isp_vmo_csc_mtx& m) { m.apply_manual_contrast(127); },
-       {647, 1023, 217, -118, -395, 512, 512, -466, -47}, {0, 0, 0}},
-      {"saturation -128", 10, 10, kBt709Q10, {0, 0, 0},
-       [](jeb_rux_isp_vmo_csc_mtx& m) { m.apply_manual_saturation(-128, 1.0f); }, {217, 732, 73, 0, 0, 0, 0, 0, 0},
+      {"contrast 127",
+       10,
+       10,
+       kBt709Q10,
+       {0, 0, 0},
+       [](jeb_rux_isp_vmo_csc_mtx& m) { m.apply_manual_contrast(127); },
+       {647, 1023, 217, -118, -395, 512, 512, -466, -47},
+       {0, 0, 0}},
+      {"saturation -128",
+       10,
+       10,
+       kBt709Q10,
+       {0, 0, 0},
+       [](jeb_rux_isp_vmo_csc_mtx& m) { m.apply_manual_saturation(-128, 1.0f); },
+       {217, 732, 73, 0, 0, 0, 0, 0, 0},
        {0, 0, 0}},
       // f = 1.5: -118 -> -177, -395 -> -592.5 -> -592, 512 -> 768, -466 -> -699, -47 -> -70.5 -> -70.
-      {"saturation 64", 10, 10, kBt709Q10, {0, 0, 0},
+      {"saturation 64",
+       10,
+       10,
+       kBt709Q10,
+       {0, 0, 0},
        [](jeb_rux_isp_vmo_csc_mtx& m) { m.apply_manual_saturation(64, 1.0f); },
-       {217, 732, 73, -177, -592, 768, 768, -699, -70}, {0, 0, 0}},
+       {217, 732, 73, -177, -592, 768, 768, -699, -70},
+       {0, 0, 0}},
       // f = min(1.9921875, 2) * 0.5 = 0.99609375: 512 -> 510, -395 -> -393.5 -> -393, -47 -> -46.8 -> -46.
-      {"saturation 127 with factor 0.5", 10, 10, kBt709Q10, {0, 0, 0},
+      {"saturation 127 with factor 0.5",
+       10,
+       10,
+       kBt709Q10,
+       {0, 0, 0},
        [](jeb_rux_isp_vmo_csc_mtx& m) { m.apply_manual_saturation(127, 0.5f); },
-       {217, 732, 73, -117, -393, 510, 510, -464, -46}, {0, 0, 0}},
+       {217, 732, 73, -117, -393, 510, 510, -464, -46},
+       {0, 0, 0}},
       // No clamp: -1024 becomes 1024 even at 10 bits; Y offset 2^10 - 1, chroma offsets kept.
-      {"negative", 10, 10, {-1024, 1, 2, 3, 4, 5, 6, 7, 8}, {0, 11, 12},
-       [](jeb_rux_isp_vmo_csc_mtx& m) { m.make_negative(); }, {1024, -1, -2, -3, -4, -5, -6, -7, -8}, {1023, 11, 12}},
+      {"negative",
+       10,
+       10,
+       {-1024, 1, 2, 3, 4, 5, 6, 7, 8},
+       {0, 11, 12},
+       [](jeb_rux_isp_vmo_csc_mtx& m) { m.make_negative(); },
+       {1024, -1, -2, -3, -4, -5, -6, -7, -8},
+       {1023, 11, 12}},
       // Luma row sum 1023: clamp(1023 + 511) = 1023; row sums 0 and -1 halve to 0; -1024 clamps to 1023.
-      {"custom negative", 10, 10, {341, 341, 341, -1024, 512, 512, 512, -466, -47}, {0, 0, 0},
+      {"custom negative",
+       10,
+       10,
+       {341, 341, 341, -1024, 512, 512, 512, -466, -47},
+       {0, 0, 0},
        [](jeb_rux_isp_vmo_csc_mtx& m) { m.make_custom_negative(); },
-       {-341, -341, -341, 1023, -512, -512, -512, 466, 47}, {1023, 0, 0}},
+       {-341, -341, -341, 1023, -512, -512, -512, 466, 47},
+       {1023, 0, 0}},
       // Rows 1 and 2 times the sepia matrix, truncated: -118 * 0.393 - 395 * 0.349 + 512 * 0.272 =
       // -44.97 -> -44; -88.30 -> -88; -21.59 -> -21; 25.80 -> 25; 48.95 -> 48; 12.32 -> 12.
-      {"sepia", 10, 10, kBt709Q10, {1, 2, 3}, [](jeb_rux_isp_vmo_csc_mtx& m) { m.make_sepia(); },
-       {217, 732, 73, -44, -88, -21, 25, 48, 12}, {1, 2, 3}},
+      {"sepia",
+       10,
+       10,
+       kBt709Q10,
+       {1, 2, 3},
+       [](jeb_rux_isp_vmo_csc_mtx& m) { m.make_sepia(); },
+       {217, 732, 73, -44, -88, -21, 25, 48, 12},
+       {1, 2, 3}},
       // Cb row / 8 (-14.75 -> -14, -49.375 -> -49, 64), Cr row / -8 (-64, 58.25 -> 58, 5.875 -> 5).
-      {"aqua at 10 bits", 10, 10, kBt709Q10, {0, 0, 0}, [](jeb_rux_isp_vmo_csc_mtx& m) { m.make_aqua(); },
-       {217, 732, 73, -14, -49, 64, -64, 58, 5}, {0, 128, -160}},
-      {"aqua at 13 bits", 10, 13, kBt709Q10, {0, 0, 0}, [](jeb_rux_isp_vmo_csc_mtx& m) { m.make_aqua(); },
-       {217, 732, 73, -14, -49, 64, -64, 58, 5}, {0, 1024, -1280}},
-      {"aqua at 16 bits", 10, 16, kBt709Q10, {0, 0, 0}, [](jeb_rux_isp_vmo_csc_mtx& m) { m.make_aqua(); },
-       {217, 732, 73, -14, -49, 64, -64, 58, 5}, {0, 8192, -10240}},
+      {"aqua at 10 bits",
+       10,
+       10,
+       kBt709Q10,
+       {0, 0, 0},
+       [](jeb_rux_isp_vmo_csc_mtx& m) { m.make_aqua(); },
+       {217, 732, 73, -14, -49, 64, -64, 58, 5},
+       {0, 128, -160}},
+      {"aqua at 13 bits",
+       10,
+       13,
+       kBt709Q10,
+       {0, 0, 0},
+       [](jeb_rux_isp_vmo_csc_mtx& m) { m.make_aqua(); },
+       {217, 732, 73, -14, -49, 64, -64, 58, 5},
+       {0, 1024, -1280}},
+      {"aqua at 16 bits",
+       10,
+       16,
+       kBt709Q10,
+       {0, 0, 0},
+       [](jeb_rux_isp_vmo_csc_mtx& m) { m.make_aqua(); },
+       {217, 732, 73, -14, -49, 64, -64, 58, 5},
+       {0, 8192, -10240}},
       // Black and white at 14 bits: 16384 held to 16383.
-      {"black and white at 14 bits", 14, 13, kBt709Q10, {7, 8, 9},
+      {"black and white at 14 bits",
+       14,
+       13,
+       kBt709Q10,
+       {7, 8, 9},
        [](jeb_rux_isp_vmo_csc_mtx& m) { rux::apply_csc_effect(m, rux::kEffectBlackAndWhite, false); },
-       {16383, 16383, 16383, 0, 0, 0, 0, 0, 0}, {7, 8, 9}},
-      {"black and white at 10 bits", 10, 10, kBt709Q10, {7, 8, 9},
+       {16383, 16383, 16383, 0, 0, 0, 0, 0, 0},
+       {7, 8, 9}},
+      {"black and white at 10 bits",
+       10,
+       10,
+       kBt709Q10,
+       {7, 8, 9},
        [](jeb_rux_isp_vmo_csc_mtx& m) { rux::apply_csc_effect(m, rux::kEffectBlackAndWhite, false); },
-       {1023, 1023, 1023, 0, 0, 0, 0, 0, 0}, {7, 8, 9}},
-      {"no chroma", 10, 10, kBt709Q10, {7, 8, 9},
+       {1023, 1023, 1023, 0, 0, 0, 0, 0, 0},
+       {7, 8, 9}},
+      {"no chroma",
+       10,
+       10,
+       kBt709Q10,
+       {7, 8, 9},
        [](jeb_rux_isp_vmo_csc_mtx& m) { rux::apply_csc_effect(m, rux::kEffectNoChroma, false); },
-       {217, 732, 73, 0, 0, 0, 0, 0, 0}, {7, 8, 9}},
-      {"unknown effect", 10, 10, kBt709Q10, {7, 8, 9},
-       [](jeb_rux_isp_vmo_csc_mtx& m) { rux::apply_csc_effect(m, 4096, false); }, kBt709Q10, {7, 8, 9}},
+       {217, 732, 73, 0, 0, 0, 0, 0, 0},
+       {7, 8, 9}},
+      {"unknown effect",
+       10,
+       10,
+       kBt709Q10,
+       {7, 8, 9},
+       [](jeb_rux_isp_vmo_csc_mtx& m) { rux::apply_csc_effect(m, 4096, false); },
+       kBt709Q10,
+       {7, 8, 9}},
   };
   for (const MatrixCase& c : cases) {
     Matrix m = c.start;
@@ -163,11 +289,11 @@ TEST(SharpeningCurves, SharpeningMask) {
   };
   // sigma = radius * 5 / 32767, w_k = exp(-d2 / (2 sigma^2)), taps = -63 w_k / sum, centre 63 (1 - w0 / sum):
   const std::vector<Case> cases = {
-      {328, {0, 0, 0, 0, 0, 0}},     // sigma 0.05: only the centre weighs, 63 (1 - 1) = 0
-      {3277, {24, -5, -1, 0, 0, 0}},  // sum 1.6166: 24.03, -5.28, -0.71, -0.013; weighted sum 0
-      {6554, {52, -6, -4, -1, -1, 0}},  // 52.79 -> 53, -6.19, -3.76, -1.38, -0.84, -0.19: sum +1 to the centre
-      {3065, {20, -4, -1, 0, 0, 0}},    // 19.51 -> 20, -4.42, -0.45: sum +4, one step from tap 2
-      {8547, {56, -5, -4, -2, -1, -1}},  // 56.48, -4.86, -3.62, -2.01, -1.50013 -> -2, -0.62: sum -8, tap 4 +1
+      {328, {0, 0, 0, 0, 0, 0}},          // sigma 0.05: only the centre weighs, 63 (1 - 1) = 0
+      {3277, {24, -5, -1, 0, 0, 0}},      // sum 1.6166: 24.03, -5.28, -0.71, -0.013; weighted sum 0
+      {6554, {52, -6, -4, -1, -1, 0}},    // 52.79 -> 53, -6.19, -3.76, -1.38, -0.84, -0.19: sum +1 to the centre
+      {3065, {20, -4, -1, 0, 0, 0}},      // 19.51 -> 20, -4.42, -0.45: sum +4, one step from tap 2
+      {8547, {56, -5, -4, -2, -1, -1}},   // 56.48, -4.86, -3.62, -2.01, -1.50013 -> -2, -0.62: sum -8, tap 4 +1
       {22936, {60, -3, -3, -3, -2, -2}},  // 60.05, -2.84, -2.72, -2.51, -2.41, -2.13: sum 0
   };
   for (const Case& c : cases) {
@@ -205,14 +331,19 @@ TEST(SharpeningCurves, ThresholdUnits) {
   const std::vector<Case> cases = {
       {"flat/texture 16384", false, 16384, start, {{0, 15565, 17203, 7, 7, 7}, {0, 0, 1023, 9, 9}, {3, 640, 3, 3, 3}}},
       {"flat/texture 103", false, 103, start, {{0, 0, 108, 7, 7, 7}, {0, 0, 1023, 9, 9}, {3, 9700, 3, 3, 3}}},
-      {"flat/texture 32767", false, 32767, start,
+      {"flat/texture 32767",
+       false,
+       32767,
+       start,
        {{0, 32767, 32767, 7, 7, 7}, {0, 0, 1023, 9, 9}, {3, 1048575, 3, 3, 3}}},
-      {"flat/texture 32767 to 0", false, 32767, start_flat,
+      {"flat/texture 32767 to 0",
+       false,
+       32767,
+       start_flat,
        {{0, 32767, 32767, 7, 7, 7}, {0, 0, 0, 9, 9}, {3, -1048575, 3, 3, 3}}},
       {"overshoot 16384", true, 16384, start, {{15565, 17203, 7, 7, 7, 7}, {1023, 0, 0, 0, 0}, {-640, 3, 3, 3, 3}}},
       {"overshoot 103", true, 103, start, {{0, 108, 7, 7, 7, 7}, {1023, 0, 0, 0, 0}, {-9700, 3, 3, 3, 3}}},
-      {"overshoot 32767", true, 32767, start,
-       {{32767, 32767, 7, 7, 7, 7}, {1023, 0, 0, 0, 0}, {-1048575, 3, 3, 3, 3}}},
+      {"overshoot 32767", true, 32767, start, {{32767, 32767, 7, 7, 7, 7}, {1023, 0, 0, 0, 0}, {-1048575, 3, 3, 3, 3}}},
       {"overshoot 0", true, 0, start, {{7, 7, 7, 7, 7, 7}, {0, 0, 0, 0, 0}, {3, 3, 3, 3, 3}}},
   };
   for (const Case& c : cases) {
@@ -292,7 +423,8 @@ TEST(SharpeningCurves, InterpolateLut) {
     std::array<int32_t, 10> want;
   };
   const std::vector<Case> cases = {
-      // i / 4096 * 32768 = 8 i (64 reads index 4: 32); index 5 clipped to 1.0, 6 to 0, 7 (NaN) to 0; position 8: (0 + 1/4096) / 2
+      // i / 4096 * 32768 = 8 i (64 reads index 4: 32); index 5 clipped to 1.0, 6 to 0, 7 (NaN) to 0; position 8: (0 +
+      // 1/4096) / 2
       // * 32768 = 4; 24: (1 + 2) / 2 * 8 = 12; 32767: u = 2047.97, between 2047 and 2047 (the end).
       {"plain", 2048, 1.0f, 32768, false, {0, 8, 16, 32, 32767, 0, 0, 4, 12, 16376}},
       // A maximum of 0.25 (1024 / 4096) clips 2047 / 4096 to 0.25: 8192.

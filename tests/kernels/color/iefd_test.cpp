@@ -1,5 +1,7 @@
 // Edge enhancement kernels sc_iefd and sc_iefd_v2 (table-driven and tool configurations) and the
 // end-point fit of their config units. Expected registers are worked out by hand in the comments.
+#include "rux/records/isp/iefd.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -9,13 +11,12 @@
 #include "kernels/color/iefd_common.h"
 #include "platform/misc.h"
 #include "platform/qov.h"
-#include "support/log_capture.h"
-#include "support/record_values.h"
-#include "support/untouched.h"
 #include "rux/records/algo/frame_control.h"
 #include "rux/records/algo/hdr.h"
 #include "rux/records/algo/sharpening.h"
-#include "rux/records/isp/iefd.h"
+#include "support/log_capture.h"
+#include "support/record_values.h"
+#include "support/untouched.h"
 
 namespace {
 

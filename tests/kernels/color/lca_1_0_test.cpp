@@ -1,5 +1,7 @@
 // Lateral chromatic aberration kernel lca_1_0 and its radial shift curves. Expected registers are
 // worked out by hand in the comments.
+#include "kernels/color/lca_1_0.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,16 +13,15 @@
 #include <vector>
 
 #include "layout/kernel_id.h"
-#include "kernels/color/lca_1_0.h"
 #include "platform/jeb_log.h"
 #include "platform/vuq.h"
 #include "rux/kernels/color_kernels.h"
+#include "rux/records/algo/geometry.h"
+#include "rux/records/isp/sharpening_tone.h"
 #include "support/counting_operator_new.h"
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
 #include "support/untouched.h"
-#include "rux/records/algo/geometry.h"
-#include "rux/records/isp/sharpening_tone.h"
 
 namespace {
 
@@ -32,8 +33,8 @@ using Record = jeb_rux_isp_lca_1_0_t;
 // Knot positions of a flat table: the fit splits the widest segment in the middle until it has
 // 16 knots (0, 1023, 511, 767, 255, 383, 639, 895, 127, 191, 319, 447, 575, 703, 831, 959), and
 // the record holds 16 x each table index.
-const int32_t kFlatKnotX[16] = {0,     2032,  3056,  4080,  5104,  6128,  7152,  8176,
-                                9200,  10224, 11248, 12272, 13296, 14320, 15344, 16368};
+const int32_t kFlatKnotX[16] = {0,    2032,  3056,  4080,  5104,  6128,  7152,  8176,
+                                9200, 10224, 11248, 12272, 13296, 14320, 15344, 16368};
 
 // A 4208 x 3120 frame (cropped by 8 and 4 on each side), its optical centre in the middle, with a
 // 17 x 13 measurement grid every 256 pixels (x 0..4096, y 0..3072).
@@ -235,10 +236,9 @@ TEST(Lca10, RadialOffLeavesTheMeasuredShiftsToTheGrid) {
     int32_t blue_x, red_x, red_y;
   };
   const Entry entries[] = {
-      {0, 0, 0, 0, 192},          {0, 16, 128, -128, 192},       {0, 17, 128, -128, 192},
-      {5, 7, 736, -736, 192},     {12, 0, 1632, -1632, 192},     {12, 16, 1760, -1760, 192},
-      {12, 17, 1760, -1760, 192}, {13, 3, 1656, -1656, 192},     {13, 17, 1760, -1760, 192},
-      {14, 0, 0, 0, 0},           {17, 17, 0, 0, 0},             {3, 17, 536, -536, 192},
+      {0, 0, 0, 0, 192},          {0, 16, 128, -128, 192},    {0, 17, 128, -128, 192},    {5, 7, 736, -736, 192},
+      {12, 0, 1632, -1632, 192},  {12, 16, 1760, -1760, 192}, {12, 17, 1760, -1760, 192}, {13, 3, 1656, -1656, 192},
+      {13, 17, 1760, -1760, 192}, {14, 0, 0, 0, 0},           {17, 17, 0, 0, 0},          {3, 17, 536, -536, 192},
   };
   for (const auto& e : entries) {
     SCOPED_TRACE(testing::Message() << "v " << e.v << " u " << e.u);
@@ -356,16 +356,31 @@ struct GeometryCase {
 const GeometryCase kGeometryCases[] = {
     // 18 x 13 points every 256 reach 4352 = 17 cells exactly: column 17 is sampled (point 17).
     // Largest k = 233: 7.28, half 3.64 -> increment 2, entries 8 k.
-    {"grid_reaches_the_last_cell", 18, 13, 256, 4208, 3120, 8, 8, 2,
+    {"grid_reaches_the_last_cell",
+     18,
+     13,
+     256,
+     4208,
+     3120,
+     8,
+     8,
+     2,
      {{0, 17, 136}, {0, 16, 128}, {12, 17, 1864}, {13, 17, 1864}, {1, 0, 144}}},
     // 33 x 25 points every 128: step 2 points per 256-pixel cell, k = 2u + 66v; largest k 824:
     // 25.75, half 12.9 -> increment 4, entries 2 k; column 17 repeats point 32 of each row.
-    {"two_points_per_cell", 33, 25, 128, 4208, 3120, 8, 8, 4,
+    {"two_points_per_cell",
+     33,
+     25,
+     128,
+     4208,
+     3120,
+     8,
+     8,
+     4,
      {{0, 1, 4}, {1, 1, 136}, {0, 17, 64}, {12, 16, 1648}, {13, 17, 1648}}},
     // 1920 x 1080: (1919 / 17) -> 2^7 cells, 15 of them; (1079 / 17) -> 2^6, 17 of them. Points
     // every 128 (16 x 9): step 1 in x, 0 in y (all rows sample row 0).
-    {"hd_frame", 16, 9, 128, 1920, 1080, 7, 6, 2,
-     {{0, 15, 120}, {5, 3, 24}, {17, 15, 120}, {0, 16, 0}, {3, 14, 112}}},
+    {"hd_frame", 16, 9, 128, 1920, 1080, 7, 6, 2, {{0, 15, 120}, {5, 3, 24}, {17, 15, 120}, {0, 16, 0}, {3, 14, 112}}},
 };
 
 TEST(Lca10, MapCellsAndSampling) {
@@ -395,13 +410,13 @@ struct BinningCase {
 };
 
 const BinningCase kBinningCases[] = {
-    {4208, 0, 0, 4208, 0},   // no downscale
-    {4208, 8, 8, 2096, 1},   // 2x after cropping
-    {3120, 0, 0, 1040, 2},   // 3x: log2 3 = 1.58 rounds up
-    {1920, 0, 0, 3840, 0},   // upscale: ratio 0
-    {4208, 0, 0, 0, 0},      // no output size
-    {8000, 0, 0, 31, 8},     // 258x: log2 8.01, the clamp ends at 8
-    {4208, 0, 0, 1402, 2},   // integer ratio 3 (3.0014)
+    {4208, 0, 0, 4208, 0},  // no downscale
+    {4208, 8, 8, 2096, 1},  // 2x after cropping
+    {3120, 0, 0, 1040, 2},  // 3x: log2 3 = 1.58 rounds up
+    {1920, 0, 0, 3840, 0},  // upscale: ratio 0
+    {4208, 0, 0, 0, 0},     // no output size
+    {8000, 0, 0, 31, 8},    // 258x: log2 8.01, the clamp ends at 8
+    {4208, 0, 0, 1402, 2},  // integer ratio 3 (3.0014)
 };
 
 TEST(Lca10, BinningFactors) {
@@ -597,8 +612,14 @@ const FitPointsCase kFitPointsCases[] = {
     // shifts (0.6 and 3). Sorted by r, r = 0 dropped, shifts over r: 0.6 / 0.5 = 1.2, 3 / 0.5 = 6;
     // the two r = 2 samples merge: (0.2 / 2 + 0.4 / 2) / 2 = 0.15, (1/2 + 5/2) / 2 = 1.5; r = 3:
     // 0.6 / 3 = 0.2, 4 / 3.
-    {"centre_repair_drop_and_merge", {2, 0.5, 0, 3, 2}, {0.2, 9, 9, 0.6, 0.4}, {1, 2, 3, 4, 5}, 1.0,
-     {0.25, 4, 9}, {1.2, 0.15, 0.2}, {6, 1.5, 4.0 / 3}},
+    {"centre_repair_drop_and_merge",
+     {2, 0.5, 0, 3, 2},
+     {0.2, 9, 9, 0.6, 0.4},
+     {1, 2, 3, 4, 5},
+     1.0,
+     {0.25, 4, 9},
+     {1.2, 0.15, 0.2},
+     {6, 1.5, 4.0 / 3}},
     // The last two points share r^2 = 4 but a run cannot start at the second-to-last point.
     {"last_two_stay_apart", {1.5, 2, 2}, {1, 2, 3}, {0, 0, 0}, 1.0, {2.25, 4, 4}, {1 / 1.5, 1, 1.5}, {0, 0, 0}},
     // A run that starts earlier takes the last point along.
@@ -653,13 +674,12 @@ struct AlignmentCase {
 };
 
 const AlignmentCase kAlignmentCases[] = {
-    {0, 0, 0},
-    {1.0 / 1024, -1.0 / 512, 0},  // c = max(0.25, 0.5): ceil(log2) - 13 < 0
-    {0.5, 0, 0},                  // c = 128.03: 8 - 13
-    {64, 0, 2},                   // c = 16388: log2 14.0004 -> 15 - 13
-    {0, -100, 2},                 // c = 100 * 256 = 25600: log2 14.6 -> 15 - 13
-    {0, -3, 0},                   // c = 768: 10 - 13
-    {1000, 0, 4},                 // c = 256063: 18 - 13 = 5, clamped to 4
+    {0, 0, 0},    {1.0 / 1024, -1.0 / 512, 0},  // c = max(0.25, 0.5): ceil(log2) - 13 < 0
+    {0.5, 0, 0},                                // c = 128.03: 8 - 13
+    {64, 0, 2},                                 // c = 16388: log2 14.0004 -> 15 - 13
+    {0, -100, 2},                               // c = 100 * 256 = 25600: log2 14.6 -> 15 - 13
+    {0, -3, 0},                                 // c = 768: 10 - 13
+    {1000, 0, 4},                               // c = 256063: 18 - 13 = 5, clamped to 4
 };
 
 TEST(LcaAlignment, FollowsTheLargerTableEnd) {
@@ -685,10 +705,10 @@ struct LookupCase {
 const LookupCase kLookupCases[] = {
     {"below_the_first_knot", 5.0, (5000 - 4096) / 4.0},
     {"at_a_knot", 110.0, (5100 - 4096) / 4.0},
-    {"inside_a_segment", 143.0, (5100 + 16 - 4096) / 4.0},          // 33 * 0.5 = 16.5 -> 16
+    {"inside_a_segment", 143.0, (5100 + 16 - 4096) / 4.0},             // 33 * 0.5 = 16.5 -> 16
     {"falling_segment_floors_down", 343.0, (5300 - 17 - 4096) / 4.0},  // -16.5 -> -17
-    {"fraction_of_a_unit", 210.75, (5200 - 4096) / 4.0},            // 0.375 -> 0
-    {"at_the_last_knot", 1510.0, (7999 - 4096) / 4.0},  // end of segment 14: 6400 + floor(1599.6)
+    {"fraction_of_a_unit", 210.75, (5200 - 4096) / 4.0},               // 0.375 -> 0
+    {"at_the_last_knot", 1510.0, (7999 - 4096) / 4.0},                 // end of segment 14: 6400 + floor(1599.6)
     {"beyond_the_last_knot", 1e9, (7999 - 4096) / 4.0},
 };
 

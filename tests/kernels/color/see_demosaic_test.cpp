@@ -7,14 +7,14 @@
 
 #include "kernels/color/demosaic.h"
 #include "kernels/color/see.h"
-#include "support/log_capture.h"
-#include "support/record_values.h"
-#include "support/untouched.h"
 #include "rux/records/algo/b2i.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/algo/sharpening.h"
 #include "rux/records/isp/demosaic.h"
 #include "rux/records/isp/sharpening_tone.h"
+#include "support/log_capture.h"
+#include "support/record_values.h"
+#include "support/untouched.h"
 
 namespace {
 

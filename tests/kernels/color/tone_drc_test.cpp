@@ -11,10 +11,10 @@
 #include "platform/misc.h"
 #include "rux/kernels/color_kernels.h"
 #include "rux/records/algo_records.h"
+#include "rux/records/isp/ltm_drc.h"
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
 #include "support/untouched.h"
-#include "rux/records/isp/ltm_drc.h"
 
 namespace {
 

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "layout/kernel_id.h"
 #include "kernels/color/gamma_oetf.h"
+#include "layout/kernel_id.h"
 #include "platform/qov.h"
 #include "rux/kernels/color_kernels.h"
 #include "rux/records/algo_records.h"
+#include "rux/records/isp/gamma_tone.h"
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
-#include "rux/records/isp/gamma_tone.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include "platform/vuq.h"
 #include "rux/kernels/color_kernels.h"
 #include "rux/records/algo_records.h"
+#include "rux/records/isp/sharpening_tone.h"
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
 #include "support/untouched.h"
-#include "rux/records/isp/sharpening_tone.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 
 #include "layout/kernel_id.h"
 #include "rux/kernels/geometry_kernels.h"
+#include "rux/records/algo/b2i.h"
+#include "rux/records/isp/scalers.h"
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
 #include "support/untouched.h"
-#include "rux/records/algo/b2i.h"
-#include "rux/records/isp/scalers.h"
 
 namespace {
 

@@ -11,15 +11,15 @@
 #include <utility>
 #include <vector>
 
-#include "layout/kernel_id.h"
 #include "kernels/geometry/gdc_tetragons.h"
+#include "layout/kernel_id.h"
 #include "platform/dvs.h"
 #include "rux/kernels/geometry_kernels.h"
+#include "rux/records/algo/geometry.h"
+#include "rux/records/isp/gdc.h"
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
 #include "support/untouched.h"
-#include "rux/records/algo/geometry.h"
-#include "rux/records/isp/gdc.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 
 #include "layout/kernel_id.h"
 #include "rux/kernels/geometry_kernels.h"
-#include "support/log_capture.h"
-#include "support/untouched.h"
 #include "rux/records/algo/geometry.h"
 #include "rux/records/isp/gdc.h"
+#include "support/log_capture.h"
+#include "support/untouched.h"
 
 namespace {
 

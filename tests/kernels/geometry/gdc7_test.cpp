@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "layout/kernel_id.h"
+#include "rux/records/isp/gdc.h"
 #include "rux/rux.h"
 #include "support/log_capture.h"
 #include "support/realistic_frame.h"
 #include "support/untouched.h"
-#include "rux/records/isp/gdc.h"
 
 namespace {
 

@@ -14,13 +14,13 @@
 #include "layout/kernel_id.h"
 #include "layout/kernel_slots.h"
 #include "run/rux_handle.h"
+#include "rux/records/algo/geometry.h"
 #include "rux/records/algo_registry.h"
 #include "rux/records/isp_records.h"
 #include "rux/rux.h"
 #include "support/blob_builder.h"
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
-#include "rux/records/algo/geometry.h"
 
 namespace {
 

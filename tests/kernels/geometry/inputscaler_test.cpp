@@ -10,12 +10,12 @@
 
 #include "layout/kernel_id.h"
 #include "rux/kernels/geometry_kernels.h"
-#include "support/frame_builders.h"
-#include "support/log_capture.h"
-#include "support/untouched.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/algo/scaling.h"
 #include "rux/records/isp/scalers.h"
+#include "support/frame_builders.h"
+#include "support/log_capture.h"
+#include "support/untouched.h"
 
 namespace {
 

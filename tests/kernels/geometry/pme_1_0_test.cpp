@@ -11,12 +11,12 @@
 
 #include "layout/kernel_id.h"
 #include "rux/kernels/geometry_kernels.h"
-#include "support/frame_builders.h"
-#include "support/log_capture.h"
-#include "support/untouched.h"
 #include "rux/records/algo/geometry.h"
 #include "rux/records/algo/tnr.h"
 #include "rux/records/isp/resample_motion.h"
+#include "support/frame_builders.h"
+#include "support/log_capture.h"
+#include "support/untouched.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 // Output scaler family of the scaler stage (sc_outputscaler_dp, _dp_1_1, _ppp, _ppp_1_1) and the
 // luma low-pass filter sc_ylpf.
+#include "kernels/geometry/sc_outputscaler.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,13 +11,12 @@
 #include <vector>
 
 #include "layout/kernel_id.h"
-#include "kernels/geometry/sc_outputscaler.h"
 #include "rux/kernels/geometry_kernels.h"
+#include "rux/records/algo/scaling.h"
+#include "rux/records/isp/scalers.h"
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
 #include "support/untouched.h"
-#include "rux/records/algo/scaling.h"
-#include "rux/records/isp/scalers.h"
 
 namespace {
 

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "layout/kernel_id.h"
 #include "kernels/geometry/tvs_1_0.h"
+#include "layout/kernel_id.h"
 #include "rux/kernels/geometry_kernels.h"
+#include "rux/records/algo/scaling.h"
+#include "rux/records/isp/resample_motion.h"
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
 #include "support/untouched.h"
-#include "rux/records/algo/scaling.h"
-#include "rux/records/isp/resample_motion.h"
 
 namespace {
 

@@ -1,13 +1,14 @@
 // View and projection model of the view-driven distortion correction, single-precision build and
 // its double-precision twin. Expected values are worked out by hand in the comments.
+#include "kernels/geometry/view_model.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <memory>
 
-#include "kernels/geometry/view_model.h"
-#include "support/log_capture.h"
 #include "rux/records/algo/geometry.h"
+#include "support/log_capture.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "layout/kernel_id.h"
 #include "kernels/io/io_kernel_support.h"
-#include "support/frame_builders.h"
-#include "support/log_capture.h"
+#include "layout/kernel_id.h"
 #include "rux/records/algo/format.h"
 #include "rux/records/isp/compression_stream.h"
+#include "support/frame_builders.h"
+#include "support/log_capture.h"
 
 namespace {
 
@@ -28,14 +28,152 @@ constexpr int32_t S = kUntouched;
 
 const std::vector<int32_t> kQuanta = {
     // 8-bit luma, 8-bit chroma
-    64, 64, 64, 64, 64, 62, 58, 56, 52, 50, 46, 44, 41, 39, 35, 33, 29, 27, 24, 21,  //
-    64, 64, 64, 64, 63, 61, 57, 55, 52, 50, 46, 44, 41, 39, 35, 33, 29, 28, 24, 21,  //
+    64,
+    64,
+    64,
+    64,
+    64,
+    62,
+    58,
+    56,
+    52,
+    50,
+    46,
+    44,
+    41,
+    39,
+    35,
+    33,
+    29,
+    27,
+    24,
+    21,  //
+    64,
+    64,
+    64,
+    64,
+    63,
+    61,
+    57,
+    55,
+    52,
+    50,
+    46,
+    44,
+    41,
+    39,
+    35,
+    33,
+    29,
+    28,
+    24,
+    21,  //
     // 10-bit luma, 10-bit chroma
-    50, 50, 50, 46, 44, 43, 41, 40, 38, 37, 35, 34, 33, 32, 30, 29, 27, 26, 24, 23, 22, 21, 19, 18,  //
-    50, 50, 50, 45, 43, 42, 41, 40, 38, 38, 36, 34, 32, 31, 29, 29, 27, 26, 24, 23, 21, 20, 19, 18,  //
+    50,
+    50,
+    50,
+    46,
+    44,
+    43,
+    41,
+    40,
+    38,
+    37,
+    35,
+    34,
+    33,
+    32,
+    30,
+    29,
+    27,
+    26,
+    24,
+    23,
+    22,
+    21,
+    19,
+    18,  //
+    50,
+    50,
+    50,
+    45,
+    43,
+    42,
+    41,
+    40,
+    38,
+    38,
+    36,
+    34,
+    32,
+    31,
+    29,
+    29,
+    27,
+    26,
+    24,
+    23,
+    21,
+    20,
+    19,
+    18,  //
     // 12-bit luma, 12-bit chroma
-    57, 57, 57, 53, 51, 50, 48, 47, 46, 45, 43, 42, 40, 39, 37, 36, 35, 34, 32, 31, 29, 28, 26, 25, 23, 22, 21, 20,  //
-    58, 58, 58, 53, 51, 50, 48, 47, 45, 44, 42, 41, 40, 39, 37, 36, 34, 33, 31, 30, 28, 28, 26, 25, 23, 22, 20, 20,
+    57,
+    57,
+    57,
+    53,
+    51,
+    50,
+    48,
+    47,
+    46,
+    45,
+    43,
+    42,
+    40,
+    39,
+    37,
+    36,
+    35,
+    34,
+    32,
+    31,
+    29,
+    28,
+    26,
+    25,
+    23,
+    22,
+    21,
+    20,  //
+    58,
+    58,
+    58,
+    53,
+    51,
+    50,
+    48,
+    47,
+    45,
+    44,
+    42,
+    41,
+    40,
+    39,
+    37,
+    36,
+    34,
+    33,
+    31,
+    30,
+    28,
+    28,
+    26,
+    25,
+    23,
+    22,
+    20,
+    20,
 };
 
 std::vector<int32_t> concat(std::vector<int32_t> head, const std::vector<int32_t>& tail) {
@@ -57,25 +195,25 @@ Api wire_record(int32_t first) {
 TEST(Compression, ConfigurationFromTheSystemApiRecordAndFixedTables) {
   const auto api = wire_record<jeb_rux_system_api_compression_t>(100);  // enable is word 12: 112
   // Record order; the comment gives the wire words (alphabetical order on the wire).
-  const std::vector<int32_t> configured = concat(concat({112, 110, 111}, kQuanta),
-                                                 {123, 124,    // lossy_cfg (words 23, 24)
-                                                  115, 116,    // fp_comp_enable
-                                                  100, 101,    // bitdepth
-                                                  113, 114,    // fp_cmp_ratio
-                                                  137, 138,    // src_stride
-                                                  104, 105,    // bw_cmp_ratio_plus
-                                                  102, 103,    // bw_cmp_ratio_minus
-                                                  108, 109,    // bw_inst_upper
-                                                  106, 107,    // bw_inst_lower
-                                                  119, 120,    // init_history
-                                                  121, 122,    // init_qp
-                                                  133, 134,    // min_qp
-                                                  127, 128,    // max_qp
-                                                  125, 126,    // ma_win_size
-                                                  131, 132,    // max_qp_inc
-                                                  129, 130,    // max_qp_dec
-                                                  135, 136,    // qp_inc_rst_val
-                                                  117, 118});  // fp_guard_band_log
+  const std::vector<int32_t> configured =
+      concat(concat({112, 110, 111}, kQuanta), {123, 124,    // lossy_cfg (words 23, 24)
+                                                115, 116,    // fp_comp_enable
+                                                100, 101,    // bitdepth
+                                                113, 114,    // fp_cmp_ratio
+                                                137, 138,    // src_stride
+                                                104, 105,    // bw_cmp_ratio_plus
+                                                102, 103,    // bw_cmp_ratio_minus
+                                                108, 109,    // bw_inst_upper
+                                                106, 107,    // bw_inst_lower
+                                                119, 120,    // init_history
+                                                121, 122,    // init_qp
+                                                133, 134,    // min_qp
+                                                127, 128,    // max_qp
+                                                125, 126,    // ma_win_size
+                                                131, 132,    // max_qp_inc
+                                                129, 130,    // max_qp_dec
+                                                135, 136,    // qp_inc_rst_val
+                                                117, 118});  // fp_guard_band_log
   const std::vector<int32_t> defaults = concat(concat({0, 0, 0}, kQuanta), std::vector<int32_t>(36, 0));
   const std::vector<int32_t> switched_off = concat({0, 0, 0}, std::vector<int32_t>(144 + 36, S));
   auto api_disabled = api;
@@ -98,8 +236,9 @@ TEST(Compression, ConfigurationFromTheSystemApiRecordAndFixedTables) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     jeb_isp_vmo_run_kernels entry = make_run_kernel(id::compression, c.enable);
-    const Outcome out = io_test::run_with<jeb_rux_isp_compression_t, jeb_rux_system_api_compression_t,
-                                          &jeb_rux_compute_compression>(c.has_entry ? &entry : nullptr, c.api);
+    const Outcome out =
+        io_test::run_with<jeb_rux_isp_compression_t, jeb_rux_system_api_compression_t, &jeb_rux_compute_compression>(
+            c.has_entry ? &entry : nullptr, c.api);
     EXPECT_EQ(out.status, 0);
     EXPECT_EQ(out.words, c.expected);
   }
@@ -148,7 +287,8 @@ TEST(CodecKernels, NullRecordLogsTheKernelName) {
     SCOPED_TRACE(c.kernel);
     LogCapture log;
     EXPECT_EQ(c.call(), -1);
-    EXPECT_EQ(log.texts(), std::vector<std::string>{"JEBRUX: ERROR: " + std::string(c.kernel) + ": no valid output pointer."});
+    EXPECT_EQ(log.texts(),
+              std::vector<std::string>{"JEBRUX: ERROR: " + std::string(c.kernel) + ": no valid output pointer."});
   }
 }
 
@@ -174,13 +314,13 @@ TEST(LossyCodec, AlwaysSwitchedOff) {
 
 TEST(Dpcm, FixedCodeTableAndBypass) {
   const auto expected = [](int32_t bypass) {
-    return std::vector<int32_t>{10,  bypass,                          // first_pix_res, bypass
-                                0,   96,  64,  32,  16,  128,         // code
-                                8,   40,  104, 232, 344, 0,           // codethr
-                                240, 224, 224, 224, 240, 5,           // codemask
-                                7,   15,  15,  15,  7,   127,         // valuemask
-                                8,   16,  16,  16,  8,   64,          // signmask
-                                2};                                   // lowresthrnum
+    return std::vector<int32_t>{10,  bypass,                      // first_pix_res, bypass
+                                0,   96,     64,  32,  16,  128,  // code
+                                8,   40,     104, 232, 344, 0,    // codethr
+                                240, 224,    224, 224, 240, 5,    // codemask
+                                7,   15,     15,  15,  7,   127,  // valuemask
+                                8,   16,     16,  16,  8,   64,   // signmask
+                                2};                               // lowresthrnum
   };
   struct Case {
     const char* name;
@@ -190,7 +330,7 @@ TEST(Dpcm, FixedCodeTableAndBypass) {
     int32_t bypass;
   };
   const std::vector<Case> cases = {
-      {"no entry, tuning 0", false, 1, 0, 0}, {"disabled entry", true, 0, 0, 1}, {"enabled entry", true, 1, 0, 0},
+      {"no entry, tuning 0", false, 1, 0, 0}, {"disabled entry", true, 0, 0, 1},   {"enabled entry", true, 1, 0, 0},
       {"tuning bypass", true, 1, 1, 1},       {"tuning bypass 5", false, 1, 5, 1}, {"no tuning record", true, 1, -1, 0},
   };
   for (const Case& c : cases) {

@@ -8,14 +8,14 @@
 #include <utility>
 #include <vector>
 
-#include "layout/kernel_id.h"
 #include "kernels/io/io_kernel_support.h"
+#include "layout/kernel_id.h"
 #include "rux/kernels/io_kernels.h"
-#include "support/frame_builders.h"
 #include "rux/records/algo/format.h"
 #include "rux/records/isp/compression_stream.h"
 #include "rux/records/isp/crop_pad_pack.h"
 #include "rux/records/isp/formatters.h"
+#include "support/frame_builders.h"
 
 namespace {
 
@@ -38,7 +38,8 @@ jeb_isp_vmo_run_kernels entry_with(int32_t enable, jeb_isp_vmo_resolution_info* 
 
 TEST(PixelCrop, StartAndLastColumnAndRowForEveryCropper) {
   using Run = Outcome (*)(const jeb_isp_vmo_run_kernels*);
-#define ROW(k) {#k, &io_test::run<jeb_rux_isp_##k##_t, &jeb_rux_compute_##k>}
+#define ROW(k) \
+  { #k, &io_test::run < jeb_rux_isp_##k##_t, &jeb_rux_compute_##k> }
   const std::vector<std::pair<const char*, Run>> kernels = {
       ROW(pxl_crop_bayer_a), ROW(pxl_crop_psa),    ROW(pxl_crop_sis_a),  ROW(pxl_crop_sis_b),  ROW(pxl_crop_yuv_a),
       ROW(pxl_crop_yuv_b),   ROW(pxl_crop_yuv_c),  ROW(strm_crop_psa),   ROW(strm_crop_psa_c), ROW(strm_crop_psa_d),
@@ -55,19 +56,47 @@ TEST(PixelCrop, StartAndLastColumnAndRowForEveryCropper) {
     std::vector<int32_t> expected;  // enable, col start, row start, col end, row end
   };
   const std::vector<Case> cases = {
-      {"1920 x 1080, margins 8 and 4", true, true, 1, make_resolution(1920, 1080, 1912, 1076, {8, 4, 0, 0}),
+      {"1920 x 1080, margins 8 and 4",
+       true,
+       true,
+       1,
+       make_resolution(1920, 1080, 1912, 1076, {8, 4, 0, 0}),
        {1, 8, 4, 1919, 1079}},
-      {"right and bottom margins", true, true, 1, make_resolution(1920, 1080, 1900, 1070, {10, 4, 10, 6}),
+      {"right and bottom margins",
+       true,
+       true,
+       1,
+       make_resolution(1920, 1080, 1900, 1070, {10, 4, 10, 6}),
        {1, 10, 4, 1909, 1073}},
-      {"margins as large as the input: ends 0", true, true, 1, make_resolution(1920, 1080, 0, 0, {0, 0, 1920, 1080}),
+      {"margins as large as the input: ends 0",
+       true,
+       true,
+       1,
+       make_resolution(1920, 1080, 0, 0, {0, 0, 1920, 1080}),
        {1, 0, 0, 0, 0}},
-      {"margins past the input: ends 0", true, true, 1, make_resolution(100, 100, 0, 0, {0, 0, 500, 101}),
+      {"margins past the input: ends 0",
+       true,
+       true,
+       1,
+       make_resolution(100, 100, 0, 0, {0, 0, 500, 101}),
        {1, 0, 0, 0, 0}},
-      {"input 70000 wide, 65537 and 65536 high", true, true, 1, make_resolution(70000, 65537, 0, 0, {0, 0, 0, 1}),
+      {"input 70000 wide, 65537 and 65536 high",
+       true,
+       true,
+       1,
+       make_resolution(70000, 65537, 0, 0, {0, 0, 0, 1}),
        {1, 0, 0, 65535, 65535}},
-      {"65536 less one: 65534", true, true, 1, make_resolution(65536, 65536, 0, 0, {0, 0, 1, 0}),
+      {"65536 less one: 65534",
+       true,
+       true,
+       1,
+       make_resolution(65536, 65536, 0, 0, {0, 0, 1, 0}),
        {1, 0, 0, 65534, 65535}},
-      {"negative start margins are not clamped", true, true, 1, make_resolution(640, 480, 0, 0, {-6, -2, 0, 0}),
+      {"negative start margins are not clamped",
+       true,
+       true,
+       1,
+       make_resolution(640, 480, 0, 0, {-6, -2, 0, 0}),
        {1, -6, -2, 639, 479}},
       {"enable copied as it is", true, true, 2, make_resolution(640, 480, 0, 0), {2, 0, 0, 639, 479}},
       {"disabled entry still computed", true, true, 0, make_resolution(640, 480, 0, 0), {0, 0, 0, 639, 479}},
@@ -109,13 +138,33 @@ std::vector<DmaCase> dma_cases() {
   return {
       {"F0 flip 0: H 101 aligns to 128", 1, true, 0, 0, res({100, 0, 101, 0}), {0, 128, 0, 4000, 3000, 3800, 2900}},
       {"F2 mirrored: 200 - 128 = 72", 1, true, 2, 1, res({90, 0, 110, 0}), {0, 72, 0, 4000, 3000, 3800, 2900}},
-      {"F0 flip 2: vertical step 128, 20 from the bottom", 1, true, 0, 2, res({0, 10, 0, 10}, 2000, 1980),
+      {"F0 flip 2: vertical step 128, 20 from the bottom",
+       1,
+       true,
+       0,
+       2,
+       res({0, 10, 0, 10}, 2000, 1980),
        {0, 0, 20, 4000, 2000, 3800, 1980}},
-      {"F3 flip 0: steps 64 and 2, halves round up", 1, true, 3, 0, res({33, 3, 30, 2}),
+      {"F3 flip 0: steps 64 and 2, halves round up",
+       1,
+       true,
+       3,
+       0,
+       res({33, 3, 30, 2}),
        {0, 64, 4, 4000, 3000, 3800, 2900}},
-      {"F5 ignores the flip: left to 64, top unaligned", 1, true, 5, 3, res({50, 7, 51, 8}),
+      {"F5 ignores the flip: left to 64, top unaligned",
+       1,
+       true,
+       5,
+       3,
+       res({50, 7, 51, 8}),
        {0, 64, 8, 4000, 3000, 3800, 2900}},
-      {"F10 flip 3: steps 16 and 8, both mirrored", 1, true, 10, 3, res({20, 12, 20, 12}),
+      {"F10 flip 3: steps 16 and 8, both mirrored",
+       1,
+       true,
+       10,
+       3,
+       res({20, 12, 20, 12}),
        {0, 184, 84, 4000, 3000, 3800, 2900}},
       {"F9: the clamped margins", 1, true, 9, 1, res({70000, -5, 3, 3}), {0, 65535, 0, 4000, 3000, 3800, 2900}},
       {"F11: the margins", 1, true, 11, 0, res({100, 30, 0, 0}), {0, 100, 30, 4000, 3000, 3800, 2900}},
@@ -127,8 +176,7 @@ std::vector<DmaCase> dma_cases() {
   };
 }
 
-template <typename Record, typename Tuning,
-          int32_t (*Compute)(const jeb_isp_vmo_run_kernels*, const Tuning*, Record*)>
+template <typename Record, typename Tuning, int32_t (*Compute)(const jeb_isp_vmo_run_kernels*, const Tuning*, Record*)>
 void check_dma_cropper() {
   for (DmaCase c : dma_cases()) {
     SCOPED_TRACE(c.name);
@@ -157,7 +205,8 @@ void run_checks(std::initializer_list<std::pair<const char*, void (*)()>> checks
 }
 
 // A family check instantiated for a kernel whose tuning record is rux::jeb_rux_algo_<tuning>_t.
-#define FAMILY_CHECK(check, k, tuning) {#k, &check<jeb_rux_isp_##k##_t, rux::jeb_rux_algo_##tuning##_t, &jeb_rux_compute_##k>}
+#define FAMILY_CHECK(check, k, tuning) \
+  { #k, &check < jeb_rux_isp_##k##_t, rux::jeb_rux_algo_##tuning##_t, &jeb_rux_compute_##k> }
 
 TEST(DmaCropper, WindowAlignedAndMirrored) {
   run_checks({FAMILY_CHECK(check_dma_cropper, dma_cropper_dp, dma_cropper_dp),
@@ -201,7 +250,8 @@ void check_border_crop() {
 }
 
 TEST(BorderCrop, MarginsAsBorders) {
-  run_checks({FAMILY_CHECK(check_border_crop, vmo_cropstills, crop_stills), FAMILY_CHECK(check_border_crop, vmo_cropvideo, crop_video)});
+  run_checks({FAMILY_CHECK(check_border_crop, vmo_cropstills, crop_stills),
+              FAMILY_CHECK(check_border_crop, vmo_cropvideo, crop_video)});
 }
 
 // ---- window, formatter and parser crops ----
@@ -213,8 +263,8 @@ TEST(WindowCrop, StartAndSizeBetweenTheMargins) {
   EXPECT_EQ(out.status, 0);
   EXPECT_EQ(out.words, (std::vector<int32_t>{10, 20, 1880, 1020}));
   jeb_isp_vmo_run_kernels bare = entry_with(1, nullptr);
-  for (const jeb_isp_vmo_run_kernels* e : {static_cast<const jeb_isp_vmo_run_kernels*>(nullptr),
-                                           static_cast<const jeb_isp_vmo_run_kernels*>(&bare)}) {
+  for (const jeb_isp_vmo_run_kernels* e :
+       {static_cast<const jeb_isp_vmo_run_kernels*>(nullptr), static_cast<const jeb_isp_vmo_run_kernels*>(&bare)}) {
     out = io_test::run<jeb_rux_isp_vmo_isl_inputcrop_t, &jeb_rux_compute_vmo_isl_inputcrop>(e);
     EXPECT_EQ(out.status, 0);
     EXPECT_EQ(out.words, (std::vector<int32_t>{S, S, S, S}));

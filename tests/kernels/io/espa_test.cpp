@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "layout/kernel_id.h"
 #include "kernels/io/espa_isa_yuv.h"
 #include "kernels/io/io_kernel_support.h"
+#include "layout/kernel_id.h"
 #include "rux/kernels/io_kernels.h"
-#include "support/frame_builders.h"
-#include "support/log_capture.h"
-#include "support/structure_fixture.h"
 #include "rux/records/algo/format.h"
 #include "rux/records/algo/geometry.h"
 #include "rux/records/isp/precision_adapters.h"
+#include "support/frame_builders.h"
+#include "support/log_capture.h"
+#include "support/structure_fixture.h"
 
 namespace {
 
@@ -37,7 +37,8 @@ struct Espa {
 };
 std::vector<int32_t> espa_words(const Espa& e) {
   std::vector<int32_t> out;
-  for (const auto* group : {e.shift_l, e.shift_val, e.clip_min, e.clip_max, e.offset}) out.insert(out.end(), group, group + 6);
+  for (const auto* group : {e.shift_l, e.shift_val, e.clip_min, e.clip_max, e.offset})
+    out.insert(out.end(), group, group + 6);
   out.insert(out.end(), e.val, e.val + 12);
   return out;
 }
@@ -116,7 +117,8 @@ TEST(EspaPsaH, DepthCappedAt12AndWrittenAsResolution) {
     SCOPED_TRACE(c.name);
     jeb_isp_vmo_run_kernels entry = make_run_kernel(id::espa_psa_h, 1, nullptr, 10, c.output_bpp);
     entry.metadata[0] = c.format;
-    const Outcome out = io_test::run<jeb_rux_isp_espa_psa_h_t, &jeb_rux_compute_espa_psa_h>(c.has_entry ? &entry : nullptr);
+    const Outcome out =
+        io_test::run<jeb_rux_isp_espa_psa_h_t, &jeb_rux_compute_espa_psa_h>(c.has_entry ? &entry : nullptr);
     EXPECT_EQ(out.status, 0);
     EXPECT_EQ(out.words, c.expected);
   }
@@ -130,12 +132,13 @@ TEST(FixedEspa, EveryFieldButTheListedOnesIsZero) {
     int32_t shift;     // Shift_val_comp_0..2
     int32_t clip_min;  // Clip_min_comp_0..5
   };
-#define ROW(k, s, c) {#k, &io_test::run<jeb_rux_isp_##k##_t, &jeb_rux_compute_##k>, s, c}
+#define ROW(k, s, c) \
+  { #k, &io_test::run < jeb_rux_isp_##k##_t, &jeb_rux_compute_##k>, s, c }
   const std::vector<Case> cases = {
-      ROW(espa_1_1, 0, 1),         ROW(espa_isa_bayer_a, 0, 0), ROW(espa_isa_ir_md, 0, 0), ROW(espa_isa_sis_a, 0, 0),
-      ROW(espa_isa_sis_b, 0, 0),   ROW(espa_isa_wb, 0, 0),      ROW(espa_psa_1, 0, 0),     ROW(espa_psa_4, 2, 0),
-      ROW(espa_psa_5, 2, 0),       ROW(espa_psa_c, 2, 0),       ROW(espa_psa_d, 2, 0),     ROW(espa_psa_e, 2, 1),
-      ROW(espa_psa_f, 2, 0),       ROW(espa_psa_g, 2, 0),
+      ROW(espa_1_1, 0, 1),       ROW(espa_isa_bayer_a, 0, 0), ROW(espa_isa_ir_md, 0, 0), ROW(espa_isa_sis_a, 0, 0),
+      ROW(espa_isa_sis_b, 0, 0), ROW(espa_isa_wb, 0, 0),      ROW(espa_psa_1, 0, 0),     ROW(espa_psa_4, 2, 0),
+      ROW(espa_psa_5, 2, 0),     ROW(espa_psa_c, 2, 0),       ROW(espa_psa_d, 2, 0),     ROW(espa_psa_e, 2, 1),
+      ROW(espa_psa_f, 2, 0),     ROW(espa_psa_g, 2, 0),
   };
 #undef ROW
   jeb_isp_vmo_run_kernels entry = make_run_kernel(id::espa_psa_4, 0, nullptr, 14, 8);
@@ -143,11 +146,11 @@ TEST(FixedEspa, EveryFieldButTheListedOnesIsZero) {
     SCOPED_TRACE(c.name);
     const int32_t s = c.shift;
     const int32_t m = c.clip_min;
-    const std::vector<int32_t> expected = with_tail(
-        espa_words({{0}, {s, s, s, 0, 0, 0}, {m, m, m, m, m, m}, {0}, {0}, {0}}), 0, 12, 0);
+    const std::vector<int32_t> expected =
+        with_tail(espa_words({{0}, {s, s, s, 0, 0, 0}, {m, m, m, m, m, m}, {0}, {0}, {0}}), 0, 12, 0);
     // The entry (here a disabled one with other depths) changes nothing.
-    for (const jeb_isp_vmo_run_kernels* e : {static_cast<const jeb_isp_vmo_run_kernels*>(nullptr),
-                                             static_cast<const jeb_isp_vmo_run_kernels*>(&entry)}) {
+    for (const jeb_isp_vmo_run_kernels* e :
+         {static_cast<const jeb_isp_vmo_run_kernels*>(nullptr), static_cast<const jeb_isp_vmo_run_kernels*>(&entry)}) {
       const Outcome out = c.run(e);
       EXPECT_EQ(out.status, 0);
       EXPECT_EQ(out.words, expected);
@@ -211,8 +214,8 @@ std::vector<YuvCase> yuv_cases() {
   };
 }
 
-template <typename Record, int32_t (*Compute)(const jeb_isp_vmo_run_kernels*, const rux::jeb_rux_algo_media_format_t*,
-                                               Record*)>
+template <typename Record,
+          int32_t (*Compute)(const jeb_isp_vmo_run_kernels*, const rux::jeb_rux_algo_media_format_t*, Record*)>
 void check_yuv_kernel(jeb_rux_uuid uuid, int32_t stream_shift) {
   auto media = std::make_unique<rux::jeb_rux_algo_media_format_t>();
   for (const YuvCase& c : yuv_cases()) {
@@ -296,7 +299,10 @@ TEST(PixelPrecisionAdapters, FixedPrecisions) {
     Run run;
     std::vector<int32_t> expected;  // in, out, min, is_bayer, clip_to_us, shift_len, shift_val
   };
-#define ROW(k, ...) {#k, &io_test::run<jeb_rux_isp_##k##_t, &jeb_rux_compute_##k>, {__VA_ARGS__}}
+#define ROW(k, ...)                                                                 \
+  {                                                                                 \
+#k, &io_test::run < jeb_rux_isp_##k##_t, &jeb_rux_compute_##k>, { __VA_ARGS__ } \
+  }
   const std::vector<Case> cases = {
       ROW(vmo_pixprecadapter, 14, 16, 16, 0, 0, 0, 0),
       ROW(vmo_pixprecadapter_postvcr, 16, 16, 16, 0, 0, 0, 0),
@@ -343,8 +349,8 @@ TEST(ShiftKernels, BypassOnlyForAPresentDisabledEntry) {
         c.has_entry ? &entry : nullptr);
     EXPECT_EQ(out.status, 0);
     EXPECT_EQ(out.words, c.expected);
-    const Outcome convert =
-        io_test::run<jeb_rux_isp_vmo_convert16sto8u_t, &jeb_rux_compute_vmo_convert16sto8u>(c.has_entry ? &entry : nullptr);
+    const Outcome convert = io_test::run<jeb_rux_isp_vmo_convert16sto8u_t, &jeb_rux_compute_vmo_convert16sto8u>(
+        c.has_entry ? &entry : nullptr);
     EXPECT_EQ(convert.status, 0);
     EXPECT_EQ(convert.words, std::vector<int32_t>{0});
   }

@@ -13,15 +13,15 @@
 #include <vector>
 
 #include "dispatch/dispatch.h"
-#include "layout/kernel_id.h"
-#include "layout/kernel_slots.h"
 #include "kernels/io/io_buffer_1_1.h"
 #include "kernels/io/io_kernel_support.h"
+#include "layout/kernel_id.h"
+#include "layout/kernel_slots.h"
+#include "rux/records/isp/buffers.h"
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
 #include "support/structure_fixture.h"
 #include "support/untouched.h"
-#include "rux/records/isp/buffers.h"
 
 namespace {
 
@@ -270,14 +270,23 @@ struct EspaCase {
 // +(1 << (m_in - 1)) signed to unsigned (apply_offset 1 only); clip of the output range.
 const EspaCase kEspaCases[] = {
     {"10-bit unsigned to 12-bit unsigned", 10, 12, {0, 0, 1, 2, 1, 0, 0, 4095}, {0, 0, 1, 2, 1, 0, 0, 4095}},
-    {"12-bit unsigned to 12-bit signed, offset on luma only", 12, 12,
-     {0, 1, 1, 1, 0, -2048, -2048, 2047}, {0, 1, 0, 1, 0, 0, -2048, 2047}},
-    {"12-bit signed to 8-bit unsigned, offset on luma only", 12, 8,
-     {1, 0, 1, 3, 0, 1024, 0, 255}, {1, 0, 0, 3, 0, 0, 0, 255}},
+    {"12-bit unsigned to 12-bit signed, offset on luma only",
+     12,
+     12,
+     {0, 1, 1, 1, 0, -2048, -2048, 2047},
+     {0, 1, 0, 1, 0, 0, -2048, 2047}},
+    {"12-bit signed to 8-bit unsigned, offset on luma only",
+     12,
+     8,
+     {1, 0, 1, 3, 0, 1024, 0, 255},
+     {1, 0, 0, 3, 0, 0, 0, 255}},
     {"only luma signedness differs", 10, 10, {0, 1, 1, 1, 0, -512, -512, 511}, {0, 0, 1, 0, 1, 0, 0, 1023}},
     {"only chroma signedness differs", 10, 10, {1, 1, 1, 0, 1, 0, -512, 511}, {1, 0, 1, 1, 1, 256, 0, 1023}},
-    {"8-bit to 14-bit, luma signed, chroma unsigned", 8, 14,
-     {1, 1, 1, 6, 1, 0, -8192, 8191}, {0, 0, 1, 6, 1, 0, 0, 16383}},
+    {"8-bit to 14-bit, luma signed, chroma unsigned",
+     8,
+     14,
+     {1, 1, 1, 6, 1, 0, -8192, 8191},
+     {0, 0, 1, 6, 1, 0, 0, 16383}},
     {"2-bit to 30-bit", 2, 30, {0, 0, 1, 28, 1, 0, 0, 1073741823}, {1, 1, 1, 28, 1, 0, -536870912, 536870911}},
     {"30-bit to 2-bit with offsets", 30, 2, {0, 1, 1, 29, 0, -536870912, -2, 1}, {1, 0, 1, 27, 0, 268435456, 0, 3}},
 };
@@ -329,8 +338,8 @@ TYPED_TEST(IoBufferVersions, UnusableBitDepthsOnlyMatterWhenTheEspaConverts) {
     int32_t status;
   };
   const Case cases[] = {
-      {0, 12, 0, -1}, {12, 0, 0, -1}, {1, 12, 0, -1},   {12, 31, 0, -1}, {31, 31, 1, -1},
-      {12, 12, 1, 0}, {0, 0, 0, 0},   {33, 33, 0, 0},   {2, 30, 0, 0},   {0xFFFFFFFFu, 8, 0, -1},
+      {0, 12, 0, -1}, {12, 0, 0, -1}, {1, 12, 0, -1}, {12, 31, 0, -1}, {31, 31, 1, -1},
+      {12, 12, 1, 0}, {0, 0, 0, 0},   {33, 33, 0, 0}, {2, 30, 0, 0},   {0xFFFFFFFFu, 8, 0, -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.in_bpp) + " -> " + std::to_string(c.out_bpp));
@@ -432,9 +441,9 @@ TEST(IoBuffer, FrameSizesFromResolutionInfoElseHistory) {
     entry.resolution_history = c.history ? &history : nullptr;
     auto record = sentinel_record<jeb_rux_isp_io_buffer_t>();
 
-    ASSERT_EQ(jeb_rux_compute_io_buffer(&entry, static_cast<const jeb_rux_system_api_io_buffer_t*>(block.record()),
-                                        &record),
-              0);
+    ASSERT_EQ(
+        jeb_rux_compute_io_buffer(&entry, static_cast<const jeb_rux_system_api_io_buffer_t*>(block.record()), &record),
+        0);
 
     EXPECT_EQ(record.input_width, c.input_width);
     EXPECT_EQ(record.input_height, c.input_height);

@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "layout/kernel_id.h"
 #include "kernels/io/io_kernel_support.h"
+#include "layout/kernel_id.h"
 #include "rux/kernels/io_kernels.h"
-#include "support/frame_builders.h"
-#include "support/log_capture.h"
 #include "rux/records/algo/format.h"
 #include "rux/records/isp/formatters.h"
+#include "support/frame_builders.h"
+#include "support/log_capture.h"
 
 namespace {
 
@@ -56,11 +56,17 @@ void check_vmo_ofa() {
       {"nothing: the defaults", false, {}, false, {0, 2, 1, 1, 1, 1, 3, 3, 1}},
       {"tuning only", false, {}, true, {0, 5, 1, 1, 0, 1, 3, 3, 1}},
       {"M1 15 is held at 11", true, entry_with(1, 1, 15, 0, 0), true, {0, 11, 1, 1, 1, 1, 3, 3, 1}},
-      {"M1 10 tiles, first word 0 sets the phases, M2 3, M3 7", true, entry_with(1, 0, 10, 3, 7), true,
+      {"M1 10 tiles, first word 0 sets the phases, M2 3, M3 7",
+       true,
+       entry_with(1, 0, 10, 3, 7),
+       true,
        {1, 2, 0, 0, 0, 0, 4, 2, 2}},
       {"M2 1: flip only", true, entry_with(1, 2, 4, 1, 0), false, {0, 4, 0, 1, 1, 1, 3, 3, 1}},
       {"M2 2: mirror only", true, entry_with(1, 2, 11, 2, 1), true, {0, 11, 1, 0, 0, 1, 3, 3, 1}},
-      {"M2 5 changes nothing; the entry's enable is not read", true, entry_with(0, 2, 0, 5, 0), true,
+      {"M2 5 changes nothing; the entry's enable is not read",
+       true,
+       entry_with(0, 2, 0, 5, 0),
+       true,
        {0, 0, 1, 1, 1, 1, 3, 3, 1}},
   };
   for (const Case& c : cases) {
@@ -76,7 +82,8 @@ void check_vmo_ofa() {
 }
 
 TEST(VmoOfa, PackModeTilingOrientationAndRange) {
-#define ROW(k) {#k, &check_vmo_ofa<jeb_rux_isp_##k##_t, rux::jeb_rux_algo_##k##_t, &jeb_rux_compute_##k>}
+#define ROW(k) \
+  { #k, &check_vmo_ofa < jeb_rux_isp_##k##_t, rux::jeb_rux_algo_##k##_t, &jeb_rux_compute_##k> }
   const std::pair<const char*, void (*)()> kernels[] = {ROW(vmo_ofa_dp), ROW(vmo_ofa_mp), ROW(vmo_ofa_ppp)};
 #undef ROW
   for (const auto& [name, check] : kernels) {
@@ -127,7 +134,8 @@ TEST(Ofa1, PackModeTilingOrientationAndRange) {
       {"no media format: defaults", true, entry_with(1, 0, 6, 3, 0), 999, defaults},
       {"no entry: defaults", false, {}, 48, defaults},
   };
-#define ROW(k) {#k, media_run<jeb_rux_isp_##k##_t, &jeb_rux_compute_##k>}
+#define ROW(k) \
+  { #k, media_run < jeb_rux_isp_##k##_t, &jeb_rux_compute_##k> }
   const std::pair<const char*, MediaCompute> kernels[] = {ROW(ofa_1_dp), ROW(ofa_1_mp), ROW(ofa_1_ppp)};
 #undef ROW
   for (const auto& [name, run] : kernels) {
@@ -142,29 +150,55 @@ std::vector<OfaCase> ofa_2_cases(int32_t default_top_crop, jeb_isp_vmo_resolutio
   // y_tiling, bpp, pack, flip, mirror, reduced range, p_e_0, p_e_1, p_o_0, p_o_1, enable, left, top, height, width
   const std::vector<int32_t> defaults = {0, 8, 2, 0, 0, 0, 1, 3, 3, 1, 0, 32, t, 0, 0};
   return {
-      {"M1 13, 1920 x 1081", true, entry_with(1, 0, 13, 0, 0, r1081, 10), 0,
+      {"M1 13, 1920 x 1081",
+       true,
+       entry_with(1, 0, 13, 0, 0, r1081, 10),
+       0,
        {1, 10, 9, 0, 0, 0, 1, 3, 3, 1, 1, 4, 6, 1088, 1920}},
-      {"M1 10, width 1000: to 128", true, entry_with(1, 0, 10, 0, 0, r1100, 12), 0,
+      {"M1 10, width 1000: to 128",
+       true,
+       entry_with(1, 0, 10, 0, 0, r1100, 12),
+       0,
        {1, 12, 2, 0, 0, 0, 1, 3, 3, 1, 1, 2, 3, 1088, 1024}},
-      {"M1 11: width to 32", true, entry_with(1, 0, 11, 0, 0, r1081, 9), 0,
+      {"M1 11: width to 32",
+       true,
+       entry_with(1, 0, 11, 0, 0, r1081, 9),
+       0,
        {0, 9, 9, 0, 0, 0, 1, 3, 3, 1, 1, 4, 6, 1082, 1920}},
-      {"M1 16: pack 10, width to 32", true, entry_with(1, 0, 16, 0, 0, r1100, 8), 0,
+      {"M1 16: pack 10, width to 32",
+       true,
+       entry_with(1, 0, 16, 0, 0, r1100, 8),
+       0,
        {0, 8, 10, 0, 0, 0, 1, 3, 3, 1, 1, 2, 3, 1082, 1024}},
-      {"M1 18: tiled, pack 10", true, entry_with(1, 0, 18, 1, 0, r1100, 8), 48,
+      {"M1 18: tiled, pack 10",
+       true,
+       entry_with(1, 0, 18, 1, 0, r1100, 8),
+       48,
        {1, 8, 10, 1, 0, 1, 1, 3, 3, 1, 1, 2, 3, 1088, 1024}},
-      {"M1 25: pack stays, even height, width to 64", true, entry_with(1, 0, 25, 0, 0, r1081, 8), 0,
+      {"M1 25: pack stays, even height, width to 64",
+       true,
+       entry_with(1, 0, 25, 0, 0, r1081, 8),
+       0,
        {0, 8, 2, 0, 0, 0, 1, 3, 3, 1, 1, 4, 6, 1082, 1920}},
-      {"M1 8: nothing, even height", true, entry_with(1, 0, 8, 3, 0, r1100, 8), 32,
+      {"M1 8: nothing, even height",
+       true,
+       entry_with(1, 0, 8, 3, 0, r1100, 8),
+       32,
        {0, 8, 2, 1, 1, 1, 1, 3, 3, 1, 1, 2, 3, 1082, 1024}},
-      {"M1 6, input bpp 14: 12", true, entry_with(1, 0, 6, 2, 0, r1081, 14), 0,
+      {"M1 6, input bpp 14: 12",
+       true,
+       entry_with(1, 0, 6, 2, 0, r1081, 14),
+       0,
        {0, 12, 6, 0, 1, 0, 1, 3, 3, 1, 1, 4, 6, 1082, 1920}},
-      {"input bpp 0: 8", true, entry_with(1, 0, 3, 0, 0, r1081, 0), 0,
+      {"input bpp 0: 8",
+       true,
+       entry_with(1, 0, 3, 0, 0, r1081, 0),
+       0,
        {0, 8, 3, 0, 0, 0, 1, 3, 3, 1, 1, 4, 6, 1082, 1920}},
       {"disabled: every field 0", true, entry_with(0, 0, 13, 3, 0, r1081, 10), 48, std::vector<int32_t>(15, 0)},
       {"no media format: defaults", true, entry_with(1, 0, 13, 3, 0, r1081, 10), 999, defaults},
       {"no entry: defaults", false, {}, 48, defaults},
-      {"enabled without resolution information: defaults", true, entry_with(1, 0, 13, 3, 0, nullptr, 10), 48,
-       defaults},
+      {"enabled without resolution information: defaults", true, entry_with(1, 0, 13, 3, 0, nullptr, 10), 48, defaults},
   };
 }
 

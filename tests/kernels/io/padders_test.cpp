@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "layout/kernel_id.h"
 #include "kernels/io/io_kernel_support.h"
+#include "layout/kernel_id.h"
 #include "rux/kernels/io_kernels.h"
-#include "support/frame_builders.h"
-#include "support/log_capture.h"
 #include "rux/records/algo/format.h"
 #include "rux/records/isp/crop_pad_pack.h"
+#include "support/frame_builders.h"
+#include "support/log_capture.h"
 
 namespace {
 
@@ -95,9 +95,11 @@ TEST(PaddingSupport, WindowFromTheMarginsElseTheFixedWindow) {
   jeb_isp_vmo_resolution_info info = make_resolution(1920, 1080, 1900, 1040, {8, 10, 12, 30});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    jeb_isp_vmo_run_kernels entry = make_run_kernel(id::vmo_paddingsupport, c.enable, c.has_resolution ? &info : nullptr);
-    const Outcome out = io_test::run_with<jeb_rux_isp_vmo_paddingsupport_t, rux::jeb_rux_algo_padding_support_t,
-                                          &jeb_rux_compute_vmo_paddingsupport>(c.has_entry ? &entry : nullptr, c.tuning);
+    jeb_isp_vmo_run_kernels entry =
+        make_run_kernel(id::vmo_paddingsupport, c.enable, c.has_resolution ? &info : nullptr);
+    const Outcome out =
+        io_test::run_with<jeb_rux_isp_vmo_paddingsupport_t, rux::jeb_rux_algo_padding_support_t,
+                          &jeb_rux_compute_vmo_paddingsupport>(c.has_entry ? &entry : nullptr, c.tuning);
     EXPECT_EQ(out.status, 0);
     EXPECT_EQ(out.words, c.expected);
   }
@@ -148,9 +150,14 @@ TEST(Packer, FormatFromTheFrameFormatCode) {
     int32_t expected;
   };
   const std::vector<Case> cases = {
-      {"F 0", true, 1, 0, 1},          {"F 1", true, 1, 1, 0},         {"F 2", true, 1, 2, 2},
-      {"F 3", true, 1, 3, 3},          {"F 4", true, 1, 4, 4},         {"F 5: the default stays", true, 1, 5, 1},
-      {"F 4294967295: the default", true, 1, 0xFFFFFFFFu, 1},          {"disabled", true, 0, 3, 0},
+      {"F 0", true, 1, 0, 1},
+      {"F 1", true, 1, 1, 0},
+      {"F 2", true, 1, 2, 2},
+      {"F 3", true, 1, 3, 3},
+      {"F 4", true, 1, 4, 4},
+      {"F 5: the default stays", true, 1, 5, 1},
+      {"F 4294967295: the default", true, 1, 0xFFFFFFFFu, 1},
+      {"disabled", true, 0, 3, 0},
       {"no entry", false, 1, 3, 1},
   };
   for (const auto& [kernel, run] : kernels) {

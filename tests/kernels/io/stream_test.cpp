@@ -1,24 +1,23 @@
 // Stream and bookkeeping kernels: the fixed-setting classes (cvt_1_0, dol_mapper, nv12reader,
 // nv12writer) with their stub stage drivers, the input-system drainer and its accessor hooks, the
 // rynr collector and splitter, stream2mmio and debug_info.
-#include "kernels/io/stream_kernels.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "layout/kernel_id.h"
 #include "kernels/io/io_kernel_support.h"
+#include "kernels/io/stream_kernels.h"
+#include "layout/kernel_id.h"
 #include "platform/vuq.h"
-#include "support/frame_builders.h"
-#include "support/log_capture.h"
-#include "support/structure_fixture.h"
 #include "rux/records/algo/format.h"
 #include "rux/records/algo/frame_control.h"
 #include "rux/records/algo/hdr.h"
 #include "rux/records/isp/compression_stream.h"
+#include "support/frame_builders.h"
+#include "support/log_capture.h"
+#include "support/structure_fixture.h"
 
 namespace {
 
@@ -31,9 +30,9 @@ using rux_test::make_run_kernel;
 
 constexpr int32_t S = kUntouched;
 
-const std::vector<int32_t> kCvtSetting = {1,    0, 0, 0,    0, 0, 0,     // enable, six stage enables
-                                          2048, 0, 0, 0,    2048, 0, 0, 0, 2048,  // identity matrix
-                                          0,    0, 0, 0,    0, 0, 0};     // shuffle map, decimation type
+const std::vector<int32_t> kCvtSetting = {1,    0, 0, 0, 0,    0, 0,           // enable, six stage enables
+                                          2048, 0, 0, 0, 2048, 0, 0, 0, 2048,  // identity matrix
+                                          0,    0, 0, 0, 0,    0, 0};          // shuffle map, decimation type
 const std::vector<int32_t> kDolMapperSetting = {0, 3, 0, 1, 16, 33, 4, 21, 36, 32, 0, 1, 16, 33, 4, 21, 36, 32, 2};
 
 TEST(FixedSettingKernels, SettingDisabledValuesAndMissingInputs) {
@@ -50,7 +49,9 @@ TEST(FixedSettingKernels, SettingDisabledValuesAndMissingInputs) {
   };
   const std::vector<Case> cases = {
       {"cvt_1_0", &io_test::run<jeb_rux_isp_cvt_1_0_t, &jeb_rux_compute_cvt_1_0>, kCvtSetting, disabled_cvt},
-      {"nv12reader", &io_test::run<jeb_rux_isp_nv12reader_t, &jeb_rux_compute_nv12reader>, {1, 1, 12, 12, 16},
+      {"nv12reader",
+       &io_test::run<jeb_rux_isp_nv12reader_t, &jeb_rux_compute_nv12reader>,
+       {1, 1, 12, 12, 16},
        {0, 0, 0, 0, 0}},
       {"nv12writer", &io_test::run<jeb_rux_isp_nv12writer_t, &jeb_rux_compute_nv12writer>, {12, 16}, {0, 0}},
   };
@@ -111,7 +112,8 @@ TEST(FixedSettingKernels, StageDriversAnswerFalseAndMinusOne) {
   const struct {
     rux::RuxKernel* kernel;
     jeb_rux_uuid uuid;
-  } kernels[] = {{&cvt, id::cvt_1_0}, {&dol_mapper, id::dol_mapper}, {&reader, id::nv12reader}, {&writer, id::nv12writer}};
+  } kernels[] = {
+      {&cvt, id::cvt_1_0}, {&dol_mapper, id::dol_mapper}, {&reader, id::nv12reader}, {&writer, id::nv12writer}};
   for (const auto& k : kernels) {
     jeb_isp_vmo_run_kernels entry = make_run_kernel(k.uuid);
     EXPECT_EQ(k.kernel->getNumCompute(), 2u);
@@ -138,7 +140,8 @@ TEST(FixedSettingKernels, NullRecordLogsTheKernelName) {
     SCOPED_TRACE(c.kernel);
     LogCapture log;
     EXPECT_EQ(c.call(), -1);
-    EXPECT_EQ(log.texts(), std::vector<std::string>{"JEBRUX: ERROR: " + std::string(c.kernel) + ": no valid output pointer."});
+    EXPECT_EQ(log.texts(),
+              std::vector<std::string>{"JEBRUX: ERROR: " + std::string(c.kernel) + ": no valid output pointer."});
   }
 }
 
@@ -206,8 +209,7 @@ TEST(Rynr, SecondPinOnlyForFormatZero) {
     uint32_t format;
     int32_t pin;
   };
-  const std::vector<Case> cases = {
-      {"no entry", false, 0, 1}, {"format 0", true, 0, 0}, {"format 3", true, 3, 1}};
+  const std::vector<Case> cases = {{"no entry", false, 0, 1}, {"format 0", true, 0, 0}, {"format 3", true, 3, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     jeb_isp_vmo_run_kernels entry = make_run_kernel(id::vmo_rynr_collector, 0);
@@ -259,8 +261,9 @@ TEST(Stream2Mmio, TopCropAndBypass) {
 
 TEST(DebugInfo, OutputDataIdentifierFromTheTuning) {
   const rux::jeb_rux_algo_debug_info_t tuning{77};
-  Outcome out = io_test::run_with<jeb_rux_isp_debug_info_t, rux::jeb_rux_algo_debug_info_t, &jeb_rux_compute_debug_info>(
-      nullptr, &tuning);
+  Outcome out =
+      io_test::run_with<jeb_rux_isp_debug_info_t, rux::jeb_rux_algo_debug_info_t, &jeb_rux_compute_debug_info>(nullptr,
+                                                                                                               &tuning);
   EXPECT_EQ(out.status, 0);
   EXPECT_EQ(out.words, std::vector<int32_t>{77});
   out = io_test::run_with<jeb_rux_isp_debug_info_t, rux::jeb_rux_algo_debug_info_t, &jeb_rux_compute_debug_info>(

@@ -1,5 +1,7 @@
 // Bayer noise reduction: the noise-model helpers shared by the bnlm_3 and b2i_bnr kernels, the
 // b2i_bnr_1_0 kernel class and bnlm_3_1. Expected values are worked out by hand in the comments.
+#include "rux/records/isp/bayer_nr.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,16 +13,12 @@
 #include <thread>
 #include <vector>
 
-#include "layout/kernel_id.h"
 #include "kernels/nr/b2i_bnr_1_0.h"
 #include "kernels/nr/bnlm_noise_model.h"
+#include "layout/kernel_id.h"
 #include "platform/misc.h"
 #include "platform/vuq.h"
 #include "rux/kernels/nr_kernels.h"
-#include "support/frame_builders.h"
-#include "support/log_capture.h"
-#include "support/record_values.h"
-#include "support/untouched.h"
 #include "rux/records/algo/b2i.h"
 #include "rux/records/algo/black_level.h"
 #include "rux/records/algo/color.h"
@@ -28,7 +26,10 @@
 #include "rux/records/algo/hdr.h"
 #include "rux/records/algo/noise_reduction.h"
 #include "rux/records/algo/shading.h"
-#include "rux/records/isp/bayer_nr.h"
+#include "support/frame_builders.h"
+#include "support/log_capture.h"
+#include "support/record_values.h"
+#include "support/untouched.h"
 
 namespace {
 

@@ -15,16 +15,16 @@
 #include "layout/kernel_id.h"
 #include "platform/misc.h"
 #include "rux/kernels/nr_kernels.h"
-#include "support/frame_builders.h"
-#include "support/log_capture.h"
-#include "support/record_values.h"
-#include "support/untouched.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/algo/frame_control.h"
 #include "rux/records/algo/hdr.h"
 #include "rux/records/algo/noise_reduction.h"
 #include "rux/records/algo/shading.h"
 #include "rux/records/isp/bayer_nr.h"
+#include "support/frame_builders.h"
+#include "support/log_capture.h"
+#include "support/record_values.h"
+#include "support/untouched.h"
 
 namespace {
 

@@ -223,7 +223,7 @@ TEST(Xnr5NoiseModel, SingleExposureModelEdges) {
     noisemodel_config_t cfg{};
     int shift = -1;
     xnr5_common::calc_noisemodel_cu_logspace(curve.x, curve.noise, c.knots, nullptr, nullptr, cfg, shift, c.mode,
-                                                  c.normalize);
+                                             c.normalize);
     EXPECT_EQ(cfg.normfactor_0, c.normfactor_0) << c.what;
     EXPECT_EQ(cfg.normfactor_1, c.normfactor_1) << c.what;
     EXPECT_EQ(shift, c.shift) << c.what;
@@ -372,7 +372,7 @@ TEST(Xnr5NoiseModel, SnrmParameterSets) {
   for (const Case& c : cases) {
     int bypass = -1, slope = -1, xoffset = -1, maxval = -1, minval = -1;
     xnr5_common::calc_snrm_params_single_band(c.enable, c.xoffset_in, c.maxval_in, bypass, slope, xoffset, maxval,
-                                                   minval);
+                                              minval);
     EXPECT_EQ(bypass, c.bypass);
     EXPECT_EQ(slope, c.slope) << c.maxval_in;
     EXPECT_EQ(xoffset, c.xoffset);

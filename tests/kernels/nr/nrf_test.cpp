@@ -1,16 +1,17 @@
 // Noise reduction filter (nrf_6_00): the denoise power drives the history, threshold and spatial
 // registers. Expected registers worked out by hand in the comments.
+#include "rux/records/isp/nrf.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 
 #include "layout/kernel_id.h"
 #include "rux/kernels/nr_kernels.h"
+#include "rux/records/algo/noise_reduction.h"
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
 #include "support/untouched.h"
-#include "rux/records/algo/noise_reduction.h"
-#include "rux/records/isp/nrf.h"
 
 namespace {
 
@@ -84,8 +85,14 @@ TEST(NrfKernel, DenoisePowerDrivesTheRegisters) {
       // 365.8, 493.1, 675.8, 923.4. History: 154.29, 5.75, 906.9, 540.3, 540.3, 0.32, 889.2, 1185.5.
       {10, {0, 1, 1, 1, 6, 14, 1, 14, 31}, {124, 246, 366, 493, 676, 923}, {154, 5, 906, 540, 540, 0, 889, 1185}},
       // sigma = 2.50244: 16.37, 20.80, 22.53, 26.43, 28.62. v = 3072.
-      {32, {16, 21, 23, 21, 26, 29, 23, 29, 31}, {397, 786, 1170, 1578, 2163, 2955}, {185, 9, 1775, 1165, 1165, 1, 1157, 1543}},
-      {63, {26, 28, 29, 28, 30, 30, 29, 30, 31}, {782, 1547, 2304, 3106, 4258, 5818}, {230, 15, 3000, 2047, 2047, 2, 1535, 2047}},
+      {32,
+       {16, 21, 23, 21, 26, 29, 23, 29, 31},
+       {397, 786, 1170, 1578, 2163, 2955},
+       {185, 9, 1775, 1165, 1165, 1, 1157, 1543}},
+      {63,
+       {26, 28, 29, 28, 30, 30, 29, 30, 31},
+       {782, 1547, 2304, 3106, 4258, 5818},
+       {230, 15, 3000, 2047, 2047, 2, 1535, 2047}},
   };
   for (const Case& c : cases) {
     NrfInputs in;

@@ -7,11 +7,11 @@
 #include "layout/kernel_id.h"
 #include "platform/misc.h"
 #include "rux/kernels/nr_kernels.h"
-#include "support/frame_builders.h"
-#include "support/untouched.h"
 #include "rux/records/algo/shading.h"
 #include "rux/records/algo/tnr.h"
 #include "rux/records/isp/tnr5.h"
+#include "support/frame_builders.h"
+#include "support/untouched.h"
 
 namespace {
 
@@ -45,10 +45,10 @@ template <typename Tuning>
 void statistics_tuning(Tuning& t) {
   t.SpNR_Static = 50;
   t.SpNR_Dynamic = 25;
-  t.NS_Gain = 50;  // A = 8
-  t.nsw_gain = 10;  // B = 12.8
+  t.NS_Gain = 50;    // A = 8
+  t.nsw_gain = 10;   // B = 12.8
   t.nsw_sigma = 50;  // C = 0.5
-  t.nsw_bias = 20;  // E = 0.2
+  t.nsw_bias = 20;   // E = 0.2
   t.ns_clw_bias0 = 10;
   t.ns_clw_bias1 = 30;
   t.ns_clw_sigma = 20;
@@ -100,7 +100,9 @@ struct Tnr21Inputs : Tnr5Inputs<rux::jeb_rux_algo_tnr5_21_t> {
 };
 struct Tnr22Inputs : Tnr5Inputs<rux::jeb_rux_algo_tnr5_22_t> {
   Tnr22Inputs() : Tnr5Inputs(id::tnr5_22) { statistics_tuning(tuning); }
-  int32_t run(jeb_rux_isp_tnr5_22_t* r) { return jeb_rux_compute_tnr5_22(&entry, nullptr, shading.table.get(), &tuning, r); }
+  int32_t run(jeb_rux_isp_tnr5_22_t* r) {
+    return jeb_rux_compute_tnr5_22(&entry, nullptr, shading.table.get(), &tuning, r);
+  }
 };
 struct Tnr25Inputs : Tnr5Inputs<rux::jeb_rux_algo_tnr5_25_t> {
   std::unique_ptr<jeb_ltm_drc_params> drc;
@@ -294,8 +296,8 @@ TEST(Tnr5_21Kernel, MissingInputsLeaveTheInitialValues) {
     EXPECT_EQ(r.nm_YY_xcu[31], 3221);
     EXPECT_EQ(r.nm_C_alpha, 919);
     EXPECT_EQ(r.tbd_rec_gain0, 0);
-    EXPECT_EQ(r.tbd_rec_gain1, 24903);  // default
-    EXPECT_EQ(r.pb_weight_in, 4587);    // default
+    EXPECT_EQ(r.tbd_rec_gain1, 24903);   // default
+    EXPECT_EQ(r.pb_weight_in, 4587);     // default
     EXPECT_EQ(r.tbd_sim_lut[0], 32738);  // default table
     EXPECT_TRUE(rux_test::untouched(r.bypass_NS));
   }
@@ -309,7 +311,8 @@ TEST(Tnr5_2xKernels, FullHdCentreAndShift) {
   Tnr22Inputs in22;
   Tnr25Inputs in25;
   for (auto* shading : {&in21.shading, &in22.shading, &in25.shading}) rux::init(shading->table.get());
-  for (auto* history : {&in21.history, &in22.history, &in25.history}) *history = rux_test::make_resolution(1920, 1080, 1920, 1080);
+  for (auto* history : {&in21.history, &in22.history, &in25.history})
+    *history = rux_test::make_resolution(1920, 1080, 1920, 1080);
   jeb_rux_isp_tnr5_21_t r21;
   jeb_rux_isp_tnr5_22_t r22;
   jeb_rux_isp_tnr5_25_t r25;

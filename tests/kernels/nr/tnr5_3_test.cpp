@@ -12,12 +12,12 @@
 
 #include "layout/kernel_id.h"
 #include "rux/kernels/nr_kernels.h"
-#include "support/frame_builders.h"
-#include "support/log_capture.h"
-#include "support/untouched.h"
 #include "rux/records/algo/shading.h"
 #include "rux/records/algo/tnr.h"
 #include "rux/records/isp/tnr5.h"
+#include "support/frame_builders.h"
+#include "support/log_capture.h"
+#include "support/untouched.h"
 
 namespace {
 

@@ -9,18 +9,18 @@
 #include <utility>
 #include <vector>
 
-#include "layout/kernel_id.h"
 #include "kernels/nr/tnr7_bc_ims.h"
 #include "kernels/nr/tnr7_blend_spatial.h"
 #include "kernels/nr/tnr7_motion.h"
+#include "layout/kernel_id.h"
 #include "platform/platform.h"
 #include "rux/kernels/nr_kernels.h"
+#include "rux/records/algo/tnr.h"
+#include "rux/records/isp/tnr6_7.h"
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
 #include "support/record_values.h"
 #include "support/untouched.h"
-#include "rux/records/algo/tnr.h"
-#include "rux/records/isp/tnr6_7.h"
 
 namespace {
 

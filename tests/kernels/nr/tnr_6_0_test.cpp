@@ -8,12 +8,12 @@
 #include "layout/kernel_id.h"
 #include "platform/qov.h"
 #include "rux/kernels/nr_kernels.h"
-#include "support/frame_builders.h"
-#include "support/untouched.h"
 #include "rux/records/algo/frame_control.h"
 #include "rux/records/algo/hdr.h"
 #include "rux/records/algo/tnr.h"
 #include "rux/records/isp/tnr6_7.h"
+#include "support/frame_builders.h"
+#include "support/untouched.h"
 
 namespace {
 
@@ -193,8 +193,8 @@ TEST(Tnr6Kernel, SharpeningCurvesAndKernel) {
       // R(-0.04) = 179, -30, -12, -2, -1, 0 with sum 179 - 120 - 48 - 8 - 8 = -5: the (1, 1) tap
       // moves up (-11, sum -1), the centre takes the rest (180).
       {"inner bands", 3000, 100, 4781, 1, 0, A6{0, 245, 655, 1802, 2948, 4095}, A5{0, 2558, 0, 0, 0},
-       A5{0, 0, 1024, 1024, 1024}, A6{0, 305, 1253, 2200, 3148, 4095}, A5{-3438, 0, 0, 0, 0},
-       A5{1024, 0, 0, 0, 0}, A6{180, -30, -11, -2, -1, 0}, 3000, 3000},
+       A5{0, 0, 1024, 1024, 1024}, A6{0, 305, 1253, 2200, 3148, 4095}, A5{-3438, 0, 0, 0, 0}, A5{1024, 0, 0, 0, 0},
+       A6{180, -30, -11, -2, -1, 0}, 3000, 3000},
       // Sensitivity 2000: lo = R(1795.25) = 1795, hi = R(2204.75) = 2205; knots
       // R(1890 / 3 + 2205) = 2835, R(1890 / 1.5 + 2205) = 3465; a1 = -2558.
       {"shoot inside", 4095, 2000, 3829, 1, 1, knots, zero, zero, A6{0, 1795, 2205, 2835, 3465, 4095},
@@ -354,12 +354,12 @@ TEST(Tnr6Kernel, PassThroughAndMissingInputs) {
 
   // Missing output, mrc_1_0 or tnr_6_0 record: -1 and nothing written.
   rux_test::poison(r);
-  EXPECT_EQ(jeb_rux_compute_tnr_6_0(&in.entry, nullptr, &in.tuning, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                    nullptr, &r),
-            -1);
-  EXPECT_EQ(jeb_rux_compute_tnr_6_0(&in.entry, &in.mrc, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                    nullptr, &r),
-            -1);
+  EXPECT_EQ(
+      jeb_rux_compute_tnr_6_0(&in.entry, nullptr, &in.tuning, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &r),
+      -1);
+  EXPECT_EQ(
+      jeb_rux_compute_tnr_6_0(&in.entry, &in.mrc, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &r),
+      -1);
   EXPECT_TRUE(rux_test::untouched(r));
   EXPECT_EQ(jeb_rux_compute_tnr_6_0(&in.entry, &in.mrc, &in.tuning, nullptr, nullptr, nullptr, nullptr, nullptr,
                                     nullptr, nullptr),

@@ -8,11 +8,11 @@
 
 #include "layout/kernel_id.h"
 #include "rux/kernels/nr_kernels.h"
+#include "rux/records/algo/tnr.h"
+#include "rux/records/isp/tnr6_7.h"
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
 #include "support/untouched.h"
-#include "rux/records/algo/tnr.h"
-#include "rux/records/isp/tnr6_7.h"
 
 namespace {
 

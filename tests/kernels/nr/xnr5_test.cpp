@@ -1,6 +1,8 @@
 // Five-band YUV noise reducers xnr_5_1 and xnr_5_2. Expected registers are worked out by hand in the
 // comments. Linear values are given in 32 samples at 0, 33, ..., 1023; a flat curve of value c
 // has the normalisation factors R(4096 / (128 c / 65535)) and R(4096 / (512 c / 65535)).
+#include "rux/records/isp/xnr5.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,15 +14,14 @@
 #include "layout/kernel_id.h"
 #include "platform/platform.h"
 #include "rux/kernels/nr_kernels.h"
-#include "support/frame_builders.h"
-#include "support/log_capture.h"
-#include "support/untouched.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/algo/hdr.h"
 #include "rux/records/algo/shading.h"
 #include "rux/records/algo/xnr.h"
 #include "rux/records/algo/xnr5_passthrough.h"
-#include "rux/records/isp/xnr5.h"
+#include "support/frame_builders.h"
+#include "support/log_capture.h"
+#include "support/untouched.h"
 
 namespace {
 

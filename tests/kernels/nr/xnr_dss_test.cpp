@@ -3,16 +3,16 @@
 
 #include <array>
 
-#include "layout/kernel_id.h"
 #include "kernels/nr/nr_test_support.h"
+#include "layout/kernel_id.h"
 #include "rux/kernels/nr_kernels.h"
-#include "support/frame_builders.h"
-#include "support/untouched.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/algo/frame_control.h"
 #include "rux/records/algo/shading.h"
 #include "rux/records/algo/xnr.h"
 #include "rux/records/isp/yuv_nr.h"
+#include "support/frame_builders.h"
+#include "support/untouched.h"
 
 namespace {
 

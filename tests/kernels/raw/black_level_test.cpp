@@ -1,5 +1,7 @@
 // Black level kernels: vmo_blc (with its instances _b and _c), vmo_gridbaseob (and _b, _c),
 // hdr_blc_1 and ldr_blc_1. Expected registers are worked out by hand in the comments.
+#include "rux/records/algo/black_level.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -8,23 +10,21 @@
 #include <vector>
 
 #include "dispatch/dispatch.h"
+#include "kernels/raw/vmo_blc.h"
 #include "layout/kernel_id.h"
 #include "layout/kernel_slots.h"
-#include "rux/kernels/raw_kernels.h"
-#include "kernels/raw/vmo_blc.h"
 #include "platform/vuq.h"
+#include "rux/kernels/raw_kernels.h"
+#include "rux/records/algo/hdr.h"
+#include "rux/records/isp/black_level_wb.h"
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
 #include "support/structure_fixture.h"
 #include "support/untouched.h"
-#include "rux/records/algo/black_level.h"
-#include "rux/records/algo/hdr.h"
-#include "rux/records/isp/black_level_wb.h"
 
 namespace {
 
 namespace id = rux::kernel_id;
-
 
 using rux_test::kUntouched;  // a register value no path writes
 
@@ -108,40 +108,136 @@ struct BlcTuningCase {
 // 4x4 levels are 1 to 16 in row order; at 12 bits (scale 8) they become 8, 16, ..., 128.
 const BlcTuningCase kBlcTuningCases[] = {
     // 64 x 32 = 2048, 100 x 32 = 3200, 0.5 x 32 = 16, 600 x 32 = 19200 -> 16383; others 0.
-    {"levels_2x2_at_10_bits", 0, true, true, 10, 0, 0, {64.0f, 100.0f, 0.5f, 600.0f}, 1,
+    {"levels_2x2_at_10_bits",
+     0,
+     true,
+     true,
+     10,
+     0,
+     0,
+     {64.0f, 100.0f, 0.5f, 600.0f},
+     1,
      {2048, 3200, 0, 0, 16, 16383, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
     // Less 100 each: 1948, 3100, 16 - 100 -> 0, 19100 -> 16383.
-    {"under_correction", 0, true, false, 10, 0, 100, {64.0f, 100.0f, 0.5f, 600.0f}, 1,
+    {"under_correction",
+     0,
+     true,
+     false,
+     10,
+     0,
+     100,
+     {64.0f, 100.0f, 0.5f, 600.0f},
+     1,
      {1948, 3100, 0, 0, 0, 16383, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
     // 14 bits, scale 2: 0.5 -> 1, 1.5 -> 2 (half away from zero), 2.4 -> 2, 2.52 -> 3.
-    {"rounding_half_away", 0, true, false, 14, 0, 0, {0.25f, 0.75f, 1.2f, 1.26f}, 1,
+    {"rounding_half_away",
+     0,
+     true,
+     false,
+     14,
+     0,
+     0,
+     {0.25f, 0.75f, 1.2f, 1.26f},
+     1,
      {1, 2, 0, 0, 2, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
     // Only the low byte of bit_depth_packed (0x010A) counts: 10 bits, 64 x 32 = 2048.
-    {"packed_depth_low_byte", 0, true, false, 0x010A, 0, 0, {64.0f, 0.0f, 0.0f, 0.0f}, 1,
+    {"packed_depth_low_byte",
+     0,
+     true,
+     false,
+     0x010A,
+     0,
+     0,
+     {64.0f, 0.0f, 0.0f, 0.0f},
+     1,
      {2048, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
     // 15 bits: scale 1, levels as they are.
-    {"fifteen_bits", 0, true, false, 15, 0, 0, {7.0f, 0.0f, 0.0f, 16384.0f}, 1,
+    {"fifteen_bits",
+     0,
+     true,
+     false,
+     15,
+     0,
+     0,
+     {7.0f, 0.0f, 0.0f, 16384.0f},
+     1,
      {7, 0, 0, 0, 0, 16383, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
     // kru_version 1 without the 4x4 record falls back to the 2x2 form.
-    {"kru_without_4x4_record", 1, true, false, 10, 0, 0, {64.0f, 0.0f, 0.0f, 1.0f}, 1,
+    {"kru_without_4x4_record",
+     1,
+     true,
+     false,
+     10,
+     0,
+     0,
+     {64.0f, 0.0f, 0.0f, 1.0f},
+     1,
      {2048, 0, 0, 0, 0, 32, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
     // kru_version 1 with the 4x4 record: every position from it (the 2x2 levels ignored).
-    {"levels_4x4_bayer", 1, true, true, 12, 0, 0, {1000.0f, 1000.0f, 1000.0f, 1000.0f}, 1,
+    {"levels_4x4_bayer",
+     1,
+     true,
+     true,
+     12,
+     0,
+     0,
+     {1000.0f, 1000.0f, 1000.0f, 1000.0f},
+     1,
      {8, 16, 24, 32, 40, 48, 56, 64, 72, 80, 88, 96, 104, 112, 120, 128}},
     // 2x2 RGB-IR orders keep the 2x2 filter type.
-    {"levels_4x4_rgb_ir_2x2", 1, false, true, 12, 4, 0, {}, 1,
+    {"levels_4x4_rgb_ir_2x2",
+     1,
+     false,
+     true,
+     12,
+     4,
+     0,
+     {},
+     1,
      {8, 16, 24, 32, 40, 48, 56, 64, 72, 80, 88, 96, 104, 112, 120, 128}},
     // md order 129: rows 2 and 3 repeat rows 0 and 1.
-    {"levels_4x4_md_order", 1, false, true, 12, 129, 0, {}, 2,
+    {"levels_4x4_md_order",
+     1,
+     false,
+     true,
+     12,
+     129,
+     0,
+     {},
+     2,
      {8, 16, 24, 32, 40, 48, 56, 64, 8, 16, 24, 32, 40, 48, 56, 64}},
     // IR order 256: all four rows from the tuning.
-    {"levels_4x4_ir_order", 1, false, true, 12, 256, 0, {}, 2,
+    {"levels_4x4_ir_order",
+     1,
+     false,
+     true,
+     12,
+     256,
+     0,
+     {},
+     2,
      {8, 16, 24, 32, 40, 48, 56, 64, 72, 80, 88, 96, 104, 112, 120, 128}},
     // 4x4 less 20: 8 and 16 -> 0, then 4, 12, 20, ...
-    {"levels_4x4_under_correction", 1, false, true, 12, 0, 20, {}, 1,
+    {"levels_4x4_under_correction",
+     1,
+     false,
+     true,
+     12,
+     0,
+     20,
+     {},
+     1,
      {0, 0, 4, 12, 20, 28, 36, 44, 52, 60, 68, 76, 84, 92, 100, 108}},
     // Only the 4x4 record, not selected (kru_version 0): the offsets stay, the block turns on.
-    {"only_4x4_not_selected", 0, false, true, 10, 0, 0, {}, 1,
+    {"only_4x4_not_selected",
+     0,
+     false,
+     true,
+     10,
+     0,
+     0,
+     {},
+     1,
      {kUntouched, kUntouched, kUntouched, kUntouched, kUntouched, kUntouched, kUntouched, kUntouched, kUntouched,
       kUntouched, kUntouched, kUntouched, kUntouched, kUntouched, kUntouched, kUntouched}},
 };
@@ -293,11 +389,11 @@ TEST(VmoBlcInstances, ComputeFromTheTuning) {
   jeb_rux_isp_vmo_blc_c_t record_c;
   fill(record_b, kUntouched);
   fill(record_c, kUntouched);
-  EXPECT_EQ(jeb_rux_compute_vmo_blc_b(&in.entry, &in.levels, &in.levels_4x4, &in.isp_general, &in.general,
-                                      &in.dss_bluc, &record_b),
+  EXPECT_EQ(jeb_rux_compute_vmo_blc_b(&in.entry, &in.levels, &in.levels_4x4, &in.isp_general, &in.general, &in.dss_bluc,
+                                      &record_b),
             0);
-  EXPECT_EQ(jeb_rux_compute_vmo_blc_c(&in.entry, &in.levels, &in.levels_4x4, &in.isp_general, &in.general,
-                                      &in.dss_bluc, &record_c),
+  EXPECT_EQ(jeb_rux_compute_vmo_blc_c(&in.entry, &in.levels, &in.levels_4x4, &in.isp_general, &in.general, &in.dss_bluc,
+                                      &record_c),
             0);
   const std::vector<int32_t> expected = {2048, 3200, 0, 0, 16, 16383, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
   EXPECT_EQ(offsets_of(record_b), expected);
@@ -306,11 +402,11 @@ TEST(VmoBlcInstances, ComputeFromTheTuning) {
   EXPECT_EQ(record_c.bypass, 0);
 
   rux_test::LogCapture log;
-  EXPECT_EQ(jeb_rux_compute_vmo_blc_b(&in.entry, &in.levels, &in.levels_4x4, &in.isp_general, &in.general,
-                                      &in.dss_bluc, nullptr),
+  EXPECT_EQ(jeb_rux_compute_vmo_blc_b(&in.entry, &in.levels, &in.levels_4x4, &in.isp_general, &in.general, &in.dss_bluc,
+                                      nullptr),
             -1);
-  EXPECT_EQ(jeb_rux_compute_vmo_blc_c(&in.entry, &in.levels, &in.levels_4x4, &in.isp_general, &in.general,
-                                      &in.dss_bluc, nullptr),
+  EXPECT_EQ(jeb_rux_compute_vmo_blc_c(&in.entry, &in.levels, &in.levels_4x4, &in.isp_general, &in.general, &in.dss_bluc,
+                                      nullptr),
             -1);
   EXPECT_EQ(log.texts(), std::vector<std::string>(2, "JEBRUX: ERROR: vmo_blc: no valid output pointer."));
 }
@@ -343,7 +439,7 @@ class VmoBlcStages : public ::testing::Test {
 TEST_F(VmoBlcStages, ChangeTestFollowsTheSensorDecompandLevel) {
   rux::RuxKernel_vmo_blc kernel;
   EXPECT_EQ(kernel.getNumCompute(), 2u);
-  EXPECT_TRUE(kernel.wugIsChanged(&entry_, structure_.get(), 1));  // fresh object
+  EXPECT_TRUE(kernel.wugIsChanged(&entry_, structure_.get(), 1));   // fresh object
   EXPECT_FALSE(kernel.wugIsChanged(&entry_, structure_.get(), 0));  // the stream-constant stage has none
 
   structure_->direct_results.vuq_sensor_decompand = &decompand_;
@@ -366,8 +462,8 @@ TEST_F(VmoBlcStages, DriverRejectsOtherIdentifiersAndEmptyOutputs) {
   rux_test::LogCapture log;
   jeb_isp_vmo_run_kernels instance_b = rux_test::make_run_kernel(id::vmo_blc_b);
   EXPECT_EQ(kernel.wugCompute(&instance_b, structure_.get(), 1, &output_), -1);
-  EXPECT_EQ(log.texts(),
-            std::vector<std::string>{"JEBRUX: ERROR: RuxKernel_vmo_blc::wugCompute - unknown uuid 26932 was provided."});
+  EXPECT_EQ(log.texts(), std::vector<std::string>{
+                             "JEBRUX: ERROR: RuxKernel_vmo_blc::wugCompute - unknown uuid 26932 was provided."});
   EXPECT_EQ(offsets_of(record_), kAllUntouched);
 
   // An output object without a record is reported like a missing record, never written through.
@@ -381,8 +477,7 @@ TEST_F(VmoBlcStages, DriverRejectsOtherIdentifiersAndEmptyOutputs) {
 // vmo_gridbaseob
 
 template <typename Record>
-using GridCompute = int32_t (*)(const jeb_isp_vmo_run_kernels*, const rux::jeb_rux_algo_global_black_level_t*,
-                                Record*);
+using GridCompute = int32_t (*)(const jeb_isp_vmo_run_kernels*, const rux::jeb_rux_algo_global_black_level_t*, Record*);
 
 template <typename Record>
 void expect_fixed_bypassed_grid(GridCompute<Record> compute) {
@@ -445,8 +540,7 @@ struct HdrBlcCase {
 const HdrBlcCase kHdrBlcCases[] = {
     // 12 -> 20 bits: scale 256, limit 2^20 = 1048576. 256 -> 65536, 5000 -> 1280000 -> 1048576,
     // 0.5 -> 128, 2^-9 x 256 = 0.5 -> 1.
-    {"scaled_to_msb_align", 12, 0, 14, true, 20, true, {256.0f, 5000.0f, 0.5f, 0.001953125f},
-     {65536, 1048576, 128, 1}},
+    {"scaled_to_msb_align", 12, 0, 14, true, 20, true, {256.0f, 5000.0f, 0.5f, 0.001953125f}, {65536, 1048576, 128, 1}},
     // No alignment: scale 1, limit 2^12 = 4096 (reachable). 4095.5 -> 4096, 5000 -> 4096, 2.5 -> 3.
     {"no_align_limit_is_bit_depth", 12, 0, 14, true, 0, true, {4095.5f, 5000.0f, 2.5f, 0.0f}, {4096, 4096, 3, 0}},
     // Bit depth from the first metadata word (10): 10 -> 14 bits, scale 16: 64 -> 1024.

@@ -9,11 +9,11 @@
 
 #include "kernels/raw/dpc_config.h"
 #include "platform/vuq.h"
+#include "rux/records/algo/color.h"
+#include "rux/records/algo/hdr.h"
 #include "support/frame_builders.h"
 #include "support/record_values.h"
 #include "support/untouched.h"
-#include "rux/records/algo/color.h"
-#include "rux/records/algo/hdr.h"
 
 namespace {
 

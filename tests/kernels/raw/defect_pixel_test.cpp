@@ -1,5 +1,7 @@
 // Defect pixel correction kernels: vmo_dpc, dpc_1_1, dpc_1_3, dpc_2_0 and gd_dpc_2_1. Expected
 // registers are worked out by hand in the comments (the shared arithmetic has its own tests).
+#include "rux/records/algo/defect_pixel.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,21 +9,20 @@
 #include <string>
 #include <vector>
 
-#include "layout/kernel_id.h"
 #include "kernels/raw/dpc_1.h"
 #include "kernels/raw/dpc_2_0.h"
 #include "kernels/raw/gd_dpc_2_1.h"
+#include "layout/kernel_id.h"
 #include "platform/vuq.h"
 #include "rux/kernels/raw_kernels.h"
+#include "rux/records/algo/color.h"
+#include "rux/records/algo/hdr.h"
+#include "rux/records/isp/defect_gen2.h"
+#include "rux/records/isp/defect_pixel.h"
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
 #include "support/record_values.h"
 #include "support/untouched.h"
-#include "rux/records/algo/color.h"
-#include "rux/records/algo/defect_pixel.h"
-#include "rux/records/algo/hdr.h"
-#include "rux/records/isp/defect_gen2.h"
-#include "rux/records/isp/defect_pixel.h"
 
 namespace {
 

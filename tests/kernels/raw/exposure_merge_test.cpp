@@ -1,5 +1,7 @@
 // Exposure merge kernels: dol_1_0, dol_2_0, dol_lite_1_0 and dol_lite_1_1. Expected registers are
 // worked out by hand in the comments.
+#include "rux/records/isp/exposure_merge.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,13 +12,12 @@
 #include "platform/misc.h"
 #include "platform/vuq.h"
 #include "rux/kernels/raw_kernels.h"
-#include "support/frame_builders.h"
-#include "support/log_capture.h"
-#include "support/untouched.h"
 #include "rux/records/algo/black_level.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/algo/hdr.h"
-#include "rux/records/isp/exposure_merge.h"
+#include "support/frame_builders.h"
+#include "support/log_capture.h"
+#include "support/untouched.h"
 
 namespace {
 

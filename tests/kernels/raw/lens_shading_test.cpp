@@ -4,6 +4,8 @@
 // is (gain - 1) x 2048 of its grid: a gain of 1 + m/4 (1024 + 256 m) gives 512 m. Each colour gets
 // its own m, so a table's value names the grid it came from. Records are on the heap, filled with
 // the shared sentinel first so that untouched fields read kUntouched.
+#include "rux/records/isp/lens_shading.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,21 +17,20 @@
 #include <vector>
 
 #include "dispatch/dispatch.h"
-#include "layout/kernel_id.h"
-#include "layout/kernel_slots.h"
 #include "kernels/raw/lsc_1_1.h"
 #include "kernels/raw/lsc_1_2.h"
-#include "rux/kernels/raw_kernels.h"
+#include "layout/kernel_id.h"
+#include "layout/kernel_slots.h"
 #include "platform/platform.h"
+#include "rux/kernels/raw_kernels.h"
+#include "rux/records/algo/color.h"
+#include "rux/records/algo/hdr.h"
+#include "rux/records/algo/shading.h"
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
 #include "support/record_values.h"
 #include "support/structure_fixture.h"
 #include "support/untouched.h"
-#include "rux/records/algo/color.h"
-#include "rux/records/algo/hdr.h"
-#include "rux/records/algo/shading.h"
-#include "rux/records/isp/lens_shading.h"
 
 namespace {
 
@@ -40,7 +41,6 @@ namespace id = rux::kernel_id;
 using rux_test::kUntouched;
 constexpr int kSide = 64;
 constexpr int kEntries = kSide * kSide;
-
 
 template <typename Record>
 std::unique_ptr<Record> poisoned() {
@@ -366,10 +366,8 @@ TEST(Lsc11, WithoutDlexaResultsTheDefaultCurvesAreWritten) {
             (std::vector<int32_t>{0, 2304, 13953, 44547, 99590, 185739, 499678, 1048575}));
   EXPECT_EQ(values(k.record->cu_compression_y), (std::vector<int32_t>{0, 72, 436, 1392, 3112, 5804, 15614}));
   EXPECT_EQ(values(k.record->cu_compression_slope), std::vector<int32_t>(7, 32));
-  EXPECT_EQ(values(k.record->cu_decompression_x),
-            (std::vector<int32_t>{0, 72, 436, 1392, 3112, 5804, 15614, 32767}));
-  EXPECT_EQ(values(k.record->cu_decompression_y),
-            (std::vector<int32_t>{0, 2304, 13953, 44547, 99590, 185739, 499678}));
+  EXPECT_EQ(values(k.record->cu_decompression_x), (std::vector<int32_t>{0, 72, 436, 1392, 3112, 5804, 15614, 32767}));
+  EXPECT_EQ(values(k.record->cu_decompression_y), (std::vector<int32_t>{0, 2304, 13953, 44547, 99590, 185739, 499678}));
   EXPECT_EQ(values(k.record->cu_decompression_slope), std::vector<int32_t>(7, 2048));
 }
 
@@ -421,8 +419,8 @@ TEST(Lsc11, MdOrderIsSizedForThe4x4CellOrAveragedOnAMultiExposureSensor) {
     EXPECT_EQ(k.record->cfa_type, 1);
     expect_geometry(*k.record, k63Cells);
     // Each colour's two grids averaged: Gr (1, 3) 2, R (2, 4) 3, B (5, 7) 6, Gb (6, 8) 7.
-    const int m[4][4] = {{2, 3, kKeep, kKeep}, {6, 7, kKeep, kKeep}, {kKeep, kKeep, kKeep, kKeep},
-                         {kKeep, kKeep, kKeep, kKeep}};
+    const int m[4][4] = {
+        {2, 3, kKeep, kKeep}, {6, 7, kKeep, kKeep}, {kKeep, kKeep, kKeep, kKeep}, {kKeep, kKeep, kKeep, kKeep}};
     expect_tables(*k.record, m, k63Cells.points_x, k63Cells.height);
   }
 }
@@ -437,7 +435,9 @@ TEST(Lsc11, IrOrderUsesTheRGridAloneInSingleChannelMode) {
     k.frame.entry.metadata[0] = 1;
     EXPECT_EQ(k.run(&s.sa), 0);
     EXPECT_EQ(k.record->cfa_type, 0);
-    const int m[4][4] = {{R, kKeep, kKeep, kKeep}, {kKeep, kKeep, kKeep, kKeep}, {kKeep, kKeep, kKeep, kKeep},
+    const int m[4][4] = {{R, kKeep, kKeep, kKeep},
+                         {kKeep, kKeep, kKeep, kKeep},
+                         {kKeep, kKeep, kKeep, kKeep},
                          {kKeep, kKeep, kKeep, kKeep}};
     expect_tables(*k.record, m, k63Cells.points_x, k63Cells.height);
   }
@@ -446,8 +446,8 @@ TEST(Lsc11, IrOrderUsesTheRGridAloneInSingleChannelMode) {
     Lsc11 k;
     EXPECT_EQ(k.run(&s.sa), 0);
     EXPECT_EQ(k.record->cfa_type, 1);
-    const int m[4][4] = {{Gr, R, kKeep, kKeep}, {B, Gr, kKeep, kKeep}, {kKeep, kKeep, kKeep, kKeep},
-                         {kKeep, kKeep, kKeep, kKeep}};
+    const int m[4][4] = {
+        {Gr, R, kKeep, kKeep}, {B, Gr, kKeep, kKeep}, {kKeep, kKeep, kKeep, kKeep}, {kKeep, kKeep, kKeep, kKeep}};
     expect_tables(*k.record, m, k63Cells.points_x, k63Cells.height);
   }
 }
@@ -460,13 +460,13 @@ TEST(Lsc11, TwoExposuresShareOneGreenGrid) {
     int c00, c11;
   };
   const Case cases[] = {
-      {0, 0, 2, Gb, Gb},  // the Gr pixel (byte 0) long: Gr takes the Gb grid
+      {0, 0, 2, Gb, Gb},   // the Gr pixel (byte 0) long: Gr takes the Gb grid
       {0, -1, 2, Gr, Gr},  // the Gr pixel short: Gb takes the Gr grid
-      {1, 1, 2, Gb, Gb},  // RGGB: Gr pixel at byte 1
-      {2, 4, 2, Gb, Gb},  // BGGR: Gr pixel at byte 4
-      {2, 0, 2, Gr, Gr},  // BGGR with byte 0 set: its Gr pixel (byte 4) is still short
-      {3, 5, 2, Gb, Gb},  // GBRG: Gr pixel at byte 5
-      {0, 0, 1, Gr, Gb},  // one exposure: unchanged
+      {1, 1, 2, Gb, Gb},   // RGGB: Gr pixel at byte 1
+      {2, 4, 2, Gb, Gb},   // BGGR: Gr pixel at byte 4
+      {2, 0, 2, Gr, Gr},   // BGGR with byte 0 set: its Gr pixel (byte 4) is still short
+      {3, 5, 2, Gb, Gb},   // GBRG: Gr pixel at byte 5
+      {0, 0, 1, Gr, Gb},   // one exposure: unchanged
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "order " << c.order << " byte " << c.set_byte);
@@ -476,8 +476,8 @@ TEST(Lsc11, TwoExposuresShareOneGreenGrid) {
     k.exposure.num_of_exposures = c.exposures;
     if (c.set_byte >= 0) k.general.sve_pattern[c.set_byte] = 1;
     EXPECT_EQ(k.run(&s.sa), 0);
-    const int m[4][4] = {{c.c00, R, kKeep, kKeep}, {B, c.c11, kKeep, kKeep}, {kKeep, kKeep, kKeep, kKeep},
-                         {kKeep, kKeep, kKeep, kKeep}};
+    const int m[4][4] = {
+        {c.c00, R, kKeep, kKeep}, {B, c.c11, kKeep, kKeep}, {kKeep, kKeep, kKeep, kKeep}, {kKeep, kKeep, kKeep, kKeep}};
     expect_tables(*k.record, m, k63Cells.points_x, k63Cells.height);
   }
 }
@@ -491,8 +491,8 @@ TEST(Lsc11, TwoExposuresOnAnMdOrderShareBothGreenPairsBeforeAveraging) {
   EXPECT_EQ(k.run(&s.sa), 0);
   EXPECT_EQ(k.record->cfa_type, 1);
   // Gr and Gr2 take the grids of Gb (6) and Gb2 (8) before the pairs are averaged.
-  const int m[4][4] = {{7, 3, kKeep, kKeep}, {6, 7, kKeep, kKeep}, {kKeep, kKeep, kKeep, kKeep},
-                       {kKeep, kKeep, kKeep, kKeep}};
+  const int m[4][4] = {
+      {7, 3, kKeep, kKeep}, {6, 7, kKeep, kKeep}, {kKeep, kKeep, kKeep, kKeep}, {kKeep, kKeep, kKeep, kKeep}};
   expect_tables(*k.record, m, k63Cells.points_x, k63Cells.height);
 }
 
@@ -516,9 +516,9 @@ TEST(Lsc11, MissingEntryHistoryOrShadingResultsFailWithTheNoOpTables) {
     SCOPED_TRACE("no entry, no shading results");
     Lsc11 k;
     rux_test::LogCapture log;
-    EXPECT_EQ(jeb_rux_compute_lsc_1_1(nullptr, &k.lsc, nullptr, &k.sve, &k.exposure, &k.general, nullptr,
-                                      k.record.get()),
-              -1);
+    EXPECT_EQ(
+        jeb_rux_compute_lsc_1_1(nullptr, &k.lsc, nullptr, &k.sve, &k.exposure, &k.general, nullptr, k.record.get()),
+        -1);
     EXPECT_EQ(log.texts(), std::vector<std::string>{"JEBRUX: ERROR: LSC: error in arguments! run_kernels: (nil), "
                                                     "direct_jeb_qov_sa_results_v1: (nil)"});
     expect_no_shading(*k.record);
@@ -552,9 +552,8 @@ TEST(Lsc11, DisabledGivesTheNoOpTables) {
 TEST(Lsc11, MissingTuningOrSensorDataGivesTheSmallGridBypassed) {
   Shading s = bayer_shading(kBayerCases[0]);
   Lsc11 k;
-  EXPECT_EQ(jeb_rux_compute_lsc_1_1(&k.frame.entry, &k.lsc, &s.sa, &k.sve, &k.exposure, nullptr, nullptr,
-                                    k.record.get()),
-            0);
+  EXPECT_EQ(
+      jeb_rux_compute_lsc_1_1(&k.frame.entry, &k.lsc, &s.sa, &k.sve, &k.exposure, nullptr, nullptr, k.record.get()), 0);
   expect_small_grid(*k.record);
   EXPECT_EQ(k.record->bypass, 1);
   EXPECT_EQ(k.record->cfa_type, kUntouched);
@@ -564,8 +563,7 @@ TEST(Lsc11, MissingTuningOrSensorDataGivesTheSmallGridBypassed) {
 TEST(Lsc11, NullRecordIsReported) {
   Lsc11 k;
   rux_test::LogCapture log;
-  EXPECT_EQ(jeb_rux_compute_lsc_1_1(&k.frame.entry, &k.lsc, nullptr, &k.sve, &k.exposure, &k.general, nullptr,
-                                    nullptr),
+  EXPECT_EQ(jeb_rux_compute_lsc_1_1(&k.frame.entry, &k.lsc, nullptr, &k.sve, &k.exposure, &k.general, nullptr, nullptr),
             -1);
   EXPECT_EQ(log.texts(), std::vector<std::string>{"JEBRUX: ERROR: lsc_1_1: no valid output pointer."});
 }
@@ -827,7 +825,9 @@ TEST(Lsc12, SystemApiSelectsSingleChannelModeForIrOrders) {
   k.frame.entry.metadata[0] = 0;
   EXPECT_EQ(k.run(&s.sa), 0);
   EXPECT_EQ(k.record->cfa_type, 0);
-  const int m[4][4] = {{R, kKeep, kKeep, kKeep}, {kKeep, kKeep, kKeep, kKeep}, {kKeep, kKeep, kKeep, kKeep},
+  const int m[4][4] = {{R, kKeep, kKeep, kKeep},
+                       {kKeep, kKeep, kKeep, kKeep},
+                       {kKeep, kKeep, kKeep, kKeep},
                        {kKeep, kKeep, kKeep, kKeep}};
   expect_tables(*k.record, m, k63Cells.points_x, k63Cells.height);
 }
@@ -860,10 +860,10 @@ TEST(Lsc12, MissingInputsFailWithBypass) {
     if (!c.history) k.frame.entry.resolution_history = nullptr;
     const jeb_qov_sa_results_v1* sa = c.sa ? &s.sa : nullptr;
     rux_test::LogCapture log;
-    EXPECT_EQ(jeb_rux_compute_lsc_1_2(&k.frame.entry, sa, &k.sve, &k.exposure, c.general ? &k.general : nullptr,
-                                      k.sensor, &k.c.compand, &k.c.decompand, c.system_api ? &k.system_api : nullptr,
-                                      k.record.get()),
-              -1);
+    EXPECT_EQ(
+        jeb_rux_compute_lsc_1_2(&k.frame.entry, sa, &k.sve, &k.exposure, c.general ? &k.general : nullptr, k.sensor,
+                                &k.c.compand, &k.c.decompand, c.system_api ? &k.system_api : nullptr, k.record.get()),
+        -1);
     EXPECT_EQ(log.texts(), std::vector<std::string>{arguments_message(&k.frame.entry, sa)});
     EXPECT_EQ(k.record->bypass, 1);
     EXPECT_EQ(k.record->enable_compand, kUntouched);
@@ -1032,9 +1032,14 @@ TEST(BurstIsp, WhiteBalanceGainsInQ13) {
     float gain;
     uint32_t expected;
   };
-  const Case cases[] = {{-1.0f, 0},       {0.0f, 0},         {1.0f, 8192},          {1.5f, 12288},
+  const Case cases[] = {{-1.0f, 0},
+                        {0.0f, 0},
+                        {1.0f, 8192},
+                        {1.5f, 12288},
                         {1.00006103515625f, 8193},  // 8192.5 rounds up
-                        {7.9998f, 65534}, {7.99987793f, 65535}, {8.0f, 65535}};
+                        {7.9998f, 65534},
+                        {7.99987793f, 65535},
+                        {8.0f, 65535}};
   for (const Case& c : cases) {
     Burst b;
     b.wb.gr = c.gain;

@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "layout/kernel_id.h"
 #include "kernels/raw/decompand_1_0.h"
+#include "layout/kernel_id.h"
 #include "platform/vuq.h"
 #include "rux/kernels/raw_kernels.h"
-#include "support/frame_builders.h"
-#include "support/log_capture.h"
-#include "support/untouched.h"
 #include "rux/records/algo/hdr.h"
 #include "rux/records/algo/linearization.h"
 #include "rux/records/isp/linearization.h"
+#include "support/frame_builders.h"
+#include "support/log_capture.h"
+#include "support/untouched.h"
 
 namespace {
 
@@ -311,46 +311,143 @@ TEST(HdrPwlDecomp1, DecompressionAlignmentAndRejectedTunings) {
   };
   const Case cases[] = {
       {"built-in tuning", Entry::kEnabled, true, 12, 20, false, 0, 0, 0, {}, {}, 0, &built_in},
-      {"tuned as built in", Entry::kEnabled, true, 12, 20, true, 1, 30, 1, {512, 1408, 2176}, {2, 4, 6, 9}, 0,
+      {"tuned as built in",
+       Entry::kEnabled,
+       true,
+       12,
+       20,
+       true,
+       1,
+       30,
+       1,
+       {512, 1408, 2176},
+       {2, 4, 6, 9},
+       0,
        &built_in},
-      {"no general data: 12 and 20 bits", Entry::kEnabled, false, 0, 0, true, 1, 30, 1, {512, 1408, 2176},
-       {2, 4, 6, 9}, 0, &built_in},
-      {"packed 4 taken as not given", Entry::kEnabled, true, 4, 20, true, 1, 30, 1, {512, 1408, 2176}, {2, 4, 6, 9},
-       0, &built_in},
+      {"no general data: 12 and 20 bits",
+       Entry::kEnabled,
+       false,
+       0,
+       0,
+       true,
+       1,
+       30,
+       1,
+       {512, 1408, 2176},
+       {2, 4, 6, 9},
+       0,
+       &built_in},
+      {"packed 4 taken as not given",
+       Entry::kEnabled,
+       true,
+       4,
+       20,
+       true,
+       1,
+       30,
+       1,
+       {512, 1408, 2176},
+       {2, 4, 6, 9},
+       0,
+       &built_in},
       {"64 segments", Entry::kEnabled, true, 12, 20, true, 1, 30, 1, {512, 1408, 2176}, {2, 4, 6, 9}, 1, &built_in_64},
       {"no alignment", Entry::kEnabled, true, 12, 20, true, 1, 0, 1, {512, 1408, 2176}, {2, 4, 6, 9}, 0, &unaligned},
-      {"alignment below the data depth", Entry::kEnabled, true, 12, 20, true, 1, 16, 1, {512, 1408, 2176},
-       {2, 4, 6, 9}, 0, &noop12},
-      // 520 is no multiple of 2^7 (and y1 = 16288 no multiple of 2^6).
-      {"knot off the index grid", Entry::kEnabled, true, 12, 20, true, 1, 30, 1, {520, 1408, 2176}, {2, 4, 6, 9}, 0,
+      {"alignment below the data depth",
+       Entry::kEnabled,
+       true,
+       12,
+       20,
+       true,
+       1,
+       16,
+       1,
+       {512, 1408, 2176},
+       {2, 4, 6, 9},
+       0,
        &noop12},
-      {"knots out of order", Entry::kEnabled, true, 12, 20, true, 1, 30, 1, {1408, 512, 2176}, {2, 4, 6, 9}, 0,
+      // 520 is no multiple of 2^7 (and y1 = 16288 no multiple of 2^6).
+      {"knot off the index grid",
+       Entry::kEnabled,
+       true,
+       12,
+       20,
+       true,
+       1,
+       30,
+       1,
+       {520, 1408, 2176},
+       {2, 4, 6, 9},
+       0,
+       &noop12},
+      {"knots out of order",
+       Entry::kEnabled,
+       true,
+       12,
+       20,
+       true,
+       1,
+       30,
+       1,
+       {1408, 512, 2176},
+       {2, 4, 6, 9},
+       0,
        &noop12},
       {"knot above 2^12", Entry::kEnabled, true, 12, 20, true, 1, 30, 1, {512, 1408, 4224}, {2, 4, 6, 9}, 0, &noop12},
       // A shift of 16 would leave the slope range: the tuning is rejected.
-      {"slope shift above 15", Entry::kEnabled, true, 12, 20, true, 1, 30, 1, {512, 1408, 2176}, {2, 4, 6, 16}, 0,
+      {"slope shift above 15",
+       Entry::kEnabled,
+       true,
+       12,
+       20,
+       true,
+       1,
+       30,
+       1,
+       {512, 1408, 2176},
+       {2, 4, 6, 16},
+       0,
        &noop12},
       {"alignment only", Entry::kEnabled, true, 12, 20, true, 1, 16, 0, {512, 1408, 2176}, {2, 4, 6, 9}, 0, &align16},
-      {"alignment only below the packed depth", Entry::kEnabled, true, 12, 20, true, 1, 10, 0, {512, 1408, 2176},
-       {2, 4, 6, 9}, 0, &noop12},
-      {"no decompression, no alignment", Entry::kEnabled, true, 12, 20, true, 1, 0, 0, {512, 1408, 2176},
-       {2, 4, 6, 9}, 0, &noop12},
-      {"tuning disabled", Entry::kEnabled, true, 12, 20, true, 0, 30, 1, {512, 1408, 2176}, {2, 4, 6, 9}, 0, &noop12},
-      {"kernel disabled", Entry::kDisabled, true, 12, 20, true, 1, 30, 1, {512, 1408, 2176}, {2, 4, 6, 9}, 0,
+      {"alignment only below the packed depth",
+       Entry::kEnabled,
+       true,
+       12,
+       20,
+       true,
+       1,
+       10,
+       0,
+       {512, 1408, 2176},
+       {2, 4, 6, 9},
+       0,
        &noop12},
+      {"no decompression, no alignment",
+       Entry::kEnabled,
+       true,
+       12,
+       20,
+       true,
+       1,
+       0,
+       0,
+       {512, 1408, 2176},
+       {2, 4, 6, 9},
+       0,
+       &noop12},
+      {"tuning disabled", Entry::kEnabled, true, 12, 20, true, 0, 30, 1, {512, 1408, 2176}, {2, 4, 6, 9}, 0, &noop12},
+      {"kernel disabled", Entry::kDisabled, true, 12, 20, true, 1, 30, 1, {512, 1408, 2176}, {2, 4, 6, 9}, 0, &noop12},
   };
   for (const Case& c : cases) {
     jeb_isp_vmo_run_kernels entry = rux_test::make_run_kernel(id::hdr_pwldecomp_1, c.entry == Entry::kDisabled ? 0 : 1);
     vuq_general_data_t general{};
     general.bit_depth_packed = c.packed;
     general.bit_depth = c.bits;
-    const rux::jeb_rux_algo_hdr_pwldecomp_1_t tuning{
-        c.enable,
-        c.msb_align,
-        c.decompress,
-        {c.knots[0], c.knots[1], c.knots[2]},
-        {c.shifts[0], c.shifts[1], c.shifts[2], c.shifts[3]},
-        c.use64};
+    const rux::jeb_rux_algo_hdr_pwldecomp_1_t tuning{c.enable,
+                                                     c.msb_align,
+                                                     c.decompress,
+                                                     {c.knots[0], c.knots[1], c.knots[2]},
+                                                     {c.shifts[0], c.shifts[1], c.shifts[2], c.shifts[3]},
+                                                     c.use64};
     auto record = std::make_unique<jeb_rux_isp_hdr_pwldecomp_1_t>();
     rux_test::poison(*record);
     EXPECT_EQ(jeb_rux_compute_hdr_pwldecomp_1(&entry, c.general ? &general : nullptr, c.tuning ? &tuning : nullptr,

@@ -9,18 +9,18 @@
 #include <string>
 #include <vector>
 
-#include "layout/kernel_id.h"
 #include "kernels/raw/linearization2_0.h"
+#include "layout/kernel_id.h"
 #include "platform/vuq.h"
 #include "rux/kernels/raw_kernels.h"
-#include "support/frame_builders.h"
-#include "support/log_capture.h"
-#include "support/untouched.h"
 #include "rux/records/algo/black_level.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/algo/hdr.h"
 #include "rux/records/algo/rgb_ir.h"
 #include "rux/records/isp/linearization.h"
+#include "support/frame_builders.h"
+#include "support/log_capture.h"
+#include "support/untouched.h"
 
 namespace {
 
@@ -62,8 +62,8 @@ struct GluInputs {
   }
   void set_black(float level) { levels = {level, level, level, level}; }
   rux::RuxKernel_linearization2_0::Inputs inputs() const {
-    return {sve.get(), rgb_ir.get(), exposure.get(), x2imd1.get(), &general, &levels, &gains, dol.get(),
-            decompand, compand, cbd};
+    return {sve.get(), rgb_ir.get(), exposure.get(), x2imd1.get(), &general, &levels,
+            &gains,    dol.get(),    decompand,      compand,      cbd};
   }
   int32_t run() {
     return jeb_rux_compute_linearization2_0(&entry, sve.get(), rgb_ir.get(), exposure.get(), x2imd1.get(), &general,
@@ -124,8 +124,16 @@ const GluWant kBlack64At10Bits{{-32767, -2559, 30209, 32257, 32753},
                                {9, 9, 9, 4, 0},
                                {0, 59, 123, 127, 158},
                                174,
-                               {{0, -2185}, {59, -2185}, {60, -2183}, {61, -1637}, {64, 1}, {122, 31677},
-                                {123, 32223}, {127, 32767}, {173, 32767}, {511, 32767}}};
+                               {{0, -2185},
+                                {59, -2185},
+                                {60, -2183},
+                                {61, -1637},
+                                {64, 1},
+                                {122, 31677},
+                                {123, 32223},
+                                {127, 32767},
+                                {173, 32767},
+                                {511, 32767}}};
 // Black 64 at 12 bits: d = 512, scale = 32767 / 32255 = 1.0158736, low -520. g = 62, l = -1023,
 // m = 64, o = 31745 at bin 126; log2 512 = 9: one knot, J = 32257 at bin 127; then as above.
 // Entries: -1023 -> -520 (held), -511 -> -519, 31745 -> 32249.
@@ -268,13 +276,13 @@ TEST(Linearization2_0, DisabledMissingInputsAndNullRecord) {
   GluInputs in;
   rux_test::LogCapture log;
   EXPECT_EQ(jeb_rux_compute_linearization2_0(&in.entry, in.sve.get(), in.rgb_ir.get(), in.exposure.get(),
-                                             in.x2imd1.get(), &in.general, &in.levels, &in.gains, in.dol.get(),
-                                             nullptr, nullptr, nullptr, nullptr),
+                                             in.x2imd1.get(), &in.general, &in.levels, &in.gains, in.dol.get(), nullptr,
+                                             nullptr, nullptr, nullptr),
             -1);
-  EXPECT_EQ(jeb_rux_compute_linearization2_0_b(&in.entry, in.sve.get(), in.rgb_ir.get(), in.exposure.get(),
-                                               in.x2imd1.get(), &in.general, &in.levels, &in.gains, in.dol.get(),
-                                               nullptr),
-            -1);
+  EXPECT_EQ(
+      jeb_rux_compute_linearization2_0_b(&in.entry, in.sve.get(), in.rgb_ir.get(), in.exposure.get(), in.x2imd1.get(),
+                                         &in.general, &in.levels, &in.gains, in.dol.get(), nullptr),
+      -1);
   const std::string message = "JEBRUX: ERROR: linearization2_0: no valid output pointer.";
   EXPECT_EQ(log.texts(), (std::vector<std::string>{message, message}));
 }
@@ -440,12 +448,14 @@ TEST(Linearization2_0, ChangeTestsFollowTheSourceAndTheInputs) {
   };
   const Change changes[] = {
       {"black level", [](GluInputs& g) { g.levels.cc3 = 65.0f; }},
-      {"digital gain", [](GluInputs& g) {
+      {"digital gain",
+       [](GluInputs& g) {
          g.exposure->apply_dg_in_kru = 1;
          g.exposure->digital_gain[0] = 1.5f;
        }},
       {"merge clipping", [](GluInputs& g) { g.dol->enable = 1; }},
-      {"gain under merge clipping", [](GluInputs& g) {
+      {"gain under merge clipping",
+       [](GluInputs& g) {
          g.dol->enable = 1;
          g.gains.b = 2.0f;
        }},
@@ -572,10 +582,10 @@ TEST(Linearization2_0, InstanceCStartsFromTheDefaults) {
   }
   rux_test::LogCapture log;
   GluInputs in;
-  EXPECT_EQ(jeb_rux_compute_linearization2_0_c(&in.entry, in.sve.get(), in.rgb_ir.get(), in.exposure.get(),
-                                               in.x2imd1.get(), &in.general, &in.levels, &in.gains, in.dol.get(),
-                                               nullptr),
-            -1);
+  EXPECT_EQ(
+      jeb_rux_compute_linearization2_0_c(&in.entry, in.sve.get(), in.rgb_ir.get(), in.exposure.get(), in.x2imd1.get(),
+                                         &in.general, &in.levels, &in.gains, in.dol.get(), nullptr),
+      -1);
   EXPECT_EQ(log.texts(),
             std::vector<std::string>{"JEBRUX: ERROR: RUX-linearization_2_0_c ERROR: output not provided!"});
 }

@@ -9,19 +9,19 @@
 #include <string>
 #include <vector>
 
-#include "layout/kernel_id.h"
 #include "kernels/raw/vmo_norm_lin.h"
+#include "layout/kernel_id.h"
 #include "platform/vuq.h"
 #include "rux/kernels/raw_kernels.h"
-#include "support/frame_builders.h"
-#include "support/log_capture.h"
-#include "support/untouched.h"
 #include "rux/records/algo/black_level.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/algo/frame_control.h"
 #include "rux/records/algo/hdr.h"
 #include "rux/records/algo/linearization.h"
 #include "rux/records/isp/linearization.h"
+#include "support/frame_builders.h"
+#include "support/log_capture.h"
+#include "support/untouched.h"
 
 namespace {
 
@@ -203,10 +203,10 @@ TEST(LinearizationDgDss, GainCurvesAndBypass) {
     const rux::jeb_rux_algo_linearization_dg_t tuning{c.tuning_bypass};
     auto record = std::make_unique<jeb_rux_isp_linearizationdg_dss_t>();
     rux_test::poison(*record);
-    EXPECT_EQ(jeb_rux_compute_linearizationdg_dss(c.entry == Entry::kNone ? nullptr : &entry,
-                                                  c.has_gain ? &gain : nullptr, c.has_tuning ? &tuning : nullptr,
-                                                  record.get()),
-              0)
+    EXPECT_EQ(
+        jeb_rux_compute_linearizationdg_dss(c.entry == Entry::kNone ? nullptr : &entry, c.has_gain ? &gain : nullptr,
+                                            c.has_tuning ? &tuning : nullptr, record.get()),
+        0)
         << c.name;
     for (int row = 0; row < 4; ++row) {
       for (int col = 0; col < 4; ++col) {
@@ -306,10 +306,8 @@ TEST(LinearizationWbDss, RoundingClampingAndEarlyExits) {
     int32_t bypass;
   };
   const Exit exits[] = {
-      {"disabled", 0, true, true, 2, 0, kUnset, 1},
-      {"no tuning", 1, false, true, 2, 0, kUnset, 1},
-      {"no gains", 1, true, false, 2, 0, 1, 1},
-      {"bayer type 4", 1, true, true, 4, 32, 1, 1},
+      {"disabled", 0, true, true, 2, 0, kUnset, 1},   {"no tuning", 1, false, true, 2, 0, kUnset, 1},
+      {"no gains", 1, true, false, 2, 0, 1, 1},       {"bayer type 4", 1, true, true, 4, 32, 1, 1},
       {"bayer type -1", 1, true, true, -1, 32, 1, 1},
   };
   for (const Exit& e : exits) {
@@ -543,11 +541,13 @@ TEST(Linearization2Hdr, KneeTablesScaledByBlackLevelGainsAndRatio) {
   const int32_t slope_value[] = {262144, 262144, 1048576, 2097152, 4194304, 8388608, 8388608};
   for (int i = 0; i < 7; ++i) {
     const int k = knee_index[i];
-    for (const int32_t* lut : {r.lut_vec_00, r.lut_vec_01, r.lut_vec_10, r.lut_vec_11}) EXPECT_EQ(lut[k], knee_value[i]) << k;
-    for (const int32_t* s : {r.slope_vec_00, r.slope_vec_01, r.slope_vec_10, r.slope_vec_11}) EXPECT_EQ(s[k], slope_value[i]) << k;
+    for (const int32_t* lut : {r.lut_vec_00, r.lut_vec_01, r.lut_vec_10, r.lut_vec_11})
+      EXPECT_EQ(lut[k], knee_value[i]) << k;
+    for (const int32_t* s : {r.slope_vec_00, r.slope_vec_01, r.slope_vec_10, r.slope_vec_11})
+      EXPECT_EQ(s[k], slope_value[i]) << k;
   }
-  const int32_t base_level[16] = {0, 256, 384, 768, 1536, 2304, 3072, 32767, 32767, 32767, 32767,
-                                  32767, 32767, 32767, 32767, 32767};
+  const int32_t base_level[16] = {0,     256,   384,   768,   1536,  2304,  3072,  32767,
+                                  32767, 32767, 32767, 32767, 32767, 32767, 32767, 32767};
   const int32_t start_bin[16] = {0, 8, 16, 40, 64, 88, 112};
   const int32_t step[16] = {5, 4, 4, 5, 5, 5, 6};
   const int32_t resolution[16] = {4, 4, 4, 4, 4, 4, 4};
@@ -581,10 +581,26 @@ TEST(Linearization2Hdr, ColourOrderGainsRatioAndCurveTypes) {
       // GBRG: Gr = cc4, R = cc3, B = cc2, Gb = cc1.
       {"GBRG", 1, 3, {1, 2, 3, 0}, 1.0f, 1.0f, 16.0f, 0, {0, -49152, -32768, -16384}, {262144, 262144, 262144}},
       // Ratio 8 / 16 = 0.5: vmax 520093696, smax 4194304; knee 127 (63488 x 16384 = 1040187392).
-      {"ratio halves the top", 1, 0, {0, 0, 0, 0}, 1.0f, 3.0f, 8.0f, 127,
-       {520093696, 520093696, 520093696, 520093696}, {4194304, 4194304, 4194304}},
+      {"ratio halves the top",
+       1,
+       0,
+       {0, 0, 0, 0},
+       1.0f,
+       3.0f,
+       8.0f,
+       127,
+       {520093696, 520093696, 520093696, 520093696},
+       {4194304, 4194304, 4194304}},
       // b gain 3 at knee 16 (512): 512 x 3 x 16384 = 25165824; slope 64 x 3 x 16384 = 3145728.
-      {"b gain", 1, 0, {0, 0, 0, 0}, 1.0f, 3.0f, 16.0f, 16, {8388608, 8388608, 25165824, 8388608},
+      {"b gain",
+       1,
+       0,
+       {0, 0, 0, 0},
+       1.0f,
+       3.0f,
+       16.0f,
+       16,
+       {8388608, 8388608, 25165824, 8388608},
        {1048576, 1048576, 3145728}},
       // Type 3 is type 1.
       {"type 3", 3, 0, {0, 0, 0, 0}, 1.0f, 1.0f, 16.0f, 1, {524288, 524288, 524288, 524288}, {262144, 262144, 262144}},
@@ -595,10 +611,26 @@ TEST(Linearization2Hdr, ColourOrderGainsRatioAndCurveTypes) {
       // Type 0: norm = 2^30 / 2^20 = 1024, ratio 1 whatever the exposure; knee 9 is 613, knee 127
       // 1046997 (x 1024 = 1072124928 = vmax). The last slope is 16, so smax = 16384 holds every
       // slope (slope 25 at k = 9: 25600 -> 16384).
-      {"type 0 at knee 9", 0, 0, {0, 0, 0, 0}, 1.0f, 1.0f, 1.0f, 9, {627712, 627712, 627712, 627712},
+      {"type 0 at knee 9",
+       0,
+       0,
+       {0, 0, 0, 0},
+       1.0f,
+       1.0f,
+       1.0f,
+       9,
+       {627712, 627712, 627712, 627712},
        {16384, 16384, 16384}},
-      {"type 0 at knee 127", 0, 0, {0, 0, 0, 0}, 1.0f, 1.0f, 1.0f, 127,
-       {1072124928, 1072124928, 1072124928, 1072124928}, {16384, 16384, 16384}},
+      {"type 0 at knee 127",
+       0,
+       0,
+       {0, 0, 0, 0},
+       1.0f,
+       1.0f,
+       1.0f,
+       127,
+       {1072124928, 1072124928, 1072124928, 1072124928},
+       {16384, 16384, 16384}},
       // A curve type out of range is held to 3.
       {"type 7", 7, 0, {0, 0, 0, 0}, 1.0f, 1.0f, 16.0f, 1, {524288, 524288, 524288, 524288}, {262144, 262144, 262144}},
   };

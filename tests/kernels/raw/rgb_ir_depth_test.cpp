@@ -10,12 +10,12 @@
 #include "layout/kernel_id.h"
 #include "platform/vuq.h"
 #include "rux/kernels/raw_kernels.h"
-#include "support/frame_builders.h"
-#include "support/log_capture.h"
-#include "support/untouched.h"
 #include "rux/records/algo/rgb_ir.h"
 #include "rux/records/isp/disparity_depth.h"
 #include "rux/records/isp/rgb_ir.h"
+#include "support/frame_builders.h"
+#include "support/log_capture.h"
+#include "support/untouched.h"
 
 namespace {
 

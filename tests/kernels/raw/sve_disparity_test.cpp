@@ -8,21 +8,21 @@
 #include <string>
 #include <vector>
 
-#include "layout/kernel_id.h"
 #include "kernels/raw/green_disparity.h"
 #include "kernels/raw/sve_1_0.h"
+#include "layout/kernel_id.h"
 #include "platform/vuq.h"
 #include "rux/kernels/raw_kernels.h"
-#include "support/frame_builders.h"
-#include "support/log_capture.h"
-#include "support/record_values.h"
-#include "support/untouched.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/algo/defect_pixel.h"
 #include "rux/records/algo/hdr.h"
 #include "rux/records/algo/shading.h"
 #include "rux/records/isp/disparity_depth.h"
 #include "rux/records/isp/sve.h"
+#include "support/frame_builders.h"
+#include "support/log_capture.h"
+#include "support/record_values.h"
+#include "support/untouched.h"
 
 namespace {
 

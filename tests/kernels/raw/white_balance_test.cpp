@@ -9,26 +9,25 @@
 #include <vector>
 
 #include "dispatch/dispatch.h"
-#include "layout/kernel_id.h"
-#include "layout/kernel_slots.h"
 #include "kernels/raw/hdr_wb_1.h"
-#include "rux/kernels/raw_kernels.h"
 #include "kernels/raw/vmo_wb.h"
 #include "kernels/raw/wb_1_1.h"
+#include "layout/kernel_id.h"
+#include "layout/kernel_slots.h"
 #include "platform/vuq.h"
-#include "support/frame_builders.h"
-#include "support/log_capture.h"
-#include "support/structure_fixture.h"
-#include "support/untouched.h"
+#include "rux/kernels/raw_kernels.h"
 #include "rux/records/algo/black_level.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/algo/hdr.h"
 #include "rux/records/isp/black_level_wb.h"
+#include "support/frame_builders.h"
+#include "support/log_capture.h"
+#include "support/structure_fixture.h"
+#include "support/untouched.h"
 
 namespace {
 
 namespace id = rux::kernel_id;
-
 
 // The value of a field that a kernel left alone.
 constexpr int32_t kUnset = rux_test::kUntouched;
@@ -70,8 +69,8 @@ constexpr EightChannel kComputed{0, {4096, 4096, 0, 6144, 8192, 0, 0, 0}, 1, tru
 constexpr EightChannel kComputedBypassed{1, {4096, 4096, 0, 6144, 8192, 0, 0, 0}, 1, true};
 constexpr EightChannel kStartingSet{0, {4096, 4096, 1, 6200, 7573, 1, 1, 1}, 1, true};
 constexpr EightChannel kNoOpSet{1, {4096, 4096, 4096, 4096, 4096, 4096, 4096, 4096}, 1, true};
-constexpr EightChannel kUntouched{kUnset, {kUnset, kUnset, kUnset, kUnset, kUnset, kUnset, kUnset, kUnset}, kUnset,
-                                  false};
+constexpr EightChannel kUntouched{
+    kUnset, {kUnset, kUnset, kUnset, kUnset, kUnset, kUnset, kUnset, kUnset}, kUnset, false};
 
 void expect_vmo_wb(const jeb_rux_isp_vmo_wb_t& r, const EightChannel& want, const std::string& name) {
   EXPECT_EQ(r.m_bypass, want.bypass) << name;
@@ -86,8 +85,7 @@ void expect_vmo_wb(const jeb_rux_isp_vmo_wb_t& r, const EightChannel& want, cons
 using FamilyCompute = int32_t (*)(const jeb_isp_vmo_run_kernels*, const Gains*, jeb_rux_isp_vmo_wb_t*);
 
 template <typename Record, typename GainsRecord, typename Fn>
-int32_t run_family(Fn compute, const jeb_isp_vmo_run_kernels* entry, const Gains* gains,
-                   jeb_rux_isp_vmo_wb_t* record) {
+int32_t run_family(Fn compute, const jeb_isp_vmo_run_kernels* entry, const Gains* gains, jeb_rux_isp_vmo_wb_t* record) {
   const GainsRecord g = gains_record<GainsRecord>(gains != nullptr ? *gains : Gains{});
   const GainsRecord* g_ptr = gains != nullptr ? &g : nullptr;
   if (record == nullptr) return compute(entry, g_ptr, nullptr);
@@ -101,8 +99,8 @@ int32_t vmo_wb(const jeb_isp_vmo_run_kernels* e, const Gains* g, jeb_rux_isp_vmo
   return run_family<jeb_rux_isp_vmo_wb_t, rux::jeb_rux_algo_wb_gains_accurate_t>(&jeb_rux_compute_vmo_wb, e, g, r);
 }
 int32_t vmo_wb_stills(const jeb_isp_vmo_run_kernels* e, const Gains* g, jeb_rux_isp_vmo_wb_t* r) {
-  return run_family<jeb_rux_isp_vmo_wb_stills_t, rux::jeb_rux_algo_wb_gains_accurate_t>(
-      &jeb_rux_compute_vmo_wb_stills, e, g, r);
+  return run_family<jeb_rux_isp_vmo_wb_stills_t, rux::jeb_rux_algo_wb_gains_accurate_t>(&jeb_rux_compute_vmo_wb_stills,
+                                                                                        e, g, r);
 }
 int32_t wb_sis(const jeb_isp_vmo_run_kernels* e, const Gains* g, jeb_rux_isp_vmo_wb_t* r) {
   return run_family<jeb_rux_isp_wb_sis_t, rux::jeb_rux_algo_wb_gains_t>(&jeb_rux_compute_wb_sis, e, g, r);
@@ -330,9 +328,8 @@ TEST(HdrWb1, FloorLog2) {
     int a;
     int want;
   };
-  const Case cases[] = {{0, -1},    {1, 0},      {2, 1},      {3, 1},       {7, 2},
-                        {8, 3},     {15, 3},     {16, 4},     {255, 7},     {256, 8},
-                        {65535, 15}, {65536, 16}, {1 << 24, 24}, {2147483647, 30}};
+  const Case cases[] = {{0, -1}, {1, 0},   {2, 1},   {3, 1},      {7, 2},      {8, 3},        {15, 3},
+                        {16, 4}, {255, 7}, {256, 8}, {65535, 15}, {65536, 16}, {1 << 24, 24}, {2147483647, 30}};
   for (const Case& c : cases) EXPECT_EQ(rux::hdr_wb_1::floorLog2(c.a), c.want) << c.a;
 }
 
@@ -343,16 +340,14 @@ TEST(HdrWb1, FixedPointGain) {
     int shift;
   };
   const Case cases[] = {
-      {1.0, 16384, 1},      // 1 / 2 x 32768
-      {0.5, 16384, 0},      // floor 0: shift 0, 0.5 x 32768
-      {0.75, 24576, 0},
-      {2.0, 16384, 2},      // floor 2: shift 2, 2 / 4 x 32768
-      {3.0, 24576, 2},      // floor 3: shift 2
-      {100.0, 25600, 7},    // floor 100: shift 7, 100 / 128 x 32768
-      {1.99999, 32767, 1},  // 1.99999 / 2 x 32768 = 32767.84 rounds to 32768, capped
-      {0.0, 0, 0},
-      {-1.0, 0, 0},         // negative gains count as 0
-      {1e12, 32767, 31},    // floor saturates at 2^31 - 1: shift 31, mantissa capped
+      {1.0, 16384, 1},                       // 1 / 2 x 32768
+      {0.5, 16384, 0},                       // floor 0: shift 0, 0.5 x 32768
+      {0.75, 24576, 0},    {2.0, 16384, 2},  // floor 2: shift 2, 2 / 4 x 32768
+      {3.0, 24576, 2},                       // floor 3: shift 2
+      {100.0, 25600, 7},                     // floor 100: shift 7, 100 / 128 x 32768
+      {1.99999, 32767, 1},                   // 1.99999 / 2 x 32768 = 32767.84 rounds to 32768, capped
+      {0.0, 0, 0},         {-1.0, 0, 0},     // negative gains count as 0
+      {1e12, 32767, 31},                     // floor saturates at 2^31 - 1: shift 31, mantissa capped
   };
   for (const Case& c : cases) {
     int mantissa = -7;
@@ -544,9 +539,9 @@ TEST(HdrWb1, GainsShiftsAndClip) {
                                        c.black ? &black : nullptr, c.tuning ? &tuning : nullptr, &record),
               0)
         << c.name;
-    const HdrWb1Regs got{record.gain_R,        record.gain_Gr,       record.gain_Gb,
-                         record.gain_B,        record.gain_shift_R,  record.gain_shift_Gr,
-                         record.gain_shift_Gb, record.gain_shift_B,  record.clipval};
+    const HdrWb1Regs got{record.gain_R,        record.gain_Gr,      record.gain_Gb,
+                         record.gain_B,        record.gain_shift_R, record.gain_shift_Gr,
+                         record.gain_shift_Gb, record.gain_shift_B, record.clipval};
     EXPECT_EQ(got.gain_R, c.want.gain_R) << c.name;
     EXPECT_EQ(got.gain_Gr, c.want.gain_Gr) << c.name;
     EXPECT_EQ(got.gain_Gb, c.want.gain_Gb) << c.name;
@@ -617,32 +612,94 @@ TEST(LdrWb1, GainsSaturationAndErrors) {
       // full 1023; black max(63.5, 10, 20, 30) = 63.5 rounds to 64; sat 1023.
       // factor = min(31.999023 / 2, 1023 / (959 x 1)) = 1.066736. R 2 x 1.066736 x 1024 = 2184.7,
       // Gr and Gb 1092.3, B 1.5 -> 1638.5 (1638.51).
-      {"10 bits, black 64", 1, kNone, {1, 0, 1}, 10, true, {63.5f, 10, 20, 30}, {1.0f, 2.0f, 1.5f, 1.0f}, 0,
-       {2185, 1092, 1092, 1639, 10, 1023}, nullptr},
+      {"10 bits, black 64",
+       1,
+       kNone,
+       {1, 0, 1},
+       10,
+       true,
+       {63.5f, 10, 20, 30},
+       {1.0f, 2.0f, 1.5f, 1.0f},
+       0,
+       {2185, 1092, 1092, 1639, 10, 1023},
+       nullptr},
       // No general data: full 1023, black 0. factor = min(31.9990234375 / 16 = 1.99993896484375,
       // 1023 / (1023 x 0.5) = 2). R 32767; Gr, Gb 1023.97; B 8 x factor x 1024 = 16383.5 exactly,
       // rounded away from zero. No highlight clipping: 32767.
-      {"largest gain bounds the factor", 1, kNone, {1, 0, 0}, -1, false, {}, {0.5f, 16.0f, 8.0f, 0.5f}, 0,
-       {32767, 1024, 1024, 16384, 10, 32767}, nullptr},
+      {"largest gain bounds the factor",
+       1,
+       kNone,
+       {1, 0, 0},
+       -1,
+       false,
+       {},
+       {0.5f, 16.0f, 8.0f, 0.5f},
+       0,
+       {32767, 1024, 1024, 16384, 10, 32767},
+       nullptr},
       // sat 512: factor = 1023 / 512 = 1.998046875, every gain 2046.
-      {"saturation value below full scale", 1, kNone, {1, 512, 1}, 10, true, {0, 0, 0, 0}, {1, 1, 1, 1}, 0,
-       {2046, 2046, 2046, 2046, 10, 1023}, nullptr},
+      {"saturation value below full scale",
+       1,
+       kNone,
+       {1, 512, 1},
+       10,
+       true,
+       {0, 0, 0, 0},
+       {1, 1, 1, 1},
+       0,
+       {2046, 2046, 2046, 2046, 10, 1023},
+       nullptr},
       // 5000 held to 1023: factor 1.
-      {"saturation value above full scale", 1, kNone, {1, 5000, 1}, 10, false, {}, {1, 1, 1, 1}, 0,
-       {1024, 1024, 1024, 1024, 10, 1023}, nullptr},
+      {"saturation value above full scale",
+       1,
+       kNone,
+       {1, 5000, 1},
+       10,
+       false,
+       {},
+       {1, 1, 1, 1},
+       0,
+       {1024, 1024, 1024, 1024, 10, 1023},
+       nullptr},
       // The 31.999023 bound itself is allowed: factor = min(1, 1023 / (1023 x 1)) = 1.
-      {"largest gain at the bound", 1, kNone, {1, 0, 1}, -1, false, {}, {1, 31.999023f, 1, 1}, 0,
-       {32767, 1024, 1024, 1024, 10, 1023}, nullptr},
+      {"largest gain at the bound",
+       1,
+       kNone,
+       {1, 0, 1},
+       -1,
+       false,
+       {},
+       {1, 31.999023f, 1, 1},
+       0,
+       {32767, 1024, 1024, 1024, 10, 1023},
+       nullptr},
       {"disabled tuning", 1, kNone, {0, 0, 1}, 10, false, {}, {1, 2, 1, 1}, 0, kLdrUnity, nullptr},
       {"disabled entry", 0, kNone, {1, 0, 1}, 10, false, {}, {1, 2, 1, 1}, 0, kLdrUnity, nullptr},
       {"bit depth 0", 1, kNone, {1, 0, 1}, 0, false, {}, {1, 1, 1, 1}, -1, kLdrFractOnly, kBitDepthRange},
       {"bit depth 16", 1, kNone, {1, 0, 1}, 16, false, {}, {1, 1, 1, 1}, -1, kLdrFractOnly, kBitDepthRange},
-      {"black above full scale", 1, kNone, {1, 0, 1}, 10, true, {1023.5f, 0, 0, 0}, {1, 1, 1, 1}, -1, kLdrFractOnly,
+      {"black above full scale",
+       1,
+       kNone,
+       {1, 0, 1},
+       10,
+       true,
+       {1023.5f, 0, 0, 0},
+       {1, 1, 1, 1},
+       -1,
+       kLdrFractOnly,
        kBlackRange},
-      {"black below 0", 1, kNone, {1, 0, 1}, 10, true, {-1, -2, -3, -4}, {1, 1, 1, 1}, -1, kLdrFractOnly,
-       kBlackRange},
-      {"black at the saturation point", 1, kNone, {1, 100, 1}, 10, true, {100, 0, 0, 0}, {1, 1, 1, 1}, -1,
-       kLdrFractOnly, kBlackAboveSat},
+      {"black below 0", 1, kNone, {1, 0, 1}, 10, true, {-1, -2, -3, -4}, {1, 1, 1, 1}, -1, kLdrFractOnly, kBlackRange},
+      {"black at the saturation point",
+       1,
+       kNone,
+       {1, 100, 1},
+       10,
+       true,
+       {100, 0, 0, 0},
+       {1, 1, 1, 1},
+       -1,
+       kLdrFractOnly,
+       kBlackAboveSat},
       {"gain above 31.999023", 1, kNone, {1, 0, 1}, 10, false, {}, {1, 32.5f, 1, 1}, -1, kLdrFractOnly, nullptr},
       {"zero gain", 1, kNone, {1, 0, 1}, 10, false, {}, {1, 1, 1, 0}, -1, kLdrFractOnly, nullptr},
       {"NaN gain", 1, kNone, {1, 0, 1}, 10, false, {}, {1, 1, nan, 1}, -1, kLdrFractOnly, nullptr},
@@ -661,11 +718,11 @@ TEST(LdrWb1, GainsSaturationAndErrors) {
     jeb_rux_isp_ldr_wb_1_t record;
     fill_unset(&record);
     rux_test::LogCapture log;
-    EXPECT_EQ(jeb_rux_compute_ldr_wb_1(c.missing == kEntry ? nullptr : &entry,
-                                       c.sensor_bit_depth >= 0 ? &sensor : nullptr,
-                                       c.missing == kGains ? nullptr : &gains, c.black ? &black : nullptr,
-                                       c.missing == kTuning ? nullptr : &tuning, &record),
-              c.status)
+    EXPECT_EQ(
+        jeb_rux_compute_ldr_wb_1(c.missing == kEntry ? nullptr : &entry, c.sensor_bit_depth >= 0 ? &sensor : nullptr,
+                                 c.missing == kGains ? nullptr : &gains, c.black ? &black : nullptr,
+                                 c.missing == kTuning ? nullptr : &tuning, &record),
+        c.status)
         << c.name;
     EXPECT_EQ(record.gain_R, c.want.gain_R) << c.name;
     EXPECT_EQ(record.gain_Gr, c.want.gain_Gr) << c.name;

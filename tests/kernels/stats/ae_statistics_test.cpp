@@ -9,18 +9,18 @@
 #include <vector>
 
 #include "dispatch/dispatch.h"
+#include "kernels/stats/aestatistics_2_1.h"
+#include "kernels/stats/stats_test_support.h"
 #include "layout/kernel_id.h"
 #include "layout/kernel_slots.h"
-#include "kernels/stats/aestatistics_2_1.h"
-#include "rux/kernels/stats_kernels.h"
 #include "platform/qov.h"
 #include "platform/vuq.h"
+#include "rux/kernels/stats_kernels.h"
+#include "rux/records/isp/exposure_fr_stats.h"
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
 #include "support/structure_fixture.h"
 #include "support/untouched.h"
-#include "kernels/stats/stats_test_support.h"
-#include "rux/records/isp/exposure_fr_stats.h"
 
 namespace {
 
@@ -149,14 +149,56 @@ const LayoutCase kLayoutCases[] = {
     {"md order, one exposure", 128, kOneExposure, 4000, 3004, 1, 31, 23, 5, 7, 4, 995, 30, 2973, kBasePattern,
      kShifts7},
     // md multi-exposure: mode 2, y start 30 rounded up to 32; checkerboard pattern, ids 4..7 unshifted.
-    {"md multi-exposure", 128, kMdExposures, 4000, 3004, 2, 31, 23, 5, 7, 4, 995, 32, 2975,
-     {0, 2, 4, 6, 1, 3, 5, 7, 4, 6, 0, 2, 5, 7, 1, 3}, {7, 7, 7, 7, 0, 0, 0, 0}},
+    {"md multi-exposure",
+     128,
+     kMdExposures,
+     4000,
+     3004,
+     2,
+     31,
+     23,
+     5,
+     7,
+     4,
+     995,
+     32,
+     2975,
+     {0, 2, 4, 6, 1, 3, 5, 7, 4, 6, 0, 2, 5, 7, 1, 3},
+     {7, 7, 7, 7, 0, 0, 0, 0}},
     // Upper 4x2 mixes the exposures: the width is not halved, 2000 px: x (2000 - 1984) / 2 = 8.
-    {"columns mix exposures", 1, kColumnExposures, 4000, 3000, 2, 31, 23, 6, 7, 8, 1991, 28, 2971,
-     {0, 2, 4, 6, 1, 3, 5, 7, 0, 2, 4, 6, 1, 3, 5, 7}, kShifts7},
+    {"columns mix exposures",
+     1,
+     kColumnExposures,
+     4000,
+     3000,
+     2,
+     31,
+     23,
+     6,
+     7,
+     8,
+     1991,
+     28,
+     2971,
+     {0, 2, 4, 6, 1, 3, 5, 7, 0, 2, 4, 6, 1, 3, 5, 7},
+     kShifts7},
     // Rows 2 and 3 hold the second exposure.
-    {"rows mix exposures", 0, kRowExposures, 4000, 3004, 2, 31, 23, 5, 7, 4, 995, 32, 2975,
-     {0, 2, 0, 2, 1, 3, 1, 3, 4, 6, 4, 6, 5, 7, 5, 7}, kShifts7},
+    {"rows mix exposures",
+     0,
+     kRowExposures,
+     4000,
+     3004,
+     2,
+     31,
+     23,
+     5,
+     7,
+     4,
+     995,
+     32,
+     2975,
+     {0, 2, 0, 2, 1, 3, 1, 3, 4, 6, 4, 6, 5, 7, 5, 7},
+     kShifts7},
 };
 
 template <typename Record, typename Compute>
@@ -251,8 +293,7 @@ TEST(AeStatistics20, NullRecordIsLogged) {
   const vuq_general_data_t sensor = make_sensor(0, kOneExposure);
   LogCapture log;
   EXPECT_EQ(jeb_rux_compute_aestatistics_2_0(&frame.entry, nullptr, &sensor, nullptr), -1);
-  EXPECT_EQ(log.texts(),
-            Strings{"JEBRUX: ERROR: jeb_rux_compute_aestatistics_2_0: ERROR, output ptr is not valid!"});
+  EXPECT_EQ(log.texts(), Strings{"JEBRUX: ERROR: jeb_rux_compute_aestatistics_2_0: ERROR, output ptr is not valid!"});
 }
 
 // Output width 200: frame_width 100, halved to 50 pixels, below the smallest grid (16 x 8 = 128):
@@ -306,14 +347,28 @@ struct WeightCase {
 const WeightCase kAe20WeightCases[] = {
     // 4000 x 3000: statistics grid 31 x 23 (713 cells). Same size: copied, 200 clamped to 15. Cell
     // (1, 1) is number 32 (cell0[4]); the last, 712, is cell0[89]; 713 (cell1[89]) lies beyond.
-    {"same size as the statistics grid", 4000, 3000, 31, 23, 5, {{0, 0, 200}, {1, 1, 9}}, false,
+    {"same size as the statistics grid",
+     4000,
+     3000,
+     31,
+     23,
+     5,
+     {{0, 0, 200}, {1, 1, 9}},
+     false,
      {{0, 0, 15}, {1, 0, 5}, {0, 4, 9}, {0, 89, 5}, {1, 89, kUntouched}, {7, 95, kUntouched}}},
     // 32768 x 6144: statistics grid 32 x 24. 20 x 15 weights, 3 except 12 at (0, 0). Steps x
     // (19 << 8) / 31 = 156, y (14 << 8) / 23 = 155.
     //   (1, 0): x taps 100 / 156 on columns 0, 1: (256 (100 x 12 + 156 x 3) + 32768) >> 16 = 7
     //   (0, 1): y taps 101 / 155 on rows 0, 1:   (101 x 256 x 12 + 155 x 256 x 3 + 32768) >> 16 = 7
     //   (1, 1): (101 (100 x 12 + 156 x 3) + 155 (256 x 3) + 32768) >> 16 = 320276 >> 16 = 4
-    {"smaller weight grid is upsampled", 32768, 6144, 20, 15, 3, {{0, 0, 12}}, false,
+    {"smaller weight grid is upsampled",
+     32768,
+     6144,
+     20,
+     15,
+     3,
+     {{0, 0, 12}},
+     false,
      {{0, 0, 12}, {1, 0, 7}, {2, 0, 3}, {0, 4, 7}, {1, 4, 4}, {7, 95, 3}}},
     // 4000 x 3000: 32 x 24 weights of 3 with 200 at (0, 0) and 15 at (31, 23) onto 31 x 23. Steps
     // x (31 << 8) / 30 = 264, y (23 << 8) / 22 = 267.
@@ -321,7 +376,14 @@ const WeightCase kAe20WeightCases[] = {
     //   (30, 22) = cell 712 (cell0[89]): x 7920 -> columns 30, 31 with 16 / 240; y 5874 -> rows 22,
     //   23 with 14 / 242: (14 x 256 x 3 + 242 (16 x 3 + 240 x 15) + 32768) >> 16 = 926336 >> 16 = 14
     //   (29, 22) = cell 711 (cell7[88]): columns 29, 30, all 3
-    {"larger weight grid is downsampled", 4000, 3000, 32, 24, 3, {{0, 0, 200}, {31, 23, 15}}, false,
+    {"larger weight grid is downsampled",
+     4000,
+     3000,
+     32,
+     24,
+     3,
+     {{0, 0, 200}, {31, 23, 15}},
+     false,
      {{0, 0, 15}, {1, 0, 3}, {0, 89, 14}, {7, 88, 3}, {1, 89, kUntouched}}},
     {"fewer than 256 cells", 4000, 3000, 16, 15, 9, {}, false, {}},
     {"more than 768 cells", 4000, 3000, 32, 25, 9, {}, false, {}},
@@ -375,10 +437,24 @@ TEST(VmoAeStatistics, WeightGridIsSpreadOverTheStatisticsGrid) {
 // The per-frame stage takes weight grids of 16..32 x 16..24 only; cells beyond the statistics grid
 // hold the stream-constant stage's defaults (1).
 const WeightCase kAe21WeightCases[] = {
-    {"same size as the statistics grid", 4000, 3000, 31, 23, 5, {{0, 0, 200}, {1, 1, 9}}, false,
+    {"same size as the statistics grid",
+     4000,
+     3000,
+     31,
+     23,
+     5,
+     {{0, 0, 200}, {1, 1, 9}},
+     false,
      {{0, 0, 15}, {1, 0, 5}, {0, 4, 9}, {0, 89, 5}, {1, 89, 1}, {7, 95, 1}}},
     // The downsampling of the aestatistics_2_0 table.
-    {"larger weight grid is downsampled", 4000, 3000, 32, 24, 3, {{0, 0, 200}, {31, 23, 15}}, false,
+    {"larger weight grid is downsampled",
+     4000,
+     3000,
+     32,
+     24,
+     3,
+     {{0, 0, 200}, {31, 23, 15}},
+     false,
      {{0, 0, 15}, {1, 0, 3}, {0, 89, 14}, {7, 88, 3}, {1, 89, 1}}},
     {"15 rows are too few", 32768, 6144, 20, 15, 3, {}, false, {}},
     {"25 rows are too many", 4000, 3000, 16, 25, 9, {}, false, {}},
@@ -633,8 +709,7 @@ TEST(VmoAeStatistics, MissingArgumentsAreLogged) {
     jeb_rux_isp_vmo_aestatistics_t record;
     poison(record);
     LogCapture log;
-    EXPECT_EQ(jeb_rux_compute_vmo_aestatistics(c.entry ? &frame.entry : nullptr, nullptr,
-                                               c.record ? &record : nullptr),
+    EXPECT_EQ(jeb_rux_compute_vmo_aestatistics(c.entry ? &frame.entry : nullptr, nullptr, c.record ? &record : nullptr),
               -1);
     EXPECT_EQ(log.texts(), Strings{kMessage});
     EXPECT_EQ(record.ae_en, kUntouched);

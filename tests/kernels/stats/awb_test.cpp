@@ -10,35 +10,33 @@
 #include <vector>
 
 #include "dispatch/dispatch.h"
-#include "layout/kernel_id.h"
-#include "layout/kernel_slots.h"
 #include "kernels/stats/awb_statistics_common.h"
 #include "kernels/stats/rgbs_grid_1_0.h"
+#include "kernels/stats/stats_test_support.h"
+#include "layout/kernel_id.h"
+#include "layout/kernel_slots.h"
 #include "platform/vuq.h"
 #include "rux/kernels/stats_kernels.h"
+#include "rux/records/algo/statistics.h"
+#include "rux/records/isp/awb_hdr_stats.h"
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
 #include "support/structure_fixture.h"
-#include "kernels/stats/stats_test_support.h"
-#include "rux/records/algo/statistics.h"
-#include "rux/records/isp/awb_hdr_stats.h"
 
 namespace {
 
 namespace id = rux::kernel_id;
 
+using rux_test::kUntouched;
 using rux_test::LogCapture;
+using rux_test::poison;
 using stats_test::expect_grid;
 using stats_test::Frame;
 using stats_test::Grid;
-using rux_test::kUntouched;
-using rux_test::poison;
 using stats_test::Strings;
 using Ids = std::array<int32_t, 16>;
 using Shifts = std::array<int32_t, 8>;
 using Parameters = rux::jeb_rux_algo_awb_statistics_parameters_t;
-
-
 
 using Exposures = std::array<uint8_t, 16>;
 constexpr Exposures kOneExposure = {};
@@ -79,7 +77,6 @@ Shifts all8(int32_t v) { return {v, v, v, v, v, v, v, v}; }
 constexpr Ids kGrbg = {0, 1, 0, 1, 2, 3, 2, 3, 0, 1, 0, 1, 2, 3, 2, 3};
 constexpr Ids kZeros = {};
 
-
 // ---- awbstatistics_2_0 ------------------------------------------------------------------------------
 
 struct Awb20Case {
@@ -106,38 +103,121 @@ struct Awb20Case {
 //  Shifts: O = 6 + 6 = 12; mode 1 all O - 3 = 9; saturation O - 8 = 4.
 const Awb20Case kAwb20Cases[] = {
     // RGGB becomes GRBG and the crop is dropped with the order.
-    {"single-exposure Bayer", 1, kOneExposure, {1, 3, 0, 0}, false, {}, 4000, 3000, 1, 0,
-     {60, 46, 6, 6, 80, 3919, 28, 2971}, kGrbg, all8(9), 4},
+    {"single-exposure Bayer",
+     1,
+     kOneExposure,
+     {1, 3, 0, 0},
+     false,
+     {},
+     4000,
+     3000,
+     1,
+     0,
+     {60, 46, 6, 6, 80, 3919, 28, 2971},
+     kGrbg,
+     all8(9),
+     4},
     // md orders are normalised to GRBG with their exposure pattern cleared: mode 1, not packed.
-    {"md multi-exposure", 130, kLowerRowsShort, {1, 1, 0, 0}, false, {}, 4000, 3000, 1, 0,
-     {60, 46, 6, 6, 80, 3919, 28, 2971}, kGrbg, all8(9), 4},
+    {"md multi-exposure",
+     130,
+     kLowerRowsShort,
+     {1, 1, 0, 0},
+     false,
+     {},
+     4000,
+     3000,
+     1,
+     0,
+     {60, 46, 6, 6, 80, 3919, 28, 2971},
+     kGrbg,
+     all8(9),
+     4},
     // Multi-exposure Bayer keeps RGGB and its crop: ids 1 0 / 3 2 with 4 added in rows 2 and 3,
     // then seen from (1, 2): row r, column c takes old[(2 + r) % 4][(1 + c) % 4]. Every id twice:
     // O - 4 + 1 - 1 = 8. Packed, mode 2, y start 28 masked to 24.
-    {"multi-exposure Bayer", 1, kLowerRowsShort, {1, 2, 0, 0}, false, {}, 4000, 3000, 2, 1,
-     {60, 46, 6, 6, 80, 3919, 24, 2967}, {4, 5, 4, 5, 6, 7, 6, 7, 0, 1, 0, 1, 2, 3, 2, 3}, all8(8), 4},
+    {"multi-exposure Bayer",
+     1,
+     kLowerRowsShort,
+     {1, 2, 0, 0},
+     false,
+     {},
+     4000,
+     3000,
+     2,
+     1,
+     {60, 46, 6, 6, 80, 3919, 24, 2967},
+     {4, 5, 4, 5, 6, 7, 6, 7, 0, 1, 0, 1, 2, 3, 2, 3},
+     all8(8),
+     4},
     // 4x4 IR order 256 (not normalised): ids B Gb R Gb / Gr I Gr I / R Gb B Gb / Gr I Gr I =
     // 2 3 1 3 / 0 4 0 4 / 1 3 2 3 / 0 4 0 4, seen from (2, 1). Counts 0:4 1:2 2:2 3:4 4:4, 5-7:0:
     // 4 times O - 3 = 9, twice O - 4 = 8, never O - 5 = 7. Packed, mode 2.
-    {"4x4 RGB-IR", 256, kOneExposure, {2, 1, 0, 0}, false, {}, 4000, 3000, 2, 1,
-     {60, 46, 6, 6, 80, 3919, 24, 2967}, {0, 4, 0, 4, 2, 3, 1, 3, 0, 4, 0, 4, 1, 3, 2, 3}, {9, 8, 8, 9, 9, 7, 7, 7},
+    {"4x4 RGB-IR",
+     256,
+     kOneExposure,
+     {2, 1, 0, 0},
+     false,
+     {},
+     4000,
+     3000,
+     2,
+     1,
+     {60, 46, 6, 6, 80, 3919, 24, 2967},
+     {0, 4, 0, 4, 2, 3, 1, 3, 0, 4, 0, 4, 1, 3, 2, 3},
+     {9, 8, 8, 9, 9, 7, 7, 7},
      4},
     // Tuned 200 x 100 is held to 96 x 72: the grid of the first case.
-    {"tuned maximum above the limit", 0, kOneExposure, {}, true, {200, 100}, 4000, 3000, 1, 0,
-     {60, 46, 6, 6, 80, 3919, 28, 2971}, kGrbg, all8(9), 4},
+    {"tuned maximum above the limit",
+     0,
+     kOneExposure,
+     {},
+     true,
+     {200, 100},
+     4000,
+     3000,
+     1,
+     0,
+     {60, 46, 6, 6, 80, 3919, 28, 2971},
+     kGrbg,
+     all8(9),
+     4},
     // Tuned 64 x 48 at 1920 x 1080:
     //  1920 / 64 = 30 -> log2 4: blocks 16 .. 29 (120 -> 64 cells), 896 left > 16, again from 32:
     //  60 cells (a multiple of 4) of 32 = 1920, start 0.
     //  1080 / 48 = 22.5 -> 4: blocks 16 .. 23 (67 -> 46), 344 left, again from 32: 33 of 32 = 1056,
     //  start 12. O = 10: shifts 7, saturation 2.
-    {"tuned 64 x 48", 0, kOneExposure, {}, true, {64, 48}, 1920, 1080, 1, 0, {60, 33, 5, 5, 0, 1919, 12, 1067},
-     kGrbg, all8(7), 2},
+    {"tuned 64 x 48",
+     0,
+     kOneExposure,
+     {},
+     true,
+     {64, 48},
+     1920,
+     1080,
+     1,
+     0,
+     {60, 33, 5, 5, 0, 1919, 12, 1067},
+     kGrbg,
+     all8(7),
+     2},
     // Tuned 2 x 2 is raised to 16 x 16 at 1920 x 1080:
     //  1920 / 16 -> log2 6: blocks 64 .. 97 (28 -> 16 cells), 896 left > 64, again from 128: 12 cells,
     //  blocks shrink to 120 (16 cells), log2 6: 1024 covered, start 448.
     //  1080 / 16 -> 6: 16 of 64 = 1024, 56 left (not above a block), start 28. O = 12.
-    {"tuned maximum below 16", 0, kOneExposure, {}, true, {2, 2}, 1920, 1080, 1, 0,
-     {16, 16, 6, 6, 448, 1471, 28, 1051}, kGrbg, all8(9), 4},
+    {"tuned maximum below 16",
+     0,
+     kOneExposure,
+     {},
+     true,
+     {2, 2},
+     1920,
+     1080,
+     1,
+     0,
+     {16, 16, 6, 6, 448, 1471, 28, 1051},
+     kGrbg,
+     all8(9),
+     4},
 };
 
 TEST(AwbStatistics20, GridColourIdsAndShiftsFollowTheFrameAndSensor) {
@@ -148,9 +228,9 @@ TEST(AwbStatistics20, GridColourIdsAndShiftsFollowTheFrameAndSensor) {
     jeb_rux_isp_awbstatistics_2_0_t record;
     poison(record);
     LogCapture log;
-    ASSERT_EQ(jeb_rux_compute_awbstatistics_2_0(&frame.entry, &sensor, c.has_parameters ? &c.parameters : nullptr,
-                                                &record),
-              0);
+    ASSERT_EQ(
+        jeb_rux_compute_awbstatistics_2_0(&frame.entry, &sensor, c.has_parameters ? &c.parameters : nullptr, &record),
+        0);
     EXPECT_TRUE(log.texts().empty());
     EXPECT_EQ(record.awb_en, 1);
     EXPECT_EQ(record.sensor_mode, c.sensor_mode);
@@ -190,29 +270,96 @@ struct Awb20FailureCase {
 };
 
 const Awb20FailureCase kAwb20Failures[] = {
-    {"no entry", 4000, 3000, 1, false, true, 0, kOneExposure,
-     {"JEBRUX: ERROR: jeb_rux_compute_awbstatistics_2_0: ERROR, Inputs are not available!"}, 0, kUntouched,
-     kUntouched, kUntouched, kUntouched},
-    {"no resolution history", 4000, 3000, 1, true, false, 0, kOneExposure,
-     {"JEBRUX: ERROR: jeb_rux_compute_awbstatistics_2_0: ERROR, Inputs are not available!"}, 0, kUntouched,
-     kUntouched, kUntouched, kUntouched},
-    {"disabled", 4000, 3000, 0, true, true, 0, kOneExposure,
-     {"JEBRUX: ERROR: awb_statistics_calc_grid_parameters: AWB ERROR: Error in arguments or AWB is disabled"}, 0,
-     kUntouched, kUntouched, kUntouched, kUntouched},
+    {"no entry",
+     4000,
+     3000,
+     1,
+     false,
+     true,
+     0,
+     kOneExposure,
+     {"JEBRUX: ERROR: jeb_rux_compute_awbstatistics_2_0: ERROR, Inputs are not available!"},
+     0,
+     kUntouched,
+     kUntouched,
+     kUntouched,
+     kUntouched},
+    {"no resolution history",
+     4000,
+     3000,
+     1,
+     true,
+     false,
+     0,
+     kOneExposure,
+     {"JEBRUX: ERROR: jeb_rux_compute_awbstatistics_2_0: ERROR, Inputs are not available!"},
+     0,
+     kUntouched,
+     kUntouched,
+     kUntouched,
+     kUntouched},
+    {"disabled",
+     4000,
+     3000,
+     0,
+     true,
+     true,
+     0,
+     kOneExposure,
+     {"JEBRUX: ERROR: awb_statistics_calc_grid_parameters: AWB ERROR: Error in arguments or AWB is disabled"},
+     0,
+     kUntouched,
+     kUntouched,
+     kUntouched,
+     kUntouched},
     // Width 100: 16 blocks of 8 (128), start (100 - 128) / 2 = -14 masked to -16, end 111.
-    {"grid wider than the frame", 100, 3000, 1, true, true, 0, kOneExposure,
-     {"JEBRUX: ERROR: awb_statistics_calc_grid_parameters: AWB ERROR: x_end > input_frame_width! 111 > 100"}, 0, 16,
-     -16, 111, kUntouched},
+    {"grid wider than the frame",
+     100,
+     3000,
+     1,
+     true,
+     true,
+     0,
+     kOneExposure,
+     {"JEBRUX: ERROR: awb_statistics_calc_grid_parameters: AWB ERROR: x_end > input_frame_width! 111 > 100"},
+     0,
+     16,
+     -16,
+     111,
+     kUntouched},
     // Height 100: the same on y; x fits (80 .. 3919).
-    {"grid taller than the frame", 4000, 100, 1, true, true, 0, kOneExposure,
-     {"JEBRUX: ERROR: awb_statistics_calc_grid_parameters: AWB ERROR: y_end > input_frame_height! 111 > 100"}, 0, 60,
-     80, 3919, kUntouched},
+    {"grid taller than the frame",
+     4000,
+     100,
+     1,
+     true,
+     true,
+     0,
+     kOneExposure,
+     {"JEBRUX: ERROR: awb_statistics_calc_grid_parameters: AWB ERROR: y_end > input_frame_height! 111 > 100"},
+     0,
+     60,
+     80,
+     3919,
+     kUntouched},
     // Multi-exposure GRBG with only its top-left Gr short: ids 4 1 0 1 / 2 3 2 3 / 0 1 0 1 / 2 3 2 3,
     // id 0 three times: no shift for it, the statistics go off.
     {"an id three times in mode 2", 4000, 3000, 1, true, true, 0, kOnePixelShort, {}, 0, 60, 80, 3919, 4},
     // An order without a colour layout: mode 2 (order 128 or above), the ids fail, the enable stays.
-    {"unknown colour order", 4000, 3000, 1, true, true, 500, kOneExposure,
-     {"JEBRUX: ERROR: jeb_rux_common_awbstatistic: ERROR in setting ColorIDs !"}, 1, 60, 80, 3919, kUntouched},
+    {"unknown colour order",
+     4000,
+     3000,
+     1,
+     true,
+     true,
+     500,
+     kOneExposure,
+     {"JEBRUX: ERROR: jeb_rux_common_awbstatistic: ERROR in setting ColorIDs !"},
+     1,
+     60,
+     80,
+     3919,
+     kUntouched},
 };
 
 TEST(AwbStatistics20, FailuresLogAndReportMinusOne) {
@@ -305,8 +452,13 @@ TEST(VmoAwbStatistics, FailuresLogAndReportMinusOne) {
       {"no entry", 4000, 1, false, true, {kDisabled}, kUntouched},
       {"no resolution history", 4000, 1, true, false, {kDisabled}, kUntouched},
       {"disabled", 4000, 0, true, true, {kDisabled}, kUntouched},
-      {"grid wider than the frame", 100, 1, true, true,
-       {"JEBRUX: ERROR: awb_statistics_calc_grid_parameters: AWB ERROR: x_end > input_frame_width! 127 > 100"}, 127},
+      {"grid wider than the frame",
+       100,
+       1,
+       true,
+       true,
+       {"JEBRUX: ERROR: awb_statistics_calc_grid_parameters: AWB ERROR: x_end > input_frame_width! 127 > 100"},
+       127},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -352,39 +504,186 @@ struct RgbsCase {
 //  3000 / 72 -> 5: 71 cells of 42, 728 left, again from 64: 46 of 64 (2944). O = 12.
 // Frames of 24576 or more columns take the full 96 blocks of 256, ending at 24575 (stored 16383).
 const RgbsCase kRgbsCases[] = {
-    {"single-exposure Bayer", 1, kOneExposure, {}, kFullGrid, 1, 4000, 3000, 1, 0, {62, 46, 6, 6, 0, 3967, 0, 2943},
-     0, kGrbg, all8(9), 4, 0, {}},
+    {"single-exposure Bayer",
+     1,
+     kOneExposure,
+     {},
+     kFullGrid,
+     1,
+     4000,
+     3000,
+     1,
+     0,
+     {62, 46, 6, 6, 0, 3967, 0, 2943},
+     0,
+     kGrbg,
+     all8(9),
+     4,
+     0,
+     {}},
     // 96 columns: a multiple of 32, not of 64: 2 bytes. O = 8 + 6: shifts 11, saturation 6.
-    {"96 columns ask for 2 bytes", 0, kOneExposure, {}, kFullGrid, 1, 24576, 3000, 1, 0,
-     {96, 46, 8, 6, 0, 16383, 0, 2943}, 2, kGrbg, all8(11), 6, 0, {}},
-    {"without the request no bytes", 0, kOneExposure, {}, kFullGrid, 0, 24576, 3000, 1, 0,
-     {96, 46, 8, 6, 0, 16383, 0, 2943}, 0, kGrbg, all8(11), 6, 0, {}},
+    {"96 columns ask for 2 bytes",
+     0,
+     kOneExposure,
+     {},
+     kFullGrid,
+     1,
+     24576,
+     3000,
+     1,
+     0,
+     {96, 46, 8, 6, 0, 16383, 0, 2943},
+     2,
+     kGrbg,
+     all8(11),
+     6,
+     0,
+     {}},
+    {"without the request no bytes",
+     0,
+     kOneExposure,
+     {},
+     kFullGrid,
+     0,
+     24576,
+     3000,
+     1,
+     0,
+     {96, 46, 8, 6, 0, 16383, 0, 2943},
+     0,
+     kGrbg,
+     all8(11),
+     6,
+     0,
+     {}},
     // Tuned to 80 columns: a multiple of 16 only: 4 bytes.
-    {"80 columns ask for 4 bytes", 0, kOneExposure, {}, {80, 72}, 1, 24576, 3000, 1, 0,
-     {80, 46, 8, 6, 0, 16383, 0, 2943}, 4, kGrbg, all8(11), 6, 0, {}},
+    {"80 columns ask for 4 bytes",
+     0,
+     kOneExposure,
+     {},
+     {80, 72},
+     1,
+     24576,
+     3000,
+     1,
+     0,
+     {80, 46, 8, 6, 0, 16383, 0, 2943},
+     4,
+     kGrbg,
+     all8(11),
+     6,
+     0,
+     {}},
     // Tuned to 64 columns: a multiple of 64: none.
-    {"64 columns ask for none", 0, kOneExposure, {}, {64, 72}, 1, 24576, 3000, 1, 0,
-     {64, 46, 8, 6, 0, 16383, 0, 2943}, 0, kGrbg, all8(11), 6, 0, {}},
+    {"64 columns ask for none",
+     0,
+     kOneExposure,
+     {},
+     {64, 72},
+     1,
+     24576,
+     3000,
+     1,
+     0,
+     {64, 46, 8, 6, 0, 16383, 0, 2943},
+     0,
+     kGrbg,
+     all8(11),
+     6,
+     0,
+     {}},
     // RGB-IR 2x2 order 6 (R G / I B) keeps its order: ids 1 0 / 3 2; the IR pixel found at pat_10
     // takes id 4. Mode 1 with ids 4 and 0 in the 2x2 cell: copy-out 4096.
-    {"2x2 RGB-IR with IR at pat_10", 6, kOneExposure, {}, kFullGrid, 0, 4000, 3000, 1, 0,
-     {62, 46, 6, 6, 0, 3967, 0, 2943}, 0, {1, 0, 1, 0, 4, 2, 3, 2, 1, 0, 1, 0, 3, 2, 3, 2}, all8(9), 4, 4096,
+    {"2x2 RGB-IR with IR at pat_10",
+     6,
+     kOneExposure,
+     {},
+     kFullGrid,
+     0,
+     4000,
+     3000,
+     1,
+     0,
+     {62, 46, 6, 6, 0, 3967, 0, 2943},
+     0,
+     {1, 0, 1, 0, 4, 2, 3, 2, 1, 0, 1, 0, 3, 2, 3, 2},
+     all8(9),
+     4,
+     4096,
      {"JEBRUX: ERROR: rgbs_grid_1_0: 2x2 IR found from pat_10, this should not happen."}},
     // Order 5 (I R / B G): ids 3 1 / 2 0, seen from (1, 0): 1 3 / 0 2; the IR at pat_01.
-    {"2x2 RGB-IR with IR at pat_01", 5, kOneExposure, {1, 0, 0, 0}, kFullGrid, 0, 4000, 3000, 1, 0,
-     {62, 46, 6, 6, 0, 3967, 0, 2943}, 0, {1, 4, 1, 3, 0, 2, 0, 2, 1, 3, 1, 3, 0, 2, 0, 2}, all8(9), 4, 4096,
+    {"2x2 RGB-IR with IR at pat_01",
+     5,
+     kOneExposure,
+     {1, 0, 0, 0},
+     kFullGrid,
+     0,
+     4000,
+     3000,
+     1,
+     0,
+     {62, 46, 6, 6, 0, 3967, 0, 2943},
+     0,
+     {1, 4, 1, 3, 0, 2, 0, 2, 1, 3, 1, 3, 0, 2, 0, 2},
+     all8(9),
+     4,
+     4096,
      {"JEBRUX: ERROR: rgbs_grid_1_0: 2x2 IR found from pat_01, this should not happen."}},
     // Order 5 as it stands: the IR at pat_00, no message.
-    {"2x2 RGB-IR with IR at pat_00", 5, kOneExposure, {}, kFullGrid, 0, 4000, 3000, 1, 0,
-     {62, 46, 6, 6, 0, 3967, 0, 2943}, 0, {4, 1, 3, 1, 2, 0, 2, 0, 3, 1, 3, 1, 2, 0, 2, 0}, all8(9), 4, 4096, {}},
+    {"2x2 RGB-IR with IR at pat_00",
+     5,
+     kOneExposure,
+     {},
+     kFullGrid,
+     0,
+     4000,
+     3000,
+     1,
+     0,
+     {62, 46, 6, 6, 0, 3967, 0, 2943},
+     0,
+     {4, 1, 3, 1, 2, 0, 2, 0, 3, 1, 3, 1, 2, 0, 2, 0},
+     all8(9),
+     4,
+     4096,
+     {}},
     // Multi-exposure GRBG whose Gr pixels are short: ids 4 1 4 1 / 2 3 2 3, neither 0 nor 7: copy-out
     // 0x90000007. Ids 1 to 4 four times each (O - 3 = 9), the others never (O - 5 = 7). Packed.
-    {"multi-exposure without ids 0 and 7", 0, kGreenRedShort, {}, kFullGrid, 0, 4000, 3000, 2, 1,
-     {62, 46, 6, 6, 0, 3967, 0, 2943}, 0, {4, 1, 4, 1, 2, 3, 2, 3, 4, 1, 4, 1, 2, 3, 2, 3}, {7, 9, 9, 9, 9, 7, 7, 7},
-     4, 0x90000007u, {}},
+    {"multi-exposure without ids 0 and 7",
+     0,
+     kGreenRedShort,
+     {},
+     kFullGrid,
+     0,
+     4000,
+     3000,
+     2,
+     1,
+     {62, 46, 6, 6, 0, 3967, 0, 2943},
+     0,
+     {4, 1, 4, 1, 2, 3, 2, 3, 4, 1, 4, 1, 2, 3, 2, 3},
+     {7, 9, 9, 9, 9, 7, 7, 7},
+     4,
+     0x90000007u,
+     {}},
     // Multi-exposure RGGB, rows 2 and 3 short: ids 0 to 7 twice each (O - 4 = 8): copy-out 0.
-    {"multi-exposure with id 0", 1, kLowerRowsShort, {}, kFullGrid, 0, 4000, 3000, 2, 1,
-     {62, 46, 6, 6, 0, 3967, 0, 2943}, 0, {1, 0, 1, 0, 3, 2, 3, 2, 5, 4, 5, 4, 7, 6, 7, 6}, all8(8), 4, 0, {}},
+    {"multi-exposure with id 0",
+     1,
+     kLowerRowsShort,
+     {},
+     kFullGrid,
+     0,
+     4000,
+     3000,
+     2,
+     1,
+     {62, 46, 6, 6, 0, 3967, 0, 2943},
+     0,
+     {1, 0, 1, 0, 3, 2, 3, 2, 5, 4, 5, 4, 7, 6, 7, 6},
+     all8(8),
+     4,
+     0,
+     {}},
 };
 
 struct RgbsInputs {
@@ -477,12 +776,19 @@ TEST(RgbsGrid10, FailuresLogAndClearTheEnable) {
     int32_t x_end;
   };
   const Case cases[] = {
-      {"no resolution history", 4000, false, kOneExposure,
+      {"no resolution history",
+       4000,
+       false,
+       kOneExposure,
        {"JEBRUX: ERROR: awb_statistics_calc_grid_parameters: AWB ERROR: Error in arguments or AWB is disabled"},
        kUntouched},
       // Width 100: 16 blocks of 8 from 0 end at 127 (also the stored value).
-      {"grid wider than the frame", 100, true, kOneExposure,
-       {"JEBRUX: ERROR: awb_statistics_calc_grid_parameters: AWB ERROR: x_end > input_frame_width! 127 > 100"}, 127},
+      {"grid wider than the frame",
+       100,
+       true,
+       kOneExposure,
+       {"JEBRUX: ERROR: awb_statistics_calc_grid_parameters: AWB ERROR: x_end > input_frame_width! 127 > 100"},
+       127},
       // Multi-exposure GRBG with one Gr short: id 0 three times.
       {"an id three times in mode 2", 4000, true, kOnePixelShort, {}, 3967},
   };
@@ -531,7 +837,10 @@ TEST(RgbsGrid10, JoinsTheDispatchThroughItsSystemApiBlock) {
   };
   const Case cases[] = {
       {"matching block", 35673, 96, 2, {}},
-      {"another identifier", 35672, 96, 0,
+      {"another identifier",
+       35672,
+       96,
+       0,
        {"rgbs_grid_1_0 (uuid:18844): run_kernel system_api UUID (35672) is different than that kernel system_api "
         "UUID (35673)\n"}},
   };
@@ -571,8 +880,8 @@ TEST(AwbStatisticsCommon, OutputIsPackedForMultiExposureAndFourByFourIr) {
     Exposures exposures;
     int packed;
   };
-  const Case cases[] = {{0, kOneExposure, 0}, {0, kLowerRowsShort, 1}, {255, kOneExposure, 0},
-                        {256, kOneExposure, 1}, {263, kOneExposure, 1}, {264, kOneExposure, 0}};
+  const Case cases[] = {{0, kOneExposure, 0},   {0, kLowerRowsShort, 1}, {255, kOneExposure, 0},
+                        {256, kOneExposure, 1}, {263, kOneExposure, 1},  {264, kOneExposure, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.color_order);
     const vuq_general_data_t sensor = make_sensor(c.color_order, c.exposures);

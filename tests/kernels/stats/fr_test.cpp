@@ -7,31 +7,29 @@
 #include <string>
 #include <vector>
 
-#include "layout/kernel_id.h"
 #include "kernels/stats/fr_grid_1_0.h"
 #include "kernels/stats/fr_statistics_common.h"
+#include "kernels/stats/stats_test_support.h"
+#include "layout/kernel_id.h"
 #include "rux/kernels/stats_kernels.h"
+#include "rux/records/algo/statistics.h"
+#include "rux/records/isp/exposure_fr_stats.h"
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
 #include "support/structure_fixture.h"
-#include "kernels/stats/stats_test_support.h"
-#include "rux/records/algo/statistics.h"
-#include "rux/records/isp/exposure_fr_stats.h"
 
 namespace {
 
 namespace id = rux::kernel_id;
 
+using rux_test::kUntouched;
 using rux_test::LogCapture;
+using rux_test::poison;
 using stats_test::expect_grid;
 using stats_test::Frame;
 using stats_test::Grid;
-using rux_test::kUntouched;
-using rux_test::poison;
 using stats_test::Strings;
 using Blending = rux::jeb_rux_algo_af_y_blending_t;
-
-
 
 template <std::size_t N>
 std::array<int32_t, N> array_of(const int32_t (&values)[N]) {
@@ -80,7 +78,6 @@ void expect_colour_filters(const Record& r) {
   EXPECT_EQ(r.b_filter_sign_vec, 1023);
   EXPECT_EQ(array_of(r.nf_x), (Seven{9, 9, 9, 9, 9, 9, 9}));
 }
-
 
 // ---- Grid of af_awb_frstatistics_2_0 and fr_grid_1_0 ---------------------------------------------
 
@@ -224,9 +221,9 @@ TEST(FrStatisticsCommon, SliceHeightFitsThirtyTwoCells) {
   for (const Case& c : cases) {
     int32_t slice = -1;
     LogCapture log;
-    EXPECT_EQ(rux::jeb_rux_common_calculate_af_awb_frstatistics_grid_height_per_slice(c.requested, c.grid_width,
-                                                                                     &slice),
-              c.valid);
+    EXPECT_EQ(
+        rux::jeb_rux_common_calculate_af_awb_frstatistics_grid_height_per_slice(c.requested, c.grid_width, &slice),
+        c.valid);
     EXPECT_EQ(slice, c.slice);
     ASSERT_EQ(log.texts().size(), c.logs);
     if (c.logs != 0) {

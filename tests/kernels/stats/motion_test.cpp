@@ -7,28 +7,26 @@
 #include <string>
 #include <vector>
 
-#include "layout/kernel_id.h"
 #include "kernels/stats/gmv_statistics_1_0.h"
+#include "kernels/stats/stats_test_support.h"
+#include "layout/kernel_id.h"
 #include "rux/kernels/stats_kernels.h"
+#include "rux/records/algo/statistics.h"
+#include "rux/records/isp/pdaf_motion_stats.h"
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
 #include "support/structure_fixture.h"
-#include "kernels/stats/stats_test_support.h"
-#include "rux/records/algo/statistics.h"
-#include "rux/records/isp/pdaf_motion_stats.h"
 
 namespace {
 
 namespace id = rux::kernel_id;
 
-using rux_test::LogCapture;
-using stats_test::Frame;
 using rux_test::kUntouched;
+using rux_test::LogCapture;
 using rux_test::poison;
+using stats_test::Frame;
 using stats_test::Strings;
 using GmvTuning = rux::jeb_rux_algo_gmv_statistics_1_0_t;
-
-
 
 // ---- DVS statistics -------------------------------------------------------------------------------
 
@@ -43,17 +41,14 @@ template <typename Record>
 Level level_of(const Record& r, int level) {
   switch (level) {
     case 0:
-      return {r.grid_width_l0,    r.grid_height_l0,   r.block_width_l0,  r.block_height_l0,
-              r.x_end_l0,         r.y_end_l0,         r.feroi_x_start_l0, r.feroi_y_start_l0,
-              r.feroi_x_end_l0,   r.feroi_y_end_l0};
+      return {r.grid_width_l0, r.grid_height_l0,   r.block_width_l0,   r.block_height_l0, r.x_end_l0,
+              r.y_end_l0,      r.feroi_x_start_l0, r.feroi_y_start_l0, r.feroi_x_end_l0,  r.feroi_y_end_l0};
     case 1:
-      return {r.grid_width_l1,    r.grid_height_l1,   r.block_width_l1,  r.block_height_l1,
-              r.x_end_l1,         r.y_end_l1,         r.feroi_x_start_l1, r.feroi_y_start_l1,
-              r.feroi_x_end_l1,   r.feroi_y_end_l1};
+      return {r.grid_width_l1, r.grid_height_l1,   r.block_width_l1,   r.block_height_l1, r.x_end_l1,
+              r.y_end_l1,      r.feroi_x_start_l1, r.feroi_y_start_l1, r.feroi_x_end_l1,  r.feroi_y_end_l1};
     default:
-      return {r.grid_width_l2,    r.grid_height_l2,   r.block_width_l2,  r.block_height_l2,
-              r.x_end_l2,         r.y_end_l2,         r.feroi_x_start_l2, r.feroi_y_start_l2,
-              r.feroi_x_end_l2,   r.feroi_y_end_l2};
+      return {r.grid_width_l2, r.grid_height_l2,   r.block_width_l2,   r.block_height_l2, r.x_end_l2,
+              r.y_end_l2,      r.feroi_x_start_l2, r.feroi_y_start_l2, r.feroi_x_end_l2,  r.feroi_y_end_l2};
   }
 }
 
@@ -94,7 +89,13 @@ const DvsCase kDvsCases[] = {
     // Level 2, 240 x 135: widths 26 .. 118 -> 35 -> 36; heights 21 .. 65 -> 25; 6 x 5, then 7 x 6;
     // blocks 233 / 7 = 33 -> 32 and 128 / 6 = 21. x: o 7, size 12, start 10; y: o 2, size 6, start 7
     // -> 6.
-    {"vmo 1920 x 1080", true, 1920, 1080, 1, 0, 3,
+    {"vmo 1920 x 1080",
+     true,
+     1920,
+     1080,
+     1,
+     0,
+     3,
      {{10, 7, 94, 76, 943, 535, 26, 20, 67, 53},
       {8, 6, 58, 43, 467, 261, 16, 12, 39, 29},
       {7, 6, 32, 21, 227, 129, 10, 6, 21, 11}}},
@@ -106,7 +107,13 @@ const DvsCase kDvsCases[] = {
     // size 10, start 9 -> 8.
     // Level 2: widths 18 .. 64 -> 22; heights 17 .. 64 -> 21; 10 x 6, then 11 x 7; blocks 233 / 11 =
     // 21 -> 20 and 128 / 7 = 18. x: o 1, size 6, start 7 -> 6; y: o 0, size 4, start 7 -> 6.
-    {"version 2 1920 x 1080", false, 1920, 1080, 1, 0, 3,
+    {"version 2 1920 x 1080",
+     false,
+     1920,
+     1080,
+     1,
+     0,
+     3,
      {{15, 10, 62, 53, 933, 533, 18, 14, 43, 35},
       {13, 9, 36, 29, 471, 264, 10, 8, 23, 17},
       {11, 7, 20, 18, 223, 129, 6, 6, 11, 9}}},
@@ -127,7 +134,13 @@ const DvsCase kDvsCases[] = {
     // wide: the width range 18 .. 16 is empty, so the block is 18; one column (2 at least), then
     // 3 x 6; blocks 32 / 3 = 10, with nothing beyond 17 pixels for the feature region: o 0, size 4,
     // start 3 -> 6. The rows are those of 1920 x 1080.
-    {"vmo narrow level 2", true, 319, 1080, 1, 0, 3,
+    {"vmo narrow level 2",
+     true,
+     319,
+     1080,
+     1,
+     0,
+     3,
      {{7, 7, 20, 76, 143, 535, 6, 20, 11, 53},
       {4, 6, 18, 43, 75, 261, 6, 12, 9, 29},
       {3, 6, 10, 21, 33, 129, 6, 6, 9, 11}}},
@@ -291,7 +304,9 @@ TEST(GmvStatistics10, UnplaceableGridsFail) {
   };
   const Case cases[] = {
       // 4000 x 150: 152 across needs f = 4, where (150 - 24) / 18 = 7 -> 1 -> 4 rows are too few.
-      {"too large for 2, too small for 4", 4000, 150,
+      {"too large for 2, too small for 4",
+       4000,
+       150,
        {"JEBRUX: ERROR: Should not happen. Too large for bf=2, but too small for bf=4"}},
       // 14000 x 3000: blocks 128; (14000 - 3072) / 2 = 5464 puts the end at 8535, past 8191.
       {"grid past 8191", 14000, 3000, {"JEBRUX: ERROR: Should not happen.Failed the limits for xs = 5464, ys = 476"}},
@@ -328,8 +343,7 @@ TEST(GmvStatistics10, MissingInputsGiveDefaultsAndDisabledTurnsTheStatisticsOff)
     jeb_rux_isp_gmv_statistics_1_0_t record;
     poison(record);
     EXPECT_EQ(
-        jeb_rux_compute_gmv_statistics_1_0(c.entry ? &frame.entry : nullptr, c.tuning ? &tuning : nullptr, &record),
-        0);
+        jeb_rux_compute_gmv_statistics_1_0(c.entry ? &frame.entry : nullptr, c.tuning ? &tuning : nullptr, &record), 0);
     EXPECT_EQ(record.gmv_en, c.enable != 0 ? 1 : 0);
     if (c.enable == 0) {
       EXPECT_EQ(record.block_width, kUntouched);  // only the enable is written
@@ -399,8 +413,8 @@ TEST(GmvStatistics10, BlockSizeFloorsTwice) {
   struct Case {
     int32_t size, cells, margin, binning, block;
   };
-  const Case cases[] = {{1920, 24, 3, 2, 72}, {1080, 16, 3, 2, 58}, {4000, 24, 3, 4, 152},
-                        {3000, 16, 3, 4, 164}, {200, 24, 3, 2, 6},  {10, 24, 3, 2, -2}};
+  const Case cases[] = {{1920, 24, 3, 2, 72},  {1080, 16, 3, 2, 58}, {4000, 24, 3, 4, 152},
+                        {3000, 16, 3, 4, 164}, {200, 24, 3, 2, 6},   {10, 24, 3, 2, -2}};
   for (const Case& c : cases) {
     EXPECT_EQ(rux::RuxKernel_gmv_statistics_1_0::calcBlockSize(c.size, c.cells, c.margin, c.binning), c.block)
         << c.size;

@@ -7,35 +7,33 @@
 #include <string>
 #include <vector>
 
-#include "layout/kernel_id.h"
 #include "kernels/stats/pafstatistics_1.h"
 #include "kernels/stats/pafstatistics_1_1.h"
 #include "kernels/stats/pafstatistics_1_2.h"
 #include "kernels/stats/pafstatistics_common.h"
 #include "kernels/stats/pext_1_0.h"
+#include "kernels/stats/stats_test_support.h"
+#include "layout/kernel_id.h"
 #include "platform/vuq.h"
 #include "rux/kernels/stats_kernels.h"
+#include "rux/records/algo/statistics.h"
+#include "rux/records/isp/pdaf_motion_stats.h"
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
 #include "support/structure_fixture.h"
-#include "kernels/stats/stats_test_support.h"
-#include "rux/records/algo/statistics.h"
-#include "rux/records/isp/pdaf_motion_stats.h"
 
 namespace {
 
 namespace id = rux::kernel_id;
 namespace common = pafstatistics_common;
 
-using rux_test::LogCapture;
-using stats_test::Frame;
 using rux_test::kUntouched;
+using rux_test::LogCapture;
 using rux_test::poison;
+using stats_test::Frame;
 using stats_test::Strings;
 using PafTuning = rux::jeb_rux_algo_pafstatistics_1_t;
 using VmoTuning = rux::jeb_rux_algo_paf_statistics_t;
-
-
 
 // A phase-difference description over its own pixel list: `rows` gives the phase types of map rows
 // 0, 2, 4, ... at x = 0, 1, 2, ...
@@ -162,20 +160,22 @@ struct VmoPafCase {
 const VmoPafCase kVmoPafCases[] = {
     // Frame 2000 x 1500: blocks (1024 - 4) / 16 = 63 -> 60 and (1500 - 12) / 24 = 62; line 2000 held
     // to 1024. The shifter, precision and accumulations are fixed.
-    {"mode 0", 1, 2000, 1500, {1, -3, 7, 2, 0, 2, 4, 6, 1, 0},
-     {1, 2000, 1500, 4, 6, 60, 62, 1, 0, 1, 0, -3, 7, 2, 2, 1, 1024, 0, 2, 10}},
+    {"mode 0", 1, 2000, 1500, {1, -3, 7, 2, 0, 2, 4, 6, 1, 0}, {1, 2000, 1500, 4, 6, 60, 62,   1, 0, 1,
+                                                                0, -3,   7,    2, 2, 1,  1024, 0, 2, 10}},
     // Paired lines: 1024 / 32 = 32, 1500 / 12 = 125; the line 600 halved.
-    {"mode 2", 1, 2000, 1500, {1, -5, 11, 1, 2, 0, 0, 0, 0, 600},
-     {1, 2000, 1500, 0, 0, 32, 125, 1, 0, 1, 0, -5, 11, 1, 2, 0, 300, 2, 0, 10}},
+    {"mode 2", 1, 2000, 1500, {1, -5, 11, 1, 2, 0, 0, 0, 0, 600}, {1, 2000, 1500, 0, 0, 32, 125, 1, 0, 1,
+                                                                   0, -5,   11,   1, 2, 0,  300, 2, 0, 10}},
     // Metadata 0 x 0 gives the smallest frame; words past 16383 the largest.
-    {"empty metadata", 1, 0, 0, {1, -5, 11, 1, 0, 0, 0, 0, 0, 0},
-     {1, 16, 1, 0, 0, 4, 1, 1, 0, 1, 0, -5, 11, 1, 2, 0, 16, 0, 0, 10}},
-    {"oversized metadata", 1, 0xFFFFFFFFu, 70000, {1, -5, 11, 1, 0, 0, 0, 0, 0, 0},
-     {1, 16383, 16383, 0, 0, 64, 64, 1, 0, 1, 0, -5, 11, 1, 2, 0, 1024, 0, 0, 10}},
-    {"disabled entry", 0, 2000, 1500, {1, -5, 11, 1, 0, 0, 0, 0, 0, 0},
-     {0, 2000, 1500, 0, 0, 64, 62, 1, 0, 1, 0, -5, 11, 1, 2, 0, 1024, 0, 0, 10}},
-    {"disabled by the tuning", 1, 2000, 1500, {0, -5, 11, 1, 0, 0, 0, 0, 0, 0},
-     {0, 2000, 1500, 0, 0, 64, 62, 1, 0, 1, 0, -5, 11, 1, 2, 0, 1024, 0, 0, 10}},
+    {"empty metadata", 1, 0, 0, {1, -5, 11, 1, 0, 0, 0, 0, 0, 0}, {1, 16, 1,  0, 0, 4, 1,  1, 0, 1,
+                                                                   0, -5, 11, 1, 2, 0, 16, 0, 0, 10}},
+    {"oversized metadata", 1, 0xFFFFFFFFu, 70000, {1, -5, 11, 1, 0, 0, 0, 0, 0, 0}, {1, 16383, 16383, 0, 0,  64, 64,
+                                                                                     1, 0,     1,     0, -5, 11, 1,
+                                                                                     2, 0,     1024,  0, 0,  10}},
+    {"disabled entry", 0, 2000, 1500, {1, -5, 11, 1, 0, 0, 0, 0, 0, 0}, {0, 2000, 1500, 0, 0, 64, 62,   1, 0, 1,
+                                                                         0, -5,   11,   1, 2, 0,  1024, 0, 0, 10}},
+    {"disabled by the tuning", 1, 2000, 1500, {0, -5, 11, 1, 0, 0, 0, 0, 0, 0}, {0, 2000, 1500, 0, 0,  64, 62,
+                                                                                 1, 0,    1,    0, -5, 11, 1,
+                                                                                 2, 0,    1024, 0, 0,  10}},
 };
 
 TEST(VmoPafStatistics, BlocksFromTheMetadataFrame) {
@@ -306,43 +306,143 @@ struct PafCase {
 const PafCase kPafCases[] = {
     // No description: blocks (4000 - 8) / 16 = 249 -> 248 and (3000 - 8) / 24 = 124; line 4000;
     // the tuning's shifter stays.
-    {"no description", 4000, 3000, 1, make_tuning(), false, 0, 0, {}, 0, 0,
+    {"no description",
+     4000,
+     3000,
+     1,
+     make_tuning(),
+     false,
+     0,
+     0,
+     {},
+     0,
+     0,
      {1, 4000, 3000, 8, 4, 248, 124, 5, 0, 4000, 0}},
-    {"disabled entry still computes", 4000, 3000, 0, make_tuning(), false, 0, 0, {}, 0, 0,
+    {"disabled entry still computes",
+     4000,
+     3000,
+     0,
+     make_tuning(),
+     false,
+     0,
+     0,
+     {},
+     0,
+     0,
      {0, 4000, 3000, 8, 4, 248, 124, 5, 0, 4000, 0}},
     // Type 2 with a 512-pixel line in a 1000-wide frame: blocks from 512: 32 x (750 / 24 = 31),
     // split 1, no skip (512 = 32 x 16); e = trunc(log2(992)) = 9: shifter 3.
-    {"type 2, line 512", 1000, 750, 1, make_tuning(0, 0, 0, 512), true, 2, 0, {}, 0, 0,
+    {"type 2, line 512",
+     1000,
+     750,
+     1,
+     make_tuning(0, 0, 0, 512),
+     true,
+     2,
+     0,
+     {},
+     0,
+     0,
      {1, 1000, 750, 0, 0, 32, 31, 3, 1, 512, 0}},
     // Line 600: 600 / 16 = 37 -> 36; 36 x 16 = 576 < 600: skip (600 - 576) / 2 = 12;
     // e = trunc(log2(36 x 31 = 1116)) = 10: shifter 4.
-    {"type 2, line 600", 1000, 750, 1, make_tuning(0, 0, 0, 600), true, 2, 0, {}, 0, 0,
+    {"type 2, line 600",
+     1000,
+     750,
+     1,
+     make_tuning(0, 0, 0, 600),
+     true,
+     2,
+     0,
+     {},
+     0,
+     0,
      {1, 1000, 750, 12, 0, 36, 31, 4, 1, 600, 0}},
     // Type 2 with the line as long as the frame: no split.
     // 1000 / 16 = 62 -> 60 blocks; 60 x 16 = 960 < 1000: skip 20; e = trunc(log2(1860)) = 10.
-    {"type 2, full line", 1000, 750, 1, make_tuning(0, 0, 0, 1000), true, 2, 0, {}, 0, 0,
+    {"type 2, full line",
+     1000,
+     750,
+     1,
+     make_tuning(0, 0, 0, 1000),
+     true,
+     2,
+     0,
+     {},
+     0,
+     0,
      {1, 1000, 750, 20, 0, 60, 31, 4, 0, 1000, 0}},
     // Type 3, sub-mode 1: mode 3, blocks 3000 / 12 = 250 high, 4000 / 32 = 125 -> 124 wide, line
     // 2000; e = trunc(log2(31000)) = 14: shifter 7.
-    {"type 3, sub-mode 1", 4000, 3000, 1, make_tuning(), true, 3, 1, {}, 0, 0,
+    {"type 3, sub-mode 1",
+     4000,
+     3000,
+     1,
+     make_tuning(),
+     true,
+     3,
+     1,
+     {},
+     0,
+     0,
      {1, 4000, 3000, 8, 4, 124, 250, 7, 0, 2000, 3}},
     // Type 3, sub-mode 0, pattern 2 on a 4000 x 3008 sensor, blocks 16 x 16 from (0, 0): 250 x 188
     // blocks, so a PDAF frame of 4 x 250 = 1000 by 2 x 188 = 376. Period >= start: no skips.
     // Mode 2: 1000 / 32 = 31 -> 28, 376 / 12 = 31; line 500; e = trunc(log2(868)) = 9: shifter 2.
-    {"type 3, sub-mode 0, pattern found", 4000, 3000, 1, make_tuning(), true, 3, 0, kAlternatingRows, 0, 0,
+    {"type 3, sub-mode 0, pattern found",
+     4000,
+     3000,
+     1,
+     make_tuning(),
+     true,
+     3,
+     0,
+     kAlternatingRows,
+     0,
+     0,
      {1, 1000, 376, 0, 0, 28, 31, 2, 0, 500, 2}},
     // Start (20, 4): the horizontal skip 200 stays (period 16 < 20), the vertical one goes. 248
     // blocks across ((4000 - 20) / 16), 187 down ((3008 - 4) / 16): frame 992 x 374. Blocks
     // (992 - 400) / 32 = 18 -> 16, 374 / 12 = 31; line 496; e = trunc(log2(496)) = 8: shifter 1.
-    {"type 3, sub-mode 0, skip kept", 4000, 3000, 1, make_tuning(0, 200, 100), true, 3, 0, kAlternatingRows, 20, 4,
+    {"type 3, sub-mode 0, skip kept",
+     4000,
+     3000,
+     1,
+     make_tuning(0, 200, 100),
+     true,
+     3,
+     0,
+     kAlternatingRows,
+     20,
+     4,
      {1, 992, 374, 200, 0, 16, 31, 1, 0, 496, 2}},
     // A skip of 600 leaves (992 - 1200) / 32 = -6 -> -4 columns: no pixels, no logarithm: shifter
     // 0; the written block width is raised to 4.
-    {"type 3, sub-mode 0, no block left", 4000, 3000, 1, make_tuning(0, 600, 100), true, 3, 0, kAlternatingRows, 20,
-     4, {1, 992, 374, 600, 0, 4, 31, 0, 0, 496, 2}},
+    {"type 3, sub-mode 0, no block left",
+     4000,
+     3000,
+     1,
+     make_tuning(0, 600, 100),
+     true,
+     3,
+     0,
+     kAlternatingRows,
+     20,
+     4,
+     {1, 992, 374, 600, 0, 4, 31, 0, 0, 496, 2}},
     // No pattern in an empty pixel list: only the skips change (period >= start); the blocks of
     // the first case; e = trunc(log2(248 x 124 = 30752)) = 14: shifter 7.
-    {"type 3, sub-mode 0, no pattern", 4000, 3000, 1, make_tuning(), true, 3, 0, {}, 0, 0,
+    {"type 3, sub-mode 0, no pattern",
+     4000,
+     3000,
+     1,
+     make_tuning(),
+     true,
+     3,
+     0,
+     {},
+     0,
+     0,
      {1, 4000, 3000, 0, 0, 248, 124, 7, 0, 4000, 0}},
     // Another type: only the shifter, e - 6 = 8.
     {"type 5", 4000, 3000, 1, make_tuning(), true, 5, 0, {}, 0, 0, {1, 4000, 3000, 8, 4, 248, 124, 8, 0, 4000, 0}},
@@ -485,8 +585,8 @@ TEST(PafStatistics11, MissingInputsGiveDefaultsAndDisabledGivesNoOpValues) {
     jeb_rux_isp_pafstatistics_1_1_t record;
     poison(record);
     LogCapture log;
-    EXPECT_EQ(jeb_rux_compute_pafstatistics_1_1(c.entry ? &frame.entry : nullptr, c.tuning ? &tuning : nullptr,
-                                                nullptr, nullptr, &record),
+    EXPECT_EQ(jeb_rux_compute_pafstatistics_1_1(c.entry ? &frame.entry : nullptr, c.tuning ? &tuning : nullptr, nullptr,
+                                                nullptr, &record),
               c.result);
     EXPECT_EQ(log.texts(), c.logs);
     expect_paf_fallback(record, *c.values);
@@ -588,7 +688,12 @@ const PextCase kPextCases[] = {
     {"swapped rows", 1, {{0, 0, 1, 1}, {0, 0, 1, 1}}, 64, 48, 0, {3, {1, 0, 1, 0}, 16, 6, {}, 32}},
     // Eight rows 0,0,1,1,1,1,0,0: pattern 8 drops rows 0, 3, 4 and 7 of every 8: four rows kept
     // per block, 3 blocks down.
-    {"dropping pattern 8", 1, {{0}, {0}, {1}, {1}, {1}, {1}, {0}, {0}}, 64, 48, 0,
+    {"dropping pattern 8",
+     1,
+     {{0}, {0}, {1}, {1}, {1}, {1}, {0}, {0}},
+     64,
+     48,
+     0,
      {2, {0, 0, 0, 0}, 4, 12, {0, 3, 4, 7}, 8}},
     // No pattern in an empty list: the stream-constant values stay, and extraction is off in the
     // tuning: no PDAF frame.
@@ -631,10 +736,10 @@ TEST(Pext10, MissingInputsGiveDefaultsAndDisabledGivesNoSwaps) {
     Frame frame(id::pext_1_0, 64, 48, c.enable);
     jeb_rux_isp_pext_1_0_t record;
     poison(record);
-    EXPECT_EQ(jeb_rux_compute_pext_1_0(c.entry ? &frame.entry : nullptr, c.tuning ? &tuning : nullptr,
-                                       c.sensor ? &sensor : nullptr, c.description ? &description.record : nullptr,
-                                       &record),
-              0);
+    EXPECT_EQ(
+        jeb_rux_compute_pext_1_0(c.entry ? &frame.entry : nullptr, c.tuning ? &tuning : nullptr,
+                                 c.sensor ? &sensor : nullptr, c.description ? &description.record : nullptr, &record),
+        0);
     if (c.enable != 0) {
       expect_pext(record, {0, {0, 0, 0, 0}, 1024, 1024, {}, 1});
     } else {
