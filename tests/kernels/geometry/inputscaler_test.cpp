@@ -82,7 +82,6 @@ struct Case {
 };
 
 const std::string kPrefix = "JEBRUX: ERROR: jeb_rux_compute_inputscaler: ";
-const Gains kUnitGains = {1.0f, 1.0f, 1.0f, 1.0f};
 
 const std::vector<Case>& cases() {
   static const std::vector<Case> table = {
