@@ -4,191 +4,60 @@
 //
 //   RUX_KERNEL_CLASS_COMPUTE(wb_1_1, rux::RuxKernel_wb_1_1, 2)
 //
-// naming the kernel, its class and the number of its declared inputs (checked against the
-// declaration at compile time).
+// naming the kernel, its class and the number of its declared inputs (a literal from 0 to 16,
+// checked against the declaration at compile time).
 #pragma once
+
+#include <tuple>
 
 #include "dispatch/kernel_signature.h"
 
-#define RUX_KERNEL_CLASS_COMPUTE(kernel, Class, inputs) RUX_KERNEL_CLASS_COMPUTE_##inputs(kernel, Class)
+#define RUX_KERNEL_CLASS_COMPUTE(kernel, Class, count)                                                               \
+  static_assert(                                                                                                     \
+      std::tuple_size<::rux::kernel_signature<decltype(jeb_rux_compute_##kernel)>::inputs>::value == (count),        \
+      "input count of " #kernel);                                                                                    \
+  int32_t jeb_rux_compute_##kernel(RUX_COMPUTE_PARAM(kernel, 0) RUX_COMPUTE_INPUTS_##count(kernel),                  \
+                                   ::rux::compute_param_t<decltype(jeb_rux_compute_##kernel), (count) + 1> record) { \
+    return Class::run_stages(p0, {RUX_COMPUTE_ARGS_##count}, record);                                                \
+  }
 
+// Parameter i of the declaration, named p<i>.
 #define RUX_COMPUTE_PARAM(kernel, i) ::rux::compute_param_t<decltype(jeb_rux_compute_##kernel), i> p##i
 
-#define RUX_KERNEL_CLASS_COMPUTE_0(kernel, Class)                                                                 \
-  static_assert(std::tuple_size<::rux::kernel_signature<decltype(jeb_rux_compute_##kernel)>::inputs>::value == 0, \
-                "input count of " #kernel);                                                                       \
-  int32_t jeb_rux_compute_##kernel(RUX_COMPUTE_PARAM(kernel, 0), RUX_COMPUTE_PARAM(kernel, 1)) {                  \
-    return Class::run_stages(p0, {}, p1);                                                                         \
-  }
-
-#define RUX_KERNEL_CLASS_COMPUTE_1(kernel, Class)                                                                 \
-  static_assert(std::tuple_size<::rux::kernel_signature<decltype(jeb_rux_compute_##kernel)>::inputs>::value == 1, \
-                "input count of " #kernel);                                                                       \
-  int32_t jeb_rux_compute_##kernel(RUX_COMPUTE_PARAM(kernel, 0), RUX_COMPUTE_PARAM(kernel, 1),                    \
-                                   RUX_COMPUTE_PARAM(kernel, 2)) {                                                \
-    return Class::run_stages(p0, {p1}, p2);                                                                       \
-  }
-
-#define RUX_KERNEL_CLASS_COMPUTE_2(kernel, Class)                                                                 \
-  static_assert(std::tuple_size<::rux::kernel_signature<decltype(jeb_rux_compute_##kernel)>::inputs>::value == 2, \
-                "input count of " #kernel);                                                                       \
-  int32_t jeb_rux_compute_##kernel(RUX_COMPUTE_PARAM(kernel, 0), RUX_COMPUTE_PARAM(kernel, 1),                    \
-                                   RUX_COMPUTE_PARAM(kernel, 2), RUX_COMPUTE_PARAM(kernel, 3)) {                  \
-    return Class::run_stages(p0, {p1, p2}, p3);                                                                   \
-  }
-
-#define RUX_KERNEL_CLASS_COMPUTE_3(kernel, Class)                                                                 \
-  static_assert(std::tuple_size<::rux::kernel_signature<decltype(jeb_rux_compute_##kernel)>::inputs>::value == 3, \
-                "input count of " #kernel);                                                                       \
-  int32_t jeb_rux_compute_##kernel(RUX_COMPUTE_PARAM(kernel, 0), RUX_COMPUTE_PARAM(kernel, 1),                    \
-                                   RUX_COMPUTE_PARAM(kernel, 2), RUX_COMPUTE_PARAM(kernel, 3),                    \
-                                   RUX_COMPUTE_PARAM(kernel, 4)) {                                                \
-    return Class::run_stages(p0, {p1, p2, p3}, p4);                                                               \
-  }
-
-#define RUX_KERNEL_CLASS_COMPUTE_4(kernel, Class)                                                                 \
-  static_assert(std::tuple_size<::rux::kernel_signature<decltype(jeb_rux_compute_##kernel)>::inputs>::value == 4, \
-                "input count of " #kernel);                                                                       \
-  int32_t jeb_rux_compute_##kernel(RUX_COMPUTE_PARAM(kernel, 0), RUX_COMPUTE_PARAM(kernel, 1),                    \
-                                   RUX_COMPUTE_PARAM(kernel, 2), RUX_COMPUTE_PARAM(kernel, 3),                    \
-                                   RUX_COMPUTE_PARAM(kernel, 4), RUX_COMPUTE_PARAM(kernel, 5)) {                  \
-    return Class::run_stages(p0, {p1, p2, p3, p4}, p5);                                                           \
-  }
-
-#define RUX_KERNEL_CLASS_COMPUTE_5(kernel, Class)                                                                 \
-  static_assert(std::tuple_size<::rux::kernel_signature<decltype(jeb_rux_compute_##kernel)>::inputs>::value == 5, \
-                "input count of " #kernel);                                                                       \
-  int32_t jeb_rux_compute_##kernel(RUX_COMPUTE_PARAM(kernel, 0), RUX_COMPUTE_PARAM(kernel, 1),                    \
-                                   RUX_COMPUTE_PARAM(kernel, 2), RUX_COMPUTE_PARAM(kernel, 3),                    \
-                                   RUX_COMPUTE_PARAM(kernel, 4), RUX_COMPUTE_PARAM(kernel, 5),                    \
-                                   RUX_COMPUTE_PARAM(kernel, 6)) {                                                \
-    return Class::run_stages(p0, {p1, p2, p3, p4, p5}, p6);                                                       \
-  }
-
-#define RUX_KERNEL_CLASS_COMPUTE_6(kernel, Class)                                                                 \
-  static_assert(std::tuple_size<::rux::kernel_signature<decltype(jeb_rux_compute_##kernel)>::inputs>::value == 6, \
-                "input count of " #kernel);                                                                       \
-  int32_t jeb_rux_compute_##kernel(RUX_COMPUTE_PARAM(kernel, 0), RUX_COMPUTE_PARAM(kernel, 1),                    \
-                                   RUX_COMPUTE_PARAM(kernel, 2), RUX_COMPUTE_PARAM(kernel, 3),                    \
-                                   RUX_COMPUTE_PARAM(kernel, 4), RUX_COMPUTE_PARAM(kernel, 5),                    \
-                                   RUX_COMPUTE_PARAM(kernel, 6), RUX_COMPUTE_PARAM(kernel, 7)) {                  \
-    return Class::run_stages(p0, {p1, p2, p3, p4, p5, p6}, p7);                                                   \
-  }
-
-#define RUX_KERNEL_CLASS_COMPUTE_7(kernel, Class)                                                                 \
-  static_assert(std::tuple_size<::rux::kernel_signature<decltype(jeb_rux_compute_##kernel)>::inputs>::value == 7, \
-                "input count of " #kernel);                                                                       \
-  int32_t jeb_rux_compute_##kernel(                                                                               \
-      RUX_COMPUTE_PARAM(kernel, 0), RUX_COMPUTE_PARAM(kernel, 1), RUX_COMPUTE_PARAM(kernel, 2),                   \
-      RUX_COMPUTE_PARAM(kernel, 3), RUX_COMPUTE_PARAM(kernel, 4), RUX_COMPUTE_PARAM(kernel, 5),                   \
-      RUX_COMPUTE_PARAM(kernel, 6), RUX_COMPUTE_PARAM(kernel, 7), RUX_COMPUTE_PARAM(kernel, 8)) {                 \
-    return Class::run_stages(p0, {p1, p2, p3, p4, p5, p6, p7}, p8);                                               \
-  }
-
-#define RUX_KERNEL_CLASS_COMPUTE_8(kernel, Class)                                                                 \
-  static_assert(std::tuple_size<::rux::kernel_signature<decltype(jeb_rux_compute_##kernel)>::inputs>::value == 8, \
-                "input count of " #kernel);                                                                       \
-  int32_t jeb_rux_compute_##kernel(RUX_COMPUTE_PARAM(kernel, 0), RUX_COMPUTE_PARAM(kernel, 1),                    \
-                                   RUX_COMPUTE_PARAM(kernel, 2), RUX_COMPUTE_PARAM(kernel, 3),                    \
-                                   RUX_COMPUTE_PARAM(kernel, 4), RUX_COMPUTE_PARAM(kernel, 5),                    \
-                                   RUX_COMPUTE_PARAM(kernel, 6), RUX_COMPUTE_PARAM(kernel, 7),                    \
-                                   RUX_COMPUTE_PARAM(kernel, 8), RUX_COMPUTE_PARAM(kernel, 9)) {                  \
-    return Class::run_stages(p0, {p1, p2, p3, p4, p5, p6, p7, p8}, p9);                                           \
-  }
-
-#define RUX_KERNEL_CLASS_COMPUTE_9(kernel, Class)                                                                 \
-  static_assert(std::tuple_size<::rux::kernel_signature<decltype(jeb_rux_compute_##kernel)>::inputs>::value == 9, \
-                "input count of " #kernel);                                                                       \
-  int32_t jeb_rux_compute_##kernel(                                                                               \
-      RUX_COMPUTE_PARAM(kernel, 0), RUX_COMPUTE_PARAM(kernel, 1), RUX_COMPUTE_PARAM(kernel, 2),                   \
-      RUX_COMPUTE_PARAM(kernel, 3), RUX_COMPUTE_PARAM(kernel, 4), RUX_COMPUTE_PARAM(kernel, 5),                   \
-      RUX_COMPUTE_PARAM(kernel, 6), RUX_COMPUTE_PARAM(kernel, 7), RUX_COMPUTE_PARAM(kernel, 8),                   \
-      RUX_COMPUTE_PARAM(kernel, 9), RUX_COMPUTE_PARAM(kernel, 10)) {                                              \
-    return Class::run_stages(p0, {p1, p2, p3, p4, p5, p6, p7, p8, p9}, p10);                                      \
-  }
-
-#define RUX_KERNEL_CLASS_COMPUTE_10(kernel, Class)                                                                 \
-  static_assert(std::tuple_size<::rux::kernel_signature<decltype(jeb_rux_compute_##kernel)>::inputs>::value == 10, \
-                "input count of " #kernel);                                                                        \
-  int32_t jeb_rux_compute_##kernel(                                                                                \
-      RUX_COMPUTE_PARAM(kernel, 0), RUX_COMPUTE_PARAM(kernel, 1), RUX_COMPUTE_PARAM(kernel, 2),                    \
-      RUX_COMPUTE_PARAM(kernel, 3), RUX_COMPUTE_PARAM(kernel, 4), RUX_COMPUTE_PARAM(kernel, 5),                    \
-      RUX_COMPUTE_PARAM(kernel, 6), RUX_COMPUTE_PARAM(kernel, 7), RUX_COMPUTE_PARAM(kernel, 8),                    \
-      RUX_COMPUTE_PARAM(kernel, 9), RUX_COMPUTE_PARAM(kernel, 10), RUX_COMPUTE_PARAM(kernel, 11)) {                \
-    return Class::run_stages(p0, {p1, p2, p3, p4, p5, p6, p7, p8, p9, p10}, p11);                                  \
-  }
-
-#define RUX_KERNEL_CLASS_COMPUTE_11(kernel, Class)                                                                 \
-  static_assert(std::tuple_size<::rux::kernel_signature<decltype(jeb_rux_compute_##kernel)>::inputs>::value == 11, \
-                "input count of " #kernel);                                                                        \
-  int32_t jeb_rux_compute_##kernel(                                                                                \
-      RUX_COMPUTE_PARAM(kernel, 0), RUX_COMPUTE_PARAM(kernel, 1), RUX_COMPUTE_PARAM(kernel, 2),                    \
-      RUX_COMPUTE_PARAM(kernel, 3), RUX_COMPUTE_PARAM(kernel, 4), RUX_COMPUTE_PARAM(kernel, 5),                    \
-      RUX_COMPUTE_PARAM(kernel, 6), RUX_COMPUTE_PARAM(kernel, 7), RUX_COMPUTE_PARAM(kernel, 8),                    \
-      RUX_COMPUTE_PARAM(kernel, 9), RUX_COMPUTE_PARAM(kernel, 10), RUX_COMPUTE_PARAM(kernel, 11),                  \
-      RUX_COMPUTE_PARAM(kernel, 12)) {                                                                             \
-    return Class::run_stages(p0, {p1, p2, p3, p4, p5, p6, p7, p8, p9, p10, p11}, p12);                             \
-  }
-
-#define RUX_KERNEL_CLASS_COMPUTE_12(kernel, Class)                                                                 \
-  static_assert(std::tuple_size<::rux::kernel_signature<decltype(jeb_rux_compute_##kernel)>::inputs>::value == 12, \
-                "input count of " #kernel);                                                                        \
-  int32_t jeb_rux_compute_##kernel(                                                                                \
-      RUX_COMPUTE_PARAM(kernel, 0), RUX_COMPUTE_PARAM(kernel, 1), RUX_COMPUTE_PARAM(kernel, 2),                    \
-      RUX_COMPUTE_PARAM(kernel, 3), RUX_COMPUTE_PARAM(kernel, 4), RUX_COMPUTE_PARAM(kernel, 5),                    \
-      RUX_COMPUTE_PARAM(kernel, 6), RUX_COMPUTE_PARAM(kernel, 7), RUX_COMPUTE_PARAM(kernel, 8),                    \
-      RUX_COMPUTE_PARAM(kernel, 9), RUX_COMPUTE_PARAM(kernel, 10), RUX_COMPUTE_PARAM(kernel, 11),                  \
-      RUX_COMPUTE_PARAM(kernel, 12), RUX_COMPUTE_PARAM(kernel, 13)) {                                              \
-    return Class::run_stages(p0, {p1, p2, p3, p4, p5, p6, p7, p8, p9, p10, p11, p12}, p13);                        \
-  }
-
-#define RUX_KERNEL_CLASS_COMPUTE_13(kernel, Class)                                                                 \
-  static_assert(std::tuple_size<::rux::kernel_signature<decltype(jeb_rux_compute_##kernel)>::inputs>::value == 13, \
-                "input count of " #kernel);                                                                        \
-  int32_t jeb_rux_compute_##kernel(                                                                                \
-      RUX_COMPUTE_PARAM(kernel, 0), RUX_COMPUTE_PARAM(kernel, 1), RUX_COMPUTE_PARAM(kernel, 2),                    \
-      RUX_COMPUTE_PARAM(kernel, 3), RUX_COMPUTE_PARAM(kernel, 4), RUX_COMPUTE_PARAM(kernel, 5),                    \
-      RUX_COMPUTE_PARAM(kernel, 6), RUX_COMPUTE_PARAM(kernel, 7), RUX_COMPUTE_PARAM(kernel, 8),                    \
-      RUX_COMPUTE_PARAM(kernel, 9), RUX_COMPUTE_PARAM(kernel, 10), RUX_COMPUTE_PARAM(kernel, 11),                  \
-      RUX_COMPUTE_PARAM(kernel, 12), RUX_COMPUTE_PARAM(kernel, 13), RUX_COMPUTE_PARAM(kernel, 14)) {               \
-    return Class::run_stages(p0, {p1, p2, p3, p4, p5, p6, p7, p8, p9, p10, p11, p12, p13}, p14);                   \
-  }
-
-#define RUX_KERNEL_CLASS_COMPUTE_14(kernel, Class)                                                                 \
-  static_assert(std::tuple_size<::rux::kernel_signature<decltype(jeb_rux_compute_##kernel)>::inputs>::value == 14, \
-                "input count of " #kernel);                                                                        \
-  int32_t jeb_rux_compute_##kernel(                                                                                \
-      RUX_COMPUTE_PARAM(kernel, 0), RUX_COMPUTE_PARAM(kernel, 1), RUX_COMPUTE_PARAM(kernel, 2),                    \
-      RUX_COMPUTE_PARAM(kernel, 3), RUX_COMPUTE_PARAM(kernel, 4), RUX_COMPUTE_PARAM(kernel, 5),                    \
-      RUX_COMPUTE_PARAM(kernel, 6), RUX_COMPUTE_PARAM(kernel, 7), RUX_COMPUTE_PARAM(kernel, 8),                    \
-      RUX_COMPUTE_PARAM(kernel, 9), RUX_COMPUTE_PARAM(kernel, 10), RUX_COMPUTE_PARAM(kernel, 11),                  \
-      RUX_COMPUTE_PARAM(kernel, 12), RUX_COMPUTE_PARAM(kernel, 13), RUX_COMPUTE_PARAM(kernel, 14),                 \
-      RUX_COMPUTE_PARAM(kernel, 15)) {                                                                             \
-    return Class::run_stages(p0, {p1, p2, p3, p4, p5, p6, p7, p8, p9, p10, p11, p12, p13, p14}, p15);              \
-  }
-
-#define RUX_KERNEL_CLASS_COMPUTE_15(kernel, Class)                                                                 \
-  static_assert(std::tuple_size<::rux::kernel_signature<decltype(jeb_rux_compute_##kernel)>::inputs>::value == 15, \
-                "input count of " #kernel);                                                                        \
-  int32_t jeb_rux_compute_##kernel(                                                                                \
-      RUX_COMPUTE_PARAM(kernel, 0), RUX_COMPUTE_PARAM(kernel, 1), RUX_COMPUTE_PARAM(kernel, 2),                    \
-      RUX_COMPUTE_PARAM(kernel, 3), RUX_COMPUTE_PARAM(kernel, 4), RUX_COMPUTE_PARAM(kernel, 5),                    \
-      RUX_COMPUTE_PARAM(kernel, 6), RUX_COMPUTE_PARAM(kernel, 7), RUX_COMPUTE_PARAM(kernel, 8),                    \
-      RUX_COMPUTE_PARAM(kernel, 9), RUX_COMPUTE_PARAM(kernel, 10), RUX_COMPUTE_PARAM(kernel, 11),                  \
-      RUX_COMPUTE_PARAM(kernel, 12), RUX_COMPUTE_PARAM(kernel, 13), RUX_COMPUTE_PARAM(kernel, 14),                 \
-      RUX_COMPUTE_PARAM(kernel, 15), RUX_COMPUTE_PARAM(kernel, 16)) {                                              \
-    return Class::run_stages(p0, {p1, p2, p3, p4, p5, p6, p7, p8, p9, p10, p11, p12, p13, p14, p15}, p16);         \
-  }
-
-#define RUX_KERNEL_CLASS_COMPUTE_16(kernel, Class)                                                                 \
-  static_assert(std::tuple_size<::rux::kernel_signature<decltype(jeb_rux_compute_##kernel)>::inputs>::value == 16, \
-                "input count of " #kernel);                                                                        \
-  int32_t jeb_rux_compute_##kernel(                                                                                \
-      RUX_COMPUTE_PARAM(kernel, 0), RUX_COMPUTE_PARAM(kernel, 1), RUX_COMPUTE_PARAM(kernel, 2),                    \
-      RUX_COMPUTE_PARAM(kernel, 3), RUX_COMPUTE_PARAM(kernel, 4), RUX_COMPUTE_PARAM(kernel, 5),                    \
-      RUX_COMPUTE_PARAM(kernel, 6), RUX_COMPUTE_PARAM(kernel, 7), RUX_COMPUTE_PARAM(kernel, 8),                    \
-      RUX_COMPUTE_PARAM(kernel, 9), RUX_COMPUTE_PARAM(kernel, 10), RUX_COMPUTE_PARAM(kernel, 11),                  \
-      RUX_COMPUTE_PARAM(kernel, 12), RUX_COMPUTE_PARAM(kernel, 13), RUX_COMPUTE_PARAM(kernel, 14),                 \
-      RUX_COMPUTE_PARAM(kernel, 15), RUX_COMPUTE_PARAM(kernel, 16), RUX_COMPUTE_PARAM(kernel, 17)) {               \
-    return Class::run_stages(p0, {p1, p2, p3, p4, p5, p6, p7, p8, p9, p10, p11, p12, p13, p14, p15, p16}, p17);    \
-  }
+// The declared inputs as parameters (each after a comma), and as the arguments of run_stages.
+// clang-format off
+#define RUX_COMPUTE_INPUTS_0(kernel)
+#define RUX_COMPUTE_ARGS_0
+#define RUX_COMPUTE_ARGS_1 p1
+#define RUX_COMPUTE_INPUTS_1(kernel) RUX_COMPUTE_INPUTS_0(kernel), RUX_COMPUTE_PARAM(kernel, 1)
+#define RUX_COMPUTE_INPUTS_2(kernel) RUX_COMPUTE_INPUTS_1(kernel), RUX_COMPUTE_PARAM(kernel, 2)
+#define RUX_COMPUTE_INPUTS_3(kernel) RUX_COMPUTE_INPUTS_2(kernel), RUX_COMPUTE_PARAM(kernel, 3)
+#define RUX_COMPUTE_INPUTS_4(kernel) RUX_COMPUTE_INPUTS_3(kernel), RUX_COMPUTE_PARAM(kernel, 4)
+#define RUX_COMPUTE_INPUTS_5(kernel) RUX_COMPUTE_INPUTS_4(kernel), RUX_COMPUTE_PARAM(kernel, 5)
+#define RUX_COMPUTE_INPUTS_6(kernel) RUX_COMPUTE_INPUTS_5(kernel), RUX_COMPUTE_PARAM(kernel, 6)
+#define RUX_COMPUTE_INPUTS_7(kernel) RUX_COMPUTE_INPUTS_6(kernel), RUX_COMPUTE_PARAM(kernel, 7)
+#define RUX_COMPUTE_INPUTS_8(kernel) RUX_COMPUTE_INPUTS_7(kernel), RUX_COMPUTE_PARAM(kernel, 8)
+#define RUX_COMPUTE_INPUTS_9(kernel) RUX_COMPUTE_INPUTS_8(kernel), RUX_COMPUTE_PARAM(kernel, 9)
+#define RUX_COMPUTE_INPUTS_10(kernel) RUX_COMPUTE_INPUTS_9(kernel), RUX_COMPUTE_PARAM(kernel, 10)
+#define RUX_COMPUTE_INPUTS_11(kernel) RUX_COMPUTE_INPUTS_10(kernel), RUX_COMPUTE_PARAM(kernel, 11)
+#define RUX_COMPUTE_INPUTS_12(kernel) RUX_COMPUTE_INPUTS_11(kernel), RUX_COMPUTE_PARAM(kernel, 12)
+#define RUX_COMPUTE_INPUTS_13(kernel) RUX_COMPUTE_INPUTS_12(kernel), RUX_COMPUTE_PARAM(kernel, 13)
+#define RUX_COMPUTE_INPUTS_14(kernel) RUX_COMPUTE_INPUTS_13(kernel), RUX_COMPUTE_PARAM(kernel, 14)
+#define RUX_COMPUTE_INPUTS_15(kernel) RUX_COMPUTE_INPUTS_14(kernel), RUX_COMPUTE_PARAM(kernel, 15)
+#define RUX_COMPUTE_INPUTS_16(kernel) RUX_COMPUTE_INPUTS_15(kernel), RUX_COMPUTE_PARAM(kernel, 16)
+#define RUX_COMPUTE_ARGS_2 RUX_COMPUTE_ARGS_1, p2
+#define RUX_COMPUTE_ARGS_3 RUX_COMPUTE_ARGS_2, p3
+#define RUX_COMPUTE_ARGS_4 RUX_COMPUTE_ARGS_3, p4
+#define RUX_COMPUTE_ARGS_5 RUX_COMPUTE_ARGS_4, p5
+#define RUX_COMPUTE_ARGS_6 RUX_COMPUTE_ARGS_5, p6
+#define RUX_COMPUTE_ARGS_7 RUX_COMPUTE_ARGS_6, p7
+#define RUX_COMPUTE_ARGS_8 RUX_COMPUTE_ARGS_7, p8
+#define RUX_COMPUTE_ARGS_9 RUX_COMPUTE_ARGS_8, p9
+#define RUX_COMPUTE_ARGS_10 RUX_COMPUTE_ARGS_9, p10
+#define RUX_COMPUTE_ARGS_11 RUX_COMPUTE_ARGS_10, p11
+#define RUX_COMPUTE_ARGS_12 RUX_COMPUTE_ARGS_11, p12
+#define RUX_COMPUTE_ARGS_13 RUX_COMPUTE_ARGS_12, p13
+#define RUX_COMPUTE_ARGS_14 RUX_COMPUTE_ARGS_13, p14
+#define RUX_COMPUTE_ARGS_15 RUX_COMPUTE_ARGS_14, p15
+#define RUX_COMPUTE_ARGS_16 RUX_COMPUTE_ARGS_15, p16
+// clang-format on
