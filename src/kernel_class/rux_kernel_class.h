@@ -75,15 +75,11 @@ class RUX_EXPORT
     }
   }
 
-  // The class's name in its messages, and its kernel's.
+  // The class's name in its messages, and its kernel's and its no-output message, which a class
+  // that needs other ones declares again (hiding these).
   static constexpr const char* class_name() { return contract::type_name<Derived>(); }
-  static constexpr const char* kernel_name() {
-    if constexpr (has_kernel_name<Derived>::value) {
-      return Derived::kKernelName;
-    } else {
-      return contract::kernel_class_kernel_name<Derived>();
-    }
-  }
+  static constexpr const char* kKernelName = contract::kernel_class_kernel_name<Derived>();
+  static constexpr const char* kNoOutput = contract::kNoOutputPointer;
 
   bool wugIsChanged(const jeb_isp_vmo_run_kernels* run_kernel, const jeb_rux_structure* structure,
                     unsigned int index) override {
@@ -112,7 +108,7 @@ class RUX_EXPORT
   static int32_t run_stages(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& inputs, Record* record) {
     Output output;
     Derived kernel;
-    if (!contract::has_output(record, kernel_name())) return -1;
+    if (!contract::has_output(record, Derived::kKernelName)) return -1;
     output.setOutputDataBuffer(record);
     for (std::size_t i = 0; i < Derived::mCallPairs.size(); ++i) {
       const int32_t result = run_stage(&kernel, Derived::mCallPairs[i].compute, run_kernel, inputs, &output);
@@ -129,7 +125,7 @@ class RUX_EXPORT
       if constexpr (has_log_no_output<Derived>::value) {
         Derived::log_no_output(run_kernel, inputs);
       } else {
-        jeb_log(0, no_output_message(), kernel_name());
+        jeb_log(0, Derived::kNoOutput, Derived::kKernelName);
       }
       return -1;
     }
@@ -141,14 +137,6 @@ class RUX_EXPORT
   }
 
  private:
-  template <typename T, typename = void>
-  struct has_kernel_name : std::false_type {};
-  template <typename T>
-  struct has_kernel_name<T, std::void_t<decltype(T::kKernelName)>> : std::true_type {};
-  template <typename T, typename = void>
-  struct has_no_output : std::false_type {};
-  template <typename T>
-  struct has_no_output<T, std::void_t<decltype(T::kNoOutput)>> : std::true_type {};
   template <typename T, typename = void>
   struct has_log_no_output : std::false_type {};
   template <typename T>
@@ -162,14 +150,6 @@ class RUX_EXPORT
       T, std::void_t<decltype(std::declval<T&>().check(std::declval<const jeb_isp_vmo_run_kernels*>(),
                                                        std::declval<const Inputs&>(), std::declval<Record*>()))>>
       : std::true_type {};
-
-  static constexpr const char* no_output_message() {
-    if constexpr (has_no_output<Derived>::value) {
-      return Derived::kNoOutput;
-    } else {
-      return contract::kNoOutputPointer;
-    }
-  }
 
   bool changed_every_frame(const jeb_isp_vmo_run_kernels*, const Inputs&) { return true; }
   bool changed_every_frame_const(const jeb_isp_vmo_run_kernels*, const Inputs&) const { return true; }

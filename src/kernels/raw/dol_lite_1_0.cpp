@@ -89,7 +89,7 @@ bool RuxKernel_dol_lite_1_0::get_wb_and_black_level(uint32_t color_order, int bp
 
 int32_t RuxKernel_dol_lite_1_0::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) {
   const auto [tuning, general, levels, exposures, wb, decompand] = in;
-  return dol_lite::check(kernel_name(), run_kernel, tuning, general, levels, exposures, wb, decompand, record,
+  return dol_lite::check(kKernelName, run_kernel, tuning, general, levels, exposures, wb, decompand, record,
                          error_triple);
 }
 

@@ -50,7 +50,7 @@ const quz::vector<RuxKernel_dol_lite_1_1::callPair, 2> RuxKernel_dol_lite_1_1::m
 
 int32_t RuxKernel_dol_lite_1_1::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) {
   const auto [tuning, general, levels, exposures, wb, decompand] = in;
-  return dol_lite::check(kernel_name(), run_kernel, tuning, general, levels, exposures, wb, decompand, record,
+  return dol_lite::check(kKernelName, run_kernel, tuning, general, levels, exposures, wb, decompand, record,
                          error_triple);
 }
 

@@ -562,7 +562,7 @@ void Kernel::jeb_wug_compute_linearization2_0_part1_internal(OutputType* output,
 int32_t Kernel::run(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) {
   OutputType output;
   Kernel kernel;
-  if (!contract::has_output(record, kernel_name())) return -1;
+  if (!contract::has_output(record, kKernelName)) return -1;
   output.setOutputDataBuffer(record);
   for (std::size_t i = 0; i < mCallPairs.size(); ++i) {
     const callPair& pair = mCallPairs[i];
