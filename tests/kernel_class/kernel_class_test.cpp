@@ -3,10 +3,10 @@
 
 #include <vector>
 
-#include "kernel_class/quz_vector.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "layout/kernel_id.h"
 #include "platform/platform.h"
+#include "rux/quz_vector.h"
 #include "rux/records/algo/frame_control.h"
 #include "rux/records/isp_records.h"
 #include "support/frame_builders.h"

@@ -4,9 +4,9 @@
 // acm_1_1 also writes the compression and decompression curves around the block.
 #pragma once
 
-#include "kernel_class/quz_vector.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "rux/kernels/color_kernels.h"
+#include "rux/quz_vector.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/algo/format.h"
 #include "rux/records/isp/color_correction.h"

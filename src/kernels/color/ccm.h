@@ -4,10 +4,10 @@
 // pattern derived from the sensor) and its earlier form vmo_3a_ccm (fixed coefficients and pattern).
 #pragma once
 
-#include "kernel_class/quz_vector.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "platform/vuq.h"
 #include "rux/kernels/color_kernels.h"
+#include "rux/quz_vector.h"
 #include "rux/records/isp/color_correction.h"
 
 namespace rux {

@@ -6,9 +6,9 @@
 
 #include <vector>
 
-#include "kernel_class/quz_vector.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "rux/kernels/color_kernels.h"
+#include "rux/quz_vector.h"
 #include "rux/records/isp/demosaic.h"
 
 namespace rux {

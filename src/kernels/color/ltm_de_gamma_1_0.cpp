@@ -5,13 +5,13 @@
 #include <cmath>
 
 #include "kernel_class/kernel_class_compute.h"
-#include "kernel_class/quz_vector.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "kernels/color/gamma_oetf.h"
 #include "platform/jeb_log.h"
 #include "platform/vuq.h"
 #include "records/isp/companding_curves.h"
 #include "rux/kernels/color_kernels.h"
+#include "rux/quz_vector.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/algo/format.h"
 #include "rux/records/algo/tone.h"

@@ -1,9 +1,9 @@
 // Frame-size control of the local tone mapper (ltm_vrt_ctrl): the output size of the entry's
 // resolution history.
 #include "kernel_class/kernel_class_compute.h"
-#include "kernel_class/quz_vector.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "rux/kernels/color_kernels.h"
+#include "rux/quz_vector.h"
 #include "rux/records/isp/ltm_drc.h"
 
 namespace rux {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "kernel_class/kernel_class_compute.h"
-#include "kernel_class/quz_vector.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "rux/kernels/color_kernels.h"
+#include "rux/quz_vector.h"
 #include "rux/records/algo/tone.h"
 #include "rux/records/isp/ltm_drc.h"
 

@@ -4,9 +4,9 @@
 // the co-siting.
 #pragma once
 
-#include "kernel_class/quz_vector.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "rux/kernels/color_kernels.h"
+#include "rux/quz_vector.h"
 #include "rux/records/isp/csc.h"
 
 namespace rux {

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "kernel_class/kernel_class_compute.h"
-#include "kernel_class/quz_vector.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "kernels/geometry/scaler_filters.h"
 #include "rux/kernels/geometry_kernels.h"
+#include "rux/quz_vector.h"
 #include "rux/records/algo/b2i.h"
 #include "rux/records/isp/scalers.h"
 

@@ -9,12 +9,12 @@
 
 #include "dispatch/system_api.h"
 #include "kernel_class/output_accessors.h"
-#include "kernel_class/quz_vector.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "platform/dvs.h"
 #include "platform/misc.h"
 #include "platform/vuq.h"
 #include "rux/kernels/geometry_kernels.h"
+#include "rux/quz_vector.h"
 #include "rux/records/isp/gdc.h"
 
 // System-API record of gdc7.

@@ -3,9 +3,9 @@
 #include <cstdint>
 
 #include "kernel_class/kernel_class_compute.h"
-#include "kernel_class/quz_vector.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "rux/kernels/geometry_kernels.h"
+#include "rux/quz_vector.h"
 #include "rux/records/isp/resample_motion.h"
 
 namespace rux {

@@ -7,9 +7,9 @@
 #include <cstdint>
 
 #include "dispatch/system_api.h"
-#include "kernel_class/quz_vector.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "rux/kernels/geometry_kernels.h"
+#include "rux/quz_vector.h"
 #include "rux/records/isp/resample_motion.h"
 
 // System-API record of tvs_1_0.

@@ -7,9 +7,9 @@
 #include <cstdint>
 
 #include "dispatch/system_api_record.h"
-#include "kernel_class/quz_vector.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "rux/kernels/io_kernels.h"
+#include "rux/quz_vector.h"
 #include "rux/records/isp/compression_stream.h"
 
 // System-API record of compression (identifier 41714, block size 160): unsigned 32-bit words in

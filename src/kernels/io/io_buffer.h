@@ -4,9 +4,9 @@
 #pragma once
 
 #include "kernel_class/output_accessors.h"
-#include "kernel_class/quz_vector.h"
 #include "kernels/io/io_buffer_common.h"
 #include "rux/kernels/io_kernels.h"
+#include "rux/quz_vector.h"
 #include "rux/records/isp/buffers.h"
 
 // System-API record of io_buffer (block identifier 47777, block size 144).

@@ -6,9 +6,9 @@
 #include <cstdint>
 
 #include "kernel_class/output_accessors.h"
-#include "kernel_class/quz_vector.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "rux/kernels/io_kernels.h"
+#include "rux/quz_vector.h"
 #include "rux/records/isp/compression_stream.h"
 
 namespace rux {

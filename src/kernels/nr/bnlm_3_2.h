@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "kernel_class/quz_vector.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "kernels/nr/bnlm3_family.h"
 #include "rux/kernels/nr_kernels.h"
+#include "rux/quz_vector.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/algo/frame_control.h"
 #include "rux/records/algo/hdr.h"

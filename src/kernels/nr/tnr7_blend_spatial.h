@@ -9,9 +9,9 @@
 #include <cstdint>
 
 #include "dispatch/system_api.h"
-#include "kernel_class/quz_vector.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "rux/kernels/nr_kernels.h"
+#include "rux/quz_vector.h"
 #include "rux/records/isp/tnr6_7.h"
 
 // System-API record of tnr7_blend_1_0: which outputs the entry asks for.

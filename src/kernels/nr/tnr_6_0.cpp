@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <iterator>
 
-#include "kernel_class/quz_vector.h"
 #include "platform/qov.h"
 #include "rux/kernels/nr_kernels.h"
+#include "rux/quz_vector.h"
 #include "rux/records/algo/frame_control.h"
 #include "rux/records/algo/hdr.h"
 #include "rux/records/algo/tnr.h"

@@ -6,9 +6,9 @@
 
 #include <cstdint>
 
-#include "kernel_class/quz_vector.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "rux/kernels/raw_kernels.h"
+#include "rux/quz_vector.h"
 #include "rux/records/algo/defect_pixel.h"
 #include "rux/records/isp/disparity_depth.h"
 

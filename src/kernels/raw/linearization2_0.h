@@ -7,10 +7,10 @@
 
 #include <cstdint>
 
-#include "kernel_class/quz_vector.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "platform/vuq.h"
 #include "rux/kernels/raw_kernels.h"
+#include "rux/quz_vector.h"
 #include "rux/records/algo/hdr.h"
 #include "rux/records/algo/rgb_ir.h"
 #include "rux/records/isp/linearization.h"

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "kernel_class/quz_vector.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "rux/kernels/raw_kernels.h"
+#include "rux/quz_vector.h"
 #include "rux/records/isp/lens_shading.h"
 
 // System-API record of lsc_1_2.

@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "kernel_class/kernel_class_compute.h"
-#include "kernel_class/quz_vector.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "kernels/raw/rgb_ir_common.h"
 #include "platform/jeb_log.h"
+#include "rux/quz_vector.h"
 #include "rux/records/algo/rgb_ir.h"
 #include "rux/records/isp/rgb_ir.h"
 

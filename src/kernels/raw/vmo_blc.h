@@ -6,9 +6,9 @@
 
 #include <cstdint>
 
-#include "kernel_class/quz_vector.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "rux/kernels/raw_kernels.h"
+#include "rux/quz_vector.h"
 #include "rux/records/isp/black_level_wb.h"
 
 namespace rux {

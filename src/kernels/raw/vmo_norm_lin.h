@@ -8,10 +8,10 @@
 #include <cstdint>
 
 #include "kernel_class/kernel_contract.h"
-#include "kernel_class/quz_vector.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "kernels/raw/linearization_common.h"
 #include "rux/kernels/raw_kernels.h"
+#include "rux/quz_vector.h"
 #include "rux/records/isp/linearization.h"
 
 namespace rux {

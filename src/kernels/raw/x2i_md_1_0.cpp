@@ -6,10 +6,10 @@
 #include <cstdint>
 
 #include "kernel_class/kernel_class_compute.h"
-#include "kernel_class/quz_vector.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "platform/vuq.h"
 #include "rux/kernels/raw_kernels.h"
+#include "rux/quz_vector.h"
 #include "rux/records/algo/rgb_ir.h"
 #include "rux/records/isp/disparity_depth.h"
 #include "utils/round_and_wrap.h"

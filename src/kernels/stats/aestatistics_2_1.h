@@ -5,10 +5,10 @@
 
 #include <cstdint>
 
-#include "kernel_class/quz_vector.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "kernels/stats/aestatistics_2_common.h"
 #include "rux/kernels/stats_kernels.h"
+#include "rux/quz_vector.h"
 #include "rux/records/isp/exposure_fr_stats.h"
 
 namespace rux {

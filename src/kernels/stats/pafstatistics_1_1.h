@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "kernel_class/quz_vector.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "rux/kernels/stats_kernels.h"
+#include "rux/quz_vector.h"
 #include "rux/records/isp/pdaf_motion_stats.h"
 
 namespace rux {

@@ -7,9 +7,9 @@
 #include <cstdint>
 
 #include "dispatch/system_api.h"
-#include "kernel_class/quz_vector.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "rux/kernels/stats_kernels.h"
+#include "rux/quz_vector.h"
 #include "rux/records/isp/awb_hdr_stats.h"
 
 // System-API record of rgbs_grid_1_0.
