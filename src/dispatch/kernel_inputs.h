@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "dispatch/kernel_signature.h"
 #include "dispatch/system_api.h"
 #include "platform/jeb_log.h"
+#include "rux/kernel_class/kernel_signature.h"
 #include "rux/rux_structure.h"
 
 namespace rux {

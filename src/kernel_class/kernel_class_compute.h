@@ -1,24 +1,43 @@
-// The compute function of a kernel class, generated from its declaration: the parameter types are
-// read from the declaration in the group header, the body runs the class's stages. A kernel class
-// file ends with one line,
+// The compute function of a kernel class and the operations the class exports, generated from
+// the compute function's declaration: the parameter types are read from the declaration in the
+// group header, the body runs the class's stages. A kernel class file ends with one line,
 //
 //   RUX_KERNEL_CLASS_COMPUTE(wb_1_1, rux::RuxKernel_wb_1_1, 2)
 //
-// naming the kernel, its class and the number of its declared inputs (a literal from 0 to 16,
-// checked against the declaration at compile time).
+// naming the kernel, its class (RuxKernel_<kernel>, with its namespace) and the number of its
+// declared inputs (a literal from 0 to 16, checked against the declaration at compile time).
 #pragma once
 
+#include <cstddef>
 #include <tuple>
 
-#include "dispatch/kernel_signature.h"
+#include "kernel_class/rux_kernel_class.h"
+#include "rux/kernel_class/kernel_signature.h"
 
 #define RUX_KERNEL_CLASS_COMPUTE(kernel, Class, count)                                                               \
   static_assert(                                                                                                     \
       std::tuple_size<::rux::kernel_signature<decltype(jeb_rux_compute_##kernel)>::inputs>::value == (count),        \
       "input count of " #kernel);                                                                                    \
+  RUX_KERNEL_CLASS_OPERATIONS(kernel, Class)                                                                         \
   int32_t jeb_rux_compute_##kernel(RUX_COMPUTE_PARAM(kernel, 0) RUX_COMPUTE_INPUTS_##count(kernel),                  \
                                    ::rux::compute_param_t<decltype(jeb_rux_compute_##kernel), (count) + 1> record) { \
     return Class::run_stages(p0, {RUX_COMPUTE_ARGS_##count}, record);                                                \
+  }
+
+// The operations the class exports (constructor, destructor, getNumCompute, wugIsChanged,
+// wugCompute), for a class whose compute function is written out because it runs its stages in
+// its own way.
+#define RUX_KERNEL_CLASS_OPERATIONS(kernel, Class)                                                         \
+  Class::RuxKernel_##kernel() = default;                                                                   \
+  Class::~RuxKernel_##kernel() = default;                                                                  \
+  std::size_t Class::getNumCompute() { return num_compute(); }                                             \
+  bool Class::wugIsChanged(const jeb_isp_vmo_run_kernels* run_kernel, const jeb_rux_structure* structure,  \
+                           unsigned int index) {                                                           \
+    return drive_is_changed(run_kernel, structure, index);                                                 \
+  }                                                                                                        \
+  int32_t Class::wugCompute(const jeb_isp_vmo_run_kernels* run_kernel, const jeb_rux_structure* structure, \
+                            unsigned int index, ::rux::RuxOutputObject* output) {                          \
+    return drive_compute(run_kernel, structure, index, output);                                            \
   }
 
 // Parameter i of the declaration, named p<i>.

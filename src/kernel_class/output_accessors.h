@@ -1,6 +1,6 @@
 // Accessor pairs of the output classes that expose their record field by field.
 //
-// Expanding a record's field list with these row macros inside an output class (a RuxTypedOutput
+// Expanding a record's field list with these row macros inside an output class (RUX_KERNEL_OUTPUT
 // of that record) gives one pair of virtual operations per field, in record order, setter first:
 //   local_hw_set_<field>(value)                 a hook with no effect, for derived classes
 //   local_hw_get_<field>()                      the field's current value in the record

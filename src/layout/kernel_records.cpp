@@ -2,9 +2,9 @@
 // declaration. Identifiers that share a kernel share its list.
 #include "layout/kernel_records.h"
 
-#include "dispatch/kernel_signature.h"
 #include "layout/kernel_slots.h"
 #include "layout/kernel_table.h"
+#include "rux/kernel_class/kernel_signature.h"
 #include "rux/kernels/color_kernels.h"
 #include "rux/kernels/geometry_kernels.h"
 #include "rux/kernels/io_kernels.h"

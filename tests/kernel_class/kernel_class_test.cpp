@@ -17,8 +17,12 @@ namespace {
 
 namespace id = rux::kernel_id;
 
-class FixtureOutput : public rux::RuxTypedOutput<jeb_rux_isp_call_info_t> {};
-class OtherOutput : public rux::RuxTypedOutput<jeb_rux_isp_call_info_t> {};
+class FixtureOutput : public rux::RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_call_info_t)
+};
+class OtherOutput : public rux::RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_call_info_t)
+};
 
 // A compute function of this shape: call-information tuning record and general sensor data in.
 using FixtureCompute = int32_t(const jeb_isp_vmo_run_kernels*, const rux::jeb_rux_algo_call_info_t*,
@@ -27,6 +31,17 @@ using Base = rux::RuxKernelClass<class RuxKernel_fixture, FixtureOutput, Fixture
 
 class RuxKernel_fixture : public Base {
  public:
+  // What RUX_KERNEL_CLASS_EXPORTS declares and the library defines for its own classes.
+  std::size_t getNumCompute() override { return num_compute(); }
+  bool wugIsChanged(const jeb_isp_vmo_run_kernels* run_kernel, const jeb_rux_structure* structure,
+                    unsigned int index) override {
+    return drive_is_changed(run_kernel, structure, index);
+  }
+  int32_t wugCompute(const jeb_isp_vmo_run_kernels* run_kernel, const jeb_rux_structure* structure, unsigned int index,
+                     rux::RuxOutputObject* output) override {
+    return drive_compute(run_kernel, structure, index, output);
+  }
+
   static std::vector<int>* trace;
   static int32_t main_result;
 

@@ -7,12 +7,14 @@
 #include "rux/records/isp/demosaic.h"
 
 namespace rux {
-class RUX_EXPORT jeb_rux_b2i_sie_1_0_output : public RuxTypedOutput<jeb_rux_isp_b2i_sie_1_0_t> {};
+class RUX_EXPORT jeb_rux_b2i_sie_1_0_output : public RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_b2i_sie_1_0_t)
+};
 }  // namespace rux
 
-class RUX_EXPORT RuxKernel_b2i_sie_1_0
-    : public rux::B2iSieKernel<RuxKernel_b2i_sie_1_0, rux::jeb_rux_b2i_sie_1_0_output,
-                               decltype(jeb_rux_compute_b2i_sie_1_0)> {
+class RuxKernel_b2i_sie_1_0 : public rux::B2iSieKernel<RuxKernel_b2i_sie_1_0, rux::jeb_rux_b2i_sie_1_0_output,
+                                                       decltype(jeb_rux_compute_b2i_sie_1_0)> {
+  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_b2i_sie_1_0)
  public:
   static constexpr rux::b2i_sie_version kVersion{10, false, true};
   static const std::vector<callPair> mCallPairs;

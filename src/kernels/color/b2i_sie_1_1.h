@@ -7,12 +7,14 @@
 #include "rux/records/isp/demosaic.h"
 
 namespace rux {
-class RUX_EXPORT jeb_rux_b2i_sie_1_1_output : public RuxTypedOutput<jeb_rux_isp_b2i_sie_1_1_t> {};
+class RUX_EXPORT jeb_rux_b2i_sie_1_1_output : public RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_b2i_sie_1_1_t)
+};
 }  // namespace rux
 
-class RUX_EXPORT RuxKernel_b2i_sie_1_1
-    : public rux::B2iSieKernel<RuxKernel_b2i_sie_1_1, rux::jeb_rux_b2i_sie_1_1_output,
-                               decltype(jeb_rux_compute_b2i_sie_1_1)> {
+class RuxKernel_b2i_sie_1_1 : public rux::B2iSieKernel<RuxKernel_b2i_sie_1_1, rux::jeb_rux_b2i_sie_1_1_output,
+                                                       decltype(jeb_rux_compute_b2i_sie_1_1)> {
+  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_b2i_sie_1_1)
  public:
   static constexpr rux::b2i_sie_version kVersion{16, true, false};
   static const std::vector<callPair> mCallPairs;

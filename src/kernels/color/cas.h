@@ -14,13 +14,18 @@
 
 namespace rux {
 
-class RUX_EXPORT jeb_rux_cas_1_0_output : public RuxTypedOutput<jeb_rux_isp_cas_1_0_t> {};
-class RUX_EXPORT jeb_rux_cas_lite_1_0_output : public RuxTypedOutput<jeb_rux_isp_cas_lite_1_0_t> {};
+class RUX_EXPORT jeb_rux_cas_1_0_output : public RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_cas_1_0_t)
+};
+class RUX_EXPORT jeb_rux_cas_lite_1_0_output : public RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_cas_lite_1_0_t)
+};
 
 // The stream-constant stage keeps the frame size, the image radius and the two radial thresholds
 // for the per-frame stage; the change test reads nothing of them.
-class RUX_EXPORT RuxKernel_cas_1_0
+class RuxKernel_cas_1_0
     : public RuxKernelClass<RuxKernel_cas_1_0, jeb_rux_cas_1_0_output, decltype(jeb_rux_compute_cas_1_0), false, true> {
+  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_cas_1_0)
  public:
   static const quz::vector<callPair, 2> mCallPairs;
 
@@ -39,8 +44,9 @@ class RUX_EXPORT RuxKernel_cas_1_0
   int32_t mRadialHigh = 0;  // T2
 };
 
-class RUX_EXPORT RuxKernel_cas_lite_1_0 : public RuxKernelClass<RuxKernel_cas_lite_1_0, jeb_rux_cas_lite_1_0_output,
-                                                                decltype(jeb_rux_compute_cas_lite_1_0), false, true> {
+class RuxKernel_cas_lite_1_0 : public RuxKernelClass<RuxKernel_cas_lite_1_0, jeb_rux_cas_lite_1_0_output,
+                                                     decltype(jeb_rux_compute_cas_lite_1_0), false, true> {
+  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_cas_lite_1_0)
  public:
   static const quz::vector<callPair, 2> mCallPairs;
 

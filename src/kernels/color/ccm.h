@@ -12,12 +12,15 @@
 
 namespace rux {
 
-class RUX_EXPORT jeb_rux_ccm_3a_2_0_output : public RuxTypedOutput<jeb_rux_isp_ccm_3a_2_0_t> {};
+class RUX_EXPORT jeb_rux_ccm_3a_2_0_output : public RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_ccm_3a_2_0_t)
+};
 
 // The stream-constant stage keeps the converted copy of the sensor description for the per-frame
 // stage.
-class RUX_EXPORT RuxKernel_ccm_3a_2_0 : public RuxKernelClass<RuxKernel_ccm_3a_2_0, jeb_rux_ccm_3a_2_0_output,
-                                                              decltype(jeb_rux_compute_ccm_3a_2_0), false, true> {
+class RuxKernel_ccm_3a_2_0 : public RuxKernelClass<RuxKernel_ccm_3a_2_0, jeb_rux_ccm_3a_2_0_output,
+                                                   decltype(jeb_rux_compute_ccm_3a_2_0), false, true> {
+  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_ccm_3a_2_0)
  public:
   static const quz::vector<callPair, 2> mCallPairs;
 

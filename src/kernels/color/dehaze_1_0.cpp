@@ -25,10 +25,13 @@ static_assert(offsetof(jeb_rux_isp_dehaze_1_0_t, cu_power_slopes) ==
 
 }  // namespace
 
-class RUX_EXPORT jeb_rux_dehaze_1_0_output : public RuxTypedOutput<jeb_rux_isp_dehaze_1_0_t> {};
+class RUX_EXPORT jeb_rux_dehaze_1_0_output : public RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_dehaze_1_0_t)
+};
 
-class RUX_EXPORT RuxKernel_dehaze_1_0
+class RuxKernel_dehaze_1_0
     : public RuxKernelClass<RuxKernel_dehaze_1_0, jeb_rux_dehaze_1_0_output, decltype(jeb_rux_compute_dehaze_1_0)> {
+  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_dehaze_1_0)
  public:
   static const quz::vector<callPair, 2> mCallPairs;
 

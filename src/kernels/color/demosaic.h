@@ -13,11 +13,16 @@
 
 namespace rux {
 
-class RUX_EXPORT jeb_rux_b2i_dm_1_0_output : public RuxTypedOutput<jeb_rux_isp_b2i_dm_1_0_t> {};
-class RUX_EXPORT jeb_rux_vmo_demosaic_output : public RuxTypedOutput<jeb_rux_isp_vmo_demosaic_t> {};
+class RUX_EXPORT jeb_rux_b2i_dm_1_0_output : public RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_b2i_dm_1_0_t)
+};
+class RUX_EXPORT jeb_rux_vmo_demosaic_output : public RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_vmo_demosaic_t)
+};
 
-class RUX_EXPORT RuxKernel_b2i_dm_1_0 : public RuxKernelClass<RuxKernel_b2i_dm_1_0, jeb_rux_b2i_dm_1_0_output,
-                                                              decltype(jeb_rux_compute_b2i_dm_1_0), true> {
+class RuxKernel_b2i_dm_1_0 : public RuxKernelClass<RuxKernel_b2i_dm_1_0, jeb_rux_b2i_dm_1_0_output,
+                                                   decltype(jeb_rux_compute_b2i_dm_1_0), true> {
+  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_b2i_dm_1_0)
  public:
   static const std::vector<callPair> mCallPairs;
 
@@ -29,8 +34,9 @@ class RUX_EXPORT RuxKernel_b2i_dm_1_0 : public RuxKernelClass<RuxKernel_b2i_dm_1
                                      OutputType* output) const;
 };
 
-class RUX_EXPORT RuxKernel_vmo_demosaic : public RuxKernelClass<RuxKernel_vmo_demosaic, jeb_rux_vmo_demosaic_output,
-                                                                decltype(jeb_rux_compute_vmo_demosaic), true> {
+class RuxKernel_vmo_demosaic : public RuxKernelClass<RuxKernel_vmo_demosaic, jeb_rux_vmo_demosaic_output,
+                                                     decltype(jeb_rux_compute_vmo_demosaic), true> {
+  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_vmo_demosaic)
  public:
   static const quz::vector<callPair, 1> mCallPairs;
 

@@ -464,10 +464,13 @@ namespace rux {
 
 // ---- glim_2_0 and gltm_2_0: the tuning's table ----
 
-class RUX_EXPORT jeb_rux_glim_2_0_output : public RuxTypedOutput<jeb_rux_isp_glim_2_0_t> {};
+class RUX_EXPORT jeb_rux_glim_2_0_output : public RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_glim_2_0_t)
+};
 
-class RUX_EXPORT RuxKernel_glim_2_0
+class RuxKernel_glim_2_0
     : public RuxKernelClass<RuxKernel_glim_2_0, jeb_rux_glim_2_0_output, decltype(jeb_rux_compute_glim_2_0)> {
+  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_glim_2_0)
  public:
   static const quz::vector<callPair, 1> mCallPairs;
 
@@ -490,10 +493,13 @@ const quz::vector<RuxKernel_glim_2_0::callPair, 1> RuxKernel_glim_2_0::mCallPair
     {&RuxKernel_glim_2_0::jeb_wug_compute_glim_2_0_stream_constant, nullptr},
 };
 
-class RUX_EXPORT jeb_rux_gltm_2_0_output : public RuxTypedOutput<jeb_rux_isp_gltm_2_0_t> {};
+class RUX_EXPORT jeb_rux_gltm_2_0_output : public RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_gltm_2_0_t)
+};
 
-class RUX_EXPORT RuxKernel_gltm_2_0
+class RuxKernel_gltm_2_0
     : public RuxKernelClass<RuxKernel_gltm_2_0, jeb_rux_gltm_2_0_output, decltype(jeb_rux_compute_gltm_2_0)> {
+  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_gltm_2_0)
  public:
   static const quz::vector<callPair, 2> mCallPairs;
 

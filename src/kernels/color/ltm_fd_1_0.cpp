@@ -13,10 +13,13 @@
 
 namespace rux {
 
-class RUX_EXPORT jeb_rux_ltm_fd_1_0_output : public RuxTypedOutput<jeb_rux_isp_ltm_fd_1_0_t> {};
+class RUX_EXPORT jeb_rux_ltm_fd_1_0_output : public RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_ltm_fd_1_0_t)
+};
 
-class RUX_EXPORT RuxKernel_ltm_fd_1_0
+class RuxKernel_ltm_fd_1_0
     : public RuxKernelClass<RuxKernel_ltm_fd_1_0, jeb_rux_ltm_fd_1_0_output, decltype(jeb_rux_compute_ltm_fd_1_0)> {
+  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_ltm_fd_1_0)
  public:
   static const quz::vector<callPair, 2> mCallPairs;
 

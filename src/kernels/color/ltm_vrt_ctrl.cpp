@@ -8,10 +8,13 @@
 
 namespace rux {
 
-class RUX_EXPORT jeb_rux_ltm_vrt_ctrl_output : public RuxTypedOutput<jeb_rux_isp_ltm_vrt_ctrl_t> {};
+class RUX_EXPORT jeb_rux_ltm_vrt_ctrl_output : public RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_ltm_vrt_ctrl_t)
+};
 
-class RUX_EXPORT RuxKernel_ltm_vrt_ctrl : public RuxKernelClass<RuxKernel_ltm_vrt_ctrl, jeb_rux_ltm_vrt_ctrl_output,
-                                                                decltype(jeb_rux_compute_ltm_vrt_ctrl)> {
+class RuxKernel_ltm_vrt_ctrl : public RuxKernelClass<RuxKernel_ltm_vrt_ctrl, jeb_rux_ltm_vrt_ctrl_output,
+                                                     decltype(jeb_rux_compute_ltm_vrt_ctrl)> {
+  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_ltm_vrt_ctrl)
  public:
   static const quz::vector<callPair, 1> mCallPairs;
 

@@ -11,11 +11,13 @@
 
 namespace rux {
 
-class RUX_EXPORT jeb_rux_sharpening_1_0_output : public RuxTypedOutput<jeb_rux_isp_sharpening_1_0_t> {};
+class RUX_EXPORT jeb_rux_sharpening_1_0_output : public RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_sharpening_1_0_t)
+};
 
-class RUX_EXPORT RuxKernel_sharpening_1_0
-    : public RuxKernelClass<RuxKernel_sharpening_1_0, jeb_rux_sharpening_1_0_output,
-                            decltype(jeb_rux_compute_sharpening_1_0), true> {
+class RuxKernel_sharpening_1_0 : public RuxKernelClass<RuxKernel_sharpening_1_0, jeb_rux_sharpening_1_0_output,
+                                                       decltype(jeb_rux_compute_sharpening_1_0), true> {
+  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_sharpening_1_0)
  public:
   static const std::vector<callPair> mCallPairs;
 

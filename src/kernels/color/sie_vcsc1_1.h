@@ -10,11 +10,14 @@
 #include "rux/records/isp/csc.h"
 
 namespace rux {
-class RUX_EXPORT jeb_rux_sie_vcsc1_1_output : public RuxTypedOutput<jeb_rux_isp_sie_vcsc1_1_t> {};
+class RUX_EXPORT jeb_rux_sie_vcsc1_1_output : public RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_sie_vcsc1_1_t)
+};
 }  // namespace rux
 
-class RUX_EXPORT RuxKernel_sie_vcsc1_1 : public rux::RuxKernelClass<RuxKernel_sie_vcsc1_1, rux::jeb_rux_sie_vcsc1_1_output,
+class RuxKernel_sie_vcsc1_1 : public rux::RuxKernelClass<RuxKernel_sie_vcsc1_1, rux::jeb_rux_sie_vcsc1_1_output,
                                                          decltype(jeb_rux_compute_sie_vcsc1_1)> {
+  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_sie_vcsc1_1)
  public:
   static const std::vector<callPair> mCallPairs;
 
@@ -25,9 +28,5 @@ class RUX_EXPORT RuxKernel_sie_vcsc1_1 : public rux::RuxKernelClass<RuxKernel_si
   int32_t jeb_wug_compute_sie_vcsc1_1(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
 
   // Stage-by-stage driving is not offered for this kernel.
-  bool wugIsChanged(const jeb_isp_vmo_run_kernels*, const jeb_rux_structure*, unsigned int) override { return false; }
-  int32_t wugCompute(const jeb_isp_vmo_run_kernels*, const jeb_rux_structure*, unsigned int,
-                     rux::RuxOutputObject*) override {
-    return -1;
-  }
+  static constexpr bool kStageDriver = false;
 };

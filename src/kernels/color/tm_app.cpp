@@ -67,10 +67,13 @@ using NormalisedToneMapMemo = ContentMemo<NormalisedToneMap, sizeof(uint32_t) + 
 
 }  // namespace
 
-class RUX_EXPORT jeb_rux_tm_app_output : public RuxTypedOutput<jeb_rux_isp_tm_app_t> {};
+class RUX_EXPORT jeb_rux_tm_app_output : public RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_tm_app_t)
+};
 
-class RUX_EXPORT RuxKernel_tm_app
+class RuxKernel_tm_app
     : public RuxKernelClass<RuxKernel_tm_app, jeb_rux_tm_app_output, decltype(jeb_rux_compute_tm_app)> {
+  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_tm_app)
  public:
   static const quz::vector<callPair, 2> mCallPairs;
 

@@ -11,12 +11,17 @@
 
 namespace rux {
 
-class RUX_EXPORT jeb_rux_vcr3_output : public RuxTypedOutput<jeb_rux_isp_vcr3_t> {};
-class RUX_EXPORT jeb_rux_vcr_3_1_output : public RuxTypedOutput<jeb_rux_isp_vcr_3_1_t> {};
+class RUX_EXPORT jeb_rux_vcr3_output : public RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_vcr3_t)
+};
+class RUX_EXPORT jeb_rux_vcr_3_1_output : public RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_vcr_3_1_t)
+};
 
 // Stages and change tests are const: the class keeps no state.
-class RUX_EXPORT RuxKernel_vcr_3_1
+class RuxKernel_vcr_3_1
     : public RuxKernelClass<RuxKernel_vcr_3_1, jeb_rux_vcr_3_1_output, decltype(jeb_rux_compute_vcr_3_1), true> {
+  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_vcr_3_1)
  public:
   static const quz::vector<callPair, 2> mCallPairs;
 
@@ -31,7 +36,9 @@ class RUX_EXPORT RuxKernel_vcr_3_1
 
 }  // namespace rux
 
-class RUX_EXPORT RuxKernel_vcr3 : public rux::RuxKernelClass<RuxKernel_vcr3, rux::jeb_rux_vcr3_output, decltype(jeb_rux_compute_vcr3)> {
+class RuxKernel_vcr3
+    : public rux::RuxKernelClass<RuxKernel_vcr3, rux::jeb_rux_vcr3_output, decltype(jeb_rux_compute_vcr3)> {
+  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_vcr3)
  public:
   static const std::vector<callPair> mCallPairs;
 

@@ -21,7 +21,8 @@ struct vcsc_2_0_values {
   int32_t uv_bin_output;
 };
 
-class RUX_EXPORT jeb_rux_vcsc_2_0_output : public RuxTypedOutput<jeb_rux_isp_vcsc_2_0_t> {
+class RUX_EXPORT jeb_rux_vcsc_2_0_output : public RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_vcsc_2_0_t)
  public:
   // One hook pair per field, the scalars first (the trailing 0 fills the rows' unused columns).
   RUX_OUTPUT_ACCESSOR_S(int32_t, chroma_ds_nf, 0)
@@ -44,8 +45,9 @@ class RUX_EXPORT jeb_rux_vcsc_2_0_output : public RuxTypedOutput<jeb_rux_isp_vcs
   void write_uv_bin_output(int32_t value);
 };
 
-class RUX_EXPORT RuxKernel_vcsc_2_0
+class RuxKernel_vcsc_2_0
     : public RuxKernelClass<RuxKernel_vcsc_2_0, jeb_rux_vcsc_2_0_output, decltype(jeb_rux_compute_vcsc_2_0)> {
+  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_vcsc_2_0)
  public:
   static const quz::vector<callPair, 1> mCallPairs;
 

@@ -11,10 +11,13 @@
 
 namespace rux {
 
-class RUX_EXPORT jeb_rux_vmo_csc_output : public RuxTypedOutput<jeb_rux_isp_vmo_csc_t> {};
+class RUX_EXPORT jeb_rux_vmo_csc_output : public RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_vmo_csc_t)
+};
 
-class RUX_EXPORT RuxKernel_vmo_csc
+class RuxKernel_vmo_csc
     : public RuxKernelClass<RuxKernel_vmo_csc, jeb_rux_vmo_csc_output, decltype(jeb_rux_compute_vmo_csc)> {
+  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_vmo_csc)
  public:
   static const quz::vector<callPair, 2> mCallPairs;
 

@@ -130,14 +130,18 @@ class B2iDsKernel : public RuxKernelClass<Derived, Output, Signature> {
   }
 };
 
-class RUX_EXPORT jeb_rux_b2i_ds_1_0_0_output : public RuxTypedOutput<jeb_rux_isp_b2i_ds_1_0_0_t> {};
-class RUX_EXPORT jeb_rux_b2i_ds_1_0_1_output : public RuxTypedOutput<jeb_rux_isp_b2i_ds_1_0_1_t> {};
+class RUX_EXPORT jeb_rux_b2i_ds_1_0_0_output : public RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_b2i_ds_1_0_0_t)
+};
+class RUX_EXPORT jeb_rux_b2i_ds_1_0_1_output : public RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_b2i_ds_1_0_1_t)
+};
 
 }  // namespace rux
 
-class RUX_EXPORT RuxKernel_b2i_ds_1_0_0
-    : public rux::B2iDsKernel<RuxKernel_b2i_ds_1_0_0, rux::jeb_rux_b2i_ds_1_0_0_output,
-                              decltype(jeb_rux_compute_b2i_ds_1_0_0)> {
+class RuxKernel_b2i_ds_1_0_0 : public rux::B2iDsKernel<RuxKernel_b2i_ds_1_0_0, rux::jeb_rux_b2i_ds_1_0_0_output,
+                                                       decltype(jeb_rux_compute_b2i_ds_1_0_0)> {
+  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_b2i_ds_1_0_0)
  public:
   static const std::vector<callPair> mCallPairs;
 
@@ -153,8 +157,9 @@ const std::vector<RuxKernel_b2i_ds_1_0_0::callPair> RuxKernel_b2i_ds_1_0_0::mCal
 
 namespace rux {
 
-class RUX_EXPORT RuxKernel_b2i_ds_1_0_1
+class RuxKernel_b2i_ds_1_0_1
     : public B2iDsKernel<RuxKernel_b2i_ds_1_0_1, jeb_rux_b2i_ds_1_0_1_output, decltype(jeb_rux_compute_b2i_ds_1_0_1)> {
+  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_b2i_ds_1_0_1)
  public:
   static const quz::vector<callPair, 1> mCallPairs;
 

@@ -92,8 +92,6 @@ const quz::vector<RuxKernel_gdc7::callPair, 2> RuxKernel_gdc7::mCallPairs{
     {&RuxKernel_gdc7::jeb_wug_compute_gdc7_stream_constant, nullptr},
     {&RuxKernel_gdc7::jeb_wug_compute_gdc7, always_changed()}};
 
-RuxKernel_gdc7::RuxKernel_gdc7() : resolution_{}, lut_substituted_(0), focal_normalization_(0.0f) {}
-
 int32_t RuxKernel_gdc7::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) {
   if (run_kernel == nullptr || run_kernel->resolution_info == nullptr) {
     jeb_log(0, "JEBRUX: ERROR: run_kernels missing or no resolution info. run_kernels=%d.",

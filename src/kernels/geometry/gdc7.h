@@ -27,17 +27,16 @@ static_assert(sizeof(jeb_rux_system_api_gdc7_t) == rux::system_api_info<jeb_rux_
 
 namespace rux {
 
-class RUX_EXPORT jeb_rux_gdc7_output : public RuxTypedOutput<jeb_rux_isp_gdc7_t> {
+class RUX_EXPORT jeb_rux_gdc7_output : public RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_gdc7_t)
  public:
   RUX_OUTPUT_ACCESSORS(RUX_ISP_GDC7_FIELDS)
 };
 
-class RUX_EXPORT RuxKernel_gdc7
-    : public RuxKernelClass<RuxKernel_gdc7, jeb_rux_gdc7_output, decltype(jeb_rux_compute_gdc7)> {
+class RuxKernel_gdc7 : public RuxKernelClass<RuxKernel_gdc7, jeb_rux_gdc7_output, decltype(jeb_rux_compute_gdc7)> {
+  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_gdc7)
  public:
   static const quz::vector<callPair, 2> mCallPairs;
-
-  RuxKernel_gdc7();
 
   // -1 (with its message) without an entry or its resolution information; the pass-through
   // settings for a disabled entry, no system-API record, no view, an inactive view or no sensor
@@ -63,9 +62,9 @@ class RUX_EXPORT RuxKernel_gdc7
 
   // Per-plane resolutions, of which the first is used: its sensor, GDC input and GDC output
   // blocks (the pipe-output block stays zero).
-  jeb_view_resolution_t resolution_[3];
-  uint8_t lut_substituted_;
-  float focal_normalization_;
+  jeb_view_resolution_t resolution_[3] = {};
+  uint8_t lut_substituted_ = 0;
+  float focal_normalization_ = 0.0f;
 };
 
 void fill_gdc7_stream_constant(RuxKernel_gdc7* kernel, const jeb_isp_vmo_run_kernels* run_kernel,

@@ -9,7 +9,9 @@
 #include "rux/records/isp/resample_motion.h"
 
 namespace rux {
-class RUX_EXPORT jeb_rux_irs_1_0_output : public RuxTypedOutput<jeb_rux_isp_irs_1_0_t> {};
+class RUX_EXPORT jeb_rux_irs_1_0_output : public RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_irs_1_0_t)
+};
 }  // namespace rux
 
 namespace {
@@ -23,17 +25,14 @@ void write_fixed_set(jeb_rux_isp_irs_1_0_t* record) {
 
 }  // namespace
 
-class RUX_EXPORT RuxKernel_irs_1_0
+class RuxKernel_irs_1_0
     : public rux::RuxKernelClass<RuxKernel_irs_1_0, rux::jeb_rux_irs_1_0_output, decltype(jeb_rux_compute_irs_1_0)> {
+  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_irs_1_0)
  public:
   static const quz::vector<callPair, 2> mCallPairs;
 
   // The stage-by-stage entry points of this kernel are not served.
-  bool wugIsChanged(const jeb_isp_vmo_run_kernels*, const jeb_rux_structure*, unsigned int) override { return false; }
-  int32_t wugCompute(const jeb_isp_vmo_run_kernels*, const jeb_rux_structure*, unsigned int,
-                     rux::RuxOutputObject*) override {
-    return -1;
-  }
+  static constexpr bool kStageDriver = false;
 
   // The fixed set without an entry, zeros for a disabled one.
   int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs&, Record* record) {

@@ -15,7 +15,8 @@
 
 namespace rux {
 
-class RUX_EXPORT jeb_rux_outputscaler_2_0_output : public RuxTypedOutput<jeb_rux_isp_outputscaler_2_0_t> {
+class RUX_EXPORT jeb_rux_outputscaler_2_0_output : public RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_outputscaler_2_0_t)
  public:
   RUX_OUTPUT_ACCESSORS(RUX_ISP_OUTPUTSCALER_2_0_FIELDS)
 };
@@ -72,8 +73,9 @@ int triangle_taps(int32_t width, int32_t ratio_int, int32_t* lut, Set set) {
 
 }  // namespace
 
-class RUX_EXPORT RuxKernel_outputscaler_2_0
+class RuxKernel_outputscaler_2_0
     : public RuxKernelClass<RuxKernel_outputscaler_2_0, Output, decltype(jeb_rux_compute_outputscaler_2_0)> {
+  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_outputscaler_2_0)
  public:
   static const quz::vector<callPair, 1> mCallPairs;
 

@@ -21,10 +21,13 @@ static_assert(sizeof(jeb_rux_system_api_tvs_1_0_t) == rux::system_api_info<jeb_r
 
 namespace rux {
 
-class RUX_EXPORT jeb_rux_tvs_1_0_output : public RuxTypedOutput<jeb_rux_isp_tvs_1_0_t> {};
+class RUX_EXPORT jeb_rux_tvs_1_0_output : public RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_tvs_1_0_t)
+};
 
-class RUX_EXPORT RuxKernel_tvs_1_0
+class RuxKernel_tvs_1_0
     : public RuxKernelClass<RuxKernel_tvs_1_0, jeb_rux_tvs_1_0_output, decltype(jeb_rux_compute_tvs_1_0)> {
+  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_tvs_1_0)
  public:
   static const quz::vector<callPair, 1> mCallPairs;
 

@@ -13,12 +13,14 @@
 #include "rux/records/isp/scalers.h"
 
 namespace rux {
-class RUX_EXPORT jeb_rux_upscaler_1_0_output : public RuxTypedOutput<jeb_rux_isp_upscaler_1_0_t> {};
+class RUX_EXPORT jeb_rux_upscaler_1_0_output : public RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_upscaler_1_0_t)
+};
 }  // namespace rux
 
-class RUX_EXPORT RuxKernel_upscaler_1_0
-    : public rux::RuxKernelClass<RuxKernel_upscaler_1_0, rux::jeb_rux_upscaler_1_0_output,
-                                 decltype(jeb_rux_compute_upscaler_1_0)> {
+class RuxKernel_upscaler_1_0 : public rux::RuxKernelClass<RuxKernel_upscaler_1_0, rux::jeb_rux_upscaler_1_0_output,
+                                                          decltype(jeb_rux_compute_upscaler_1_0)> {
+  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_upscaler_1_0)
  public:
   static const std::vector<callPair> mCallPairs;
 

@@ -50,10 +50,18 @@ RUX_SYSTEM_API_RECORD_TYPE(decompression, RUX_SYSTEM_API_DECOMPRESSION_FIELDS, 5
 
 namespace rux {
 
-class RUX_EXPORT jeb_rux_compression_output : public RuxTypedOutput<jeb_rux_isp_compression_t> {};
-class RUX_EXPORT jeb_rux_decompression_output : public RuxTypedOutput<jeb_rux_isp_decompression_t> {};
-class RUX_EXPORT jeb_rux_lossycomp_1_0_output : public RuxTypedOutput<jeb_rux_isp_lossycomp_1_0_t> {};
-class RUX_EXPORT jeb_rux_lossydecomp_1_0_output : public RuxTypedOutput<jeb_rux_isp_lossydecomp_1_0_t> {};
+class RUX_EXPORT jeb_rux_compression_output : public RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_compression_t)
+};
+class RUX_EXPORT jeb_rux_decompression_output : public RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_decompression_t)
+};
+class RUX_EXPORT jeb_rux_lossycomp_1_0_output : public RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_lossycomp_1_0_t)
+};
+class RUX_EXPORT jeb_rux_lossydecomp_1_0_output : public RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_lossydecomp_1_0_t)
+};
 
 // compression and decompression: one stream-constant stage copying the system-API record.
 // Derived supplies copy_settings(its system-API record, Record*).
@@ -92,35 +100,36 @@ class LossyCodecKernel : public RuxKernelClass<Derived, Output, Signature> {
 }  // namespace rux
 
 // One codec class with its stage.
-#define RUX_CODEC_CLASS(kernel)                                                                                     \
-  class RUX_EXPORT RuxKernel_##kernel : public rux::CodecKernel<RuxKernel_##kernel, rux::jeb_rux_##kernel##_output, \
-                                                                decltype(jeb_rux_compute_##kernel)> {               \
-   public:                                                                                                          \
-    static const quz::vector<callPair, 1> mCallPairs;                                                               \
-    int32_t jeb_wug_compute_##kernel##_stream_constant(const jeb_isp_vmo_run_kernels*, const Inputs& in,            \
-                                                       OutputType* output) {                                        \
-      return stream_constant(in, output);                                                                           \
-    }                                                                                                               \
-    static void copy_settings(const jeb_rux_system_api_##kernel##_t& api, Record* record);                          \
+#define RUX_CODEC_CLASS(kernel)                                                                          \
+  class RuxKernel_##kernel : public rux::CodecKernel<RuxKernel_##kernel, rux::jeb_rux_##kernel##_output, \
+                                                     decltype(jeb_rux_compute_##kernel)> {               \
+    RUX_KERNEL_CLASS_EXPORTS(RuxKernel_##kernel)                                                         \
+   public:                                                                                               \
+    static const quz::vector<callPair, 1> mCallPairs;                                                    \
+    int32_t jeb_wug_compute_##kernel##_stream_constant(const jeb_isp_vmo_run_kernels*, const Inputs& in, \
+                                                       OutputType* output) {                             \
+      return stream_constant(in, output);                                                                \
+    }                                                                                                    \
+    static void copy_settings(const jeb_rux_system_api_##kernel##_t& api, Record* record);               \
   };
 RUX_CODEC_CLASS(compression)
 RUX_CODEC_CLASS(decompression)
 #undef RUX_CODEC_CLASS
 
 // One lossy codec class with its stages.
-#define RUX_LOSSY_CODEC_CLASS(kernel)                                                                     \
-  class RUX_EXPORT RuxKernel_##kernel                                                                     \
-      : public rux::LossyCodecKernel<RuxKernel_##kernel, rux::jeb_rux_##kernel##_output,                  \
-                                     decltype(jeb_rux_compute_##kernel)> {                                \
-   public:                                                                                                \
-    static const quz::vector<callPair, 2> mCallPairs;                                                     \
-    int32_t jeb_wug_compute_##kernel##_stream_constant(const jeb_isp_vmo_run_kernels*, const Inputs&,     \
-                                                       OutputType* output) {                              \
-      return switch_off(output);                                                                          \
-    }                                                                                                     \
-    int32_t jeb_wug_compute_##kernel(const jeb_isp_vmo_run_kernels*, const Inputs&, OutputType* output) { \
-      return switch_off(output);                                                                          \
-    }                                                                                                     \
+#define RUX_LOSSY_CODEC_CLASS(kernel)                                                                         \
+  class RuxKernel_##kernel : public rux::LossyCodecKernel<RuxKernel_##kernel, rux::jeb_rux_##kernel##_output, \
+                                                          decltype(jeb_rux_compute_##kernel)> {               \
+    RUX_KERNEL_CLASS_EXPORTS(RuxKernel_##kernel)                                                              \
+   public:                                                                                                    \
+    static const quz::vector<callPair, 2> mCallPairs;                                                         \
+    int32_t jeb_wug_compute_##kernel##_stream_constant(const jeb_isp_vmo_run_kernels*, const Inputs&,         \
+                                                       OutputType* output) {                                  \
+      return switch_off(output);                                                                              \
+    }                                                                                                         \
+    int32_t jeb_wug_compute_##kernel(const jeb_isp_vmo_run_kernels*, const Inputs&, OutputType* output) {     \
+      return switch_off(output);                                                                              \
+    }                                                                                                         \
   };
 RUX_LOSSY_CODEC_CLASS(lossycomp_1_0)
 RUX_LOSSY_CODEC_CLASS(lossydecomp_1_0)

@@ -37,24 +37,26 @@ class EspaIsaYuvKernel : public RuxKernelClass<Derived, Output, Signature> {
 }  // namespace rux
 
 // One espa_isa_yuv class: its output class, its stages and its stream-constant shift.
-#define RUX_ESPA_ISA_YUV_CLASS(kernel, stream_shift)                                                  \
-  namespace rux {                                                                                     \
-  class RUX_EXPORT jeb_rux_##kernel##_output : public RuxTypedOutput<jeb_rux_isp_##kernel##_t> {};    \
-  }                                                                                                   \
-  class RUX_EXPORT RuxKernel_##kernel                                                                 \
-      : public rux::EspaIsaYuvKernel<RuxKernel_##kernel, rux::jeb_rux_##kernel##_output,              \
-                                     decltype(jeb_rux_compute_##kernel)> {                            \
-   public:                                                                                            \
-    static constexpr int32_t kStreamShift = stream_shift;                                             \
-    static const quz::vector<callPair, 2> mCallPairs;                                                 \
-    int32_t jeb_wug_compute_##kernel##_stream_constant(const jeb_isp_vmo_run_kernels*, const Inputs&, \
-                                                       OutputType* output) {                          \
-      return stream_constant(output);                                                                 \
-    }                                                                                                 \
-    int32_t jeb_wug_compute_##kernel(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,     \
-                                     OutputType* output) {                                            \
-      return per_frame(run_kernel, in, output);                                                       \
-    }                                                                                                 \
+#define RUX_ESPA_ISA_YUV_CLASS(kernel, stream_shift)                                                          \
+  namespace rux {                                                                                             \
+  class RUX_EXPORT jeb_rux_##kernel##_output : public RuxOutputObject {                                       \
+    RUX_KERNEL_OUTPUT(jeb_rux_isp_##kernel##_t)                                                               \
+  };                                                                                                          \
+  }                                                                                                           \
+  class RuxKernel_##kernel : public rux::EspaIsaYuvKernel<RuxKernel_##kernel, rux::jeb_rux_##kernel##_output, \
+                                                          decltype(jeb_rux_compute_##kernel)> {               \
+    RUX_KERNEL_CLASS_EXPORTS(RuxKernel_##kernel)                                                              \
+   public:                                                                                                    \
+    static constexpr int32_t kStreamShift = stream_shift;                                                     \
+    static const quz::vector<callPair, 2> mCallPairs;                                                         \
+    int32_t jeb_wug_compute_##kernel##_stream_constant(const jeb_isp_vmo_run_kernels*, const Inputs&,         \
+                                                       OutputType* output) {                                  \
+      return stream_constant(output);                                                                         \
+    }                                                                                                         \
+    int32_t jeb_wug_compute_##kernel(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,             \
+                                     OutputType* output) {                                                    \
+      return per_frame(run_kernel, in, output);                                                               \
+    }                                                                                                         \
   };
 
 RUX_ESPA_ISA_YUV_CLASS(espa_isa_yuv_a, 0)

@@ -31,13 +31,15 @@ RUX_SYSTEM_API_RECORD_TYPE(io_buffer, RUX_SYSTEM_API_IO_BUFFER_FIELDS, 140)
 namespace rux {
 
 // Output object of io_buffer: the record and one accessor pair per record field.
-class RUX_EXPORT jeb_rux_io_buffer_output : public RuxTypedOutput<jeb_rux_isp_io_buffer_t> {
+class RUX_EXPORT jeb_rux_io_buffer_output : public RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_io_buffer_t)
  public:
   RUX_OUTPUT_ACCESSORS(RUX_ISP_IO_BUFFER_FIELDS)
 };
 
-class RUX_EXPORT RuxKernel_io_buffer
+class RuxKernel_io_buffer
     : public IoBufferKernel<RuxKernel_io_buffer, jeb_rux_io_buffer_output, decltype(jeb_rux_compute_io_buffer)> {
+  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_io_buffer)
  public:
   static const quz::vector<callPair, 1> mCallPairs;
 

@@ -34,16 +34,17 @@ RUX_SYSTEM_API_RECORD_TYPE(io_buffer_1_1, RUX_SYSTEM_API_IO_BUFFER_1_1_FIELDS, 1
 namespace rux {
 
 // Output object of io_buffer_1_1: the record and one accessor pair per record field.
-class RUX_EXPORT jeb_rux_io_buffer_1_1_output : public RuxTypedOutput<jeb_rux_isp_io_buffer_1_1_t> {
+class RUX_EXPORT jeb_rux_io_buffer_1_1_output : public RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_io_buffer_1_1_t)
  public:
   RUX_OUTPUT_ACCESSORS(RUX_ISP_IO_BUFFER_1_1_FIELDS)
 };
 
 }  // namespace rux
 
-class RUX_EXPORT RuxKernel_io_buffer_1_1
-    : public rux::IoBufferKernel<RuxKernel_io_buffer_1_1, rux::jeb_rux_io_buffer_1_1_output,
-                                 decltype(jeb_rux_compute_io_buffer_1_1)> {
+class RuxKernel_io_buffer_1_1 : public rux::IoBufferKernel<RuxKernel_io_buffer_1_1, rux::jeb_rux_io_buffer_1_1_output,
+                                                           decltype(jeb_rux_compute_io_buffer_1_1)> {
+  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_io_buffer_1_1)
  public:
   // Its failures are reported with the io_buffer texts.
   static constexpr const char* kKernelName = "io_buffer";

@@ -13,13 +13,22 @@
 
 namespace rux {
 
-class RUX_EXPORT jeb_rux_cvt_1_0_output : public RuxTypedOutput<jeb_rux_isp_cvt_1_0_t> {};
-class RUX_EXPORT jeb_rux_dol_mapper_output : public RuxTypedOutput<jeb_rux_isp_dol_mapper_t> {};
-class RUX_EXPORT jeb_rux_nv12reader_output : public RuxTypedOutput<jeb_rux_isp_nv12reader_t> {};
-class RUX_EXPORT jeb_rux_nv12writer_output : public RuxTypedOutput<jeb_rux_isp_nv12writer_t> {};
+class RUX_EXPORT jeb_rux_cvt_1_0_output : public RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_cvt_1_0_t)
+};
+class RUX_EXPORT jeb_rux_dol_mapper_output : public RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_dol_mapper_t)
+};
+class RUX_EXPORT jeb_rux_nv12reader_output : public RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_nv12reader_t)
+};
+class RUX_EXPORT jeb_rux_nv12writer_output : public RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_nv12writer_t)
+};
 
 // Output object of input_system_drainer: the record and one accessor pair per record field.
-class RUX_EXPORT jeb_rux_input_system_drainer_output : public RuxTypedOutput<jeb_rux_isp_input_system_drainer_t> {
+class RUX_EXPORT jeb_rux_input_system_drainer_output : public RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_input_system_drainer_t)
  public:
   RUX_OUTPUT_ACCESSORS(RUX_ISP_INPUT_SYSTEM_DRAINER_FIELDS)
 };
@@ -38,11 +47,7 @@ class FixedSettingKernel : public RuxKernelClass<Derived, Output, Signature> {
 
   int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record);
 
-  bool wugIsChanged(const jeb_isp_vmo_run_kernels*, const jeb_rux_structure*, unsigned int) override { return false; }
-  int32_t wugCompute(const jeb_isp_vmo_run_kernels*, const jeb_rux_structure*, unsigned int,
-                     RuxOutputObject*) override {
-    return -1;
-  }
+  static constexpr bool kStageDriver = false;
 
  protected:
   static int32_t write_setting(Output* output);
@@ -51,19 +56,19 @@ class FixedSettingKernel : public RuxKernelClass<Derived, Output, Signature> {
 }  // namespace rux
 
 // One fixed-setting class with its stages.
-#define RUX_FIXED_SETTING_CLASS(kernel)                                                                   \
-  class RUX_EXPORT RuxKernel_##kernel                                                                     \
-      : public rux::FixedSettingKernel<RuxKernel_##kernel, rux::jeb_rux_##kernel##_output,                \
-                                       decltype(jeb_rux_compute_##kernel)> {                              \
-   public:                                                                                                \
-    static const quz::vector<callPair, 2> mCallPairs;                                                     \
-    int32_t jeb_wug_compute_##kernel##_stream_constant(const jeb_isp_vmo_run_kernels*, const Inputs&,     \
-                                                       OutputType* output) {                              \
-      return write_setting(output);                                                                       \
-    }                                                                                                     \
-    int32_t jeb_wug_compute_##kernel(const jeb_isp_vmo_run_kernels*, const Inputs&, OutputType* output) { \
-      return write_setting(output);                                                                       \
-    }                                                                                                     \
+#define RUX_FIXED_SETTING_CLASS(kernel)                                                                         \
+  class RuxKernel_##kernel : public rux::FixedSettingKernel<RuxKernel_##kernel, rux::jeb_rux_##kernel##_output, \
+                                                            decltype(jeb_rux_compute_##kernel)> {               \
+    RUX_KERNEL_CLASS_EXPORTS(RuxKernel_##kernel)                                                                \
+   public:                                                                                                      \
+    static const quz::vector<callPair, 2> mCallPairs;                                                           \
+    int32_t jeb_wug_compute_##kernel##_stream_constant(const jeb_isp_vmo_run_kernels*, const Inputs&,           \
+                                                       OutputType* output) {                                    \
+      return write_setting(output);                                                                             \
+    }                                                                                                           \
+    int32_t jeb_wug_compute_##kernel(const jeb_isp_vmo_run_kernels*, const Inputs&, OutputType* output) {       \
+      return write_setting(output);                                                                             \
+    }                                                                                                           \
   };
 RUX_FIXED_SETTING_CLASS(cvt_1_0)
 RUX_FIXED_SETTING_CLASS(dol_mapper)
@@ -71,9 +76,10 @@ RUX_FIXED_SETTING_CLASS(nv12reader)
 RUX_FIXED_SETTING_CLASS(nv12writer)
 #undef RUX_FIXED_SETTING_CLASS
 
-class RUX_EXPORT RuxKernel_input_system_drainer
+class RuxKernel_input_system_drainer
     : public rux::RuxKernelClass<RuxKernel_input_system_drainer, rux::jeb_rux_input_system_drainer_output,
                                  decltype(jeb_rux_compute_input_system_drainer)> {
+  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_input_system_drainer)
  public:
   static const quz::vector<callPair, 2> mCallPairs;
 

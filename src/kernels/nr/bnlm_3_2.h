@@ -20,11 +20,14 @@
 #include "rux/records/isp/bayer_nr.h"
 
 namespace rux {
-class RUX_EXPORT jeb_rux_bnlm_3_2_output : public RuxTypedOutput<jeb_rux_isp_bnlm_3_2_t> {};
+class RUX_EXPORT jeb_rux_bnlm_3_2_output : public RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_bnlm_3_2_t)
+};
 }  // namespace rux
 
-class RUX_EXPORT RuxKernel_bnlm_3_2
+class RuxKernel_bnlm_3_2
     : public rux::RuxKernelClass<RuxKernel_bnlm_3_2, rux::jeb_rux_bnlm_3_2_output, decltype(jeb_rux_compute_bnlm_3_2)> {
+  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_bnlm_3_2)
  public:
   static const quz::vector<callPair, 2> mCallPairs;
 

@@ -20,10 +20,13 @@ static_assert(sizeof(jeb_rux_system_api_bnlm_3_3_t) == rux::system_api_info<jeb_
 
 namespace rux {
 
-class RUX_EXPORT jeb_rux_bnlm_3_3_output : public RuxTypedOutput<jeb_rux_isp_bnlm_3_3_t> {};
+class RUX_EXPORT jeb_rux_bnlm_3_3_output : public RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_bnlm_3_3_t)
+};
 
-class RUX_EXPORT RuxKernel_bnlm_3_3
+class RuxKernel_bnlm_3_3
     : public RuxKernelClass<RuxKernel_bnlm_3_3, jeb_rux_bnlm_3_3_output, decltype(jeb_rux_compute_bnlm_3_3)> {
+  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_bnlm_3_3)
  public:
   static const quz::vector<callPair, 2> mCallPairs;
 

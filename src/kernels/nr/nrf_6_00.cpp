@@ -15,11 +15,14 @@
 #include "utils/round_and_wrap.h"
 
 namespace rux {
-class RUX_EXPORT jeb_rux_nrf_6_00_output : public RuxTypedOutput<jeb_rux_isp_nrf_6_00_t> {};
+class RUX_EXPORT jeb_rux_nrf_6_00_output : public RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_nrf_6_00_t)
+};
 }  // namespace rux
 
-class RUX_EXPORT RuxKernel_nrf_6_00
+class RuxKernel_nrf_6_00
     : public rux::RuxKernelClass<RuxKernel_nrf_6_00, rux::jeb_rux_nrf_6_00_output, decltype(jeb_rux_compute_nrf_6_00)> {
+  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_nrf_6_00)
  public:
   static const std::vector<callPair> mCallPairs;
 

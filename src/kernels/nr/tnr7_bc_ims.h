@@ -15,13 +15,22 @@
 
 namespace rux {
 
-class RUX_EXPORT jeb_rux_tnr7_bc_1_0_output : public RuxTypedOutput<jeb_rux_isp_tnr7_bc_1_0_t> {};
-class RUX_EXPORT jeb_rux_tnr7_bc_1_1_output : public RuxTypedOutput<jeb_rux_isp_tnr7_bc_1_1_t> {};
-class RUX_EXPORT jeb_rux_tnr7_ims_1_0_output : public RuxTypedOutput<jeb_rux_isp_tnr7_ims_1_0_t> {};
-class RUX_EXPORT jeb_rux_tnr7_ims_1_1_output : public RuxTypedOutput<jeb_rux_isp_tnr7_ims_1_1_t> {};
+class RUX_EXPORT jeb_rux_tnr7_bc_1_0_output : public RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_tnr7_bc_1_0_t)
+};
+class RUX_EXPORT jeb_rux_tnr7_bc_1_1_output : public RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_tnr7_bc_1_1_t)
+};
+class RUX_EXPORT jeb_rux_tnr7_ims_1_0_output : public RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_tnr7_ims_1_0_t)
+};
+class RUX_EXPORT jeb_rux_tnr7_ims_1_1_output : public RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_tnr7_ims_1_1_t)
+};
 
-class RUX_EXPORT RuxKernel_tnr7_bc_1_0
+class RuxKernel_tnr7_bc_1_0
     : public RuxKernelClass<RuxKernel_tnr7_bc_1_0, jeb_rux_tnr7_bc_1_0_output, decltype(jeb_rux_compute_tnr7_bc_1_0)> {
+  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_tnr7_bc_1_0)
  public:
   static const quz::vector<callPair, 2> mCallPairs;
 
@@ -33,8 +42,9 @@ class RUX_EXPORT RuxKernel_tnr7_bc_1_0
   int32_t jeb_wug_compute_tnr7_bc_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
 };
 
-class RUX_EXPORT RuxKernel_tnr7_ims_1_0 : public RuxKernelClass<RuxKernel_tnr7_ims_1_0, jeb_rux_tnr7_ims_1_0_output,
-                                                                decltype(jeb_rux_compute_tnr7_ims_1_0)> {
+class RuxKernel_tnr7_ims_1_0 : public RuxKernelClass<RuxKernel_tnr7_ims_1_0, jeb_rux_tnr7_ims_1_0_output,
+                                                     decltype(jeb_rux_compute_tnr7_ims_1_0)> {
+  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_tnr7_ims_1_0)
  public:
   static const quz::vector<callPair, 2> mCallPairs;
 
@@ -46,24 +56,14 @@ class RUX_EXPORT RuxKernel_tnr7_ims_1_0 : public RuxKernelClass<RuxKernel_tnr7_i
   int32_t jeb_wug_compute_tnr7_ims_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
 };
 
-// A kernel class driven only through its compute function: the stage drivers answer false and -1.
-template <typename Base>
-class RUX_EXPORT Tnr7ComputeOnly : public Base {
- public:
-  bool wugIsChanged(const jeb_isp_vmo_run_kernels*, const jeb_rux_structure*, unsigned int) override { return false; }
-  int32_t wugCompute(const jeb_isp_vmo_run_kernels*, const jeb_rux_structure*, unsigned int,
-                     RuxOutputObject*) override {
-    return -1;
-  }
-};
-
 }  // namespace rux
 
 // Computed only through its compute function (no stage drivers).
-class RUX_EXPORT RuxKernel_tnr7_bc_1_1
-    : public rux::Tnr7ComputeOnly<rux::RuxKernelClass<RuxKernel_tnr7_bc_1_1, rux::jeb_rux_tnr7_bc_1_1_output,
-                                                      decltype(jeb_rux_compute_tnr7_bc_1_1)>> {
+class RuxKernel_tnr7_bc_1_1 : public rux::RuxKernelClass<RuxKernel_tnr7_bc_1_1, rux::jeb_rux_tnr7_bc_1_1_output,
+                                                         decltype(jeb_rux_compute_tnr7_bc_1_1)> {
+  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_tnr7_bc_1_1)
  public:
+  static constexpr bool kStageDriver = false;
   static const std::vector<callPair> mCallPairs;
 
   // As tnr7_bc_1_0; an enabled kernel also needs the history's output size (1 after the defaults
@@ -75,10 +75,11 @@ class RUX_EXPORT RuxKernel_tnr7_bc_1_1
 };
 
 // Computed only through its compute function (no stage drivers).
-class RUX_EXPORT RuxKernel_tnr7_ims_1_1
-    : public rux::Tnr7ComputeOnly<rux::RuxKernelClass<RuxKernel_tnr7_ims_1_1, rux::jeb_rux_tnr7_ims_1_1_output,
-                                                      decltype(jeb_rux_compute_tnr7_ims_1_1)>> {
+class RuxKernel_tnr7_ims_1_1 : public rux::RuxKernelClass<RuxKernel_tnr7_ims_1_1, rux::jeb_rux_tnr7_ims_1_1_output,
+                                                          decltype(jeb_rux_compute_tnr7_ims_1_1)> {
+  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_tnr7_ims_1_1)
  public:
+  static constexpr bool kStageDriver = false;
   static const std::vector<callPair> mCallPairs;
 
   // 1 after the defaults without the entry or the tuning record, and for an enabled kernel

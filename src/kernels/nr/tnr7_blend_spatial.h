@@ -25,12 +25,16 @@ static_assert(sizeof(jeb_rux_system_api_tnr7_blend_1_0_t) ==
 
 namespace rux {
 
-class RUX_EXPORT jeb_rux_tnr7_blend_1_0_output : public RuxTypedOutput<jeb_rux_isp_tnr7_blend_1_0_t> {};
-class RUX_EXPORT jeb_rux_tnr7_spatial_1_0_output : public RuxTypedOutput<jeb_rux_isp_tnr7_spatial_1_0_t> {};
+class RUX_EXPORT jeb_rux_tnr7_blend_1_0_output : public RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_tnr7_blend_1_0_t)
+};
+class RUX_EXPORT jeb_rux_tnr7_spatial_1_0_output : public RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_tnr7_spatial_1_0_t)
+};
 
-class RUX_EXPORT RuxKernel_tnr7_blend_1_0
-    : public RuxKernelClass<RuxKernel_tnr7_blend_1_0, jeb_rux_tnr7_blend_1_0_output,
-                            decltype(jeb_rux_compute_tnr7_blend_1_0)> {
+class RuxKernel_tnr7_blend_1_0 : public RuxKernelClass<RuxKernel_tnr7_blend_1_0, jeb_rux_tnr7_blend_1_0_output,
+                                                       decltype(jeb_rux_compute_tnr7_blend_1_0)> {
+  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_tnr7_blend_1_0)
  public:
   static const quz::vector<callPair, 2> mCallPairs;
 
@@ -43,9 +47,9 @@ class RUX_EXPORT RuxKernel_tnr7_blend_1_0
                                          OutputType* output);
 };
 
-class RUX_EXPORT RuxKernel_tnr7_spatial_1_0
-    : public RuxKernelClass<RuxKernel_tnr7_spatial_1_0, jeb_rux_tnr7_spatial_1_0_output,
-                            decltype(jeb_rux_compute_tnr7_spatial_1_0)> {
+class RuxKernel_tnr7_spatial_1_0 : public RuxKernelClass<RuxKernel_tnr7_spatial_1_0, jeb_rux_tnr7_spatial_1_0_output,
+                                                         decltype(jeb_rux_compute_tnr7_spatial_1_0)> {
+  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_tnr7_spatial_1_0)
  public:
   static const quz::vector<callPair, 2> mCallPairs;
 

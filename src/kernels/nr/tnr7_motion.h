@@ -15,18 +15,24 @@
 
 namespace rux {
 
-class RUX_EXPORT jeb_rux_tnr7_cme_1_0_output : public RuxTypedOutput<jeb_rux_isp_tnr7_cme_1_0_t> {};
-class RUX_EXPORT jeb_rux_tnr7_rme_1_0_output : public RuxTypedOutput<jeb_rux_isp_tnr7_rme_1_0_t> {};
+class RUX_EXPORT jeb_rux_tnr7_cme_1_0_output : public RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_tnr7_cme_1_0_t)
+};
+class RUX_EXPORT jeb_rux_tnr7_rme_1_0_output : public RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_tnr7_rme_1_0_t)
+};
 
 // Every value the kernel writes goes through the field's set operation first, so a derived class
 // can observe the writes.
-class RUX_EXPORT jeb_rux_tnr7_mc_1_0_output : public RuxTypedOutput<jeb_rux_isp_tnr7_mc_1_0_t> {
+class RUX_EXPORT jeb_rux_tnr7_mc_1_0_output : public RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_tnr7_mc_1_0_t)
  public:
   RUX_OUTPUT_ACCESSORS(RUX_ISP_TNR7_MC_1_0_FIELDS)
 };
 
-class RUX_EXPORT RuxKernel_tnr7_cme_1_0 : public RuxKernelClass<RuxKernel_tnr7_cme_1_0, jeb_rux_tnr7_cme_1_0_output,
-                                                                decltype(jeb_rux_compute_tnr7_cme_1_0)> {
+class RuxKernel_tnr7_cme_1_0 : public RuxKernelClass<RuxKernel_tnr7_cme_1_0, jeb_rux_tnr7_cme_1_0_output,
+                                                     decltype(jeb_rux_compute_tnr7_cme_1_0)> {
+  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_tnr7_cme_1_0)
  public:
   static const quz::vector<callPair, 1> mCallPairs;
 
@@ -38,8 +44,9 @@ class RUX_EXPORT RuxKernel_tnr7_cme_1_0 : public RuxKernelClass<RuxKernel_tnr7_c
                                                        OutputType* output);
 };
 
-class RUX_EXPORT RuxKernel_tnr7_rme_1_0 : public RuxKernelClass<RuxKernel_tnr7_rme_1_0, jeb_rux_tnr7_rme_1_0_output,
-                                                                decltype(jeb_rux_compute_tnr7_rme_1_0)> {
+class RuxKernel_tnr7_rme_1_0 : public RuxKernelClass<RuxKernel_tnr7_rme_1_0, jeb_rux_tnr7_rme_1_0_output,
+                                                     decltype(jeb_rux_compute_tnr7_rme_1_0)> {
+  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_tnr7_rme_1_0)
  public:
   static const quz::vector<callPair, 1> mCallPairs;
 
@@ -53,8 +60,9 @@ class RUX_EXPORT RuxKernel_tnr7_rme_1_0 : public RuxKernelClass<RuxKernel_tnr7_r
   void setImageSizes(const jeb_isp_vmo_resolution_info* resolution, Record* record);
 };
 
-class RUX_EXPORT RuxKernel_tnr7_mc_1_0
+class RuxKernel_tnr7_mc_1_0
     : public RuxKernelClass<RuxKernel_tnr7_mc_1_0, jeb_rux_tnr7_mc_1_0_output, decltype(jeb_rux_compute_tnr7_mc_1_0)> {
+  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_tnr7_mc_1_0)
  public:
   static const quz::vector<callPair, 1> mCallPairs;
 

@@ -15,7 +15,8 @@
 
 namespace rux {
 
-class RUX_EXPORT jeb_rux_tnr_scale_1_0_output : public RuxTypedOutput<jeb_rux_isp_tnr_scale_1_0_t> {
+class RUX_EXPORT jeb_rux_tnr_scale_1_0_output : public RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_tnr_scale_1_0_t)
  public:
   RUX_OUTPUT_ACCESSORS(RUX_ISP_TNR_SCALE_1_0_FIELDS)
 
@@ -63,9 +64,9 @@ class RUX_EXPORT jeb_rux_tnr_scale_1_0_output : public RuxTypedOutput<jeb_rux_is
   }
 };
 
-class RUX_EXPORT RuxKernel_tnr_scale_1_0
-    : public RuxKernelClass<RuxKernel_tnr_scale_1_0, jeb_rux_tnr_scale_1_0_output,
-                            decltype(jeb_rux_compute_tnr_scale_1_0)> {
+class RuxKernel_tnr_scale_1_0 : public RuxKernelClass<RuxKernel_tnr_scale_1_0, jeb_rux_tnr_scale_1_0_output,
+                                                      decltype(jeb_rux_compute_tnr_scale_1_0)> {
+  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_tnr_scale_1_0)
  public:
   static const quz::vector<callPair, 1> mCallPairs;
 

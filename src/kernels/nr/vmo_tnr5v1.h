@@ -12,10 +12,13 @@
 
 namespace rux {
 
-class RUX_EXPORT jeb_rux_vmo_tnr5v1_output : public RuxTypedOutput<jeb_rux_isp_vmo_tnr5v1_t> {};
+class RUX_EXPORT jeb_rux_vmo_tnr5v1_output : public RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_vmo_tnr5v1_t)
+};
 
-class RUX_EXPORT RuxKernel_vmo_tnr5v1
+class RuxKernel_vmo_tnr5v1
     : public RuxKernelClass<RuxKernel_vmo_tnr5v1, jeb_rux_vmo_tnr5v1_output, decltype(jeb_rux_compute_vmo_tnr5v1)> {
+  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_vmo_tnr5v1)
  public:
   static const quz::vector<callPair, 2> mCallPairs;
 

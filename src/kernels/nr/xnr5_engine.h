@@ -7,10 +7,10 @@
 
 #include <cstdint>
 
-#include "kernel_class/rux_kernel.h"
 #include "platform/misc.h"
 #include "platform/qov.h"
 #include "platform/vuq.h"
+#include "rux/kernel_class/rux_kernel.h"
 #include "rux/records/algo_records.h"
 #include "rux/records/isp_records.h"
 

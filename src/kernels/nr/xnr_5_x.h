@@ -13,11 +13,16 @@
 
 namespace rux {
 
-class RUX_EXPORT jeb_rux_xnr_5_1_output : public RuxTypedOutput<jeb_rux_isp_xnr_5_1_t> {};
-class RUX_EXPORT jeb_rux_xnr_5_2_output : public RuxTypedOutput<jeb_rux_isp_xnr_5_2_t> {};
+class RUX_EXPORT jeb_rux_xnr_5_1_output : public RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_xnr_5_1_t)
+};
+class RUX_EXPORT jeb_rux_xnr_5_2_output : public RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_xnr_5_2_t)
+};
 
-class RUX_EXPORT RuxKernel_xnr_5_1
+class RuxKernel_xnr_5_1
     : public RuxKernelClass<RuxKernel_xnr_5_1, jeb_rux_xnr_5_1_output, decltype(jeb_rux_compute_xnr_5_1)> {
+  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_xnr_5_1)
  public:
   static const quz::vector<callPair, 2> mCallPairs;
 
@@ -31,8 +36,9 @@ class RUX_EXPORT RuxKernel_xnr_5_1
   int32_t jeb_wug_compute_xnr_5_1(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
 };
 
-class RUX_EXPORT RuxKernel_xnr_5_2
+class RuxKernel_xnr_5_2
     : public RuxKernelClass<RuxKernel_xnr_5_2, jeb_rux_xnr_5_2_output, decltype(jeb_rux_compute_xnr_5_2)> {
+  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_xnr_5_2)
  public:
   static const quz::vector<callPair, 2> mCallPairs;
 

@@ -30,10 +30,21 @@ bool RuxKernel_decompand_1_0::isChanged_decompand_1_0(const jeb_isp_vmo_run_kern
   return true;
 }
 
+RuxKernel_decompand_1_0::RuxKernel_decompand_1_0() = default;
+RuxKernel_decompand_1_0::~RuxKernel_decompand_1_0() = default;
+std::size_t RuxKernel_decompand_1_0::getNumCompute() { return 0; }
+bool RuxKernel_decompand_1_0::wugIsChanged(const jeb_isp_vmo_run_kernels*, const jeb_rux_structure*, unsigned int) {
+  return false;
+}
+int32_t RuxKernel_decompand_1_0::wugCompute(const jeb_isp_vmo_run_kernels*, const jeb_rux_structure*, unsigned int,
+                                            rux::RuxOutputObject*) {
+  return -1;
+}
+
 int32_t jeb_rux_compute_decompand_1_0(const jeb_isp_vmo_run_kernels* run_kernel,
                                       const rux::jeb_rux_algo_decompand_1_0_t* decompand_1_0,
                                       jeb_rux_isp_decompand_1_0_t* record) {
-  jeb_rux_decompand_1_0_output output;
+  rux::jeb_rux_decompand_1_0_output output;
   RuxKernel_decompand_1_0 kernel;
   if (!rux::contract::has_output(record, "decompand_1_0")) return -1;
   output.setOutputDataBuffer(record);

@@ -7,24 +7,24 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "dispatch/kernel_signature.h"
-#include "kernel_class/rux_kernel.h"
+#include "rux/kernel_class/kernel_signature.h"
+#include "rux/kernel_class/rux_kernel_class.h"
 #include "rux/kernels/raw_kernels.h"
 #include "rux/records/isp/linearization.h"
 
-class RUX_EXPORT jeb_rux_decompand_1_0_output : public rux::RuxTypedOutput<jeb_rux_isp_decompand_1_0_t> {};
+namespace rux {
+class RUX_EXPORT jeb_rux_decompand_1_0_output : public RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_decompand_1_0_t)
+};
+}  // namespace rux
 
-class RUX_EXPORT RuxKernel_decompand_1_0 : public rux::RuxKernel {
+class RuxKernel_decompand_1_0 : public rux::RuxKernel {
+  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_decompand_1_0)
  public:
-  using OutputType = jeb_rux_decompand_1_0_output;
+  using OutputType = rux::jeb_rux_decompand_1_0_output;
   using Inputs = RUX_KERNEL_SIGNATURE(decompand_1_0)::inputs;
 
-  std::size_t getNumCompute() override { return 0; }
-  bool wugIsChanged(const jeb_isp_vmo_run_kernels*, const jeb_rux_structure*, unsigned int) override { return false; }
-  int32_t wugCompute(const jeb_isp_vmo_run_kernels*, const jeb_rux_structure*, unsigned int,
-                     rux::RuxOutputObject*) override {
-    return -1;
-  }
+  // No stage table: no stages to count or drive (0, false and -1).
 
   // The policy of both stages: -1 without a record; 1 (the fixed curve) without entry or tuning
   // record; 2 (every field 0) for a disabled kernel; else 0.

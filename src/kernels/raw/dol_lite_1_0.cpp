@@ -17,10 +17,13 @@
 
 namespace rux {
 
-class RUX_EXPORT jeb_rux_dol_lite_1_0_output : public RuxTypedOutput<jeb_rux_isp_dol_lite_1_0_t> {};
+class RUX_EXPORT jeb_rux_dol_lite_1_0_output : public RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_dol_lite_1_0_t)
+};
 
-class RUX_EXPORT RuxKernel_dol_lite_1_0 : public RuxKernelClass<RuxKernel_dol_lite_1_0, jeb_rux_dol_lite_1_0_output,
-                                                                decltype(jeb_rux_compute_dol_lite_1_0)> {
+class RuxKernel_dol_lite_1_0 : public RuxKernelClass<RuxKernel_dol_lite_1_0, jeb_rux_dol_lite_1_0_output,
+                                                     decltype(jeb_rux_compute_dol_lite_1_0)> {
+  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_dol_lite_1_0)
  public:
   static const std::vector<callPair> mCallPairs;
 

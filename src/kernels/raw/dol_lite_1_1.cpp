@@ -17,10 +17,13 @@
 
 namespace rux {
 
-class RUX_EXPORT jeb_rux_dol_lite_1_1_output : public RuxTypedOutput<jeb_rux_isp_dol_lite_1_1_t> {};
+class RUX_EXPORT jeb_rux_dol_lite_1_1_output : public RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_dol_lite_1_1_t)
+};
 
-class RUX_EXPORT RuxKernel_dol_lite_1_1 : public RuxKernelClass<RuxKernel_dol_lite_1_1, jeb_rux_dol_lite_1_1_output,
-                                                                decltype(jeb_rux_compute_dol_lite_1_1)> {
+class RuxKernel_dol_lite_1_1 : public RuxKernelClass<RuxKernel_dol_lite_1_1, jeb_rux_dol_lite_1_1_output,
+                                                     decltype(jeb_rux_compute_dol_lite_1_1)> {
+  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_dol_lite_1_1)
  public:
   static const quz::vector<callPair, 2> mCallPairs;
 

@@ -12,13 +12,15 @@
 
 namespace rux {
 
-class RUX_EXPORT jeb_rux_dpc_2_0_output : public RuxTypedOutput<jeb_rux_isp_dpc_2_0_t> {
+class RUX_EXPORT jeb_rux_dpc_2_0_output : public RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_dpc_2_0_t)
  public:
   void setDefaultValues() { set_default_values(record()); }
 };
 
-class RUX_EXPORT RuxKernel_dpc_2_0
+class RuxKernel_dpc_2_0
     : public RuxKernelClass<RuxKernel_dpc_2_0, jeb_rux_dpc_2_0_output, decltype(jeb_rux_compute_dpc_2_0)> {
+  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_dpc_2_0)
  public:
   static const quz::vector<callPair, 2> mCallPairs;
 

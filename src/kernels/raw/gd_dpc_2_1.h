@@ -14,10 +14,13 @@
 
 namespace rux {
 
-class RUX_EXPORT jeb_rux_gd_dpc_2_1_output : public RuxTypedOutput<jeb_rux_isp_gd_dpc_2_1_t> {};
+class RUX_EXPORT jeb_rux_gd_dpc_2_1_output : public RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_gd_dpc_2_1_t)
+};
 
-class RUX_EXPORT RuxKernel_gd_dpc_2_1
+class RuxKernel_gd_dpc_2_1
     : public RuxKernelClass<RuxKernel_gd_dpc_2_1, jeb_rux_gd_dpc_2_1_output, decltype(jeb_rux_compute_gd_dpc_2_1)> {
+  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_gd_dpc_2_1)
  public:
   static const quz::vector<callPair, 3> mCallPairs;
 

@@ -53,10 +53,13 @@ void fill(const jeb_rux_algo_disparity_t& tuning, Record* r) {
 
 namespace rux {
 
-class RUX_EXPORT jeb_rux_vmo_disparity_output : public RuxTypedOutput<jeb_rux_isp_vmo_disparity_t> {};
+class RUX_EXPORT jeb_rux_vmo_disparity_output : public RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_vmo_disparity_t)
+};
 
-class RUX_EXPORT RuxKernel_vmo_disparity : public RuxKernelClass<RuxKernel_vmo_disparity, jeb_rux_vmo_disparity_output,
-                                                                 decltype(jeb_rux_compute_vmo_disparity)> {
+class RuxKernel_vmo_disparity : public RuxKernelClass<RuxKernel_vmo_disparity, jeb_rux_vmo_disparity_output,
+                                                      decltype(jeb_rux_compute_vmo_disparity)> {
+  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_vmo_disparity)
  public:
   static quz::vector<callPair, 2> mCallPairs;
 
@@ -72,11 +75,14 @@ class RUX_EXPORT RuxKernel_vmo_disparity : public RuxKernelClass<RuxKernel_vmo_d
   void calculate_vmo_disparity(const Inputs& in, OutputType* output);
 };
 
-class RUX_EXPORT jeb_rux_vmo_applycorrection_output : public RuxTypedOutput<jeb_rux_isp_vmo_applycorrection_t> {};
+class RUX_EXPORT jeb_rux_vmo_applycorrection_output : public RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_vmo_applycorrection_t)
+};
 
-class RUX_EXPORT RuxKernel_vmo_applycorrection
+class RuxKernel_vmo_applycorrection
     : public RuxKernelClass<RuxKernel_vmo_applycorrection, jeb_rux_vmo_applycorrection_output,
                             decltype(jeb_rux_compute_vmo_applycorrection)> {
+  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_vmo_applycorrection)
  public:
   static quz::vector<callPair, 2> mCallPairs;
 

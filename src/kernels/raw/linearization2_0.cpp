@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kernel_class/kernel_class_compute.h"
 #include "kernels/raw/linearization_common.h"
 #include "platform/jeb_log.h"
 #include "rux/records/algo/black_level.h"
@@ -574,6 +575,8 @@ int32_t Kernel::run(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
 }
 
 }  // namespace rux
+
+RUX_KERNEL_CLASS_OPERATIONS(linearization2_0, rux::RuxKernel_linearization2_0)
 
 int32_t jeb_rux_compute_linearization2_0(const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_algo_sve_t* sve,
                                          const rux::jeb_rux_algo_rgb_ir_2_0_t* rgb_ir_2_0,

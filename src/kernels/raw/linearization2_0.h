@@ -17,11 +17,13 @@
 
 namespace rux {
 
-class RUX_EXPORT jeb_rux_linearization2_0_output : public RuxTypedOutput<jeb_rux_isp_linearization2_0_t> {};
+class RUX_EXPORT jeb_rux_linearization2_0_output : public RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_linearization2_0_t)
+};
 
-class RUX_EXPORT RuxKernel_linearization2_0
-    : public RuxKernelClass<RuxKernel_linearization2_0, jeb_rux_linearization2_0_output,
-                            decltype(jeb_rux_compute_linearization2_0)> {
+class RuxKernel_linearization2_0 : public RuxKernelClass<RuxKernel_linearization2_0, jeb_rux_linearization2_0_output,
+                                                         decltype(jeb_rux_compute_linearization2_0)> {
+  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_linearization2_0)
  public:
   static constexpr int kSegments = 5;
   static constexpr int kLutEntries = 512;

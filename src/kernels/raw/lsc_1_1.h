@@ -11,11 +11,14 @@
 #include "rux/records/isp/lens_shading.h"
 
 namespace rux {
-class RUX_EXPORT jeb_rux_lsc_1_1_output : public RuxTypedOutput<jeb_rux_isp_lsc_1_1_t> {};
+class RUX_EXPORT jeb_rux_lsc_1_1_output : public RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_lsc_1_1_t)
+};
 }  // namespace rux
 
-class RUX_EXPORT RuxKernel_lsc_1_1
+class RuxKernel_lsc_1_1
     : public rux::RuxKernelClass<RuxKernel_lsc_1_1, rux::jeb_rux_lsc_1_1_output, decltype(jeb_rux_compute_lsc_1_1)> {
+  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_lsc_1_1)
  public:
   static const std::vector<callPair> mCallPairs;
 

@@ -19,10 +19,13 @@ static_assert(sizeof(jeb_rux_system_api_lsc_1_2_t) == rux::system_api_info<jeb_r
 
 namespace rux {
 
-class RUX_EXPORT jeb_rux_lsc_1_2_output : public RuxTypedOutput<jeb_rux_isp_lsc_1_2_t> {};
+class RUX_EXPORT jeb_rux_lsc_1_2_output : public RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_lsc_1_2_t)
+};
 
-class RUX_EXPORT RuxKernel_lsc_1_2
+class RuxKernel_lsc_1_2
     : public RuxKernelClass<RuxKernel_lsc_1_2, jeb_rux_lsc_1_2_output, decltype(jeb_rux_compute_lsc_1_2)> {
+  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_lsc_1_2)
  public:
   static const quz::vector<callPair, 2> mCallPairs;
 

@@ -9,20 +9,19 @@
 #include "rux/records/isp/disparity_depth.h"
 
 namespace rux {
-class RUX_EXPORT jeb_rux_sdp_scp_output : public RuxTypedOutput<jeb_rux_isp_sdp_scp_t> {};
+class RUX_EXPORT jeb_rux_sdp_scp_output : public RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_sdp_scp_t)
+};
 }  // namespace rux
 
 // Driven only through its compute function: the stage drivers answer false and -1.
-class RUX_EXPORT RuxKernel_sdp_scp
+class RuxKernel_sdp_scp
     : public rux::RuxKernelClass<RuxKernel_sdp_scp, rux::jeb_rux_sdp_scp_output, decltype(jeb_rux_compute_sdp_scp)> {
+  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_sdp_scp)
  public:
   static const std::vector<callPair> mCallPairs;
 
-  bool wugIsChanged(const jeb_isp_vmo_run_kernels*, const jeb_rux_structure*, unsigned int) override { return false; }
-  int32_t wugCompute(const jeb_isp_vmo_run_kernels*, const jeb_rux_structure*, unsigned int,
-                     rux::RuxOutputObject*) override {
-    return -1;
-  }
+  static constexpr bool kStageDriver = false;
 
   // The fixed set and 1 without an entry; 2 for a disabled entry, which leaves the record as it
   // was; else 0.

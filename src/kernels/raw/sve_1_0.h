@@ -27,10 +27,13 @@ struct wb_gains_t {
   int32_t gain[4];
 };
 
-class RUX_EXPORT jeb_rux_sve_1_0_output : public RuxTypedOutput<jeb_rux_isp_sve_1_0_t> {};
+class RUX_EXPORT jeb_rux_sve_1_0_output : public RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_sve_1_0_t)
+};
 
-class RUX_EXPORT RuxKernel_sve_1_0
+class RuxKernel_sve_1_0
     : public RuxKernelClass<RuxKernel_sve_1_0, jeb_rux_sve_1_0_output, decltype(jeb_rux_compute_sve_1_0)> {
+  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_sve_1_0)
  public:
   static const quz::vector<callPair, 2> mCallPairs;
 

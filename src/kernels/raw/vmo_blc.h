@@ -13,10 +13,13 @@
 
 namespace rux {
 
-class RUX_EXPORT jeb_rux_vmo_blc_output : public RuxTypedOutput<jeb_rux_isp_vmo_blc_t> {};
+class RUX_EXPORT jeb_rux_vmo_blc_output : public RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_vmo_blc_t)
+};
 
-class RUX_EXPORT RuxKernel_vmo_blc
+class RuxKernel_vmo_blc
     : public RuxKernelClass<RuxKernel_vmo_blc, jeb_rux_vmo_blc_output, decltype(jeb_rux_compute_vmo_blc)> {
+  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_vmo_blc)
  public:
   static quz::vector<callPair, 2> mCallPairs;
 

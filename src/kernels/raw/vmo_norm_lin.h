@@ -84,10 +84,13 @@ int32_t compute(const jeb_isp_vmo_run_kernels* run_kernel, const Tuning* tuning,
 
 }  // namespace norm_lin
 
-class RUX_EXPORT jeb_rux_vmo_norm_lin_output : public RuxTypedOutput<jeb_rux_isp_vmo_norm_lin_t> {};
+class RUX_EXPORT jeb_rux_vmo_norm_lin_output : public RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_vmo_norm_lin_t)
+};
 
-class RUX_EXPORT RuxKernel_vmo_norm_lin : public RuxKernelClass<RuxKernel_vmo_norm_lin, jeb_rux_vmo_norm_lin_output,
+class RuxKernel_vmo_norm_lin : public RuxKernelClass<RuxKernel_vmo_norm_lin, jeb_rux_vmo_norm_lin_output,
                                                      decltype(jeb_rux_compute_vmo_norm_lin)> {
+  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_vmo_norm_lin)
  public:
   static quz::vector<callPair, 1> mCallPairs;
 

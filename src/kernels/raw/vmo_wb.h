@@ -11,11 +11,14 @@
 #include "rux/records/isp/black_level_wb.h"
 
 namespace rux {
-class RUX_EXPORT jeb_rux_vmo_wb_output : public RuxTypedOutput<jeb_rux_isp_vmo_wb_t> {};
+class RUX_EXPORT jeb_rux_vmo_wb_output : public RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_vmo_wb_t)
+};
 }  // namespace rux
 
-class RUX_EXPORT RuxKernel_vmo_wb
+class RuxKernel_vmo_wb
     : public rux::RuxKernelClass<RuxKernel_vmo_wb, rux::jeb_rux_vmo_wb_output, decltype(jeb_rux_compute_vmo_wb)> {
+  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_vmo_wb)
  public:
   static const std::vector<callPair> mCallPairs;
 

@@ -11,10 +11,13 @@
 
 namespace rux {
 
-class RUX_EXPORT jeb_rux_wb_1_1_output : public RuxTypedOutput<jeb_rux_isp_wb_1_1_t> {};
+class RUX_EXPORT jeb_rux_wb_1_1_output : public RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_wb_1_1_t)
+};
 
-class RUX_EXPORT RuxKernel_wb_1_1
+class RuxKernel_wb_1_1
     : public RuxKernelClass<RuxKernel_wb_1_1, jeb_rux_wb_1_1_output, decltype(jeb_rux_compute_wb_1_1)> {
+  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_wb_1_1)
  public:
   // This kernel's own text, odd spelling included.
   static constexpr const char* kNoOutput = "JEBRUX: ERROR: %s: no valid output point32_ter.";

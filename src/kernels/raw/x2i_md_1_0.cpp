@@ -16,10 +16,13 @@
 
 namespace rux {
 
-class RUX_EXPORT jeb_rux_x2i_md_1_0_output : public RuxTypedOutput<jeb_rux_isp_x2i_md_1_0_t> {};
+class RUX_EXPORT jeb_rux_x2i_md_1_0_output : public RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_x2i_md_1_0_t)
+};
 
-class RUX_EXPORT RuxKernel_x2i_md_1_0
+class RuxKernel_x2i_md_1_0
     : public RuxKernelClass<RuxKernel_x2i_md_1_0, jeb_rux_x2i_md_1_0_output, decltype(jeb_rux_compute_x2i_md_1_0)> {
+  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_x2i_md_1_0)
  public:
   static const quz::vector<callPair, 2> mCallPairs;
 

@@ -13,15 +13,16 @@
 
 namespace rux {
 
-class RUX_EXPORT jeb_rux_gmv_statistics_1_0_output : public RuxTypedOutput<jeb_rux_isp_gmv_statistics_1_0_t> {};
+class RUX_EXPORT jeb_rux_gmv_statistics_1_0_output : public RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_gmv_statistics_1_0_t)
+};
 
-class RUX_EXPORT RuxKernel_gmv_statistics_1_0
+class RuxKernel_gmv_statistics_1_0
     : public RuxKernelClass<RuxKernel_gmv_statistics_1_0, jeb_rux_gmv_statistics_1_0_output,
                             decltype(jeb_rux_compute_gmv_statistics_1_0)> {
+  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_gmv_statistics_1_0)
  public:
   static const quz::vector<callPair, 2> mCallPairs;
-
-  RuxKernel_gmv_statistics_1_0() : mFirstFrame(true) {}
 
   // Computes with the entry, its resolution history and the tuning present and the kernel enabled;
   // otherwise the defaults (something missing) or the no-op values.
@@ -35,7 +36,7 @@ class RUX_EXPORT RuxKernel_gmv_statistics_1_0
   // of margin x binning pixels on each side, as a multiple of `binning`.
   static int32_t calcBlockSize(int32_t size, int32_t cells, int32_t margin, int32_t binning);
 
-  bool mFirstFrame;  // set by the stream-constant stage, cleared by the per-frame stage
+  bool mFirstFrame = true;  // set by the stream-constant stage, cleared by the per-frame stage
 };
 
 }  // namespace rux

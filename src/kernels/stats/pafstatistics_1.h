@@ -11,12 +11,15 @@
 #include "rux/records/isp/pdaf_motion_stats.h"
 
 namespace rux {
-class RUX_EXPORT jeb_rux_pafstatistics_1_output : public RuxTypedOutput<jeb_rux_isp_pafstatistics_1_t> {};
+class RUX_EXPORT jeb_rux_pafstatistics_1_output : public RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_pafstatistics_1_t)
+};
 }  // namespace rux
 
-class RUX_EXPORT RuxKernel_pafstatistics_1
+class RuxKernel_pafstatistics_1
     : public rux::RuxKernelClass<RuxKernel_pafstatistics_1, rux::jeb_rux_pafstatistics_1_output,
                                  decltype(jeb_rux_compute_pafstatistics_1)> {
+  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_pafstatistics_1)
  public:
   static const std::vector<callPair> mCallPairs;
 

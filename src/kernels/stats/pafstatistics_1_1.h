@@ -11,11 +11,13 @@
 
 namespace rux {
 
-class RUX_EXPORT jeb_rux_pafstatistics_1_1_output : public RuxTypedOutput<jeb_rux_isp_pafstatistics_1_1_t> {};
+class RUX_EXPORT jeb_rux_pafstatistics_1_1_output : public RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_pafstatistics_1_1_t)
+};
 
-class RUX_EXPORT RuxKernel_pafstatistics_1_1
-    : public RuxKernelClass<RuxKernel_pafstatistics_1_1, jeb_rux_pafstatistics_1_1_output,
-                            decltype(jeb_rux_compute_pafstatistics_1_1)> {
+class RuxKernel_pafstatistics_1_1 : public RuxKernelClass<RuxKernel_pafstatistics_1_1, jeb_rux_pafstatistics_1_1_output,
+                                                          decltype(jeb_rux_compute_pafstatistics_1_1)> {
+  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_pafstatistics_1_1)
  public:
   static const quz::vector<callPair, 1> mCallPairs;
 

@@ -30,15 +30,4 @@ int32_t RuxKernel_pafstatistics_1_2::jeb_wug_compute_pafstatistics_1_2(const jeb
   return 0;
 }
 
-bool RuxKernel_pafstatistics_1_2::wugIsChanged(const jeb_isp_vmo_run_kernels* /*run_kernels*/,
-                                               const jeb_rux_structure* /*structure*/, unsigned int /*index*/) {
-  return false;
-}
-
-int32_t RuxKernel_pafstatistics_1_2::wugCompute(const jeb_isp_vmo_run_kernels* /*run_kernels*/,
-                                                const jeb_rux_structure* /*structure*/, unsigned int /*index*/,
-                                                rux::RuxOutputObject* /*output*/) {
-  return -1;
-}
-
 RUX_KERNEL_CLASS_COMPUTE(pafstatistics_1_2, RuxKernel_pafstatistics_1_2, 3)

@@ -11,12 +11,15 @@
 #include "rux/records/isp/pdaf_motion_stats.h"
 
 namespace rux {
-class RUX_EXPORT jeb_rux_pafstatistics_1_2_output : public RuxTypedOutput<jeb_rux_isp_pafstatistics_1_2_t> {};
+class RUX_EXPORT jeb_rux_pafstatistics_1_2_output : public RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_pafstatistics_1_2_t)
+};
 }  // namespace rux
 
-class RUX_EXPORT RuxKernel_pafstatistics_1_2
+class RuxKernel_pafstatistics_1_2
     : public rux::RuxKernelClass<RuxKernel_pafstatistics_1_2, rux::jeb_rux_pafstatistics_1_2_output,
                                  decltype(jeb_rux_compute_pafstatistics_1_2)> {
+  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_pafstatistics_1_2)
  public:
   static const std::vector<callPair> mCallPairs;
 
@@ -29,8 +32,5 @@ class RUX_EXPORT RuxKernel_pafstatistics_1_2
                                             OutputType* output);
 
   // No stage-by-stage driving: no change, and -1.
-  bool wugIsChanged(const jeb_isp_vmo_run_kernels* run_kernel, const jeb_rux_structure* structure,
-                    unsigned int index) override;
-  int32_t wugCompute(const jeb_isp_vmo_run_kernels* run_kernel, const jeb_rux_structure* structure, unsigned int index,
-                     rux::RuxOutputObject* output) override;
+  static constexpr bool kStageDriver = false;
 };

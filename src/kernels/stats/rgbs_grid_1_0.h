@@ -22,10 +22,13 @@ static_assert(sizeof(jeb_rux_system_api_rgbs_grid_1_0_t) ==
 
 namespace rux {
 
-class RUX_EXPORT jeb_rux_rgbs_grid_1_0_output : public RuxTypedOutput<jeb_rux_isp_rgbs_grid_1_0_t> {};
+class RUX_EXPORT jeb_rux_rgbs_grid_1_0_output : public RuxOutputObject {
+  RUX_KERNEL_OUTPUT(jeb_rux_isp_rgbs_grid_1_0_t)
+};
 
-class RUX_EXPORT RuxKernel_rgbs_grid_1_0 : public RuxKernelClass<RuxKernel_rgbs_grid_1_0, jeb_rux_rgbs_grid_1_0_output,
-                                                                 decltype(jeb_rux_compute_rgbs_grid_1_0)> {
+class RuxKernel_rgbs_grid_1_0 : public RuxKernelClass<RuxKernel_rgbs_grid_1_0, jeb_rux_rgbs_grid_1_0_output,
+                                                      decltype(jeb_rux_compute_rgbs_grid_1_0)> {
+  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_rgbs_grid_1_0)
  public:
   static const quz::vector<callPair, 1> mCallPairs;
 

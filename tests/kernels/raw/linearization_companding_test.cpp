@@ -139,7 +139,7 @@ TEST(CompandingCurves, DecompandClassHasNoStageTable) {
   RuxKernel_decompand_1_0 kernel;
   EXPECT_EQ(kernel.getNumCompute(), 0u);
   jeb_isp_vmo_run_kernels entry = rux_test::make_run_kernel(id::decompand_1_0);
-  jeb_rux_decompand_1_0_output output;
+  rux::jeb_rux_decompand_1_0_output output;
   for (unsigned int index : {0u, 1u, 2u}) {
     EXPECT_FALSE(kernel.wugIsChanged(&entry, nullptr, index));
     EXPECT_EQ(kernel.wugCompute(&entry, nullptr, index, &output), -1);
