@@ -3,8 +3,8 @@
 // chroma down-sampling filter. The output object exposes every field through a hook pair.
 #pragma once
 
-#include "kernel_class/output_accessors.h"
 #include "kernel_class/rux_kernel_class.h"
+#include "rux/kernel_class/output_accessors.h"
 #include "rux/kernels/color_kernels.h"
 #include "rux/quz_vector.h"
 #include "rux/records/isp/csc.h"

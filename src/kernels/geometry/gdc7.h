@@ -8,11 +8,11 @@
 #include <cstdint>
 
 #include "dispatch/system_api.h"
-#include "kernel_class/output_accessors.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "platform/dvs.h"
 #include "platform/misc.h"
 #include "platform/vuq.h"
+#include "rux/kernel_class/output_accessors.h"
 #include "rux/kernels/geometry_kernels.h"
 #include "rux/quz_vector.h"
 #include "rux/records/isp/gdc.h"

@@ -5,9 +5,9 @@
 #include <cstdint>
 
 #include "kernel_class/kernel_class_compute.h"
-#include "kernel_class/output_accessors.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "kernels/geometry/scaler_filters.h"
+#include "rux/kernel_class/output_accessors.h"
 #include "rux/kernels/geometry_kernels.h"
 #include "rux/quz_vector.h"
 #include "rux/records/algo/scaling.h"

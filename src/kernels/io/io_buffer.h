@@ -3,8 +3,8 @@
 // terminal; the kernel adds the frame sizes and works out the terminal's ESPA.
 #pragma once
 
-#include "kernel_class/output_accessors.h"
 #include "kernels/io/io_buffer_common.h"
+#include "rux/kernel_class/output_accessors.h"
 #include "rux/kernels/io_kernels.h"
 #include "rux/quz_vector.h"
 #include "rux/records/isp/buffers.h"

@@ -3,8 +3,8 @@
 // and a high part (`_msb`).
 #pragma once
 
-#include "kernel_class/output_accessors.h"
 #include "kernels/io/io_buffer_common.h"
+#include "rux/kernel_class/output_accessors.h"
 #include "rux/kernels/io_kernels.h"
 #include "rux/quz_vector.h"
 #include "rux/records/isp/buffers.h"

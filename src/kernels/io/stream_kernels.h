@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "kernel_class/output_accessors.h"
 #include "kernel_class/rux_kernel_class.h"
+#include "rux/kernel_class/output_accessors.h"
 #include "rux/kernels/io_kernels.h"
 #include "rux/quz_vector.h"
 #include "rux/records/isp/compression_stream.h"

@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "kernel_class/output_accessors.h"
 #include "kernel_class/rux_kernel_class.h"
+#include "rux/kernel_class/output_accessors.h"
 #include "rux/kernels/nr_kernels.h"
 #include "rux/quz_vector.h"
 #include "rux/records/isp/tnr6_7.h"

@@ -5,9 +5,9 @@
 #include <cstdint>
 
 #include "kernel_class/kernel_class_compute.h"
-#include "kernel_class/output_accessors.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "platform/jeb_log.h"
+#include "rux/kernel_class/output_accessors.h"
 #include "rux/kernels/nr_kernels.h"
 #include "rux/quz_vector.h"
 #include "rux/records/algo/tnr.h"
