@@ -1,5 +1,5 @@
 // Radial lens-shading analysis (see the header).
-#include "kernels/nr/lsc_radial_analysis.h"
+#include "rux/utils/lsc_analysis.h"
 
 #include <algorithm>
 #include <cmath>

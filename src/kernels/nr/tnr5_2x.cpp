@@ -9,7 +9,7 @@
 #include <iterator>
 
 #include "kernels/nr/bnlm_noise_model.h"
-#include "kernels/nr/lsc_radial_analysis.h"
+#include "rux/utils/lsc_analysis.h"
 #include "platform/misc.h"
 #include "rux/kernels/nr_kernels.h"
 #include "rux/records/algo/color.h"

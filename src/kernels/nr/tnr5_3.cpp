@@ -11,7 +11,7 @@
 
 #include "kernel_class/kernel_contract.h"
 #include "kernels/nr/bnlm_noise_model.h"
-#include "kernels/nr/lsc_radial_analysis.h"
+#include "rux/utils/lsc_analysis.h"
 #include "rux/kernels/nr_kernels.h"
 #include "rux/records/algo/shading.h"
 #include "rux/records/algo/tnr.h"

@@ -7,7 +7,7 @@
 #include <limits>
 #include <memory>
 
-#include "kernels/nr/lsc_radial_analysis.h"
+#include "rux/utils/lsc_analysis.h"
 #include "kernels/nr/xnr5_noise_model.h"
 #include "rux/records/algo/hdr.h"
 #include "rux/records/algo/shading.h"
