@@ -41,7 +41,8 @@ RUX_EXPORT bool Get_Inverse2x2(double* inverse, const double* m);
 RUX_EXPORT void Get_PseudoInverse_Powers_N(double* m, double* S);
 RUX_EXPORT void Get_PreCalc_Powers(double* S, double* T, int order, const double* x, const float* y, int n);
 RUX_EXPORT void Fit_poly_curve(double* coef, const double* x, const float* y, int n);
-RUX_EXPORT LSC_Analysis_Output LSC_Analysis_Compute(int width, int height, const rux::jeb_rux_algo_shading_table_t* table);
+RUX_EXPORT LSC_Analysis_Output LSC_Analysis_Compute(int width, int height,
+                                                    const rux::jeb_rux_algo_shading_table_t* table);
 
 namespace tnr53x {
 

@@ -50,10 +50,9 @@ RUX_EXPORT void prepareCU(const int32_t x[3], const int32_t y[3], int32_t cu_x[8
                           int32_t cu_slope[7]);
 
 // --- four-knot units and thresholds ---
-RUX_EXPORT int32_t setDirectionalDetails(int32_t threshold, int32_t* out1, int32_t* out2, int32_t* out3,
-                                         int32_t* out4, int32_t* out5);
-RUX_EXPORT int32_t setMedProtection(int32_t brightness, int32_t darkness, int32_t x[4], int32_t y[3],
-                                    int32_t slope[3]);
+RUX_EXPORT int32_t setDirectionalDetails(int32_t threshold, int32_t* out1, int32_t* out2, int32_t* out3, int32_t* out4,
+                                         int32_t* out5);
+RUX_EXPORT int32_t setMedProtection(int32_t brightness, int32_t darkness, int32_t x[4], int32_t y[3], int32_t slope[3]);
 RUX_EXPORT int32_t setCfgUnitFix(int32_t softness, int32_t x[4], int32_t y[3], int32_t slope[3]);
 RUX_EXPORT int32_t configMedBlend(int32_t power, int32_t x[4], int32_t y[3], int32_t slope[3]);
 RUX_EXPORT int32_t setRidgeConfig(int32_t strength, int32_t x[4], int32_t y[3], int32_t slope[3]);

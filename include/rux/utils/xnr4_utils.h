@@ -34,9 +34,10 @@ static_assert(offsetof(xnr4_mf_calc_outputs, rad_lut) == 532, "xnr4 outputs layo
 // Fills `out` (which the caller zeroes first). Errors (an empty resolution, missing lens-shading
 // results on the radial path) are logged and end the computation with the rest of `out` as it was.
 RUX_EXPORT void xnr4_mf_params_calc(bool radial, const jeb_isp_vmo_resolution_info* resolution,
-                         const rux::jeb_rux_algo_lsca_results_xnr_t* lsca, const rux::jeb_rux_algo_vmo_xnr4_m_t* m,
-                         const rux::jeb_rux_algo_linear_rgb2luma_t* luma,
-                         const rux::jeb_rux_algo_wb_gains_accurate_t* wb,
-                         const rux::jeb_rux_algo_color_correction_matrix_t* ccm, xnr4_mf_calc_outputs* out);
+                                    const rux::jeb_rux_algo_lsca_results_xnr_t* lsca,
+                                    const rux::jeb_rux_algo_vmo_xnr4_m_t* m,
+                                    const rux::jeb_rux_algo_linear_rgb2luma_t* luma,
+                                    const rux::jeb_rux_algo_wb_gains_accurate_t* wb,
+                                    const rux::jeb_rux_algo_color_correction_matrix_t* ccm, xnr4_mf_calc_outputs* out);
 
 }  // namespace jeb_rux_xnr4_utils

@@ -70,8 +70,9 @@ RUX_EXPORT int ConfigNoiseModel(paraFac* tables, int q0, int q1, int q2);
 // the burnt thresholds. The dlexa results and the dol record are required: without either the
 // description is marked not valid (the single-exposure model applies).
 RUX_EXPORT void genMultisample(int level_a, int level_b, const vuq_general_data_t* general,
-                    const rux::jeb_rux_algo_exposure_parameters_t* exposure, const rux::jeb_rux_algo_dol_1_0_t* dol,
-                    const jeb_dlexa_results* dlexa, multiSample* out);
+                               const rux::jeb_rux_algo_exposure_parameters_t* exposure,
+                               const rux::jeb_rux_algo_dol_1_0_t* dol, const jeb_dlexa_results* dlexa,
+                               multiSample* out);
 
 // A flat model at `level` x 128 on the knots 0, 64, 128, 256, 1023; the normalisation factors are
 // left alone. Uses the level of each call.
@@ -81,25 +82,27 @@ RUX_EXPORT void default_noisemodel_cu_logspace(noisemodel_config_t& cfg, int lev
 // the curve interpolated at knot_x; on the multi-exposure path a flat model per exposure combined
 // with the maxima of the factor curves of `nm` (whose samples it writes). With `normalize`, factors
 // above 4095 are halved until they fit and `shift` counts the halvings.
-RUX_EXPORT void calc_noisemodel_cu_logspace(const int* sample_x, const int* sample_noise, const int* knot_x, const multiSample* ms,
-                                 paraFac_nm* nm, noisemodel_config_t& cfg, int& shift, int mode, bool normalize);
+RUX_EXPORT void calc_noisemodel_cu_logspace(const int* sample_x, const int* sample_noise, const int* knot_x,
+                                            const multiSample* ms, paraFac_nm* nm, noisemodel_config_t& cfg, int& shift,
+                                            int mode, bool normalize);
 
 // out[i] = y[i] x min(limit, max(x[i], 1)^power x 2^-(shift x power)), rounded; returns the last
 // factor computed.
 RUX_EXPORT float squash(unsigned limit, const int* x, const int* y, float power, int shift, int* out);
 
 // One band's SNR-mapping set: bypass, slope, xoffset, maxval, minval.
-RUX_EXPORT void calc_snrm_params_single_band(int enable, int xoffset_in, int maxval_in, int& bypass, int& slope, int& xoffset,
-                                  int& maxval, int& minval);
+RUX_EXPORT void calc_snrm_params_single_band(int enable, int xoffset_in, int maxval_in, int& bypass, int& slope,
+                                             int& xoffset, int& maxval, int& minval);
 
 // Least-squares fit of the Gr shading excess gain (gain - 1) over the grid cells' distances from
 // the image centre: coef[1..4] of c1 r + c2 r^2 + c3 r^3 + c4 r^4 (coef[0] is not written). A
 // missing table gives a flat fit (coef[1..4] = 0).
-RUX_EXPORT void get_avg_lsc_polynomial(int width, int height, const rux::jeb_rux_algo_shading_table_t* table, double (&coef)[5]);
+RUX_EXPORT void get_avg_lsc_polynomial(int width, int height, const rux::jeb_rux_algo_shading_table_t* table,
+                                       double (&coef)[5]);
 
 // The radial config unit of a shading polynomial: four knots x, three log-code y values and three
 // slopes; a flat polynomial gives the neutral unit {0, 1, 2, 3} / 384.
-RUX_EXPORT void lsc_polynomial_2_cfu_xnr_static_x(const double (&coef)[5], const double& scale, const int& gain, int* x, int* y,
-                                       int* slope);
+RUX_EXPORT void lsc_polynomial_2_cfu_xnr_static_x(const double (&coef)[5], const double& scale, const int& gain, int* x,
+                                                  int* y, int* slope);
 
 }  // namespace xnr5_common

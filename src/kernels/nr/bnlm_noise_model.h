@@ -59,4 +59,3 @@ struct SqrtNoiseTables {
 SqrtNoiseTables sqrt_noise_tables();
 
 }  // namespace rux::bnlm
-

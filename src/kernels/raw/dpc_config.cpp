@@ -246,7 +246,8 @@ float calcShapeY(const int32_t x[3], const int32_t y[3], int32_t position, float
   return v;
 }
 
-void dpc_utils::prepareCU(const int32_t x[3], const int32_t y[3], int32_t cu_x[8], int32_t cu_y[7], int32_t cu_slope[7]) {
+void dpc_utils::prepareCU(const int32_t x[3], const int32_t y[3], int32_t cu_x[8], int32_t cu_y[7],
+                          int32_t cu_slope[7]) {
   if (x == nullptr || y == nullptr || cu_x == nullptr || cu_y == nullptr || cu_slope == nullptr) return;
   int32_t in_x[3];
   int32_t in_y[3];
@@ -297,7 +298,7 @@ void computeDirectionalDetailVal(int32_t low, int32_t high, int32_t threshold, i
 }
 
 int32_t dpc_utils::setDirectionalDetails(int32_t threshold, int32_t* out1, int32_t* out2, int32_t* out3, int32_t* out4,
-                              int32_t* out5) {
+                                         int32_t* out5) {
   if (out1 == nullptr || out2 == nullptr || out3 == nullptr || out4 == nullptr || out5 == nullptr) {
     return kStatusMissing;
   }
@@ -313,7 +314,8 @@ int32_t dpc_utils::setDirectionalDetails(int32_t threshold, int32_t* out1, int32
   return kStatusOk;
 }
 
-int32_t dpc_utils::setMedProtection(int32_t brightness, int32_t darkness, int32_t x[4], int32_t y[3], int32_t slope[3]) {
+int32_t dpc_utils::setMedProtection(int32_t brightness, int32_t darkness, int32_t x[4], int32_t y[3],
+                                    int32_t slope[3]) {
   if (x == nullptr || y == nullptr || slope == nullptr) return kStatusMissing;
   const float bright = static_cast<float>(brightness);
   const float dark = static_cast<float>(darkness);
@@ -394,7 +396,8 @@ int32_t dpc_utils::reviseWbGains(rux::jeb_rux_algo_wb_gains_accurate_t* gains) {
   return kStatusOk;
 }
 
-int32_t dpc_utils::createHdrWeights(const rux::jeb_rux_algo_wb_gains_accurate_t* gains, int32_t factors[16], int32_t inverse[16]) {
+int32_t dpc_utils::createHdrWeights(const rux::jeb_rux_algo_wb_gains_accurate_t* gains, int32_t factors[16],
+                                    int32_t inverse[16]) {
   if (gains == nullptr || factors == nullptr || inverse == nullptr) return kStatusMissing;
   const float m = std::max(std::max(gains->gr, gains->r), std::max(gains->gb, gains->b));
   if (m == 0.0f) return kStatusOk;
@@ -409,7 +412,7 @@ int32_t dpc_utils::createHdrWeights(const rux::jeb_rux_algo_wb_gains_accurate_t*
 }
 
 int32_t dpc_utils::calculateEtr(int32_t& ratio_count, float ratios[kMaxRatios],
-                     const rux::jeb_rux_algo_exposure_parameters_t* exposure) {
+                                const rux::jeb_rux_algo_exposure_parameters_t* exposure) {
   ratio_count = 0;
   if (exposure == nullptr || ratios == nullptr) return kStatusOk;
   const int32_t n = exposure->num_of_exposures;
@@ -492,9 +495,9 @@ int32_t createSVEPmasks(const uint8_t exposure_index[16], int32_t masks[kMaskEnt
 const int32_t (&defaultSVEPmasks())[kMaskEntries] { return kDefaultSve.entries; }
 
 int32_t dpc_utils::calcSVE(const rux::jeb_rux_algo_exposure_parameters_t* exposure, jeb_isp_vmo_resolution_info* info,
-                const vuq_general_data_t* sensor, int32_t ridge_strength, int32_t sve_constants[kSveConstants],
-                int32_t values[16], int32_t masks[kMaskEntries], int32_t ridge_x[4], int32_t ridge_y[3],
-                int32_t ridge_slope[3]) {
+                           const vuq_general_data_t* sensor, int32_t ridge_strength,
+                           int32_t sve_constants[kSveConstants], int32_t values[16], int32_t masks[kMaskEntries],
+                           int32_t ridge_x[4], int32_t ridge_y[3], int32_t ridge_slope[3]) {
   if (exposure == nullptr || info == nullptr || sensor == nullptr || sve_constants == nullptr || values == nullptr ||
       masks == nullptr || ridge_x == nullptr || ridge_y == nullptr || ridge_slope == nullptr) {
     return kStatusMissing;
@@ -566,8 +569,8 @@ int32_t createPmasks(uint16_t color_order, int32_t masks[kMaskEntries], jeb_rect
   return kStatusOk;
 }
 
-int32_t dpc_utils::determineIRType(jeb_isp_vmo_resolution_info* info, const vuq_general_data_t* sensor, int32_t pelest[16],
-                        int32_t masks[kMaskEntries]) {
+int32_t dpc_utils::determineIRType(jeb_isp_vmo_resolution_info* info, const vuq_general_data_t* sensor,
+                                   int32_t pelest[16], int32_t masks[kMaskEntries]) {
   if (info == nullptr || sensor == nullptr) return kStatusMissing;
   const int32_t status = createPelestType(sensor->color_order, pelest, &info->input_crop);
   if (status != kStatusOk) return status;
