@@ -1,8 +1,7 @@
-// Noise-model helpers of the Bayer noise reduction kernels (bnlm_3_x and b2i_bnr): the radial
-// shading polynomial (fit over the shading grid and evaluation), the decomposition of a sampled
-// curve into a piecewise-linear config unit with a tolerance search, a table interpolation, the
-// exposure-time ratios, a float interpolation and a four-knot ramp. None keeps state between calls
-// beyond per-thread work areas and tables built once per process.
+// Internal parts of the Bayer noise-model functions (the exported ones are in
+// rux/utils/bnlm_noise_model.h): the shading grid's sides and content number, the radius terms of
+// the shading polynomial and the constant tables of the square-root noise model. None keeps state
+// between calls beyond per-thread work areas and tables built once per process.
 #pragma once
 
 #include <algorithm>

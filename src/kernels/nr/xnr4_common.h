@@ -1,7 +1,6 @@
-// The shared medium-band computation of the XNR4 YUV noise reduction (vmo_xnr4_m, vmo_xnr4_mh and
-// xnr_dss): quantised Gaussian low-pass kernels, the radial gain polynomial and its 128-entry
-// noise table from the lens-shading analysis, and the frame's YUV noise matrix; plus the manual
-// noise control turned into band powers.
+// The medium-band helpers that vmo_xnr4_m, vmo_xnr4_mh and xnr_dss share around the exported
+// computation of rux/utils/xnr4_utils.h: its per-thread kept form, the quantised Gaussian, the YUV
+// noise matrix, the fixed medium-band tables, and the manual noise control turned into band powers.
 #pragma once
 
 #include <algorithm>
