@@ -262,7 +262,10 @@ void create_8point_cu_from_curve(const uint32_t* curve_x, const uint32_t* curve_
   }
 }
 
-void get_piecewise_lin_qnn(int* a, int* b, const int (&p)[4], const int (&q)[4]) {
+void get_piecewise_lin_qnn(quz::vector<int, 10>& va, quz::vector<int, 10>& vb, const int (&p)[4], const int (&q)[4]) {
+  // The storage holds ten entries whatever the element count.
+  int* a = va.data();
+  int* b = vb.data();
   using rux::numeric::wrap_add;
   using rux::numeric::wrap_mul;
   // Weighted sums c1 * u + c2 * v in wrapping 32-bit arithmetic.

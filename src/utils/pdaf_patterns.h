@@ -131,21 +131,20 @@ void getSequenceType(const PDAF_TYPE* entries, PDAF_ROW_TYPE* out, unsigned at);
 // Sets the row type; 0 for a valid row, 8 for an invalid one.
 jeb_err ValidateRow(PatternRow* row);
 
-class dpc_utils {
- public:
-  // Positions of the PDAF pixels relative to the crop of `info`. 32 for a missing argument or a
-  // zero period, 8 for more than 32 pixels.
-  static jeb_err extractPDAFS(jeb_isp_vmo_resolution_info* info, const vuq_phase_difference_t* pd,
-                              dpc_utils_pdaf_extract_output_t* out);
-  // Pattern and extraction set-up of the block inside the crop. 64 when no pattern is recognised,
-  // 8 for more than 32 pixels, 32 for a missing argument, a zero period, a crop margin beyond
-  // 65535, a single stored row (the output is filled) or an unknown pattern, 4 when the working
-  // memory cannot be allocated. The working memory is the thread's own, allocated on its first
-  // call; the thread also keeps its recent results with the inputs they came from (the crop, the
-  // sensor size, the description and the bytes of its pixel list), so a description that stays
-  // as it was costs a comparison.
-  static jeb_err determinePDAFPatterns(jeb_isp_vmo_resolution_info* info, const vuq_phase_difference_t* pd,
-                                       const vuq_general_data_t* sensor, jeb_rux_dpc_utils_pdaf_pattern_output_t* out);
-};
+namespace dpc_utils {
+// Positions of the PDAF pixels relative to the crop of `info`. 32 for a missing argument or a
+// zero period, 8 for more than 32 pixels.
+jeb_err extractPDAFS(jeb_isp_vmo_resolution_info* info, const vuq_phase_difference_t* pd,
+                     dpc_utils_pdaf_extract_output_t* out);
+// Pattern and extraction set-up of the block inside the crop. 64 when no pattern is recognised,
+// 8 for more than 32 pixels, 32 for a missing argument, a zero period, a crop margin beyond
+// 65535, a single stored row (the output is filled) or an unknown pattern, 4 when the working
+// memory cannot be allocated. The working memory is the thread's own, allocated on its first
+// call; the thread also keeps its recent results with the inputs they came from (the crop, the
+// sensor size, the description and the bytes of its pixel list), so a description that stays
+// as it was costs a comparison.
+jeb_err determinePDAFPatterns(jeb_isp_vmo_resolution_info* info, const vuq_phase_difference_t* pd,
+                              const vuq_general_data_t* sensor, jeb_rux_dpc_utils_pdaf_pattern_output_t* out);
+}  // namespace dpc_utils
 
 }  // namespace rux_dpc_utils

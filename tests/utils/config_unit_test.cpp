@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "rux/quz_vector.h"
 #include "utils/config_unit_fit.h"
 
 using namespace jeb_rux_block_utils;
@@ -80,12 +81,29 @@ TEST(GetPiecewiseLinQnn, InterpolatesInTruncatingAndShiftingSteps) {
        {-358993459, -358993459, -358993459, -358993459, -358993459, 0, 0, 0, 0, 0}},
   };
   for (const auto& c : cases) {
-    int a[10], b[10];
+    quz::vector<int, 10> a;
+    quz::vector<int, 10> b;
     get_piecewise_lin_qnn(a, b, c.p, c.q);
     for (int i = 0; i < 10; ++i) {
       EXPECT_EQ(a[i], c.a[i]) << "a[" << i << "]";
       EXPECT_EQ(b[i], c.b[i]) << "b[" << i << "]";
     }
+  }
+}
+
+TEST(GetPiecewiseLinQnn, WritesTenEntriesThroughTheStorageAndKeepsTheElementCounts) {
+  // Vectors holding fewer than ten elements: all ten entries land in their storage, their sizes
+  // stay. p = {100, 200, 300, 400}, q = {1000, 500, 400, 0} as in the first case above.
+  quz::vector<int, 10> a{7, 7, 7};
+  quz::vector<int, 10> b{-1};
+  get_piecewise_lin_qnn(a, b, {100, 200, 300, 400}, {1000, 500, 400, 0});
+  EXPECT_EQ(a.size(), 3u);
+  EXPECT_EQ(b.size(), 1u);
+  const int want_a[10] = {110, 130, 150, 170, 190, 312, 337, 362, 387, 387};
+  const int want_b[10] = {1000, 900, 800, 700, 600, 400, 300, 200, 100, 0};
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_EQ(a.data()[i], want_a[i]) << "a[" << i << "]";
+    EXPECT_EQ(b.data()[i], want_b[i]) << "b[" << i << "]";
   }
 }
 

@@ -14,6 +14,10 @@
 #include "utils/filter_utils.h"
 #include "utils/round_and_wrap.h"
 
+// The exported functions below are defined at global scope with the library's helpers in view.
+using namespace rux;
+using namespace rux::bnlm;
+
 namespace rux::bnlm {
 
 namespace {
@@ -278,9 +282,13 @@ LscRadiusTerms lsc_radius_terms(int32_t r2) {
   return t;
 }
 
+}  // namespace rux::bnlm
+
 double lsc_coeff_func(const double* c, int32_t r2, bool quarter) {
   return lsc_coeff_func(c, lsc_radius_terms(r2), quarter);
 }
+
+namespace rux::bnlm {
 
 double lsc_coeff_func(const double* c, const LscRadiusTerms& t, bool quarter) {
   const double g = c[0] + (c[4] * t.r4 + t.r3 * c[3] + t.r_sq * c[2] + t.r * c[1]) + 1.0;
@@ -305,6 +313,8 @@ uint64_t shading_table_version(const rux::jeb_rux_algo_shading_table_t& table) {
       &table, {KeyPart{&sides, sizeof sides}, KeyPart{table.channel_gr, bytes}, KeyPart{table.channel_r, bytes},
                KeyPart{table.channel_b, bytes}, KeyPart{table.channel_gb, bytes}});
 }
+
+}  // namespace rux::bnlm
 
 void get_lsc_polynomial(int32_t width, int32_t height, const rux::jeb_rux_algo_shading_table_t& table, double* gr,
                         double* r, double* b, double* gb) {
@@ -339,6 +349,8 @@ double get_lut_val_linear_interp(double x, uint32_t n, const double* t) {
   const uint32_t i = static_cast<uint32_t>(x);
   return t[i] + (x - static_cast<double>(i)) * (t[i + 1] - t[i]);
 }
+
+namespace rux::bnlm {
 
 SqrtNoiseTables sqrt_noise_tables() {
   static const NoiseTableStore store;
@@ -393,6 +405,8 @@ inline double root_variance(const RootPoint& r, const SqrtNoiseTables& t) {
 
 }  // namespace
 
+}  // namespace rux::bnlm
+
 double sqrt_nm_calc(const double (&nm)[4][3], const int32_t (&ranges)[4][2], int32_t scale, double gain, double* out) {
   const SqrtNoiseTables t = sqrt_noise_tables();
   int s = 0;
@@ -439,6 +453,8 @@ double sqrt_nm_calc(const double (&nm)[4][3], const int32_t (&ranges)[4][2], int
   for (int i = b + 1; i < 1024; ++i) out[i] = out[b];
   return largest;
 }
+
+namespace rux::bnlm {
 
 namespace {
 
@@ -546,6 +562,8 @@ int pl_decomp(const double* v, int n, int step, double tol, int max_points, int3
 
 }  // namespace
 
+}  // namespace rux::bnlm
+
 int PLDecomp(const double* v, int n, int step, double tol, int max_points, int32_t* x, int32_t* y, int32_t* slope,
              int shift) {
   return pl_decomp(v, n, step, tol, max_points, x, y, slope, shift, nullptr);
@@ -598,8 +616,6 @@ void FitFunc2CFU(double* v, int n, int step, int max_points, int32_t* x, int32_t
     slope[i] = 0;
   }
 }
-
-}  // namespace rux::bnlm
 
 namespace bnlm_utils {
 

@@ -1,11 +1,10 @@
 // Radial lens-shading analysis (see the header).
-#include "kernels/nr/lsc_radial_analysis.h"
-
 #include <algorithm>
 #include <cmath>
 
 #include "kernels/nr/bnlm_noise_model.h"
 #include "rux/records/algo/shading.h"
+#include "rux/utils/lsc_analysis.h"
 #include "utils/round_and_wrap.h"
 
 namespace {

@@ -246,7 +246,8 @@ float calcShapeY(const int32_t x[3], const int32_t y[3], int32_t position, float
   return v;
 }
 
-void prepareCU(const int32_t x[3], const int32_t y[3], int32_t cu_x[8], int32_t cu_y[7], int32_t cu_slope[7]) {
+void dpc_utils::prepareCU(const int32_t x[3], const int32_t y[3], int32_t cu_x[8], int32_t cu_y[7],
+                          int32_t cu_slope[7]) {
   if (x == nullptr || y == nullptr || cu_x == nullptr || cu_y == nullptr || cu_slope == nullptr) return;
   int32_t in_x[3];
   int32_t in_y[3];
@@ -296,8 +297,8 @@ void computeDirectionalDetailVal(int32_t low, int32_t high, int32_t threshold, i
   *out = round_half_away_f(static_cast<float>(low) + static_cast<float>(high - low) / 60.0f * t);
 }
 
-int32_t setDirectionalDetails(int32_t threshold, int32_t* out1, int32_t* out2, int32_t* out3, int32_t* out4,
-                              int32_t* out5) {
+int32_t dpc_utils::setDirectionalDetails(int32_t threshold, int32_t* out1, int32_t* out2, int32_t* out3, int32_t* out4,
+                                         int32_t* out5) {
   if (out1 == nullptr || out2 == nullptr || out3 == nullptr || out4 == nullptr || out5 == nullptr) {
     return kStatusMissing;
   }
@@ -313,7 +314,8 @@ int32_t setDirectionalDetails(int32_t threshold, int32_t* out1, int32_t* out2, i
   return kStatusOk;
 }
 
-int32_t setMedProtection(int32_t brightness, int32_t darkness, int32_t x[4], int32_t y[3], int32_t slope[3]) {
+int32_t dpc_utils::setMedProtection(int32_t brightness, int32_t darkness, int32_t x[4], int32_t y[3],
+                                    int32_t slope[3]) {
   if (x == nullptr || y == nullptr || slope == nullptr) return kStatusMissing;
   const float bright = static_cast<float>(brightness);
   const float dark = static_cast<float>(darkness);
@@ -331,7 +333,7 @@ int32_t setMedProtection(int32_t brightness, int32_t darkness, int32_t x[4], int
   return kStatusOk;
 }
 
-int32_t setCfgUnitFix(int32_t softness, int32_t x[4], int32_t y[3], int32_t slope[3]) {
+int32_t dpc_utils::setCfgUnitFix(int32_t softness, int32_t x[4], int32_t y[3], int32_t slope[3]) {
   if (x == nullptr || y == nullptr || slope == nullptr) return kStatusMissing;
   const int32_t s = std::clamp(softness, 1, 125);
   x[0] = 0;
@@ -347,7 +349,7 @@ int32_t setCfgUnitFix(int32_t softness, int32_t x[4], int32_t y[3], int32_t slop
   return kStatusOk;
 }
 
-int32_t configMedBlend(int32_t power, int32_t x[4], int32_t y[3], int32_t slope[3]) {
+int32_t dpc_utils::configMedBlend(int32_t power, int32_t x[4], int32_t y[3], int32_t slope[3]) {
   if (x == nullptr || y == nullptr || slope == nullptr) return kStatusMissing;
   x[0] = 0;
   x[1] = std::max(round_half_away_f(0.8f * static_cast<float>(power)), 1);
@@ -362,7 +364,7 @@ int32_t configMedBlend(int32_t power, int32_t x[4], int32_t y[3], int32_t slope[
   return kStatusOk;
 }
 
-int32_t setRidgeConfig(int32_t strength, int32_t x[4], int32_t y[3], int32_t slope[3]) {
+int32_t dpc_utils::setRidgeConfig(int32_t strength, int32_t x[4], int32_t y[3], int32_t slope[3]) {
   if (x == nullptr || y == nullptr || slope == nullptr) return kStatusMissing;
   const float w = static_cast<float>(strength) * 0.63f;
   // A ridge wider than the unit would turn the knots around; r stays inside 0..127 either way.
@@ -383,7 +385,7 @@ int32_t setRidgeConfig(int32_t strength, int32_t x[4], int32_t y[3], int32_t slo
 // ---------------------------------------------------------------------------------------------
 // White balance and exposures
 
-int32_t reviseWbGains(rux::jeb_rux_algo_wb_gains_accurate_t* gains) {
+int32_t dpc_utils::reviseWbGains(rux::jeb_rux_algo_wb_gains_accurate_t* gains) {
   if (gains == nullptr) return kStatusMissing;
   const float m = std::max(std::max(gains->gr, gains->r), std::max(gains->gb, gains->b));
   const float floor_gain = m * 0.0625f;
@@ -394,7 +396,8 @@ int32_t reviseWbGains(rux::jeb_rux_algo_wb_gains_accurate_t* gains) {
   return kStatusOk;
 }
 
-int32_t createHdrWeights(const rux::jeb_rux_algo_wb_gains_accurate_t* gains, int32_t factors[16], int32_t inverse[16]) {
+int32_t dpc_utils::createHdrWeights(const rux::jeb_rux_algo_wb_gains_accurate_t* gains, int32_t factors[16],
+                                    int32_t inverse[16]) {
   if (gains == nullptr || factors == nullptr || inverse == nullptr) return kStatusMissing;
   const float m = std::max(std::max(gains->gr, gains->r), std::max(gains->gb, gains->b));
   if (m == 0.0f) return kStatusOk;
@@ -408,8 +411,8 @@ int32_t createHdrWeights(const rux::jeb_rux_algo_wb_gains_accurate_t* gains, int
   return kStatusOk;
 }
 
-int32_t calculateEtr(int32_t& ratio_count, float ratios[kMaxRatios],
-                     const rux::jeb_rux_algo_exposure_parameters_t* exposure) {
+int32_t dpc_utils::calculateEtr(int32_t& ratio_count, float ratios[kMaxRatios],
+                                const rux::jeb_rux_algo_exposure_parameters_t* exposure) {
   ratio_count = 0;
   if (exposure == nullptr || ratios == nullptr) return kStatusOk;
   const int32_t n = exposure->num_of_exposures;
@@ -429,9 +432,9 @@ int32_t calculateEtr(int32_t& ratio_count, float ratios[kMaxRatios],
   return kStatusOk;
 }
 
-int32_t calculateSvePattern(const jeb_isp_vmo_resolution_info* info, const vuq_general_data_t* sensor,
-                            int32_t values[16], int32_t ratio_count, const float ratios[kMaxRatios],
-                            uint8_t exposure_index[16]) {
+int32_t dpc_utils::calculateSvePattern(jeb_isp_vmo_resolution_info* info, const vuq_general_data_t* sensor,
+                                       int32_t values[16], int32_t& ratio_count, float ratios[kMaxRatios],
+                                       uint8_t exposure_index[16]) {
   if (info == nullptr || sensor == nullptr || values == nullptr || ratios == nullptr || exposure_index == nullptr) {
     return kStatusMissing;
   }
@@ -491,10 +494,10 @@ int32_t createSVEPmasks(const uint8_t exposure_index[16], int32_t masks[kMaskEnt
 
 const int32_t (&defaultSVEPmasks())[kMaskEntries] { return kDefaultSve.entries; }
 
-int32_t calcSVE(const rux::jeb_rux_algo_exposure_parameters_t* exposure, const jeb_isp_vmo_resolution_info* info,
-                const vuq_general_data_t* sensor, int32_t ridge_strength, int32_t sve_constants[kSveConstants],
-                int32_t values[16], int32_t masks[kMaskEntries], int32_t ridge_x[4], int32_t ridge_y[3],
-                int32_t ridge_slope[3]) {
+int32_t dpc_utils::calcSVE(const rux::jeb_rux_algo_exposure_parameters_t* exposure, jeb_isp_vmo_resolution_info* info,
+                           const vuq_general_data_t* sensor, int32_t ridge_strength,
+                           int32_t sve_constants[kSveConstants], int32_t values[16], int32_t masks[kMaskEntries],
+                           int32_t ridge_x[4], int32_t ridge_y[3], int32_t ridge_slope[3]) {
   if (exposure == nullptr || info == nullptr || sensor == nullptr || sve_constants == nullptr || values == nullptr ||
       masks == nullptr || ridge_x == nullptr || ridge_y == nullptr || ridge_slope == nullptr) {
     return kStatusMissing;
@@ -523,7 +526,7 @@ int32_t calcSVE(const rux::jeb_rux_algo_exposure_parameters_t* exposure, const j
 // ---------------------------------------------------------------------------------------------
 // Sensor family and IR layouts
 
-void getTypeSelection(uint16_t color_order, int32_t* type) {
+void dpc_utils::getTypeSelection(uint16_t color_order, int32_t* type) {
   if (type == nullptr) return;
   if (color_order <= 3) {
     *type = 0;
@@ -538,7 +541,7 @@ void getTypeSelection(uint16_t color_order, int32_t* type) {
   }
 }
 
-int32_t createPelestType(uint16_t color_order, int32_t pelest[16], const jeb_rectangle* crop) {
+int32_t createPelestType(uint16_t color_order, int32_t pelest[16], jeb_rectangle* crop) {
   if (pelest == nullptr || crop == nullptr) return kStatusMissing;
   const int group = pelest_group(color_order);
   if (group < 0) return kStatusMissing;
@@ -550,7 +553,7 @@ int32_t createPelestType(uint16_t color_order, int32_t pelest[16], const jeb_rec
   return kStatusOk;
 }
 
-int32_t createPmasks(uint16_t color_order, int32_t masks[kMaskEntries], const jeb_rectangle* crop) {
+int32_t createPmasks(uint16_t color_order, int32_t masks[kMaskEntries], jeb_rectangle* crop) {
   if (masks == nullptr || crop == nullptr) return kStatusMissing;
   const MaskIdCell* cell = mask_id_cell(color_order);
   if (cell == nullptr) return kStatusMissing;
@@ -566,8 +569,8 @@ int32_t createPmasks(uint16_t color_order, int32_t masks[kMaskEntries], const je
   return kStatusOk;
 }
 
-int32_t determineIRType(const jeb_isp_vmo_resolution_info* info, const vuq_general_data_t* sensor, int32_t pelest[16],
-                        int32_t masks[kMaskEntries]) {
+int32_t dpc_utils::determineIRType(jeb_isp_vmo_resolution_info* info, const vuq_general_data_t* sensor,
+                                   int32_t pelest[16], int32_t masks[kMaskEntries]) {
   if (info == nullptr || sensor == nullptr) return kStatusMissing;
   const int32_t status = createPelestType(sensor->color_order, pelest, &info->input_crop);
   if (status != kStatusOk) return status;

@@ -7,10 +7,12 @@
 #include <limits>
 #include <memory>
 
-#include "kernels/nr/lsc_radial_analysis.h"
 #include "kernels/nr/xnr5_noise_model.h"
+#include "platform/misc.h"
+#include "platform/vuq.h"
 #include "rux/records/algo/hdr.h"
 #include "rux/records/algo/shading.h"
+#include "rux/utils/lsc_analysis.h"
 
 namespace {
 

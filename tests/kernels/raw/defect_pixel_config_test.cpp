@@ -341,7 +341,7 @@ TEST(DpcConfig, TypeSelectionByColourOrder) {
 TEST(DpcConfig, IrLayoutsFollowTheCropPhase) {
   // Colour order 6 with crop (4, 6): rows start at row 2 of 1111 / 5151 / 1111 / 5151.
   int32_t pelest[16];
-  const jeb_rectangle crop{4, 6, 0, 0};
+  jeb_rectangle crop{4, 6, 0, 0};
   ASSERT_EQ(dpc::createPelestType(6, pelest, &crop), 0);
   EXPECT_EQ(vec(pelest), (std::vector<int32_t>{1, 1, 1, 1, 5, 1, 5, 1, 1, 1, 1, 1, 5, 1, 5, 1}));
 
@@ -352,13 +352,13 @@ TEST(DpcConfig, IrLayoutsFollowTheCropPhase) {
   const std::vector<int32_t> id2 = {8, 23, 7,  12, 25, 13, 36, 23, 35, 40, 25, 41,
                                     8, 32, 16, 12, 30, 18, 40, 16, 32, 36, 18, 30};
   int32_t masks[384];
-  const jeb_rectangle none{0, 0, 0, 0};
+  jeb_rectangle none{0, 0, 0, 0};
   ASSERT_EQ(dpc::createPmasks(6, masks, &none), 0);
   EXPECT_EQ(masks_at(masks, 0), id5);
   EXPECT_EQ(masks_at(masks, 4), id3);
   EXPECT_EQ(masks_at(masks, 10), id5);
   // IR order 258 with crop left 1: position 0 takes Q[1] = 2.
-  const jeb_rectangle left1{1, 0, 0, 0};
+  jeb_rectangle left1{1, 0, 0, 0};
   ASSERT_EQ(dpc::createPmasks(258, masks, &left1), 0);
   EXPECT_EQ(masks_at(masks, 0), id2);
 

@@ -1,14 +1,15 @@
-// Radial description of the lens-shading amplification for the temporal noise reduction kernels:
+// Radial description of the lens-shading amplification for temporal noise reduction (exported):
 // the four shading channels averaged per cell, each cell's excess gain over the image centre, and
 // the fit excess gain = c1 r + c2 r^2 over the cells' radii. Two forms: free functions returning
-// the fit (LSC_Analysis, and LSC_Analysis_Compute with double-precision radii), and the tnr53x
-// classes that also build the 128-entry radial gain table of the tnr5_3 kernels. Pure
+// the fit (LSC_Analysis, and its second form LSC_Analysis_Compute with double-precision radii), and
+// the tnr53x classes that also build the 128-entry radial gain table of the tnr5_3 kernels. Pure
 // computations: no logging, no global state.
 #pragma once
 
 #include <cstdint>
 
 #include "rux/records/algo_records.h"
+#include "rux/rux_export.h"
 #include "rux/rux_types.h"
 
 // The shading analysis result; every field is zero unless written.
@@ -23,29 +24,30 @@ struct LSC_Analysis_Output {
 
 // Adds to the power sums S (of x^2, x^3, x^4 in S[1..3]; S[0] untouched) and T (of x^a y) the n
 // points; which T terms grow depends on `order` (see the definition).
-void Get_Pre_Calc_Powers(double* S, double* T, int order, const double* x, const float* y, int n);
+RUX_EXPORT void Get_Pre_Calc_Powers(double* S, double* T, int order, const double* x, const float* y, int n);
 // The 2x2 normal matrix {S[1], S[2], S[2], S[3]}.
-void Get_Moore_Penrose_Powers_N(double* m, double* S);
+RUX_EXPORT void Get_Moore_Penrose_Powers_N(double* m, double* S);
 // Inverse of a row-major 2x2 matrix; false (inverse untouched) when the determinant is exactly 0.
-bool Get_Inverse_2x2(double* inverse, const double* m);
+RUX_EXPORT bool Get_Inverse_2x2(double* inverse, const double* m);
 // Least squares of y = c1 x + c2 x^2 into coef[1], coef[2] (coef[0] untouched). A singular normal
 // matrix (fewer than two distinct non-zero abscissae) gives c1 = c2 = 0.
-void Fit_polynomial_curve(double* coef, const double* x, const float* y, int n);
+RUX_EXPORT void Fit_polynomial_curve(double* coef, const double* x, const float* y, int n);
 // The analysis of a width x height image over the table's grid (zero for a missing or empty grid).
-LSC_Analysis_Output LSC_Analysis(int width, int height, const rux::jeb_rux_algo_shading_table_t* table);
+RUX_EXPORT LSC_Analysis_Output LSC_Analysis(int width, int height, const rux::jeb_rux_algo_shading_table_t* table);
 
 // The second form of the same analysis: identical helpers under their other names, and an analysis
 // whose cell radii are double-precision square roots and whose max_radius is rounded in double.
-bool Get_Inverse2x2(double* inverse, const double* m);
-void Get_PseudoInverse_Powers_N(double* m, double* S);
-void Get_PreCalc_Powers(double* S, double* T, int order, const double* x, const float* y, int n);
-void Fit_poly_curve(double* coef, const double* x, const float* y, int n);
-LSC_Analysis_Output LSC_Analysis_Compute(int width, int height, const rux::jeb_rux_algo_shading_table_t* table);
+RUX_EXPORT bool Get_Inverse2x2(double* inverse, const double* m);
+RUX_EXPORT void Get_PseudoInverse_Powers_N(double* m, double* S);
+RUX_EXPORT void Get_PreCalc_Powers(double* S, double* T, int order, const double* x, const float* y, int n);
+RUX_EXPORT void Fit_poly_curve(double* coef, const double* x, const float* y, int n);
+RUX_EXPORT LSC_Analysis_Output LSC_Analysis_Compute(int width, int height,
+                                                    const rux::jeb_rux_algo_shading_table_t* table);
 
 namespace tnr53x {
 
 // The quadratic fit without constant term done by an object; runs on construction.
-class c_fit_polynomial_curve {
+class RUX_EXPORT c_fit_polynomial_curve {
  public:
   c_fit_polynomial_curve(const float* x, const float* y, int n);
   void do_fit();
@@ -71,7 +73,7 @@ class c_fit_polynomial_curve {
 // The radial gain table of the tnr5_3 kernels: construct, call calculate_lut once, read the centre,
 // the index shift and the table. The object holds two grids of 16384 floats (about 128 KB): give
 // it static or heap storage, not a stack frame.
-class c_radialcompute {
+class RUX_EXPORT c_radialcompute {
  public:
   c_radialcompute(const rux::jeb_rux_algo_shading_table_t& table, const jeb_isp_vmo_resolution_info& resolution);
 
