@@ -9,6 +9,7 @@
 #include "kernel_class/kernel_class_compute.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "kernels/geometry/scaler_filters.h"
+#include "rux/kernels/geometry_kernel_classes.h"
 #include "rux/kernels/geometry_kernels.h"
 #include "rux/quz_vector.h"
 #include "rux/records/algo/b2i.h"
@@ -107,67 +108,27 @@ int32_t compute_downscale(const jeb_isp_vmo_run_kernels* run_kernel, const Tunin
 
 }  // namespace
 
-// The policy and the stage of both kernels.
 template <typename Derived, typename Output, typename Signature>
-class B2iDsKernel : public RuxKernelClass<Derived, Output, Signature> {
-  using Base = RuxKernelClass<Derived, Output, Signature>;
+int32_t B2iDsKernel<Derived, Output, Signature>::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
+                                                       Record* record) {
+  return contract::gate(record, run_kernel != nullptr && std::get<0>(in) != nullptr,
+                        contract::enabled(run_kernel) && run_kernel->resolution_info != nullptr,
+                        contract::WriteDefaults{}, contract::WriteNoop{});
+}
 
- public:
-  using typename Base::Inputs;
-  using typename Base::Record;
-
-  // Default values without the entry or the tuning record; ineffective values for a disabled
-  // entry and for one without resolution information.
-  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) {
-    return contract::gate(record, run_kernel != nullptr && std::get<0>(in) != nullptr,
-                          contract::enabled(run_kernel) && run_kernel->resolution_info != nullptr,
-                          contract::WriteDefaults{}, contract::WriteNoop{});
-  }
-
- protected:
-  int32_t stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Output* output) {
-    return compute_downscale(run_kernel, std::get<0>(in), output->record());
-  }
-};
-
-class RUX_EXPORT jeb_rux_b2i_ds_1_0_0_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_b2i_ds_1_0_0_t)
-};
-class RUX_EXPORT jeb_rux_b2i_ds_1_0_1_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_b2i_ds_1_0_1_t)
-};
+template <typename Derived, typename Output, typename Signature>
+int32_t B2iDsKernel<Derived, Output, Signature>::stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
+                                                                 const Inputs& in, Output* output) {
+  return compute_downscale(run_kernel, std::get<0>(in), output->record());
+}
 
 }  // namespace rux
-
-class RuxKernel_b2i_ds_1_0_0 : public rux::B2iDsKernel<RuxKernel_b2i_ds_1_0_0, rux::jeb_rux_b2i_ds_1_0_0_output,
-                                                       decltype(jeb_rux_compute_b2i_ds_1_0_0)> {
-  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_b2i_ds_1_0_0)
- public:
-  static const std::vector<callPair> mCallPairs;
-
-  int32_t jeb_wug_compute_b2i_ds_1_0_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                                       OutputType* output) {
-    return stream_constant(run_kernel, in, output);
-  }
-};
 
 const std::vector<RuxKernel_b2i_ds_1_0_0::callPair> RuxKernel_b2i_ds_1_0_0::mCallPairs = {
     {&RuxKernel_b2i_ds_1_0_0::jeb_wug_compute_b2i_ds_1_0_0_stream_constant, nullptr},
 };
 
 namespace rux {
-
-class RuxKernel_b2i_ds_1_0_1
-    : public B2iDsKernel<RuxKernel_b2i_ds_1_0_1, jeb_rux_b2i_ds_1_0_1_output, decltype(jeb_rux_compute_b2i_ds_1_0_1)> {
-  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_b2i_ds_1_0_1)
- public:
-  static const quz::vector<callPair, 1> mCallPairs;
-
-  int32_t jeb_wug_compute_b2i_ds_1_0_1_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                                       OutputType* output) {
-    return stream_constant(run_kernel, in, output);
-  }
-};
 
 const quz::vector<RuxKernel_b2i_ds_1_0_1::callPair, 1> RuxKernel_b2i_ds_1_0_1::mCallPairs{
     {&RuxKernel_b2i_ds_1_0_1::jeb_wug_compute_b2i_ds_1_0_1_stream_constant, nullptr},

@@ -12,7 +12,7 @@
 #include "platform/dvs.h"
 #include "platform/misc.h"
 #include "platform/vuq.h"
-#include "rux/kernel_class/output_accessors.h"
+#include "rux/kernels/geometry_kernel_classes.h"
 #include "rux/kernels/geometry_kernels.h"
 #include "rux/quz_vector.h"
 #include "rux/records/isp/gdc.h"
@@ -25,47 +25,11 @@ struct jeb_rux_system_api_gdc7_t {
 static_assert(sizeof(jeb_rux_system_api_gdc7_t) == rux::system_api_info<jeb_rux_system_api_gdc7_t>::size - 4,
               "jeb_rux_system_api_gdc7_t fills its block after the header");
 
+// The view model's resolution block and the kernel's copy of it hold the same fields.
+static_assert(sizeof(rux::RuxKernel_gdc7::Resolution) == sizeof(jeb_view_resolution_t),
+              "RuxKernel_gdc7::Resolution mirrors jeb_view_resolution_t");
+
 namespace rux {
-
-class RUX_EXPORT jeb_rux_gdc7_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_gdc7_t)
- public:
-  RUX_OUTPUT_ACCESSORS(RUX_ISP_GDC7_FIELDS)
-};
-
-class RuxKernel_gdc7 : public RuxKernelClass<RuxKernel_gdc7, jeb_rux_gdc7_output, decltype(jeb_rux_compute_gdc7)> {
-  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_gdc7)
- public:
-  static const quz::vector<callPair, 2> mCallPairs;
-
-  // -1 (with its message) without an entry or its resolution information; the pass-through
-  // settings for a disabled entry, no system-API record, no view, an inactive view or no sensor
-  // data.
-  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record);
-  void set_passthrough_settings(const jeb_isp_vmo_run_kernels* run_kernel, const jeb_rux_system_api_gdc7_t* system_api,
-                                OutputType* output);
-  void set_max_distortion_reporting_enable(const jeb_rux_system_api_gdc7_t* system_api, OutputType* output);
-
-  int32_t jeb_wug_compute_gdc7_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                               OutputType* output);
-  int32_t jeb_wug_compute_gdc7(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
-
-  // Filled by the stream-constant stage, read by the per-frame stage.
-  const jeb_view_resolution_t (&resolution() const)[3] { return resolution_; }
-  bool lut_substituted() const { return lut_substituted_ != 0; }
-  float focal_normalization() const { return focal_normalization_; }
-
- private:
-  friend void fill_gdc7_stream_constant(RuxKernel_gdc7* kernel, const jeb_isp_vmo_run_kernels* run_kernel,
-                                        const vuq_parsed_geometric_distortion2_t* distortion, const jeb_view_t* view,
-                                        const jeb_rux_system_api_gdc7_t* system_api, jeb_rux_gdc7_output* output);
-
-  // Per-plane resolutions, of which the first is used: its sensor, GDC input and GDC output
-  // blocks (the pipe-output block stays zero).
-  jeb_view_resolution_t resolution_[3] = {};
-  uint8_t lut_substituted_ = 0;
-  float focal_normalization_ = 0.0f;
-};
 
 void fill_gdc7_stream_constant(RuxKernel_gdc7* kernel, const jeb_isp_vmo_run_kernels* run_kernel,
                                const vuq_parsed_geometric_distortion2_t* distortion, const jeb_view_t* view,

@@ -7,19 +7,13 @@
 #include "kernel_class/kernel_class_compute.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "kernels/geometry/scaler_filters.h"
-#include "rux/kernel_class/output_accessors.h"
+#include "rux/kernels/geometry_kernel_classes.h"
 #include "rux/kernels/geometry_kernels.h"
 #include "rux/quz_vector.h"
 #include "rux/records/algo/scaling.h"
 #include "rux/records/isp/scalers.h"
 
 namespace rux {
-
-class RUX_EXPORT jeb_rux_outputscaler_2_0_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_outputscaler_2_0_t)
- public:
-  RUX_OUTPUT_ACCESSORS(RUX_ISP_OUTPUTSCALER_2_0_FIELDS)
-};
 
 namespace {
 
@@ -73,46 +67,34 @@ int triangle_taps(int32_t width, int32_t ratio_int, int32_t* lut, Set set) {
 
 }  // namespace
 
-class RuxKernel_outputscaler_2_0
-    : public RuxKernelClass<RuxKernel_outputscaler_2_0, Output, decltype(jeb_rux_compute_outputscaler_2_0)> {
-  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_outputscaler_2_0)
- public:
-  static const quz::vector<callPair, 1> mCallPairs;
-
-  // Bypass, with the message of what is missing, without the entry, the tuning record or the
-  // resolution information or with an unusable size; bypass for a disabled entry.
-  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) {
-    const auto* params = input<jeb_rux_algo_outputscaler_2_0_t>(in);
-    const jeb_isp_vmo_resolution_info* res = run_kernel != nullptr ? run_kernel->resolution_info : nullptr;
-    auto bypass = [](Record* r) { r->enable = 0; };
-    auto missing = [&](Record* r) {
-      if (run_kernel == nullptr || params == nullptr) {
-        jeb_log(0,
-                "JEBRUX: ERROR: Mandatory parameters missing. outputscaler_2_0 set to bypass. Rux inputs: "
-                "run_kernels: %p, outputscaler_2_0: %p",
-                static_cast<const void*>(run_kernel), static_cast<const void*>(params));
-      } else if (res == nullptr) {
-        jeb_log(0,
-                "JEBRUX: ERROR: Mandatory parameters missing. outputscaler_2_0 set to bypass. "
-                "run_kernels->resolution_info: %p",
-                static_cast<const void*>(res));
-      } else {
-        jeb_log(0,
-                "JEBRUX: ERROR: outputscaler_2_0: input resolution invalid. Block disabled. outputscaler_2_0 set to "
-                "bypass.");
-      }
-      bypass(r);
-    };
-    return contract::gate(record, params != nullptr && res != nullptr && sizes_usable(*res),
-                          contract::enabled(run_kernel), missing, bypass);
-  }
-
-  int32_t jeb_wug_compute_outputscaler_2_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                                           OutputType* output);
-};
-
 const quz::vector<RuxKernel_outputscaler_2_0::callPair, 1> RuxKernel_outputscaler_2_0::mCallPairs{
     {&RuxKernel_outputscaler_2_0::jeb_wug_compute_outputscaler_2_0_stream_constant, nullptr}};
+
+int32_t RuxKernel_outputscaler_2_0::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) {
+  const auto* params = input<jeb_rux_algo_outputscaler_2_0_t>(in);
+  const jeb_isp_vmo_resolution_info* res = run_kernel != nullptr ? run_kernel->resolution_info : nullptr;
+  auto bypass = [](Record* r) { r->enable = 0; };
+  auto missing = [&](Record* r) {
+    if (run_kernel == nullptr || params == nullptr) {
+      jeb_log(0,
+              "JEBRUX: ERROR: Mandatory parameters missing. outputscaler_2_0 set to bypass. Rux inputs: "
+              "run_kernels: %p, outputscaler_2_0: %p",
+              static_cast<const void*>(run_kernel), static_cast<const void*>(params));
+    } else if (res == nullptr) {
+      jeb_log(0,
+              "JEBRUX: ERROR: Mandatory parameters missing. outputscaler_2_0 set to bypass. "
+              "run_kernels->resolution_info: %p",
+              static_cast<const void*>(res));
+    } else {
+      jeb_log(0,
+              "JEBRUX: ERROR: outputscaler_2_0: input resolution invalid. Block disabled. outputscaler_2_0 set to "
+              "bypass.");
+    }
+    bypass(r);
+  };
+  return contract::gate(record, params != nullptr && res != nullptr && sizes_usable(*res),
+                        contract::enabled(run_kernel), missing, bypass);
+}
 
 int32_t RuxKernel_outputscaler_2_0::jeb_wug_compute_outputscaler_2_0_stream_constant(
     const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output) {

@@ -8,32 +8,10 @@
 #include "kernel_class/kernel_class_compute.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "kernels/geometry/scaler_filters.h"
+#include "rux/kernels/geometry_kernel_classes.h"
 #include "rux/kernels/geometry_kernels.h"
 #include "rux/records/algo/scaling.h"
 #include "rux/records/isp/scalers.h"
-
-namespace rux {
-class RUX_EXPORT jeb_rux_upscaler_1_0_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_upscaler_1_0_t)
-};
-}  // namespace rux
-
-class RuxKernel_upscaler_1_0 : public rux::RuxKernelClass<RuxKernel_upscaler_1_0, rux::jeb_rux_upscaler_1_0_output,
-                                                          decltype(jeb_rux_compute_upscaler_1_0)> {
-  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_upscaler_1_0)
- public:
-  static const std::vector<callPair> mCallPairs;
-
-  // The ineffective values without the entry, the tuning record or resolution information or with
-  // an output size below 1 (the ratio divides by it); for a disabled entry the ineffective values
-  // with the sizes, cropper fields and ratio added, the upscaler off.
-  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record);
-  int32_t jeb_wug_compute_upscaler_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                                       OutputType* output);
-  // Sizes, cropper and ratio from the entry's resolution information (present, output size >= 1).
-  void SetResolutions(const jeb_isp_vmo_run_kernels* run_kernel, Record* record);
-  float bicubic(float x, float a) { return rux::bicubic_kernel(x, a); }
-};
 
 const std::vector<RuxKernel_upscaler_1_0::callPair> RuxKernel_upscaler_1_0::mCallPairs = {
     {&RuxKernel_upscaler_1_0::jeb_wug_compute_upscaler_1_0_stream_constant, nullptr},
@@ -73,6 +51,8 @@ void RuxKernel_upscaler_1_0::SetResolutions(const jeb_isp_vmo_run_kernels* run_k
   record->scaling_ratio =
       rux::clamp_to_field(std::min(ratio(cw, res.output_width), ratio(ch, res.output_height)), 8192, 65536);
 }
+
+float RuxKernel_upscaler_1_0::bicubic(float x, float a) { return rux::bicubic_kernel(x, a); }
 
 int32_t RuxKernel_upscaler_1_0::jeb_wug_compute_upscaler_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
                                                                              const Inputs& in, OutputType* output) {

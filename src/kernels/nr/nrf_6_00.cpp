@@ -9,30 +9,11 @@
 
 #include "kernel_class/kernel_class_compute.h"
 #include "kernel_class/rux_kernel_class.h"
+#include "rux/kernels/nr_kernel_classes.h"
 #include "rux/kernels/nr_kernels.h"
 #include "rux/records/algo/noise_reduction.h"
 #include "rux/records/isp/nrf.h"
 #include "utils/round_and_wrap.h"
-
-namespace rux {
-class RUX_EXPORT jeb_rux_nrf_6_00_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_nrf_6_00_t)
-};
-}  // namespace rux
-
-class RuxKernel_nrf_6_00
-    : public rux::RuxKernelClass<RuxKernel_nrf_6_00, rux::jeb_rux_nrf_6_00_output, decltype(jeb_rux_compute_nrf_6_00)> {
-  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_nrf_6_00)
- public:
-  static const std::vector<callPair> mCallPairs;
-
-  // The defaults and 1 without the entry or the tuning; the defaults with Bypass 1 and 2 for a
-  // disabled kernel; else 0.
-  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record);
-  int32_t jeb_wug_compute_nrf_6_00_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                                   OutputType* output);
-  int32_t jeb_wug_compute_nrf_6_00(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
-};
 
 namespace {
 

@@ -10,6 +10,7 @@
 
 #include "dispatch/system_api.h"
 #include "kernel_class/rux_kernel_class.h"
+#include "rux/kernels/nr_kernel_classes.h"
 #include "rux/kernels/nr_kernels.h"
 #include "rux/quz_vector.h"
 #include "rux/records/isp/tnr6_7.h"
@@ -22,44 +23,3 @@ struct jeb_rux_system_api_tnr7_blend_1_0_t {
 static_assert(sizeof(jeb_rux_system_api_tnr7_blend_1_0_t) ==
                   rux::system_api_info<jeb_rux_system_api_tnr7_blend_1_0_t>::size - 4,
               "jeb_rux_system_api_tnr7_blend_1_0_t fills its block after the header");
-
-namespace rux {
-
-class RUX_EXPORT jeb_rux_tnr7_blend_1_0_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_tnr7_blend_1_0_t)
-};
-class RUX_EXPORT jeb_rux_tnr7_spatial_1_0_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_tnr7_spatial_1_0_t)
-};
-
-class RuxKernel_tnr7_blend_1_0 : public RuxKernelClass<RuxKernel_tnr7_blend_1_0, jeb_rux_tnr7_blend_1_0_output,
-                                                       decltype(jeb_rux_compute_tnr7_blend_1_0)> {
-  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_tnr7_blend_1_0)
- public:
-  static const quz::vector<callPair, 2> mCallPairs;
-
-  // 1 after writing enable 0 with both outputs enabled when the entry or the tuning record is
-  // missing or the kernel is disabled; else 0. The system-API record is optional.
-  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record);
-  int32_t jeb_wug_compute_tnr7_blend_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                                         OutputType* output);
-  int32_t jeb_wug_compute_tnr7_blend_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                         OutputType* output);
-};
-
-class RuxKernel_tnr7_spatial_1_0 : public RuxKernelClass<RuxKernel_tnr7_spatial_1_0, jeb_rux_tnr7_spatial_1_0_output,
-                                                         decltype(jeb_rux_compute_tnr7_spatial_1_0)> {
-  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_tnr7_spatial_1_0)
- public:
-  static const quz::vector<callPair, 2> mCallPairs;
-
-  // 1 (logged) without the entry or the tuning record and 2 when disabled, both after writing
-  // enable 0; else 0.
-  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record);
-  int32_t jeb_wug_compute_tnr7_spatial_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                                           OutputType* output);
-  int32_t jeb_wug_compute_tnr7_spatial_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                           OutputType* output);
-};
-
-}  // namespace rux

@@ -8,73 +8,13 @@
 #include "kernel_class/rux_kernel_class.h"
 #include "platform/jeb_log.h"
 #include "rux/kernel_class/output_accessors.h"
+#include "rux/kernels/nr_kernel_classes.h"
 #include "rux/kernels/nr_kernels.h"
 #include "rux/quz_vector.h"
 #include "rux/records/algo/tnr.h"
 #include "rux/records/isp/tnr6_7.h"
 
 namespace rux {
-
-class RUX_EXPORT jeb_rux_tnr_scale_1_0_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_tnr_scale_1_0_t)
- public:
-  RUX_OUTPUT_ACCESSORS(RUX_ISP_TNR_SCALE_1_0_FIELDS)
-
-  // Every value goes through its hook before it reaches the record.
-  void write_enable(int32_t v) {
-    local_hw_set_enable(v);
-    record()->enable = v;
-  }
-  void write_height_then_width(int32_t height, int32_t width) {
-    local_hw_set_inHeight(height);
-    record()->inHeight = height;
-    local_hw_set_inWidth(width);
-    record()->inWidth = width;
-  }
-  void write_bit_reduction_bypass(int32_t v) {
-    local_hw_set_bitReductionBypass(v);
-    record()->bitReductionBypass = v;
-  }
-  void write_input_shift(int32_t v) {
-    local_hw_set_inputShift(v);
-    record()->inputShift = v;
-  }
-  void write_curve(const rux::jeb_rux_algo_tnr_scale_1_0_t& t) {
-    for (unsigned int i = 0; i < 6; ++i) {
-      local_hw_set_array_cu_bit_reduce_x(t.cu_bit_reduce_x[i], i);
-      record()->cu_bit_reduce_x[i] = t.cu_bit_reduce_x[i];
-    }
-    for (unsigned int i = 0; i < 5; ++i) {
-      local_hw_set_array_cu_bit_reduce_y(t.cu_bit_reduce_y[i], i);
-      record()->cu_bit_reduce_y[i] = t.cu_bit_reduce_y[i];
-    }
-    for (unsigned int i = 0; i < 5; ++i) {
-      local_hw_set_array_cu_bit_reduce_slope(t.cu_bit_reduce_slope[i], i);
-      record()->cu_bit_reduce_slope[i] = t.cu_bit_reduce_slope[i];
-    }
-  }
-  // The bypassed block: disabled, the smallest size, no bit reduction; other fields left alone.
-  void write_bypass_values() {
-    write_enable(0);
-    local_hw_set_inWidth(2);
-    record()->inWidth = 2;
-    local_hw_set_inHeight(2);
-    record()->inHeight = 2;
-    write_bit_reduction_bypass(1);
-  }
-};
-
-class RuxKernel_tnr_scale_1_0 : public RuxKernelClass<RuxKernel_tnr_scale_1_0, jeb_rux_tnr_scale_1_0_output,
-                                                      decltype(jeb_rux_compute_tnr_scale_1_0)> {
-  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_tnr_scale_1_0)
- public:
-  static const quz::vector<callPair, 1> mCallPairs;
-
-  // The bypass values (logged) without the entry or the tuning; the bypass values when the block
-  // has nothing to scale or is not enabled with 1; otherwise the scaling and the curve.
-  int32_t jeb_wug_compute_tnr_scale_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                                        OutputType* output);
-};
 
 const quz::vector<RuxKernel_tnr_scale_1_0::callPair, 1> RuxKernel_tnr_scale_1_0::mCallPairs = {
     {&RuxKernel_tnr_scale_1_0::jeb_wug_compute_tnr_scale_1_0_stream_constant, nullptr},

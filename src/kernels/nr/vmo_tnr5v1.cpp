@@ -4,14 +4,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <vector>
 
 #include "kernel_class/kernel_class_compute.h"
 #include "rux/records/algo/shading.h"
 #include "rux/records/algo/tnr.h"
 #include "rux/records/isp/tnr5.h"
 #include "utils/round_and_wrap.h"
-
-namespace rux {
 
 namespace {
 
@@ -30,7 +29,7 @@ int32_t local_argument(int32_t global, float factor) {
 
 }  // namespace
 
-const quz::vector<RuxKernel_vmo_tnr5v1::callPair, 2> RuxKernel_vmo_tnr5v1::mCallPairs = {
+const std::vector<RuxKernel_vmo_tnr5v1::callPair> RuxKernel_vmo_tnr5v1::mCallPairs = {
     {&RuxKernel_vmo_tnr5v1::jeb_wug_compute_vmo_tnr5v1_stream_constant, nullptr},
     {&RuxKernel_vmo_tnr5v1::jeb_wug_compute_vmo_tnr5v1, always_changed()},
 };
@@ -39,28 +38,28 @@ int32_t RuxKernel_vmo_tnr5v1::policy(const jeb_isp_vmo_run_kernels* run_kernel, 
   const auto [tuning, shading] = in;
   const bool inputs_present =
       tuning != nullptr && shading != nullptr && run_kernel != nullptr && run_kernel->resolution_history != nullptr;
-  return contract::gate(record, inputs_present, contract::enabled(run_kernel), contract::WriteDefaults{},
-                        contract::WriteNoop{});
+  return rux::contract::gate(record, inputs_present, rux::contract::enabled(run_kernel), rux::contract::WriteDefaults{},
+                             rux::contract::WriteNoop{});
 }
 
 int32_t RuxKernel_vmo_tnr5v1::jeb_wug_compute_vmo_tnr5v1_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
                                                                          const Inputs& in, OutputType* output) {
   const int32_t status = policy(run_kernel, in, output->record());
-  if (status != 0) return contract::stage_result(status);
+  if (status != 0) return rux::contract::stage_result(status);
   set_default_values(output->record());
   return 0;
 }
 
 int32_t RuxKernel_vmo_tnr5v1::jeb_wug_compute_vmo_tnr5v1(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                                          OutputType* output) {
-  const auto* tuning = input<jeb_rux_algo_vmo_tnr5_algo_t>(in);
+  const auto* tuning = rux::input<rux::jeb_rux_algo_vmo_tnr5_algo_t>(in);
   const int32_t status = policy(run_kernel, in, output->record());
   // A disabled kernel or a bypass in tuning shows in every record written, defaults included. An
   // absent entry (the pass over all kernels) is neither enabled nor disabled: only the tuning counts.
   if ((run_kernel != nullptr && run_kernel->enable == 0) || (tuning != nullptr && tuning->bypass != 0)) {
     output->record()->bypass = 1;
   }
-  if (status != 0) return contract::stage_result(status);
+  if (status != 0) return rux::contract::stage_result(status);
 
   // Every field is written below, so the defaults need not be laid down first.
   Record* record = output->record();
@@ -100,6 +99,4 @@ int32_t RuxKernel_vmo_tnr5v1::jeb_wug_compute_vmo_tnr5v1(const jeb_isp_vmo_run_k
   return 0;
 }
 
-}  // namespace rux
-
-RUX_KERNEL_CLASS_COMPUTE(vmo_tnr5v1, rux::RuxKernel_vmo_tnr5v1, 2)
+RUX_KERNEL_CLASS_COMPUTE(vmo_tnr5v1, RuxKernel_vmo_tnr5v1, 2)

@@ -73,6 +73,8 @@ int32_t lcs_slope(int32_t x0, int32_t x1, int32_t y0, int32_t y1) {
 
 }  // namespace
 
+}  // namespace rux
+
 // ---------------------------------------------------------------------------------------------
 // xnr_5_1
 
@@ -86,17 +88,18 @@ int32_t RuxKernel_xnr_5_1::check(const jeb_isp_vmo_run_kernels* run_kernel, cons
   (void)shading, (void)exposure, (void)wb;
   const bool framed =
       run_kernel != nullptr && passthrough != nullptr && xnr5_common::usable_history(run_kernel->resolution_history);
-  const int32_t status = contract::gate(record, framed, true, contract::WriteDefaults{}, contract::WriteNothing{});
+  const int32_t status =
+      rux::contract::gate(record, framed, true, rux::contract::WriteDefaults{}, rux::contract::WriteNothing{});
   if (status != 0) return status;
   // Multi-exposure noise models need both; without them the frame cannot be computed.
   if (dol != nullptr && dol->enable != 0 && (general == nullptr || dlexa == nullptr)) return -1;
-  return contract::gate(record, true, run_kernel->enable != 0 && tuning != nullptr, contract::WriteNothing{},
-                        contract::WriteNoop{});
+  return rux::contract::gate(record, true, run_kernel->enable != 0 && tuning != nullptr, rux::contract::WriteNothing{},
+                             rux::contract::WriteNoop{});
 }
 
 int32_t RuxKernel_xnr_5_1::jeb_wug_compute_xnr_5_1_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
                                                                    const Inputs& in, OutputType* output) {
-  xnr5_common::jeb_rux_compute_xnr_5_common_stream_constant(run_kernel, *input<jeb_rux_algo_xnr5_1_t>(in),
+  xnr5_common::jeb_rux_compute_xnr_5_common_stream_constant(run_kernel, *rux::input<rux::jeb_rux_algo_xnr5_1_t>(in),
                                                             output->record());
   return 0;
 }
@@ -105,13 +108,15 @@ int32_t RuxKernel_xnr_5_1::jeb_wug_compute_xnr_5_1(const jeb_isp_vmo_run_kernels
                                                    OutputType* output) {
   const auto [shading, tuning, passthrough, general, exposure, wb, dol, dlexa] = in;
   if (passthrough->pass_through_RUX_flag == 1) {
-    pass_through(*run_kernel, *passthrough, output->record());
+    rux::pass_through(*run_kernel, *passthrough, output->record());
     return 0;
   }
   return xnr5_common::jeb_rux_compute_xnr_5_1_user_input_Rux(run_kernel, tuning, nullptr, shading, general, exposure,
                                                              wb, dol, dlexa, nullptr, nullptr, output->record(), output,
                                                              true);
 }
+
+namespace rux {
 
 // ---------------------------------------------------------------------------------------------
 // xnr_5_2
@@ -179,5 +184,5 @@ int32_t RuxKernel_xnr_5_2::jeb_wug_compute_xnr_5_2(const jeb_isp_vmo_run_kernels
 
 }  // namespace rux
 
-RUX_KERNEL_CLASS_COMPUTE(xnr_5_1, rux::RuxKernel_xnr_5_1, 8)
+RUX_KERNEL_CLASS_COMPUTE(xnr_5_1, RuxKernel_xnr_5_1, 8)
 RUX_KERNEL_CLASS_COMPUTE(xnr_5_2, rux::RuxKernel_xnr_5_2, 10)

@@ -155,7 +155,7 @@ TEST(Tnr5v1Kernel, DefaultsNoOpAndFailures) {
   EXPECT_EQ(in.run(nullptr), -1);
   // An outside driver's output object without a record fails each stage with this kernel's own
   // text; no output object at all fails without a message.
-  using Kernel = rux::RuxKernel_vmo_tnr5v1;
+  using Kernel = RuxKernel_vmo_tnr5v1;
   Kernel kernel;
   const Kernel::Inputs inputs{&in.tuning, in.shading.get()};
   EXPECT_EQ(kernel.wugCompute(&in.entry, nullptr, 0, nullptr), -1);
