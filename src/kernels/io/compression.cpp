@@ -1,5 +1,7 @@
 #include "kernels/io/compression.h"
 
+#include <vector>
+
 #include "dispatch/system_api_record.h"
 #include "kernel_class/kernel_class_compute.h"
 #include "rux/records/algo/format.h"
@@ -43,7 +45,7 @@ int32_t LossyCodecKernel<Derived, Output, Signature>::switch_off(Output* output)
 #define RUX_CODEC_DEFINE(kernel, FIELDS)                                                               \
   template class rux::CodecKernel<RuxKernel_##kernel, rux::jeb_rux_##kernel##_output,                  \
                                   decltype(jeb_rux_compute_##kernel)>;                                 \
-  const quz::vector<RuxKernel_##kernel::callPair, 1> RuxKernel_##kernel::mCallPairs{                   \
+  const std::vector<RuxKernel_##kernel::callPair> RuxKernel_##kernel::mCallPairs{                      \
       {&RuxKernel_##kernel::jeb_wug_compute_##kernel##_stream_constant, nullptr}};                     \
   void RuxKernel_##kernel::copy_settings(const jeb_rux_system_api_##kernel##_t& api, Record* record) { \
     RUX_SYSTEM_API_COPY(FIELDS)                                                                        \
@@ -55,7 +57,7 @@ RUX_CODEC_DEFINE(decompression, RUX_SYSTEM_API_DECOMPRESSION_FIELDS)
 #define RUX_LOSSY_CODEC_DEFINE(kernel)                                                     \
   template class rux::LossyCodecKernel<RuxKernel_##kernel, rux::jeb_rux_##kernel##_output, \
                                        decltype(jeb_rux_compute_##kernel)>;                \
-  const quz::vector<RuxKernel_##kernel::callPair, 2> RuxKernel_##kernel::mCallPairs{       \
+  const std::vector<RuxKernel_##kernel::callPair> RuxKernel_##kernel::mCallPairs{          \
       {&RuxKernel_##kernel::jeb_wug_compute_##kernel##_stream_constant, nullptr},          \
       {&RuxKernel_##kernel::jeb_wug_compute_##kernel, RuxKernel_##kernel::always_changed()}};
 RUX_LOSSY_CODEC_DEFINE(lossycomp_1_0)

@@ -8,8 +8,8 @@
 
 #include "dispatch/system_api_record.h"
 #include "kernel_class/rux_kernel_class.h"
+#include "rux/kernels/io_kernel_classes.h"
 #include "rux/kernels/io_kernels.h"
-#include "rux/quz_vector.h"
 #include "rux/records/isp/compression_stream.h"
 
 // System-API record of compression (identifier 41714, block size 160): unsigned 32-bit words in
@@ -47,90 +47,3 @@ RUX_SYSTEM_API_RECORD_TYPE(compression, RUX_SYSTEM_API_COMPRESSION_FIELDS, 156)
   CA(36, uint32_t, lossy_cfg, 2)                         \
   CA(44, uint32_t, src_stride, 2)
 RUX_SYSTEM_API_RECORD_TYPE(decompression, RUX_SYSTEM_API_DECOMPRESSION_FIELDS, 52)
-
-namespace rux {
-
-class RUX_EXPORT jeb_rux_compression_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_compression_t)
-};
-class RUX_EXPORT jeb_rux_decompression_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_decompression_t)
-};
-class RUX_EXPORT jeb_rux_lossycomp_1_0_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_lossycomp_1_0_t)
-};
-class RUX_EXPORT jeb_rux_lossydecomp_1_0_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_lossydecomp_1_0_t)
-};
-
-// compression and decompression: one stream-constant stage copying the system-API record.
-// Derived supplies copy_settings(its system-API record, Record*).
-template <typename Derived, typename Output, typename Signature>
-class CodecKernel : public RuxKernelClass<Derived, Output, Signature> {
-  using Base = RuxKernelClass<Derived, Output, Signature>;
-
- public:
-  using typename Base::Inputs;
-  using typename Base::Record;
-
-  // The record's defaults without the entry or the system-API record; the block switched off (its
-  // enables 0, the rest kept) when the entry or the system-API record disables it.
-  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record);
-
- protected:
-  static int32_t stream_constant(const Inputs& in, Output* output);
-};
-
-// lossycomp_1_0 and lossydecomp_1_0: both stages keep the block off.
-template <typename Derived, typename Output, typename Signature>
-class LossyCodecKernel : public RuxKernelClass<Derived, Output, Signature> {
-  using Base = RuxKernelClass<Derived, Output, Signature>;
-
- public:
-  using typename Base::Inputs;
-  using typename Base::Record;
-
-  // `enable` 0 without an entry and for a disabled one.
-  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record);
-
- protected:
-  static int32_t switch_off(Output* output);
-};
-
-}  // namespace rux
-
-// One codec class with its stage.
-#define RUX_CODEC_CLASS(kernel)                                                                          \
-  class RuxKernel_##kernel : public rux::CodecKernel<RuxKernel_##kernel, rux::jeb_rux_##kernel##_output, \
-                                                     decltype(jeb_rux_compute_##kernel)> {               \
-    RUX_KERNEL_CLASS_EXPORTS(RuxKernel_##kernel)                                                         \
-   public:                                                                                               \
-    static const quz::vector<callPair, 1> mCallPairs;                                                    \
-    int32_t jeb_wug_compute_##kernel##_stream_constant(const jeb_isp_vmo_run_kernels*, const Inputs& in, \
-                                                       OutputType* output) {                             \
-      return stream_constant(in, output);                                                                \
-    }                                                                                                    \
-    static void copy_settings(const jeb_rux_system_api_##kernel##_t& api, Record* record);               \
-  };
-RUX_CODEC_CLASS(compression)
-RUX_CODEC_CLASS(decompression)
-#undef RUX_CODEC_CLASS
-
-// One lossy codec class with its stages.
-#define RUX_LOSSY_CODEC_CLASS(kernel)                                                                         \
-  class RuxKernel_##kernel : public rux::LossyCodecKernel<RuxKernel_##kernel, rux::jeb_rux_##kernel##_output, \
-                                                          decltype(jeb_rux_compute_##kernel)> {               \
-    RUX_KERNEL_CLASS_EXPORTS(RuxKernel_##kernel)                                                              \
-   public:                                                                                                    \
-    static const quz::vector<callPair, 2> mCallPairs;                                                         \
-    int32_t jeb_wug_compute_##kernel##_stream_constant(const jeb_isp_vmo_run_kernels*, const Inputs&,         \
-                                                       OutputType* output) {                                  \
-      return switch_off(output);                                                                              \
-    }                                                                                                         \
-    int32_t jeb_wug_compute_##kernel(const jeb_isp_vmo_run_kernels*, const Inputs&, OutputType* output) {     \
-      return switch_off(output);                                                                              \
-    }                                                                                                         \
-  };
-RUX_LOSSY_CODEC_CLASS(lossycomp_1_0)
-RUX_LOSSY_CODEC_CLASS(lossydecomp_1_0)
-#undef RUX_LOSSY_CODEC_CLASS

@@ -1,5 +1,7 @@
 #include "kernels/io/espa_isa_yuv.h"
 
+#include <vector>
+
 #include "kernel_class/kernel_class_compute.h"
 #include "kernels/io/io_common.h"
 #include "rux/records/algo/format.h"
@@ -80,7 +82,7 @@ int32_t EspaIsaYuvKernel<Derived, Output, Signature>::per_frame(const jeb_isp_vm
 #define RUX_ESPA_ISA_YUV_DEFINE(kernel)                                                    \
   template class rux::EspaIsaYuvKernel<RuxKernel_##kernel, rux::jeb_rux_##kernel##_output, \
                                        decltype(jeb_rux_compute_##kernel)>;                \
-  const quz::vector<RuxKernel_##kernel::callPair, 2> RuxKernel_##kernel::mCallPairs{       \
+  const std::vector<RuxKernel_##kernel::callPair> RuxKernel_##kernel::mCallPairs{          \
       {&RuxKernel_##kernel::jeb_wug_compute_##kernel##_stream_constant, nullptr},          \
       {&RuxKernel_##kernel::jeb_wug_compute_##kernel, RuxKernel_##kernel::always_changed()}};
 RUX_ESPA_ISA_YUV_DEFINE(espa_isa_yuv_a)

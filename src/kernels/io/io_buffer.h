@@ -4,9 +4,8 @@
 #pragma once
 
 #include "kernels/io/io_buffer_common.h"
-#include "rux/kernel_class/output_accessors.h"
+#include "rux/kernels/io_kernel_classes.h"
 #include "rux/kernels/io_kernels.h"
-#include "rux/quz_vector.h"
 #include "rux/records/isp/buffers.h"
 
 // System-API record of io_buffer (block identifier 47777, block size 144).
@@ -27,27 +26,3 @@
   P(30, 2)                                           \
   RUX_SYSTEM_API_IO_BUFFER_TAIL(C, CA, E, P)
 RUX_SYSTEM_API_RECORD_TYPE(io_buffer, RUX_SYSTEM_API_IO_BUFFER_FIELDS, 140)
-
-namespace rux {
-
-// Output object of io_buffer: the record and one accessor pair per record field.
-class RUX_EXPORT jeb_rux_io_buffer_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_io_buffer_t)
- public:
-  RUX_OUTPUT_ACCESSORS(RUX_ISP_IO_BUFFER_FIELDS)
-};
-
-class RuxKernel_io_buffer
-    : public IoBufferKernel<RuxKernel_io_buffer, jeb_rux_io_buffer_output, decltype(jeb_rux_compute_io_buffer)> {
-  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_io_buffer)
- public:
-  static const quz::vector<callPair, 1> mCallPairs;
-
-  int32_t jeb_wug_compute_io_buffer_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                                    OutputType* output);
-
-  static void write_widths(jeb_rux_isp_io_buffer_t* record, int32_t input_width, int32_t output_width);
-  static void copy_settings(const jeb_rux_system_api_io_buffer_t& api, jeb_rux_isp_io_buffer_t* record);
-};
-
-}  // namespace rux

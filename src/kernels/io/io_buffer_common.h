@@ -16,6 +16,7 @@
 #include "dispatch/system_api_record.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "platform/jeb_log.h"
+#include "rux/kernels/io_kernel_classes.h"
 #include "rux/rux_types.h"
 #include "utils/round_and_wrap.h"
 
@@ -81,134 +82,117 @@
 
 namespace rux {
 
-// The stages and checks of both versions. Derived supplies, for its own record:
-//   static void write_widths(Record*, int32_t input_width, int32_t output_width);
-//   static void copy_settings(const SystemApi&, Record*);
 template <typename Derived, typename Output, typename Signature>
-class IoBufferKernel : public RuxKernelClass<Derived, Output, Signature> {
-  using Base = RuxKernelClass<Derived, Output, Signature>;
-
- public:
-  using typename Base::Inputs;
-  using typename Base::Record;
-  // The compute function's one input: the terminal's system-API record.
-  using SystemApi = std::remove_const_t<std::remove_pointer_t<std::tuple_element_t<0, Inputs>>>;
-
-  // ESPA settings of one colour component from its signedness flags and the bit depths. The shifts
-  // are taken through the wrapping helpers, so no argument reaches undefined behaviour; the stage
-  // calls it only with bit depths of 2 to 30, where they are plain shifts.
-  void get_espa_settings(int in_signed, int out_signed, int in_bpp, int out_bpp, int apply_offset, int& shift_count,
-                         int& offset, int& shift_left, int& clip_min, int& clip_max) {
-    using rux::numeric::wrap_shl;
-    using rux::numeric::wrap_sub;
-    const int in_mag = in_signed != 0 ? wrap_sub(in_bpp, 1) : in_bpp;
-    const int out_mag = out_signed != 0 ? wrap_sub(out_bpp, 1) : out_bpp;
-    shift_count = in_mag > out_mag ? wrap_sub(in_mag, out_mag) : wrap_sub(out_mag, in_mag);
-    shift_left = static_cast<unsigned int>(out_mag) >= static_cast<unsigned int>(in_mag) ? 1 : 0;
-    offset = 0;
-    if (apply_offset == 1) {
-      if (in_signed == 0 && out_signed == 1) offset = wrap_sub(0, wrap_shl(1, wrap_sub(in_bpp, 1)));
-      if (in_signed == 1 && out_signed == 0) offset = wrap_shl(1, wrap_sub(in_mag, 1));
-    }
-    if (out_signed == 1) {
-      clip_min = wrap_sub(0, wrap_shl(1, wrap_sub(out_bpp, 1)));
-      clip_max = wrap_sub(wrap_shl(1, wrap_sub(out_bpp, 1)), 1);
-    } else {
-      clip_min = 0;
-      clip_max = wrap_sub(wrap_shl(1, out_bpp), 1);
-    }
+void IoBufferKernel<Derived, Output, Signature>::get_espa_settings(int in_signed, int out_signed, int in_bpp,
+                                                                   int out_bpp, int apply_offset, int& shift_count,
+                                                                   int& offset, int& shift_left, int& clip_min,
+                                                                   int& clip_max) {
+  using rux::numeric::wrap_shl;
+  using rux::numeric::wrap_sub;
+  const int in_mag = in_signed != 0 ? wrap_sub(in_bpp, 1) : in_bpp;
+  const int out_mag = out_signed != 0 ? wrap_sub(out_bpp, 1) : out_bpp;
+  shift_count = in_mag > out_mag ? wrap_sub(in_mag, out_mag) : wrap_sub(out_mag, in_mag);
+  shift_left = static_cast<unsigned int>(out_mag) >= static_cast<unsigned int>(in_mag) ? 1 : 0;
+  offset = 0;
+  if (apply_offset == 1) {
+    if (in_signed == 0 && out_signed == 1) offset = wrap_sub(0, wrap_shl(1, wrap_sub(in_bpp, 1)));
+    if (in_signed == 1 && out_signed == 0) offset = wrap_shl(1, wrap_sub(in_mag, 1));
   }
-
-  // -1, logged, without the entry, the system-API record or bit depths the ESPA can use (nothing
-  // is written then). The entry's `enable` is not looked at: a disabled terminal is configured like
-  // an enabled one.
-  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record*) {
-    const SystemApi* system_api = input<SystemApi>(in);
-    if (run_kernel != nullptr && system_api != nullptr && bit_depths_usable(*run_kernel, *system_api)) return 0;
-    jeb_log(0,
-            "JEBRUX: ERROR: Mandatory parameters missing. io_buffer not configured. Rux inputs: run_kernels: %p, "
-            "system_api: %p",
-            static_cast<const void*>(run_kernel), static_cast<const void*>(system_api));
-    return -1;
+  if (out_signed == 1) {
+    clip_min = wrap_sub(0, wrap_shl(1, wrap_sub(out_bpp, 1)));
+    clip_max = wrap_sub(wrap_shl(1, wrap_sub(out_bpp, 1)), 1);
+  } else {
+    clip_min = 0;
+    clip_max = wrap_sub(wrap_shl(1, out_bpp), 1);
   }
+}
 
- protected:
-  // The stream-constant stage of both versions.
-  int32_t compute_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Output* output) {
-    const SystemApi* system_api = input<SystemApi>(in);
-    Record* record = output->record();
-    const SystemApi& api = *system_api;
+template <typename Derived, typename Output, typename Signature>
+int32_t IoBufferKernel<Derived, Output, Signature>::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
+                                                          Record*) {
+  const SystemApi* system_api = input<SystemApi>(in);
+  if (run_kernel != nullptr && system_api != nullptr && bit_depths_usable(*run_kernel, *system_api)) return 0;
+  jeb_log(0,
+          "JEBRUX: ERROR: Mandatory parameters missing. io_buffer not configured. Rux inputs: run_kernels: %p, "
+          "system_api: %p",
+          static_cast<const void*>(run_kernel), static_cast<const void*>(system_api));
+  return -1;
+}
 
-    write_sizes(*run_kernel, record);
-    Derived::copy_settings(api, record);
+template <typename Derived, typename Output, typename Signature>
+int32_t IoBufferKernel<Derived, Output, Signature>::compute_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
+                                                                            const Inputs& in, Output* output) {
+  const SystemApi* system_api = input<SystemApi>(in);
+  Record* record = output->record();
+  const SystemApi& api = *system_api;
 
-    if (!espa_needed(*run_kernel, api)) {
-      record->espa_enable = 0;
-    } else {
-      const int in_bpp = static_cast<int>(run_kernel->input_bpp);
-      const int out_bpp = static_cast<int>(run_kernel->output_bpp);
-      record->espa_enable = 1;
-      get_espa_settings(api.input_luma_signed, api.output_luma_signed, in_bpp, out_bpp, api.luma_apply_offset,
-                        record->espa_luma_shift_count, record->espa_luma_offset_value, record->espa_luma_shift_left,
-                        record->espa_luma_clipping_min_value, record->espa_luma_clipping_max_value);
-      record->espa_luma_clipping_min_enable = 1;
-      record->espa_luma_clipping_max_enable = 1;
-      get_espa_settings(api.input_chroma_signed, api.output_chroma_signed, in_bpp, out_bpp, api.chroma_apply_offset,
-                        record->espa_chroma_shift_count, record->espa_chroma_offset_value,
-                        record->espa_chroma_shift_left, record->espa_chroma_clipping_min_value,
-                        record->espa_chroma_clipping_max_value);
-      record->espa_chroma_clipping_min_enable = 1;
-      record->espa_chroma_clipping_max_enable = 1;
-    }
-    record->espa_range_reduction_enable = 0;
-    record->espa_range_reduction_output_resolution = 8;
+  write_sizes(*run_kernel, record);
+  Derived::copy_settings(api, record);
 
-    record->user_reserved = 0;
-    record->reserved_0_0 = 0;
-    record->reserved_0_1 = 0;
-    record->reserved_0_2 = 0;
-    record->reserved_0_3 = 0;
-    record->reserved_1_0 = 0;
-    record->reserved_1_1 = 0;
-    record->reserved_1_2 = 0;
-    record->reserved_1_3 = 0;
-    return 0;
+  if (!espa_needed(*run_kernel, api)) {
+    record->espa_enable = 0;
+  } else {
+    const int in_bpp = static_cast<int>(run_kernel->input_bpp);
+    const int out_bpp = static_cast<int>(run_kernel->output_bpp);
+    record->espa_enable = 1;
+    get_espa_settings(api.input_luma_signed, api.output_luma_signed, in_bpp, out_bpp, api.luma_apply_offset,
+                      record->espa_luma_shift_count, record->espa_luma_offset_value, record->espa_luma_shift_left,
+                      record->espa_luma_clipping_min_value, record->espa_luma_clipping_max_value);
+    record->espa_luma_clipping_min_enable = 1;
+    record->espa_luma_clipping_max_enable = 1;
+    get_espa_settings(api.input_chroma_signed, api.output_chroma_signed, in_bpp, out_bpp, api.chroma_apply_offset,
+                      record->espa_chroma_shift_count, record->espa_chroma_offset_value, record->espa_chroma_shift_left,
+                      record->espa_chroma_clipping_min_value, record->espa_chroma_clipping_max_value);
+    record->espa_chroma_clipping_min_enable = 1;
+    record->espa_chroma_clipping_max_enable = 1;
   }
+  record->espa_range_reduction_enable = 0;
+  record->espa_range_reduction_output_resolution = 8;
 
- private:
-  // The ESPA converts only when the signedness or the bit depth changes across the terminal.
-  static bool espa_needed(const jeb_isp_vmo_run_kernels& entry, const SystemApi& api) {
-    return api.input_chroma_signed != api.output_chroma_signed || api.input_luma_signed != api.output_luma_signed ||
-           entry.input_bpp != entry.output_bpp;
-  }
+  record->user_reserved = 0;
+  record->reserved_0_0 = 0;
+  record->reserved_0_1 = 0;
+  record->reserved_0_2 = 0;
+  record->reserved_0_3 = 0;
+  record->reserved_1_0 = 0;
+  record->reserved_1_1 = 0;
+  record->reserved_1_2 = 0;
+  record->reserved_1_3 = 0;
+  return 0;
+}
 
-  // The ESPA settings shift by the bit depths (and by the magnitude bits of a signed depth); a depth
-  // outside 2..30 would shift out of range and counts as a missing input.
-  static bool bit_depths_usable(const jeb_isp_vmo_run_kernels& entry, const SystemApi& api) {
-    if (!espa_needed(entry, api)) return true;
-    const auto usable = [](uint32_t bpp) { return bpp >= 2 && bpp <= 30; };
-    return usable(entry.input_bpp) && usable(entry.output_bpp);
-  }
+template <typename Derived, typename Output, typename Signature>
+bool IoBufferKernel<Derived, Output, Signature>::espa_needed(const jeb_isp_vmo_run_kernels& entry,
+                                                             const SystemApi& api) {
+  return api.input_chroma_signed != api.output_chroma_signed || api.input_luma_signed != api.output_luma_signed ||
+         entry.input_bpp != entry.output_bpp;
+}
 
-  // Frame sizes and output offsets from the resolution information, else equal input and output
-  // sizes from the resolution history; with neither they are left as they are.
-  static void write_sizes(const jeb_isp_vmo_run_kernels& entry, Record* record) {
-    if (entry.resolution_info != nullptr) {
-      const jeb_isp_vmo_resolution_info& info = *entry.resolution_info;
-      Derived::write_widths(record, info.input_width, info.output_width);
-      record->input_height = info.input_height;
-      record->output_height = info.output_height;
-      record->x_output_offset = info.input_crop.left;
-      record->y_output_offset = info.input_crop.top;
-    } else if (entry.resolution_history != nullptr) {
-      const jeb_isp_vmo_resolution_info& history = *entry.resolution_history;
-      Derived::write_widths(record, history.output_width, history.output_width);
-      record->input_height = history.output_height;
-      record->output_height = history.output_height;
-      record->x_output_offset = 0;
-      record->y_output_offset = 0;
-    }
+template <typename Derived, typename Output, typename Signature>
+bool IoBufferKernel<Derived, Output, Signature>::bit_depths_usable(const jeb_isp_vmo_run_kernels& entry,
+                                                                   const SystemApi& api) {
+  if (!espa_needed(entry, api)) return true;
+  const auto usable = [](uint32_t bpp) { return bpp >= 2 && bpp <= 30; };
+  return usable(entry.input_bpp) && usable(entry.output_bpp);
+}
+
+template <typename Derived, typename Output, typename Signature>
+void IoBufferKernel<Derived, Output, Signature>::write_sizes(const jeb_isp_vmo_run_kernels& entry, Record* record) {
+  if (entry.resolution_info != nullptr) {
+    const jeb_isp_vmo_resolution_info& info = *entry.resolution_info;
+    Derived::write_widths(record, info.input_width, info.output_width);
+    record->input_height = info.input_height;
+    record->output_height = info.output_height;
+    record->x_output_offset = info.input_crop.left;
+    record->y_output_offset = info.input_crop.top;
+  } else if (entry.resolution_history != nullptr) {
+    const jeb_isp_vmo_resolution_info& history = *entry.resolution_history;
+    Derived::write_widths(record, history.output_width, history.output_width);
+    record->input_height = history.output_height;
+    record->output_height = history.output_height;
+    record->x_output_offset = 0;
+    record->y_output_offset = 0;
   }
-};
+}
 
 }  // namespace rux

@@ -1,6 +1,7 @@
 #include "kernels/io/stream_kernels.h"
 
 #include <tuple>
+#include <vector>
 
 #include "kernel_class/kernel_class_compute.h"
 #include "kernels/io/io_common.h"
@@ -38,7 +39,7 @@ int32_t FixedSettingKernel<Derived, Output, Signature>::write_setting(Output* ou
 #define RUX_FIXED_SETTING_DEFINE(kernel)                                                     \
   template class rux::FixedSettingKernel<RuxKernel_##kernel, rux::jeb_rux_##kernel##_output, \
                                          decltype(jeb_rux_compute_##kernel)>;                \
-  const quz::vector<RuxKernel_##kernel::callPair, 2> RuxKernel_##kernel::mCallPairs{         \
+  const std::vector<RuxKernel_##kernel::callPair> RuxKernel_##kernel::mCallPairs{            \
       {&RuxKernel_##kernel::jeb_wug_compute_##kernel##_stream_constant, nullptr},            \
       {&RuxKernel_##kernel::jeb_wug_compute_##kernel, RuxKernel_##kernel::always_changed()}};
 RUX_FIXED_SETTING_DEFINE(cvt_1_0)
@@ -69,7 +70,7 @@ void write_drainer(rux::jeb_rux_input_system_drainer_output* output, int32_t cro
 
 }  // namespace
 
-const quz::vector<RuxKernel_input_system_drainer::callPair, 2> RuxKernel_input_system_drainer::mCallPairs{
+const std::vector<RuxKernel_input_system_drainer::callPair> RuxKernel_input_system_drainer::mCallPairs{
     {&RuxKernel_input_system_drainer::jeb_wug_compute_input_system_drainer_stream_constant, nullptr},
     {&RuxKernel_input_system_drainer::jeb_wug_compute_input_system_drainer,
      RuxKernel_input_system_drainer::always_changed()}};

@@ -9,6 +9,7 @@
 #include "kernel_class/rux_kernel_class.h"
 #include "kernels/raw/dol_lite_common.h"
 #include "platform/jeb_log.h"
+#include "rux/kernels/raw_kernel_classes.h"
 #include "rux/records/algo/black_level.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/algo/hdr.h"
@@ -16,32 +17,6 @@
 #include "utils/round_and_wrap.h"
 
 namespace rux {
-
-class RUX_EXPORT jeb_rux_dol_lite_1_0_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_dol_lite_1_0_t)
-};
-
-class RuxKernel_dol_lite_1_0 : public RuxKernelClass<RuxKernel_dol_lite_1_0, jeb_rux_dol_lite_1_0_output,
-                                                     decltype(jeb_rux_compute_dol_lite_1_0)> {
-  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_dol_lite_1_0)
- public:
-  static const std::vector<callPair> mCallPairs;
-
-  // The family's policy (dol_lite::check) with this version's error values.
-  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record);
-  int32_t jeb_wug_compute_dol_lite_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                                       OutputType* output);
-  int32_t jeb_wug_compute_dol_lite_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
-
-  // The position values of the colour order, the index of the shorter exposure and the exposure
-  // ratio; false after the message for a colour order above 3 (or, silently, for black levels
-  // that fill the sensor's range).
-  static bool get_wb_and_black_level(uint32_t color_order, int bpp, float pedestal,
-                                     const jeb_rux_algo_exposure_parameters_t& exposures,
-                                     const jeb_rux_algo_wb_gains_accurate_t& wb,
-                                     const jeb_rux_algo_global_black_level_4x4_t& levels,
-                                     dol_lite::PositionValues* values, int* shorter, float* ratio);
-};
 
 namespace {
 

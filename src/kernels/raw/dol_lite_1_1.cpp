@@ -8,6 +8,7 @@
 #include "kernel_class/rux_kernel_class.h"
 #include "kernels/raw/dol_lite_common.h"
 #include "platform/jeb_log.h"
+#include "rux/kernels/raw_kernel_classes.h"
 #include "rux/quz_vector.h"
 #include "rux/records/algo/black_level.h"
 #include "rux/records/algo/color.h"
@@ -16,23 +17,6 @@
 #include "utils/round_and_wrap.h"
 
 namespace rux {
-
-class RUX_EXPORT jeb_rux_dol_lite_1_1_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_dol_lite_1_1_t)
-};
-
-class RuxKernel_dol_lite_1_1 : public RuxKernelClass<RuxKernel_dol_lite_1_1, jeb_rux_dol_lite_1_1_output,
-                                                     decltype(jeb_rux_compute_dol_lite_1_1)> {
-  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_dol_lite_1_1)
- public:
-  static const quz::vector<callPair, 2> mCallPairs;
-
-  // The family's policy (dol_lite::check) with this version's error values.
-  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record);
-  int32_t jeb_wug_compute_dol_lite_1_1_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                                       OutputType* output);
-  int32_t jeb_wug_compute_dol_lite_1_1(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
-};
 
 // Mean of the four black levels of the 2x2 cell (elements 0, 1, 4 and 5 of the 4x4 levels).
 inline float mean_1_1(const float* levels) { return (levels[0] + levels[1] + levels[4] + levels[5]) * 0.25f; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <vector>
 
 #include "kernel_class/kernel_class_compute.h"
 #include "kernels/raw/dpc_config.h"
@@ -13,11 +14,9 @@
 #include "rux/records/algo/hdr.h"
 #include "rux/records/isp/defect_gen2.h"
 
-namespace rux {
-
 namespace dpc = rux_dpc_utils;
 
-const quz::vector<RuxKernel_dpc_2_0::callPair, 2> RuxKernel_dpc_2_0::mCallPairs = {
+const std::vector<RuxKernel_dpc_2_0::callPair> RuxKernel_dpc_2_0::mCallPairs = {
     {&RuxKernel_dpc_2_0::jeb_wug_compute_dpc_2_0_stream_constant, nullptr},
     {&RuxKernel_dpc_2_0::jeb_wug_compute_dpc_2_0, always_changed()},
 };
@@ -25,13 +24,13 @@ const quz::vector<RuxKernel_dpc_2_0::callPair, 2> RuxKernel_dpc_2_0::mCallPairs 
 int32_t RuxKernel_dpc_2_0::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) {
   const auto [tuning, gains, sensor, exposure, phase_difference] = in;
   (void)phase_difference;
-  return contract::gate(record,
-                        run_kernel != nullptr && run_kernel->resolution_history != nullptr && tuning != nullptr &&
-                            gains != nullptr && sensor != nullptr && exposure != nullptr,
-                        contract::enabled(run_kernel), contract::WriteDefaults{}, [](Record* disabled) {
-                          set_default_values(disabled);
-                          disabled->bypass = 1;
-                        });
+  return rux::contract::gate(record,
+                             run_kernel != nullptr && run_kernel->resolution_history != nullptr && tuning != nullptr &&
+                                 gains != nullptr && sensor != nullptr && exposure != nullptr,
+                             rux::contract::enabled(run_kernel), rux::contract::WriteDefaults{}, [](Record* disabled) {
+                               set_default_values(disabled);
+                               disabled->bypass = 1;
+                             });
 }
 
 int32_t RuxKernel_dpc_2_0::jeb_wug_compute_dpc_2_0_stream_constant(const jeb_isp_vmo_run_kernels* /*run_kernel*/,
@@ -104,6 +103,4 @@ int32_t RuxKernel_dpc_2_0::jeb_wug_compute_dpc_2_0(const jeb_isp_vmo_run_kernels
   return status;
 }
 
-}  // namespace rux
-
-RUX_KERNEL_CLASS_COMPUTE(dpc_2_0, rux::RuxKernel_dpc_2_0, 5)
+RUX_KERNEL_CLASS_COMPUTE(dpc_2_0, RuxKernel_dpc_2_0, 5)

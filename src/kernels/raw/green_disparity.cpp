@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "kernel_class/kernel_class_compute.h"
 #include "rux/records/algo/defect_pixel.h"
@@ -106,8 +107,6 @@ void compute_units(const rux::jeb_rux_algo_disparity_t& t, Units* u) {
 
 }  // namespace rux::green_disparity
 
-namespace rux {
-
 // ---------------------------------------------------------------------------------------------
 // vmo_disparity
 
@@ -120,15 +119,15 @@ void write_empty_disparity(jeb_rux_isp_vmo_disparity_t* r) {
 
 }  // namespace
 
-quz::vector<RuxKernel_vmo_disparity::callPair, 2> RuxKernel_vmo_disparity::mCallPairs = {
+std::vector<RuxKernel_vmo_disparity::callPair> RuxKernel_vmo_disparity::mCallPairs = {
     {&RuxKernel_vmo_disparity::jeb_wug_compute_vmo_disparity_stream_constant, nullptr},
     {&RuxKernel_vmo_disparity::jeb_wug_compute_vmo_disparity, always_changed()},
 };
 
 int32_t RuxKernel_vmo_disparity::check(const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& in,
                                        Record* record) {
-  return contract::gate(record, input<jeb_rux_algo_disparity_t>(in) != nullptr, true, write_empty_disparity,
-                        contract::WriteNothing{});
+  return rux::contract::gate(record, rux::input<rux::jeb_rux_algo_disparity_t>(in) != nullptr, true,
+                             write_empty_disparity, rux::contract::WriteNothing{});
 }
 
 int32_t RuxKernel_vmo_disparity::jeb_wug_compute_vmo_disparity_stream_constant(
@@ -144,7 +143,7 @@ int32_t RuxKernel_vmo_disparity::jeb_wug_compute_vmo_disparity(const jeb_isp_vmo
 }
 
 void RuxKernel_vmo_disparity::calculate_vmo_disparity(const Inputs& in, OutputType* output) {
-  green_disparity::fill(*input<rux::jeb_rux_algo_disparity_t>(in), output->record());
+  rux::green_disparity::fill(*rux::input<rux::jeb_rux_algo_disparity_t>(in), output->record());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -161,7 +160,7 @@ void set_enables(jeb_rux_isp_vmo_applycorrection_t* r, int32_t global, int32_t g
 
 }  // namespace
 
-quz::vector<RuxKernel_vmo_applycorrection::callPair, 2> RuxKernel_vmo_applycorrection::mCallPairs = {
+std::vector<RuxKernel_vmo_applycorrection::callPair> RuxKernel_vmo_applycorrection::mCallPairs = {
     {&RuxKernel_vmo_applycorrection::jeb_wug_compute_vmo_applycorrection_stream_constant, nullptr},
     {&RuxKernel_vmo_applycorrection::jeb_wug_compute_vmo_applycorrection, always_changed()},
 };
@@ -169,7 +168,7 @@ quz::vector<RuxKernel_vmo_applycorrection::callPair, 2> RuxKernel_vmo_applycorre
 int32_t RuxKernel_vmo_applycorrection::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
                                              Record* record) {
   const auto [apply, dpc, disparity, sve, exposure] = in;
-  return contract::gate(
+  return rux::contract::gate(
       record, apply != nullptr && dpc != nullptr && disparity != nullptr && sve != nullptr && exposure != nullptr,
       run_kernel == nullptr || run_kernel->enable != 0, [](Record* r) { set_enables(r, 1, 1, 1); },
       [](Record* r) { set_enables(r, 0, 0, 0); });
@@ -191,8 +190,6 @@ int32_t RuxKernel_vmo_applycorrection::jeb_wug_compute_vmo_applycorrection(
   return 0;
 }
 
-}  // namespace rux
+RUX_KERNEL_CLASS_COMPUTE(vmo_disparity, RuxKernel_vmo_disparity, 1)
 
-RUX_KERNEL_CLASS_COMPUTE(vmo_disparity, rux::RuxKernel_vmo_disparity, 1)
-
-RUX_KERNEL_CLASS_COMPUTE(vmo_applycorrection, rux::RuxKernel_vmo_applycorrection, 5)
+RUX_KERNEL_CLASS_COMPUTE(vmo_applycorrection, RuxKernel_vmo_applycorrection, 5)

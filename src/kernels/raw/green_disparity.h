@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "kernel_class/rux_kernel_class.h"
+#include "rux/kernels/raw_kernel_classes.h"
 #include "rux/kernels/raw_kernels.h"
-#include "rux/quz_vector.h"
 #include "rux/records/algo/defect_pixel.h"
 #include "rux/records/isp/disparity_depth.h"
 
@@ -50,49 +50,3 @@ void fill(const jeb_rux_algo_disparity_t& tuning, Record* r) {
 }
 
 }  // namespace rux::green_disparity
-
-namespace rux {
-
-class RUX_EXPORT jeb_rux_vmo_disparity_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_vmo_disparity_t)
-};
-
-class RuxKernel_vmo_disparity : public RuxKernelClass<RuxKernel_vmo_disparity, jeb_rux_vmo_disparity_output,
-                                                      decltype(jeb_rux_compute_vmo_disparity)> {
-  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_vmo_disparity)
- public:
-  static quz::vector<callPair, 2> mCallPairs;
-
-  // 0 with the disparity tuning (the entry's enable is not looked at); otherwise the empty record
-  // and 1.
-  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record);
-  int32_t jeb_wug_compute_vmo_disparity_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                                        OutputType* output);
-  int32_t jeb_wug_compute_vmo_disparity(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                        OutputType* output);
-
- private:
-  void calculate_vmo_disparity(const Inputs& in, OutputType* output);
-};
-
-class RUX_EXPORT jeb_rux_vmo_applycorrection_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_vmo_applycorrection_t)
-};
-
-class RuxKernel_vmo_applycorrection
-    : public RuxKernelClass<RuxKernel_vmo_applycorrection, jeb_rux_vmo_applycorrection_output,
-                            decltype(jeb_rux_compute_vmo_applycorrection)> {
-  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_vmo_applycorrection)
- public:
-  static quz::vector<callPair, 2> mCallPairs;
-
-  // {1, 1, 1, 3} and 1 when any of the five records is missing; {0, 0, 0, 3} and 2 when the entry
-  // is disabled (no entry counts as enabled); else 0.
-  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record);
-  int32_t jeb_wug_compute_vmo_applycorrection_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
-                                                              const Inputs& in, OutputType* output);
-  int32_t jeb_wug_compute_vmo_applycorrection(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                              OutputType* output);
-};
-
-}  // namespace rux

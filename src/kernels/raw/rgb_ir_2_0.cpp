@@ -7,32 +7,12 @@
 #include "kernel_class/rux_kernel_class.h"
 #include "kernels/raw/rgb_ir_common.h"
 #include "platform/jeb_log.h"
+#include "rux/kernels/raw_kernel_classes.h"
 #include "rux/quz_vector.h"
 #include "rux/records/algo/rgb_ir.h"
 #include "rux/records/isp/rgb_ir.h"
 
 namespace rux {
-
-class RUX_EXPORT jeb_rux_rgb_ir_2_0_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_rgb_ir_2_0_t)
-};
-
-class RuxKernel_rgb_ir_2_0
-    : public RuxKernelClass<RuxKernel_rgb_ir_2_0, jeb_rux_rgb_ir_2_0_output, decltype(jeb_rux_compute_rgb_ir_2_0)> {
-  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_rgb_ir_2_0)
- public:
-  static const quz::vector<callPair, 2> mCallPairs;
-
-  // 1 (after the message) with bypass set without the tuning or the entry; 1 with bypass set when
-  // disabled; -1 (after the message) for an input or output size that is not positive (sizes count
-  // as zero without a resolution history); else 0.
-  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record);
-  // This kernel's own no-output message, with the tuning and entry addresses.
-  static void log_no_output(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in);
-  int32_t jeb_wug_compute_rgb_ir_2_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                                     OutputType* output);
-  int32_t jeb_wug_compute_rgb_ir_2_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
-};
 
 namespace {
 

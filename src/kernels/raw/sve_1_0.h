@@ -8,8 +8,8 @@
 #include <cstdint>
 
 #include "kernel_class/rux_kernel_class.h"
+#include "rux/kernels/raw_kernel_classes.h"
 #include "rux/kernels/raw_kernels.h"
-#include "rux/quz_vector.h"
 #include "rux/records/isp/sve.h"
 
 namespace rux {
@@ -25,28 +25,6 @@ using wbc_location = int32_t;
 // Q12 white-balance gains indexed by colour (R 0, Gr 1, Gb 2, B 3).
 struct wb_gains_t {
   int32_t gain[4];
-};
-
-class RUX_EXPORT jeb_rux_sve_1_0_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_sve_1_0_t)
-};
-
-class RuxKernel_sve_1_0
-    : public RuxKernelClass<RuxKernel_sve_1_0, jeb_rux_sve_1_0_output, decltype(jeb_rux_compute_sve_1_0)> {
-  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_sve_1_0)
- public:
-  static const quz::vector<callPair, 2> mCallPairs;
-
-  // The pass-through record and -1 without the entry, its resolution history or any of the five
-  // records; enable 0 and -1 for a negative crop left or bottom margin; enable 0 and 2 when the
-  // entry or the SVE tuning is disabled; else the tuning's enable and 0.
-  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record);
-  int32_t jeb_wug_compute_sve_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                                  OutputType* output);
-  int32_t jeb_wug_compute_sve_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
-
- private:
-  void sve_compute_frame(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, jeb_rux_isp_sve_1_0_t* r);
 };
 
 }  // namespace rux

@@ -10,8 +10,8 @@
 #include "kernel_class/kernel_contract.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "kernels/raw/linearization_common.h"
+#include "rux/kernels/raw_kernel_classes.h"
 #include "rux/kernels/raw_kernels.h"
-#include "rux/quz_vector.h"
 #include "rux/records/isp/linearization.h"
 
 namespace rux {
@@ -83,20 +83,5 @@ int32_t compute(const jeb_isp_vmo_run_kernels* run_kernel, const Tuning* tuning,
 }
 
 }  // namespace norm_lin
-
-class RUX_EXPORT jeb_rux_vmo_norm_lin_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_vmo_norm_lin_t)
-};
-
-class RuxKernel_vmo_norm_lin : public RuxKernelClass<RuxKernel_vmo_norm_lin, jeb_rux_vmo_norm_lin_output,
-                                                     decltype(jeb_rux_compute_vmo_norm_lin)> {
-  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_vmo_norm_lin)
- public:
-  static quz::vector<callPair, 1> mCallPairs;
-
-  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record);
-  int32_t jeb_wug_compute_vmo_norm_lin_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                                       OutputType* output);
-};
 
 }  // namespace rux

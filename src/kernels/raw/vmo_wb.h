@@ -6,29 +6,10 @@
 #include <vector>
 
 #include "kernel_class/rux_kernel_class.h"
+#include "rux/kernels/raw_kernel_classes.h"
 #include "rux/kernels/raw_kernels.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/isp/black_level_wb.h"
-
-namespace rux {
-class RUX_EXPORT jeb_rux_vmo_wb_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_vmo_wb_t)
-};
-}  // namespace rux
-
-class RuxKernel_vmo_wb
-    : public rux::RuxKernelClass<RuxKernel_vmo_wb, rux::jeb_rux_vmo_wb_output, decltype(jeb_rux_compute_vmo_wb)> {
-  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_vmo_wb)
- public:
-  static const std::vector<callPair> mCallPairs;
-
-  // 1 (record at its starting set) without gains; 2 (record at its no-op set) for a kernel an
-  // entry disables; else 0.
-  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record);
-  int32_t jeb_wug_compute_vmo_wb_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                                 OutputType* output);
-  int32_t jeb_wug_compute_vmo_wb(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
-};
 
 // The body shared by the vmo_wb family: the gain bank from `gains`, the index map, sensor mode 1,
 // and bypass set only for an entry with `enable` 0. -1 without gains or record (nothing logged),

@@ -8,6 +8,7 @@
 #include "kernel_class/kernel_class_compute.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "platform/vuq.h"
+#include "rux/kernels/raw_kernel_classes.h"
 #include "rux/kernels/raw_kernels.h"
 #include "rux/quz_vector.h"
 #include "rux/records/algo/rgb_ir.h"
@@ -15,24 +16,6 @@
 #include "utils/round_and_wrap.h"
 
 namespace rux {
-
-class RUX_EXPORT jeb_rux_x2i_md_1_0_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_x2i_md_1_0_t)
-};
-
-class RuxKernel_x2i_md_1_0
-    : public RuxKernelClass<RuxKernel_x2i_md_1_0, jeb_rux_x2i_md_1_0_output, decltype(jeb_rux_compute_x2i_md_1_0)> {
-  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_x2i_md_1_0)
- public:
-  static const quz::vector<callPair, 2> mCallPairs;
-
-  // The defaults and 1 without the entry, the tuning, the phase-difference data or the
-  // optomechanics; the no-op values and 2 for a disabled kernel; else 0.
-  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record);
-  int32_t jeb_wug_compute_x2i_md_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                                     OutputType* output);
-  int32_t jeb_wug_compute_x2i_md_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
-};
 
 // The calibration slope at (row, col), 0 outside the grid's b x c values.
 int32_t read_dlom(const vuq_phase_difference_t* phase_difference, int row, int col) {
