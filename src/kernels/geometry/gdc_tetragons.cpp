@@ -428,6 +428,12 @@ inline bool fits_window_as_is(const gdc_corner_check_config& c, const Tetragon& 
 // Largest change per output pixel (Q8) of the cells 0 .. cells - 1 between two luma rows at the
 // performance point `point`. The points are 0 .. 2^24 (clamped), so differences and sums fit 32
 // bits and the loop vectorises.
+// Magnitude of a value above INT32_MIN, by arithmetic alone (so that loops vectorise).
+inline int32_t small_abs(int32_t v) {
+  const int32_t sign = v >> 31;
+  return (v ^ sign) - sign;
+}
+
 template <jeb_rux_gdc_performance_point point>
 uint32_t row_measure_at(const Row& top, const Row& bottom, uint32_t cells, int hp, int wp) {
   const auto diff = [](int32_t a, int32_t b) { return a > b ? a - b : b - a; };
@@ -460,10 +466,11 @@ uint32_t row_measure(const gdc_corner_check_config& c, const Row& top, const Row
 }
 
 // Input lines the window holds for a block spanning slot 64-pixel units (kWindowHeights), 0 where
-// the table says the span is impossible; by comparisons, so that it vectorises.
+// the table says the span is impossible; by sums of comparisons, so that it vectorises.
 inline int32_t window_lines(int32_t slot) {
-  if (slot < 1 || slot > 15) return 0;
-  return slot == 1 ? 64 : slot == 2 ? 32 : slot <= 4 ? 16 : slot <= 8 ? 8 : 4;
+  const int32_t lines = 4 + 4 * static_cast<int32_t>(slot <= 8) + 8 * static_cast<int32_t>(slot <= 4) +
+                        16 * static_cast<int32_t>(slot <= 2) + 32 * static_cast<int32_t>(slot <= 1);
+  return lines * (static_cast<int32_t>(slot >= 1) & static_cast<int32_t>(slot <= 15));
 }
 
 // Largest filter taps and line extent for which the quick checks below stay within 32 bits.
@@ -473,29 +480,27 @@ constexpr int32_t kQuickCheckLimit = 1 << 20;
 // limits (with `size_limits`) and the window test (with `config`), exactly as exceeds_size_limits
 // and fits_window_as_is decide; 0 where a cell needs the full treatment. The points are
 // 0 .. 2^24 and the taps and extent within kQuickCheckLimit, so everything fits 32 bits.
-template <bool size_limits>
-void quick_checks(const gdc_corner_check_config* config, const Row& top, const Row& bottom, uint32_t cells,
-                  uint8_t* passes) {
-  const bool window = config != nullptr;
-  const int32_t taps = window ? config->taps : 0, extent = window ? config->extent : 0;
+template <bool size_limits, bool window>
+void quick_checks(int32_t taps, int32_t extent, const Row& top, const Row& bottom, uint32_t cells,
+                  int32_t* __restrict passes) {
   for (uint32_t k = 0; k < cells; ++k) {
     const int32_t x0 = top.x[k], y0 = top.y[k], x1 = top.x[k + 1], y1 = top.y[k + 1];
     const int32_t x2 = bottom.x[k], y2 = bottom.y[k], x3 = bottom.x[k + 1], y3 = bottom.y[k + 1];
     const int32_t ox = std::min(x0, x2), oy = std::min(y0, y1);
     const int32_t far_x = std::max(x1, x3), far_y = std::max(y2, y3);
-    bool pass = true;
+    int32_t pass = 1;
     if (size_limits) {
       const int32_t dx = far_x - ox, dy = far_y - oy;
-      pass = (dx > 0 ? dx : -dx) <= kLimitX && (dy > 0 ? dy : -dy) <= kLimitY;
+      pass &= static_cast<int32_t>(small_abs(dx) <= kLimitX) & static_cast<int32_t>(small_abs(dy) <= kLimitY);
     }
     if (window) {
       const int32_t span = (far_x - whole_pixel(ox)) / kQ8;
       const int32_t lines = window_lines((taps + span + 63) / 64);
       const int32_t top_lines = (y0 >> 8) - (y1 >> 8), bottom_lines = (y2 >> 8) - (y3 >> 8);
-      const int32_t q = std::max(top_lines > 0 ? top_lines : -top_lines, bottom_lines > 0 ? bottom_lines : -bottom_lines);
-      pass = pass && lines != 0 && extent + q + 1 < lines;
+      const int32_t q = std::max(small_abs(top_lines), small_abs(bottom_lines));
+      pass &= static_cast<int32_t>(lines != 0) & static_cast<int32_t>(extent + q + 1 < lines);
     }
-    passes[k] = pass ? 1 : 0;
+    passes[k] = pass;
   }
 }
 
@@ -692,9 +697,12 @@ class TableBuilder {
       // Runs of cells that pass every check as they are go to the writer together; a cell that
       // fails the size limits or needs the full window check ends a run.
       const uint32_t first_index = row * h_;
-      uint8_t passes[kMaxRowPoints];
-      if (quick_checks_) {
-        quick_checks<Layout<Record>::kSizeLimits>(config_, top, bottom, h_, passes);
+      int32_t passes[kMaxRowPoints];
+      constexpr bool kSizeLimits = Layout<Record>::kSizeLimits;
+      if (quick_checks_ && config_ != nullptr) {
+        quick_checks<kSizeLimits, true>(config_->taps, config_->extent, top, bottom, h_, passes);
+      } else if (quick_checks_) {
+        quick_checks<kSizeLimits, false>(0, 0, top, bottom, h_, passes);
       } else {
         for (uint32_t k = 0; k < h_; ++k) {
           const Tetragon tg = tetragon_at(top, bottom, k);
