@@ -436,12 +436,19 @@ inline int32_t small_abs(int32_t v) {
 
 template <jeb_rux_gdc_performance_point point>
 uint32_t row_measure_at(const Row& top, const Row& bottom, uint32_t cells, int hp, int wp) {
-  const auto diff = [](int32_t a, int32_t b) { return a > b ? a - b : b - a; };
+  // The change down each column once (each column is the edge of two cells); the shift of a
+  // maximum is the maximum of the shifts.
+  int32_t down_x[kMaxRowPoints], down_y[kMaxRowPoints];
+  for (uint32_t k = 0; k <= cells; ++k) {
+    down_x[k] = small_abs(top.x[k] - bottom.x[k]) >> hp;
+    down_y[k] = small_abs(top.y[k] - bottom.y[k]) >> hp;
+  }
+  const auto diff = [](int32_t a, int32_t b) { return small_abs(a - b); };
   int32_t worst = 0;
   for (uint32_t k = 0; k < cells; ++k) {
-    const int32_t dxv = std::max(diff(top.x[k], bottom.x[k]), diff(top.x[k + 1], bottom.x[k + 1])) >> hp;
+    const int32_t dxv = std::max(down_x[k], down_x[k + 1]);
     const int32_t dxh = std::max(diff(top.x[k], top.x[k + 1]), diff(bottom.x[k], bottom.x[k + 1])) >> wp;
-    const int32_t dyv = std::max(diff(top.y[k], bottom.y[k]), diff(top.y[k + 1], bottom.y[k + 1])) >> hp;
+    const int32_t dyv = std::max(down_y[k], down_y[k + 1]);
     const int32_t dyh = std::max(diff(top.y[k], top.y[k + 1]), diff(bottom.y[k], bottom.y[k + 1])) >> wp;
     const int32_t measure = point == jeb_rux_gdc_performance_point_3   ? std::max(dxv + dxh, dyv + dyh)
                             : point == jeb_rux_gdc_performance_point_2 ? std::max(dxv, dyv)
@@ -633,11 +640,16 @@ class TableBuilder {
     const float* previous_y = luma_y_[(r * vr_) % kLumaRingRows];
     const float* current_x = luma_x_[((r + 1) * vr_) % kLumaRingRows];
     const float* current_y = luma_y_[((r + 1) * vr_) % kLumaRingRows];
+    int32_t flip = 0;
+    if (hr_ == 1) {
+      for (uint32_t c = 0; c <= n_; ++c) flip |= static_cast<int32_t>(current_y[c] < previous_y[c]);
+      for (uint32_t c = 1; c <= n_; ++c) flip |= static_cast<int32_t>(current_x[c] < current_x[c - 1]);
+      return flip != 0;
+    }
     const uint32_t last = n_ * hr_;
-    bool flip = false;
-    for (uint32_t c = 0; c <= last; c += hr_) flip |= current_y[c] < previous_y[c];
-    for (uint32_t c = hr_; c <= last; c += hr_) flip |= current_x[c] < current_x[c - hr_];
-    return flip;
+    for (uint32_t c = 0; c <= last; c += hr_) flip |= static_cast<int32_t>(current_y[c] < previous_y[c]);
+    for (uint32_t c = hr_; c <= last; c += hr_) flip |= static_cast<int32_t>(current_x[c] < current_x[c - hr_]);
+    return flip != 0;
   }
 
   // Luma points between the grid points: the middle row (vertical ratio 2) and the odd columns of
@@ -710,6 +722,13 @@ class TableBuilder {
                              (config_ != nullptr && !fits_window_as_is(*config_, tg));
           passes[k] = fails ? 0 : 1;
         }
+      }
+      int32_t all_pass = 1;
+      for (uint32_t k = 0; k < h_; ++k) all_pass &= passes[k];
+      if (all_pass != 0) {
+        writer.put_row(top, bottom, 0, h_, first_index);
+        written_.luma = first_index + h_;
+        continue;
       }
       for (uint32_t k = 0; k < h_;) {
         uint32_t end = k;
