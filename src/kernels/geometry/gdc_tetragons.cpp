@@ -182,6 +182,49 @@ void write_origin_cells(const int32_t* __restrict tx, const int32_t* __restrict 
   }
 }
 
+// write_warp_grid of `count` cells (corners as for write_origin_cells), 16 values each from `out`.
+void write_warp_cells(const int32_t* __restrict tx, const int32_t* __restrict ty, const int32_t* __restrict bx,
+                      const int32_t* __restrict by, uint32_t count, int32_t* __restrict out) {
+  const auto limited = [](int32_t v) {
+    return static_cast<int32_t>(std::min(static_cast<uint32_t>(v), kGridValueLimit));
+  };
+  for (uint32_t k = 0; k < count; ++k, out += 16) {
+    const int32_t x0 = tx[k], y0 = ty[k], x1 = tx[k + 1], y1 = ty[k + 1];
+    const int32_t x2 = bx[k], y2 = by[k], x3 = bx[k + 1], y3 = by[k + 1];
+    const int32_t ox = std::min(x0, x2), oy = std::min(y0, y1);
+    const int32_t fx = whole_pixel(ox), fy = whole_pixel(oy);
+    out[0] = limited(static_cast<int32_t>(static_cast<uint32_t>(ox) / kQ8));
+    out[1] = limited(static_cast<int32_t>(static_cast<uint32_t>(oy) / kQ8));
+    out[2] = 0;
+    out[3] = limited(block_extent(std::max(x1, x3), fx));
+    out[4] = limited(block_extent(std::max(y2, y3), fy));
+    out[5] = limited(x0 - fx);
+    out[6] = limited(y0 - fy);
+    out[7] = limited(x1 - fx);
+    out[8] = limited(y1 - fy);
+    out[9] = limited(x2 - fx);
+    out[10] = limited(y2 - fy);
+    out[11] = limited(x3 - fx);
+    out[12] = limited(y3 - fy);
+    out[13] = out[14] = out[15] = 0;
+  }
+}
+
+// write_absolute_points of `count` cells, 8 values each from `out`.
+void write_absolute_cells(const int32_t* __restrict tx, const int32_t* __restrict ty, const int32_t* __restrict bx,
+                          const int32_t* __restrict by, uint32_t count, int32_t* __restrict out) {
+  for (uint32_t k = 0; k < count; ++k, out += 8) {
+    out[0] = tx[k];
+    out[1] = ty[k];
+    out[2] = tx[k + 1];
+    out[3] = ty[k + 1];
+    out[4] = bx[k];
+    out[5] = by[k];
+    out[6] = bx[k + 1];
+    out[7] = by[k + 1];
+  }
+}
+
 template <typename Record>
 struct Layout;
 
@@ -236,30 +279,9 @@ struct Layout<jeb_rux_isp_gdc3_1_1_t> {
     void put(const Tetragon& tg, uint32_t i) const { write_warp_grid(grid, tg, i); }
     // write_warp_grid of cells k0 .. k1 - 1, cell k at first_index + k.
     void put_row(const Row& top, const Row& bottom, uint32_t k0, uint32_t k1, uint32_t first_index) const {
-      const auto limited = [](int32_t v) {
-        return static_cast<int32_t>(std::min(static_cast<uint32_t>(v), kGridValueLimit));
-      };
-      int32_t* out = grid + 16 * (std::size_t{first_index} + k0);
-      for (uint32_t k = k0; k < k1; ++k, out += 16) {
-        const int32_t x0 = top.x[k], y0 = top.y[k], x1 = top.x[k + 1], y1 = top.y[k + 1];
-        const int32_t x2 = bottom.x[k], y2 = bottom.y[k], x3 = bottom.x[k + 1], y3 = bottom.y[k + 1];
-        const int32_t ox = std::min(x0, x2), oy = std::min(y0, y1);
-        const int32_t fx = whole_pixel(ox), fy = whole_pixel(oy);
-        out[0] = limited(static_cast<int32_t>(static_cast<uint32_t>(ox) / kQ8));
-        out[1] = limited(static_cast<int32_t>(static_cast<uint32_t>(oy) / kQ8));
-        out[2] = 0;
-        out[3] = limited(block_extent(std::max(x1, x3), fx));
-        out[4] = limited(block_extent(std::max(y2, y3), fy));
-        out[5] = limited(x0 - fx);
-        out[6] = limited(y0 - fy);
-        out[7] = limited(x1 - fx);
-        out[8] = limited(y1 - fy);
-        out[9] = limited(x2 - fx);
-        out[10] = limited(y2 - fy);
-        out[11] = limited(x3 - fx);
-        out[12] = limited(y3 - fy);
-        out[13] = out[14] = out[15] = 0;
-      }
+      if (k1 <= k0) return;
+      write_warp_cells(top.x + k0, top.y + k0, bottom.x + k0, bottom.y + k0, k1 - k0,
+                       grid + 16 * (std::size_t{first_index} + k0));
     }
     int32_t* grid;
   };
@@ -279,17 +301,9 @@ struct Layout<jeb_rux_isp_gdc4_2_t> {
     void put(const Tetragon& tg, uint32_t i) const { write_absolute_points(tetragons, tg, i); }
     // write_absolute_points of cells k0 .. k1 - 1, cell k at first_index + k.
     void put_row(const Row& top, const Row& bottom, uint32_t k0, uint32_t k1, uint32_t first_index) const {
-      int32_t* out = tetragons + 8 * (std::size_t{first_index} + k0);
-      for (uint32_t k = k0; k < k1; ++k, out += 8) {
-        out[0] = top.x[k];
-        out[1] = top.y[k];
-        out[2] = top.x[k + 1];
-        out[3] = top.y[k + 1];
-        out[4] = bottom.x[k];
-        out[5] = bottom.y[k];
-        out[6] = bottom.x[k + 1];
-        out[7] = bottom.y[k + 1];
-      }
+      if (k1 <= k0) return;
+      write_absolute_cells(top.x + k0, top.y + k0, bottom.x + k0, bottom.y + k0, k1 - k0,
+                           tetragons + 8 * (std::size_t{first_index} + k0));
     }
     int32_t* tetragons;
   };
