@@ -95,23 +95,19 @@ void chroma_from_luma(jeb_rux_tetragon_config* luma, jeb_rux_tetragon_config* ch
 
 // Whether v lies in -2^bits .. 2^bits - 1: 0 if so, else non-zero (by arithmetic, so that the
 // loops below vectorise).
-inline uint32_t outside(int32_t v, int bits) {
-  return (static_cast<uint32_t>(v) + (1u << bits)) >> (bits + 1);
-}
+inline uint32_t outside(int32_t v, int bits) { return (static_cast<uint32_t>(v) + (1u << bits)) >> (bits + 1); }
 
 // chroma_from_luma of `count` blocks of a record's own arrays (which do not overlap), when every
 // origin is within 2^20 and every luma corner within 2^28 in magnitude: then the corners fit 32
 // bits (|corner + origin * 256| < 2^29) and no limit applies.
-bool chroma_from_luma_32(const int32_t* __restrict lp0x, const int32_t* __restrict lp1x,
-                         const int32_t* __restrict lp2x, const int32_t* __restrict lp3x,
-                         const int32_t* __restrict lp0y, const int32_t* __restrict lp1y,
-                         const int32_t* __restrict lp2y, const int32_t* __restrict lp3y,
-                         const int32_t* __restrict lox, const int32_t* __restrict loy,
-                         const int32_t* __restrict lw, const int32_t* __restrict lh, int32_t* __restrict cp0x,
-                         int32_t* __restrict cp1x, int32_t* __restrict cp2x, int32_t* __restrict cp3x,
-                         int32_t* __restrict cp0y, int32_t* __restrict cp1y, int32_t* __restrict cp2y,
-                         int32_t* __restrict cp3y, int32_t* __restrict cox, int32_t* __restrict coy,
-                         int32_t* __restrict cw, int32_t* __restrict ch, uint32_t count) {
+bool chroma_from_luma_32(const int32_t* __restrict lp0x, const int32_t* __restrict lp1x, const int32_t* __restrict lp2x,
+                         const int32_t* __restrict lp3x, const int32_t* __restrict lp0y, const int32_t* __restrict lp1y,
+                         const int32_t* __restrict lp2y, const int32_t* __restrict lp3y, const int32_t* __restrict lox,
+                         const int32_t* __restrict loy, const int32_t* __restrict lw, const int32_t* __restrict lh,
+                         int32_t* __restrict cp0x, int32_t* __restrict cp1x, int32_t* __restrict cp2x,
+                         int32_t* __restrict cp3x, int32_t* __restrict cp0y, int32_t* __restrict cp1y,
+                         int32_t* __restrict cp2y, int32_t* __restrict cp3y, int32_t* __restrict cox,
+                         int32_t* __restrict coy, int32_t* __restrict cw, int32_t* __restrict ch, uint32_t count) {
   uint32_t out_of_range = 0;
   for (uint32_t b = 0; b < count; ++b) {
     out_of_range |= outside(lox[b], 20) | outside(loy[b], 20) | outside(cox[b], 20) | outside(coy[b], 20) |
@@ -148,13 +144,12 @@ void record_chroma_from_luma(jeb_rux_isp_gdc5_t* r, uint32_t blocks) {
   constexpr uint32_t kRun = 512;
   for (uint32_t b = 0; b < blocks; b += kRun) {
     const uint32_t count = std::min(kRun, blocks - b);
-    if (!chroma_from_luma_32(r->luma_p0_x + b, r->luma_p1_x + b, r->luma_p2_x + b, r->luma_p3_x + b,
-                             r->luma_p0_y + b, r->luma_p1_y + b, r->luma_p2_y + b, r->luma_p3_y + b,
-                             r->luma_origin_x + b, r->luma_origin_y + b, r->luma_in_block_width + b,
-                             r->luma_in_block_height + b, r->chroma_p0_x + b, r->chroma_p1_x + b,
-                             r->chroma_p2_x + b, r->chroma_p3_x + b, r->chroma_p0_y + b, r->chroma_p1_y + b,
-                             r->chroma_p2_y + b, r->chroma_p3_y + b, r->chroma_origin_x + b, r->chroma_origin_y + b,
-                             r->chroma_in_block_width + b, r->chroma_in_block_height + b, count)) {
+    if (!chroma_from_luma_32(
+            r->luma_p0_x + b, r->luma_p1_x + b, r->luma_p2_x + b, r->luma_p3_x + b, r->luma_p0_y + b, r->luma_p1_y + b,
+            r->luma_p2_y + b, r->luma_p3_y + b, r->luma_origin_x + b, r->luma_origin_y + b, r->luma_in_block_width + b,
+            r->luma_in_block_height + b, r->chroma_p0_x + b, r->chroma_p1_x + b, r->chroma_p2_x + b, r->chroma_p3_x + b,
+            r->chroma_p0_y + b, r->chroma_p1_y + b, r->chroma_p2_y + b, r->chroma_p3_y + b, r->chroma_origin_x + b,
+            r->chroma_origin_y + b, r->chroma_in_block_width + b, r->chroma_in_block_height + b, count)) {
       chroma_from_luma(&luma, &chroma, b, b + count);
     }
   }

@@ -251,8 +251,8 @@ struct OriginLayout {
       if (k1 <= k0) return;
       const std::size_t at = std::size_t{first_index} + k0;
       write_origin_cells<absolute>(top.x + k0, top.y + k0, bottom.x + k0, bottom.y + k0, k1 - k0, a.origin_x + at,
-                                   a.origin_y + at, a.width + at, a.height + at, a.p[0] + at, a.p[1] + at,
-                                   a.p[2] + at, a.p[3] + at, a.p[4] + at, a.p[5] + at, a.p[6] + at, a.p[7] + at);
+                                   a.origin_y + at, a.width + at, a.height + at, a.p[0] + at, a.p[1] + at, a.p[2] + at,
+                                   a.p[3] + at, a.p[4] + at, a.p[5] + at, a.p[6] + at, a.p[7] + at);
     }
     OriginArrays a;
   };
@@ -794,8 +794,8 @@ bool build_tables(const gdc_corner_check_config* config, int input_width, int in
   record->interpolation_type &= ~kBypassMarker;
   const int64_t luma_x = (input_width - f) * kQ8, luma_y = (input_height - f) * kQ8;
   const int64_t chroma_x = (input_width / 2 - f) * kQ8, chroma_y = (input_height / 2 - f) * kQ8;
-  const bool usable = input_width <= kMaxInputSize && input_height <= kMaxInputSize && chroma_x >= 0 &&
-                      chroma_y >= 0 && luma_x >= 0 && luma_y >= 0;
+  const bool usable = input_width <= kMaxInputSize && input_height <= kMaxInputSize && chroma_x >= 0 && chroma_y >= 0 &&
+                      luma_x >= 0 && luma_y >= 0;
   // Usable bounds are 0 .. 2^24 and the offset below 2^23: all fit 32 bits.
   const Bounds bounds{static_cast<int32_t>(offset), static_cast<int32_t>(luma_x), static_cast<int32_t>(luma_y),
                       static_cast<int32_t>(chroma_x), static_cast<int32_t>(chroma_y)};
