@@ -68,14 +68,14 @@ void clear_from(const jeb_rux_tetragon_config& t, uint32_t first) {
   for (int32_t* array : arrays) std::fill(array + first, array + kBlocks, 0);
 }
 
-// The chroma tetragons of blocks 0 .. blocks - 1 from the luma ones.
-void chroma_from_luma(jeb_rux_tetragon_config* luma, jeb_rux_tetragon_config* chroma, uint32_t blocks) {
+// The chroma tetragons of blocks first .. end - 1 from the luma ones.
+void chroma_from_luma(jeb_rux_tetragon_config* luma, jeb_rux_tetragon_config* chroma, uint32_t first, uint32_t end) {
   // Corners are Q8 against their block origin; halving moves them to the chroma plane's origin.
   const auto corner = [](int32_t luma_corner, int32_t luma_origin, int32_t chroma_origin) {
     const int64_t absolute = int64_t{luma_corner} + int64_t{luma_origin} * 256;
     return clamp_i64((absolute >> 1) - int64_t{chroma_origin} * 256);
   };
-  for (uint32_t b = 0; b < blocks; ++b) {
+  for (uint32_t b = first; b < end; ++b) {
     const int32_t lox = luma->origin_x[b], loy = luma->origin_y[b];
     const int32_t cox = chroma->origin_x[b], coy = chroma->origin_y[b];
     chroma->origin_x[b] = lox >> 1;
@@ -90,6 +90,68 @@ void chroma_from_luma(jeb_rux_tetragon_config* luma, jeb_rux_tetragon_config* ch
     chroma->p3_y[b] = corner(luma->p3_y[b], loy, coy);
     chroma->in_block_width[b] = luma->in_block_width[b] >> 1;
     chroma->in_block_height[b] = luma->in_block_height[b] >> 1;
+  }
+}
+
+// Whether v lies in -2^bits .. 2^bits - 1: 0 if so, else non-zero (by arithmetic, so that the
+// loops below vectorise).
+inline uint32_t outside(int32_t v, int bits) { return (static_cast<uint32_t>(v) + (1u << bits)) >> (bits + 1); }
+
+// chroma_from_luma of `count` blocks of a record's own arrays (which do not overlap), when every
+// origin is within 2^20 and every luma corner within 2^28 in magnitude: then the corners fit 32
+// bits (|corner + origin * 256| < 2^29) and no limit applies.
+bool chroma_from_luma_32(const int32_t* __restrict lp0x, const int32_t* __restrict lp1x, const int32_t* __restrict lp2x,
+                         const int32_t* __restrict lp3x, const int32_t* __restrict lp0y, const int32_t* __restrict lp1y,
+                         const int32_t* __restrict lp2y, const int32_t* __restrict lp3y, const int32_t* __restrict lox,
+                         const int32_t* __restrict loy, const int32_t* __restrict lw, const int32_t* __restrict lh,
+                         int32_t* __restrict cp0x, int32_t* __restrict cp1x, int32_t* __restrict cp2x,
+                         int32_t* __restrict cp3x, int32_t* __restrict cp0y, int32_t* __restrict cp1y,
+                         int32_t* __restrict cp2y, int32_t* __restrict cp3y, int32_t* __restrict cox,
+                         int32_t* __restrict coy, int32_t* __restrict cw, int32_t* __restrict ch, uint32_t count) {
+  uint32_t out_of_range = 0;
+  for (uint32_t b = 0; b < count; ++b) {
+    out_of_range |= outside(lox[b], 20) | outside(loy[b], 20) | outside(cox[b], 20) | outside(coy[b], 20) |
+                    outside(lp0x[b], 28) | outside(lp1x[b], 28) | outside(lp2x[b], 28) | outside(lp3x[b], 28) |
+                    outside(lp0y[b], 28) | outside(lp1y[b], 28) | outside(lp2y[b], 28) | outside(lp3y[b], 28);
+  }
+  if (out_of_range != 0) return false;
+  const auto corner = [](int32_t luma_corner, int32_t luma_origin, int32_t chroma_origin) {
+    return ((luma_corner + luma_origin * 256) >> 1) - chroma_origin * 256;
+  };
+  for (uint32_t b = 0; b < count; ++b) {
+    const int32_t x = lox[b], y = loy[b], chroma_x = cox[b], chroma_y = coy[b];
+    cox[b] = x >> 1;
+    coy[b] = y >> 1;
+    cp0x[b] = corner(lp0x[b], x, chroma_x);
+    cp1x[b] = corner(lp1x[b], x, chroma_x);
+    cp2x[b] = corner(lp2x[b], x, chroma_x);
+    cp3x[b] = corner(lp3x[b], x, chroma_x);
+    cp0y[b] = corner(lp0y[b], y, chroma_y);
+    cp1y[b] = corner(lp1y[b], y, chroma_y);
+    cp2y[b] = corner(lp2y[b], y, chroma_y);
+    cp3y[b] = corner(lp3y[b], y, chroma_y);
+    cw[b] = lw[b] >> 1;
+    ch[b] = lh[b] >> 1;
+  }
+  return true;
+}
+
+// chroma_from_luma of blocks 0 .. blocks - 1 of the record's tables, a run of blocks at a time in
+// 32 bits where the values allow it.
+void record_chroma_from_luma(jeb_rux_isp_gdc5_t* r, uint32_t blocks) {
+  jeb_rux_tetragon_config luma = luma_tetragons(r);
+  jeb_rux_tetragon_config chroma = chroma_tetragons(r);
+  constexpr uint32_t kRun = 512;
+  for (uint32_t b = 0; b < blocks; b += kRun) {
+    const uint32_t count = std::min(kRun, blocks - b);
+    if (!chroma_from_luma_32(
+            r->luma_p0_x + b, r->luma_p1_x + b, r->luma_p2_x + b, r->luma_p3_x + b, r->luma_p0_y + b, r->luma_p1_y + b,
+            r->luma_p2_y + b, r->luma_p3_y + b, r->luma_origin_x + b, r->luma_origin_y + b, r->luma_in_block_width + b,
+            r->luma_in_block_height + b, r->chroma_p0_x + b, r->chroma_p1_x + b, r->chroma_p2_x + b, r->chroma_p3_x + b,
+            r->chroma_p0_y + b, r->chroma_p1_y + b, r->chroma_p2_y + b, r->chroma_p3_y + b, r->chroma_origin_x + b,
+            r->chroma_origin_y + b, r->chroma_in_block_width + b, r->chroma_in_block_height + b, count)) {
+      chroma_from_luma(&luma, &chroma, b, b + count);
+    }
   }
 }
 
@@ -124,9 +186,9 @@ int32_t compute_legacy(const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb
     const uint32_t chroma_written = std::min<uint32_t>(written.chroma, kBlocks);
     clear_from(luma, luma_written);
     clear_from(chroma, chroma_written);
-    chroma_from_luma(&luma, &chroma, std::max(luma_written, chroma_written));
+    record_chroma_from_luma(out, std::max(luma_written, chroma_written));
   } else {
-    chroma_from_luma(&luma, &chroma, kBlocks);
+    record_chroma_from_luma(out, kBlocks);
   }
   return result;
 }
@@ -388,7 +450,7 @@ int fill_homography_matrices(int left, int top, const jeb_dvs_image_transformati
 }
 
 void jeb_rux_calculate_chroma_from_luma_gdc5(jeb_rux_tetragon_config* luma, jeb_rux_tetragon_config* chroma) {
-  chroma_from_luma(luma, chroma, kBlocks);
+  chroma_from_luma(luma, chroma, 0, kBlocks);
 }
 
 int32_t jeb_rux_compute_gdc5_legacy(const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_algo_gdc5_hw_t* hw,

@@ -39,12 +39,10 @@ Tetragon make_tetragon(Point p0, Point p1, Point p2, Point p3) {
   return Tetragon{p0, p1, p2, p3, Point{std::min(p0.x, p2.x), std::min(p0.y, p1.y)}};
 }
 
-// Integer points of one grid row, the x and the y apart, with room for a block of cells read
-// past the last one.
-constexpr uint32_t kRowPad = 8;
+// Integer points of one grid row, the x and the y apart.
 struct Row {
-  int32_t x[kMaxRowPoints + kRowPad];
-  int32_t y[kMaxRowPoints + kRowPad];
+  int32_t x[kMaxRowPoints];
+  int32_t y[kMaxRowPoints];
 };
 
 // The tetragon of cell k between two grid rows.
@@ -59,18 +57,21 @@ int32_t whole_pixel(int32_t v) { return v & ~(kQ8 - 1); }
 int64_t floor_shift(int64_t v, int s) { return v >= 0 ? v >> s : -((-v + (int64_t{1} << s) - 1) >> s); }
 
 // A scaled coordinate truncated, reduced by the offset and clamped to 0 .. max; NaN and negative
-// values give 0, values beyond any plane give max.
-int32_t clamp_coordinate(float scaled, int64_t offset, int64_t max) {
-  if (!(scaled > 0.0f)) return 0;
-  if (scaled >= 1073741824.0f) return static_cast<int32_t>(max);
-  const int64_t v = static_cast<int64_t>(scaled) - offset;
-  return static_cast<int32_t>(std::clamp<int64_t>(v, 0, max));
+// values give 0, values beyond any plane give max. Without branches, so that loops over a row
+// vectorise: NaN and values not above 0 become 0 (truncated 0, less the offset, clamps to 0);
+// values from 2^30 on become 2^30, which less any offset (below 2^23) still exceeds every max (at
+// most 2^24, a 65536-pixel plane in Q8). The builder's offset and bounds are within those ranges.
+inline int32_t clamp_coordinate(float scaled, int32_t offset, int32_t max) {
+  const float limited = scaled > 0.0f ? std::min(scaled, 1073741824.0f) : 0.0f;
+  const int32_t v = static_cast<int32_t>(limited) - offset;
+  return std::min(std::max(v, 0), max);
 }
 
-// Offset and per-plane upper bounds of the coordinates, Q8.
+// Offset and per-plane upper bounds of the coordinates, Q8: offset below 2^23, bounds 0 .. 2^24
+// (planes of at most 65536 pixels), so that every coordinate and difference fits 32 bits.
 struct Bounds {
-  int64_t offset;
-  int64_t luma_x, luma_y, chroma_x, chroma_y;
+  int32_t offset;
+  int32_t luma_x, luma_y, chroma_x, chroma_y;
 };
 
 // ---- Writers: one pair per record layout ----
@@ -151,6 +152,79 @@ inline void write_absolute_points(int32_t* tetragons, const Tetragon& tg, uint32
   }
 }
 
+// write_origin_layout of `count` cells whose corners are tx/ty[k], tx/ty[k + 1] (top) and
+// bx/by[k], bx/by[k + 1] (bottom), array by array; the arrays do not overlap the rows, so the loop
+// vectorises.
+template <bool absolute>
+void write_origin_cells(const int32_t* __restrict tx, const int32_t* __restrict ty, const int32_t* __restrict bx,
+                        const int32_t* __restrict by, uint32_t count, int32_t* __restrict origin_x,
+                        int32_t* __restrict origin_y, int32_t* __restrict width, int32_t* __restrict height,
+                        int32_t* __restrict p0x, int32_t* __restrict p0y, int32_t* __restrict p1x,
+                        int32_t* __restrict p1y, int32_t* __restrict p2x, int32_t* __restrict p2y,
+                        int32_t* __restrict p3x, int32_t* __restrict p3y) {
+  for (uint32_t k = 0; k < count; ++k) {
+    const int32_t x0 = tx[k], y0 = ty[k], x1 = tx[k + 1], y1 = ty[k + 1];
+    const int32_t x2 = bx[k], y2 = by[k], x3 = bx[k + 1], y3 = by[k + 1];
+    const int32_t ox = std::min(x0, x2), oy = std::min(y0, y1);
+    const int32_t fx = absolute ? 0 : whole_pixel(ox), fy = absolute ? 0 : whole_pixel(oy);
+    origin_x[k] = absolute ? 0 : static_cast<int32_t>(static_cast<uint32_t>(ox) / kQ8);
+    origin_y[k] = absolute ? 0 : static_cast<int32_t>(static_cast<uint32_t>(oy) / kQ8);
+    width[k] = block_extent(std::max(x1, x3), fx);
+    height[k] = block_extent(std::max(y2, y3), fy);
+    p0x[k] = x0 - fx;
+    p0y[k] = y0 - fy;
+    p1x[k] = x1 - fx;
+    p1y[k] = y1 - fy;
+    p2x[k] = x2 - fx;
+    p2y[k] = y2 - fy;
+    p3x[k] = x3 - fx;
+    p3y[k] = y3 - fy;
+  }
+}
+
+// write_warp_grid of `count` cells (corners as for write_origin_cells), 16 values each from `out`.
+void write_warp_cells(const int32_t* __restrict tx, const int32_t* __restrict ty, const int32_t* __restrict bx,
+                      const int32_t* __restrict by, uint32_t count, int32_t* __restrict out) {
+  const auto limited = [](int32_t v) {
+    return static_cast<int32_t>(std::min(static_cast<uint32_t>(v), kGridValueLimit));
+  };
+  for (uint32_t k = 0; k < count; ++k, out += 16) {
+    const int32_t x0 = tx[k], y0 = ty[k], x1 = tx[k + 1], y1 = ty[k + 1];
+    const int32_t x2 = bx[k], y2 = by[k], x3 = bx[k + 1], y3 = by[k + 1];
+    const int32_t ox = std::min(x0, x2), oy = std::min(y0, y1);
+    const int32_t fx = whole_pixel(ox), fy = whole_pixel(oy);
+    out[0] = limited(static_cast<int32_t>(static_cast<uint32_t>(ox) / kQ8));
+    out[1] = limited(static_cast<int32_t>(static_cast<uint32_t>(oy) / kQ8));
+    out[2] = 0;
+    out[3] = limited(block_extent(std::max(x1, x3), fx));
+    out[4] = limited(block_extent(std::max(y2, y3), fy));
+    out[5] = limited(x0 - fx);
+    out[6] = limited(y0 - fy);
+    out[7] = limited(x1 - fx);
+    out[8] = limited(y1 - fy);
+    out[9] = limited(x2 - fx);
+    out[10] = limited(y2 - fy);
+    out[11] = limited(x3 - fx);
+    out[12] = limited(y3 - fy);
+    out[13] = out[14] = out[15] = 0;
+  }
+}
+
+// write_absolute_points of `count` cells, 8 values each from `out`.
+void write_absolute_cells(const int32_t* __restrict tx, const int32_t* __restrict ty, const int32_t* __restrict bx,
+                          const int32_t* __restrict by, uint32_t count, int32_t* __restrict out) {
+  for (uint32_t k = 0; k < count; ++k, out += 8) {
+    out[0] = tx[k];
+    out[1] = ty[k];
+    out[2] = tx[k + 1];
+    out[3] = ty[k + 1];
+    out[4] = bx[k];
+    out[5] = by[k];
+    out[6] = bx[k + 1];
+    out[7] = by[k + 1];
+  }
+}
+
 template <typename Record>
 struct Layout;
 
@@ -172,41 +246,13 @@ struct OriginLayout {
     Writer(Record* r, bool luma) : a(luma ? luma_arrays(r) : chroma_arrays(r)) {}
     void put(const Tetragon& tg, uint32_t i) const { write_origin_layout(a, tg, i, absolute); }
     // The tetragons of cells k0 .. k1 - 1 between two grid rows as they are, cell k at
-    // first_index + k: write_origin_layout of each, array by array.
+    // first_index + k: write_origin_layout of each.
     void put_row(const Row& top, const Row& bottom, uint32_t k0, uint32_t k1, uint32_t first_index) const {
-      int32_t* const arrays[kArrays] = {a.origin_x, a.origin_y, a.width, a.height, a.p[0], a.p[1],
-                                        a.p[2],     a.p[3],     a.p[4],  a.p[5],   a.p[6], a.p[7]};
-      // Eight cells at a time into a block, then array by array (the rows hold kRowPad points
-      // past the last cell, so a block may read past k1; only cells before k1 are stored).
-      int32_t block[kArrays][kRowPad];
-      for (uint32_t k = k0; k < k1; k += kRowPad) {
-        for (uint32_t j = 0; j < kRowPad; ++j) {
-          const uint32_t c = k + j;
-          const int32_t x0 = top.x[c], y0 = top.y[c], x1 = top.x[c + 1], y1 = top.y[c + 1];
-          const int32_t x2 = bottom.x[c], y2 = bottom.y[c], x3 = bottom.x[c + 1], y3 = bottom.y[c + 1];
-          const int32_t ox = std::min(x0, x2), oy = std::min(y0, y1);
-          const int32_t fx = absolute ? 0 : whole_pixel(ox), fy = absolute ? 0 : whole_pixel(oy);
-          block[0][j] = absolute ? 0 : static_cast<int32_t>(static_cast<uint32_t>(ox) / kQ8);
-          block[1][j] = absolute ? 0 : static_cast<int32_t>(static_cast<uint32_t>(oy) / kQ8);
-          block[2][j] = block_extent(std::max(x1, x3), fx);
-          block[3][j] = block_extent(std::max(y2, y3), fy);
-          block[4][j] = x0 - fx;
-          block[5][j] = y0 - fy;
-          block[6][j] = x1 - fx;
-          block[7][j] = y1 - fy;
-          block[8][j] = x2 - fx;
-          block[9][j] = y2 - fy;
-          block[10][j] = x3 - fx;
-          block[11][j] = y3 - fy;
-        }
-        const uint32_t count = std::min<uint32_t>(kRowPad, k1 - k);
-        const std::size_t at = std::size_t{first_index} + k;
-        if (count == kRowPad) {
-          for (int q = 0; q < kArrays; ++q) std::memcpy(arrays[q] + at, block[q], sizeof block[q]);
-        } else {
-          for (int q = 0; q < kArrays; ++q) std::copy_n(block[q], count, arrays[q] + at);
-        }
-      }
+      if (k1 <= k0) return;
+      const std::size_t at = std::size_t{first_index} + k0;
+      write_origin_cells<absolute>(top.x + k0, top.y + k0, bottom.x + k0, bottom.y + k0, k1 - k0, a.origin_x + at,
+                                   a.origin_y + at, a.width + at, a.height + at, a.p[0] + at, a.p[1] + at, a.p[2] + at,
+                                   a.p[3] + at, a.p[4] + at, a.p[5] + at, a.p[6] + at, a.p[7] + at);
     }
     OriginArrays a;
   };
@@ -231,8 +277,11 @@ struct Layout<jeb_rux_isp_gdc3_1_1_t> {
   struct Writer {
     Writer(jeb_rux_isp_gdc3_1_1_t* r, bool luma) : grid(luma ? r->gdc_warp_grid_luma : r->gdc_warp_grid_chroma) {}
     void put(const Tetragon& tg, uint32_t i) const { write_warp_grid(grid, tg, i); }
+    // write_warp_grid of cells k0 .. k1 - 1, cell k at first_index + k.
     void put_row(const Row& top, const Row& bottom, uint32_t k0, uint32_t k1, uint32_t first_index) const {
-      for (uint32_t k = k0; k < k1; ++k) put(tetragon_at(top, bottom, k), first_index + k);
+      if (k1 <= k0) return;
+      write_warp_cells(top.x + k0, top.y + k0, bottom.x + k0, bottom.y + k0, k1 - k0,
+                       grid + 16 * (std::size_t{first_index} + k0));
     }
     int32_t* grid;
   };
@@ -250,8 +299,11 @@ struct Layout<jeb_rux_isp_gdc4_2_t> {
   struct Writer {
     Writer(jeb_rux_isp_gdc4_2_t* r, bool luma) : tetragons(luma ? r->luma_tetragons : r->chroma_tetragons) {}
     void put(const Tetragon& tg, uint32_t i) const { write_absolute_points(tetragons, tg, i); }
+    // write_absolute_points of cells k0 .. k1 - 1, cell k at first_index + k.
     void put_row(const Row& top, const Row& bottom, uint32_t k0, uint32_t k1, uint32_t first_index) const {
-      for (uint32_t k = k0; k < k1; ++k) put(tetragon_at(top, bottom, k), first_index + k);
+      if (k1 <= k0) return;
+      write_absolute_cells(top.x + k0, top.y + k0, bottom.x + k0, bottom.y + k0, k1 - k0,
+                           tetragons + 8 * (std::size_t{first_index} + k0));
     }
     int32_t* tetragons;
   };
@@ -388,27 +440,89 @@ inline bool fits_window_as_is(const gdc_corner_check_config& c, const Tetragon& 
 }
 
 // Largest change per output pixel (Q8) of the cells 0 .. cells - 1 between two luma rows at the
-// performance point (0 for an unknown point).
-uint32_t row_measure(const gdc_corner_check_config& c, const Row& top, const Row& bottom, uint32_t cells) {
-  const auto diff = [](int32_t a, int32_t b) { return static_cast<uint32_t>(std::abs(a - b)); };
-  const int hp = c.block_height_power, wp = c.block_width_power;
-  const jeb_rux_gdc_performance_point point = c.performance_point;
-  if (point != jeb_rux_gdc_performance_point_1 && point != jeb_rux_gdc_performance_point_2 &&
-      point != jeb_rux_gdc_performance_point_3) {
-    return 0;
+// performance point `point`. The points are 0 .. 2^24 (clamped), so differences and sums fit 32
+// bits and the loop vectorises.
+// Magnitude of a value above INT32_MIN, by arithmetic alone (so that loops vectorise).
+inline int32_t small_abs(int32_t v) {
+  const int32_t sign = v >> 31;
+  return (v ^ sign) - sign;
+}
+
+template <jeb_rux_gdc_performance_point point>
+uint32_t row_measure_at(const Row& top, const Row& bottom, uint32_t cells, int hp, int wp) {
+  // The change down each column once (each column is the edge of two cells); the shift of a
+  // maximum is the maximum of the shifts.
+  int32_t down_x[kMaxRowPoints], down_y[kMaxRowPoints];
+  for (uint32_t k = 0; k <= cells; ++k) {
+    down_x[k] = small_abs(top.x[k] - bottom.x[k]) >> hp;
+    down_y[k] = small_abs(top.y[k] - bottom.y[k]) >> hp;
   }
-  uint32_t worst = 0;
+  const auto diff = [](int32_t a, int32_t b) { return small_abs(a - b); };
+  int32_t worst = 0;
   for (uint32_t k = 0; k < cells; ++k) {
-    const uint32_t dxv = std::max(diff(top.x[k], bottom.x[k]), diff(top.x[k + 1], bottom.x[k + 1])) >> hp;
-    const uint32_t dxh = std::max(diff(top.x[k], top.x[k + 1]), diff(bottom.x[k], bottom.x[k + 1])) >> wp;
-    const uint32_t dyv = std::max(diff(top.y[k], bottom.y[k]), diff(top.y[k + 1], bottom.y[k + 1])) >> hp;
-    const uint32_t dyh = std::max(diff(top.y[k], top.y[k + 1]), diff(bottom.y[k], bottom.y[k + 1])) >> wp;
-    const uint32_t measure = point == jeb_rux_gdc_performance_point_3   ? std::max(dxv + dxh, dyv + dyh)
-                             : point == jeb_rux_gdc_performance_point_2 ? std::max(dxv, dyv)
-                                                                        : std::max(dxh, dyh);
+    const int32_t dxv = std::max(down_x[k], down_x[k + 1]);
+    const int32_t dxh = std::max(diff(top.x[k], top.x[k + 1]), diff(bottom.x[k], bottom.x[k + 1])) >> wp;
+    const int32_t dyv = std::max(down_y[k], down_y[k + 1]);
+    const int32_t dyh = std::max(diff(top.y[k], top.y[k + 1]), diff(bottom.y[k], bottom.y[k + 1])) >> wp;
+    const int32_t measure = point == jeb_rux_gdc_performance_point_3   ? std::max(dxv + dxh, dyv + dyh)
+                            : point == jeb_rux_gdc_performance_point_2 ? std::max(dxv, dyv)
+                                                                       : std::max(dxh, dyh);
     worst = std::max(worst, measure);
   }
-  return worst;
+  return static_cast<uint32_t>(worst);
+}
+
+// The largest change at the configured performance point (0 for an unknown point).
+uint32_t row_measure(const gdc_corner_check_config& c, const Row& top, const Row& bottom, uint32_t cells) {
+  const int hp = c.block_height_power, wp = c.block_width_power;
+  switch (c.performance_point) {
+    case jeb_rux_gdc_performance_point_1:
+      return row_measure_at<jeb_rux_gdc_performance_point_1>(top, bottom, cells, hp, wp);
+    case jeb_rux_gdc_performance_point_2:
+      return row_measure_at<jeb_rux_gdc_performance_point_2>(top, bottom, cells, hp, wp);
+    case jeb_rux_gdc_performance_point_3:
+      return row_measure_at<jeb_rux_gdc_performance_point_3>(top, bottom, cells, hp, wp);
+  }
+  return 0;
+}
+
+// Input lines the window holds for a block spanning slot 64-pixel units (kWindowHeights), 0 where
+// the table says the span is impossible; by sums of comparisons, so that it vectorises.
+inline int32_t window_lines(int32_t slot) {
+  const int32_t lines = 4 + 4 * static_cast<int32_t>(slot <= 8) + 8 * static_cast<int32_t>(slot <= 4) +
+                        16 * static_cast<int32_t>(slot <= 2) + 32 * static_cast<int32_t>(slot <= 1);
+  return lines * (static_cast<int32_t>(slot >= 1) & static_cast<int32_t>(slot <= 15));
+}
+
+// Largest filter taps and line extent for which the quick checks below stay within 32 bits.
+constexpr int32_t kQuickCheckLimit = 1 << 20;
+
+// For cells 0 .. cells - 1 between two luma rows: 1 where the cell passes, as it is, the size
+// limits (with `size_limits`) and the window test (with `config`), exactly as exceeds_size_limits
+// and fits_window_as_is decide; 0 where a cell needs the full treatment. The points are
+// 0 .. 2^24 and the taps and extent within kQuickCheckLimit, so everything fits 32 bits.
+template <bool size_limits, bool window>
+void quick_checks(int32_t taps, int32_t extent, const Row& top, const Row& bottom, uint32_t cells,
+                  int32_t* __restrict passes) {
+  for (uint32_t k = 0; k < cells; ++k) {
+    const int32_t x0 = top.x[k], y0 = top.y[k], x1 = top.x[k + 1], y1 = top.y[k + 1];
+    const int32_t x2 = bottom.x[k], y2 = bottom.y[k], x3 = bottom.x[k + 1], y3 = bottom.y[k + 1];
+    const int32_t ox = std::min(x0, x2), oy = std::min(y0, y1);
+    const int32_t far_x = std::max(x1, x3), far_y = std::max(y2, y3);
+    int32_t pass = 1;
+    if (size_limits) {
+      const int32_t dx = far_x - ox, dy = far_y - oy;
+      pass &= static_cast<int32_t>(small_abs(dx) <= kLimitX) & static_cast<int32_t>(small_abs(dy) <= kLimitY);
+    }
+    if (window) {
+      const int32_t span = (far_x - whole_pixel(ox)) / kQ8;
+      const int32_t lines = window_lines((taps + span + 63) / 64);
+      const int32_t top_lines = (y0 >> 8) - (y1 >> 8), bottom_lines = (y2 >> 8) - (y3 >> 8);
+      const int32_t q = std::max(small_abs(top_lines), small_abs(bottom_lines));
+      pass &= static_cast<int32_t>(lines != 0) & static_cast<int32_t>(extent + q + 1 < lines);
+    }
+    passes[k] = pass;
+  }
 }
 
 // ---- The table builder ----
@@ -422,7 +536,13 @@ class TableBuilder {
  public:
   TableBuilder(const gdc_corner_check_config* config, const Bounds& bounds, Source& source, bool extra_row,
                Record* record)
-      : config_(config), bounds_(bounds), source_(source), extra_row_(extra_row), record_(record) {}
+      : config_(config),
+        bounds_(bounds),
+        source_(source),
+        extra_row_(extra_row),
+        record_(record),
+        quick_checks_(config == nullptr || (std::abs(int64_t{config->taps}) <= kQuickCheckLimit &&
+                                            std::abs(int64_t{config->extent}) <= kQuickCheckLimit)) {}
 
   int build(const GridCounts& counts) {
     h_ = counts.h;
@@ -503,11 +623,23 @@ class TableBuilder {
   void convert_row(const float* x, const float* y, uint32_t row) {
     Row& chroma = chroma_[row % kChromaRingRows];
     const uint32_t luma_row = (row * vr_) % kLumaRingRows;
+    const int32_t offset = bounds_.offset, max_x = bounds_.chroma_x, max_y = bounds_.chroma_y;
     for (uint32_t i = 0; i <= n_; ++i) {
-      chroma.x[i] = clamp_coordinate(x[i] * 256.0f, bounds_.offset, bounds_.chroma_x);
-      chroma.y[i] = clamp_coordinate(y[i] * 256.0f, bounds_.offset, bounds_.chroma_y);
-      luma_x_[luma_row][i * hr_] = x[i] * 512.0f;
-      luma_y_[luma_row][i * hr_] = y[i] * 512.0f;
+      chroma.x[i] = clamp_coordinate(x[i] * 256.0f, offset, max_x);
+      chroma.y[i] = clamp_coordinate(y[i] * 256.0f, offset, max_y);
+    }
+    float* luma_x = luma_x_[luma_row];
+    float* luma_y = luma_y_[luma_row];
+    if (hr_ == 1) {
+      for (uint32_t i = 0; i <= n_; ++i) {
+        luma_x[i] = x[i] * 512.0f;
+        luma_y[i] = y[i] * 512.0f;
+      }
+      return;
+    }
+    for (uint32_t i = 0; i <= n_; ++i) {
+      luma_x[i * hr_] = x[i] * 512.0f;
+      luma_y[i * hr_] = y[i] * 512.0f;
     }
   }
 
@@ -519,15 +651,19 @@ class TableBuilder {
 
   // A new grid row above the previous one in some column, or going left within the row.
   bool flipped(uint32_t r) const {
-    const uint32_t previous = (r * vr_) % kLumaRingRows;
-    const uint32_t current = ((r + 1) * vr_) % kLumaRingRows;
-    bool flip = false;
-    for (uint32_t i = 0; i <= n_; ++i) {
-      const uint32_t c = i * hr_;
-      if (luma_y_[current][c] < luma_y_[previous][c]) flip = true;
-      if (i > 0 && luma_x_[current][c] < luma_x_[current][c - hr_]) flip = true;
+    const float* previous_y = luma_y_[(r * vr_) % kLumaRingRows];
+    const float* current_x = luma_x_[((r + 1) * vr_) % kLumaRingRows];
+    const float* current_y = luma_y_[((r + 1) * vr_) % kLumaRingRows];
+    int32_t flip = 0;
+    if (hr_ == 1) {
+      for (uint32_t c = 0; c <= n_; ++c) flip |= static_cast<int32_t>(current_y[c] < previous_y[c]);
+      for (uint32_t c = 1; c <= n_; ++c) flip |= static_cast<int32_t>(current_x[c] < current_x[c - 1]);
+      return flip != 0;
     }
-    return flip;
+    const uint32_t last = n_ * hr_;
+    for (uint32_t c = 0; c <= last; c += hr_) flip |= static_cast<int32_t>(current_y[c] < previous_y[c]);
+    for (uint32_t c = hr_; c <= last; c += hr_) flip |= static_cast<int32_t>(current_x[c] < current_x[c - hr_]);
+    return flip != 0;
   }
 
   // Luma points between the grid points: the middle row (vertical ratio 2) and the odd columns of
@@ -556,9 +692,12 @@ class TableBuilder {
   }
 
   void integer_row(uint32_t ring_row, Row* out) const {
+    const float* luma_x = luma_x_[ring_row];
+    const float* luma_y = luma_y_[ring_row];
+    const int32_t offset = bounds_.offset, max_x = bounds_.luma_x, max_y = bounds_.luma_y;
     for (uint32_t k = 0; k <= h_; ++k) {
-      out->x[k] = clamp_coordinate(luma_x_[ring_row][k], bounds_.offset, bounds_.luma_x);
-      out->y[k] = clamp_coordinate(luma_y_[ring_row][k], bounds_.offset, bounds_.luma_y);
+      out->x[k] = clamp_coordinate(luma_x[k], offset, max_x);
+      out->y[k] = clamp_coordinate(luma_y[k], offset, max_y);
     }
   }
 
@@ -584,17 +723,34 @@ class TableBuilder {
       // Runs of cells that pass every check as they are go to the writer together; a cell that
       // fails the size limits or needs the full window check ends a run.
       const uint32_t first_index = row * h_;
+      int32_t passes[kMaxRowPoints];
+      constexpr bool kSizeLimits = Layout<Record>::kSizeLimits;
+      if (quick_checks_ && config_ != nullptr) {
+        quick_checks<kSizeLimits, true>(config_->taps, config_->extent, top, bottom, h_, passes);
+      } else if (quick_checks_) {
+        quick_checks<kSizeLimits, false>(0, 0, top, bottom, h_, passes);
+      } else {
+        for (uint32_t k = 0; k < h_; ++k) {
+          const Tetragon tg = tetragon_at(top, bottom, k);
+          const bool fails = (Layout<Record>::kSizeLimits && exceeds_size_limits(tg)) ||
+                             (config_ != nullptr && !fits_window_as_is(*config_, tg));
+          passes[k] = fails ? 0 : 1;
+        }
+      }
+      int32_t all_pass = 1;
+      for (uint32_t k = 0; k < h_; ++k) all_pass &= passes[k];
+      if (all_pass != 0) {
+        writer.put_row(top, bottom, 0, h_, first_index);
+        written_.luma = first_index + h_;
+        continue;
+      }
       for (uint32_t k = 0; k < h_;) {
         uint32_t end = k;
-        Tetragon tg{};
-        for (; end < h_; ++end) {
-          tg = tetragon_at(top, bottom, end);
-          if (Layout<Record>::kSizeLimits && exceeds_size_limits(tg)) break;
-          if (config_ != nullptr && !fits_window_as_is(*config_, tg)) break;
-        }
+        while (end < h_ && passes[end] != 0) ++end;
         writer.put_row(top, bottom, k, end, first_index);
         written_.luma = first_index + end;
         if (end == h_) break;
+        Tetragon tg = tetragon_at(top, bottom, end);
         const uint32_t index = first_index + end;
         if (Layout<Record>::kSizeLimits && exceeds_size_limits(tg)) return -1;
         if (config_ != nullptr && gdc_check_rel_tetragon_coords(*config_, tg, index) < 0) return -1;
@@ -611,6 +767,7 @@ class TableBuilder {
   Source& source_;
   bool extra_row_;
   Record* record_;
+  bool quick_checks_;  // the taps and extent allow quick_checks
   uint32_t h_ = 0, n_ = 0, hr_ = 0, vr_ = 0;
   Row chroma_[kChromaRingRows] = {};
   float luma_x_[kLumaRingRows][kMaxRowPoints] = {};
@@ -635,10 +792,13 @@ bool build_tables(const gdc_corner_check_config* config, int input_width, int in
   const int64_t f = std::clamp<int64_t>(record->filter_size, 1, kMaxInputSize) - 1;
   const int64_t offset = record->interpolation_type == 2 && offset_enable ? f * 128 : 0;
   record->interpolation_type &= ~kBypassMarker;
-  const Bounds bounds{offset, (input_width - f) * kQ8, (input_height - f) * kQ8, (input_width / 2 - f) * kQ8,
-                      (input_height / 2 - f) * kQ8};
-  const bool usable = input_width <= kMaxInputSize && input_height <= kMaxInputSize && bounds.chroma_x >= 0 &&
-                      bounds.chroma_y >= 0 && bounds.luma_x >= 0 && bounds.luma_y >= 0;
+  const int64_t luma_x = (input_width - f) * kQ8, luma_y = (input_height - f) * kQ8;
+  const int64_t chroma_x = (input_width / 2 - f) * kQ8, chroma_y = (input_height / 2 - f) * kQ8;
+  const bool usable = input_width <= kMaxInputSize && input_height <= kMaxInputSize && chroma_x >= 0 && chroma_y >= 0 &&
+                      luma_x >= 0 && luma_y >= 0;
+  // Usable bounds are 0 .. 2^24 and the offset below 2^23: all fit 32 bits.
+  const Bounds bounds{static_cast<int32_t>(offset), static_cast<int32_t>(luma_x), static_cast<int32_t>(luma_y),
+                      static_cast<int32_t>(chroma_x), static_cast<int32_t>(chroma_y)};
   const GridCounts counts{
       static_cast<uint32_t>(record->nums_hgrid_luma), static_cast<uint32_t>(record->nums_vgrid_luma),
       static_cast<uint32_t>(record->nums_hgrid_chroma), static_cast<uint32_t>(record->nums_vgrid_chroma)};

@@ -338,6 +338,39 @@ TEST(Gdc5, ChromaFromLuma) {
   EXPECT_EQ(c.origin_x[n - 1], -2);
 }
 
+// The legacy entry point derives the chroma tables of all 10584 blocks from the luma ones, also
+// past the identity grid's 1020 tetragons. Planted there, on zeroed tables: block 5000 as in
+// ChromaFromLuma (origin (5, 3), x 1174, y 640, width 32); block 9000 with luma origin x 2^21 and
+// corner 100: ((100 + 2^21 * 256) >> 1) - 0 = 268435506, origin 2^20; block 9001 with corner
+// 2^31 - 1, luma origin x 2^23 and chroma origin x -1: ((2^31 - 1 + 2^31) >> 1) + 256 =
+// 2^31 + 255, limited to 2^31 - 1, and its corner 0: (2^31 >> 1) + 256 = 1073742080, origin 2^22.
+// Blocks left zero stay zero.
+TEST(Gdc5, LegacyChromaFromLumaPastTheGridAtAnyMagnitude) {
+  Gdc5Fixture f;
+  jeb_rux_isp_gdc5_t& r = *f.out;
+  std::memset(r.luma_origin_x, 0, 24 * sizeof(int32_t) * 10584);
+  r.luma_origin_x[5000] = 10, r.luma_origin_y[5000] = 7, r.luma_p0_x[5000] = 300, r.luma_p0_y[5000] = 513;
+  r.luma_in_block_width[5000] = 65, r.chroma_origin_x[5000] = 1, r.chroma_origin_y[5000] = 2;
+  r.luma_origin_x[9000] = 1 << 21, r.luma_p0_x[9000] = 100;
+  r.luma_origin_x[9001] = 1 << 23, r.luma_p1_x[9001] = 2147483647, r.chroma_origin_x[9001] = -1;
+  rux_test::LogCapture log;
+  ASSERT_EQ(jeb_rux_compute_gdc5_legacy(&f.entry, nullptr, nullptr, &f.cfg, &f.mode_lut, nullptr, nullptr, nullptr,
+                                        nullptr, f.out.get()),
+            0);
+  ASSERT_EQ(r.nums_hgrid_luma * r.nums_vgrid_luma, 1020);
+  EXPECT_EQ(r.chroma_origin_x[5000], 5);
+  EXPECT_EQ(r.chroma_origin_y[5000], 3);
+  EXPECT_EQ(r.chroma_p0_x[5000], 1174);
+  EXPECT_EQ(r.chroma_p0_y[5000], 640);
+  EXPECT_EQ(r.chroma_in_block_width[5000], 32);
+  EXPECT_EQ(r.chroma_p0_x[5001], 0);
+  EXPECT_EQ(r.chroma_origin_x[9000], 1 << 20);
+  EXPECT_EQ(r.chroma_p0_x[9000], 268435506);
+  EXPECT_EQ(r.chroma_origin_x[9001], 1 << 22);
+  EXPECT_EQ(r.chroma_p1_x[9001], 2147483647);
+  EXPECT_EQ(r.chroma_p0_x[9001], 1073742080);
+}
+
 TEST(Gdc5, NoOutputRecord) {
   Gdc5Fixture f;
   EXPECT_EQ(jeb_rux_compute_gdc5(&f.entry, nullptr, nullptr, nullptr, &f.mode_lut, nullptr, nullptr, nullptr, nullptr,
