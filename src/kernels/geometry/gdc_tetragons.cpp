@@ -658,40 +658,44 @@ bool build_tables(const gdc_corner_check_config* config, int input_width, int in
 // type with the inputs they came from (the grid by its content, rux::content_version) and copies
 // them into the record while the inputs stay. A failed build is never kept.
 
-// The written part of both tables of a successful build: tetragons 0 .. count - 1 of each plane.
+// The written part of both tables of a successful build: tetragons 0 .. count - 1 of each plane,
+// packed array after array (the luma arrays, then the chroma arrays), so that a thread's first
+// copy writes only as many pages as the tables fill.
 template <typename Record>
 struct KeptTables {
   using L = Layout<Record>;
   static constexpr std::size_t kPlaneValues = std::size_t{L::kCapacity} * L::kStride;
   uint32_t luma_count;
   uint32_t chroma_count;
-  int32_t luma[L::kArrays][kPlaneValues];
-  int32_t chroma[L::kArrays][kPlaneValues];
+  int32_t values[2 * L::kArrays * kPlaneValues];
 };
+
+// Calls copy(record array, kept values, value count) for each array of both planes.
+template <typename Record, typename Kept, typename Copy>
+void for_each_kept_array(Record* record, Kept* kept, Copy copy) {
+  using L = Layout<Record>;
+  const std::size_t luma_values = std::size_t{kept->luma_count} * L::kStride;
+  const std::size_t chroma_values = std::size_t{kept->chroma_count} * L::kStride;
+  auto* at = kept->values;
+  for (int k = 0; k < L::kArrays; ++k, at += luma_values) copy(L::array(record, true, k), at, luma_values);
+  for (int k = 0; k < L::kArrays; ++k, at += chroma_values) copy(L::array(record, false, k), at, chroma_values);
+}
 
 template <typename Record>
 void keep_tables(Record* record, KeptTables<Record>* kept) {
-  using L = Layout<Record>;
   kept->luma_count = static_cast<uint32_t>(record->nums_hgrid_luma) * static_cast<uint32_t>(record->nums_vgrid_luma);
   kept->chroma_count =
       static_cast<uint32_t>(record->nums_hgrid_chroma) * static_cast<uint32_t>(record->nums_vgrid_chroma);
-  const std::size_t luma_values = std::size_t{kept->luma_count} * L::kStride;
-  const std::size_t chroma_values = std::size_t{kept->chroma_count} * L::kStride;
-  for (int k = 0; k < L::kArrays; ++k) {
-    std::memcpy(kept->luma[k], L::array(record, true, k), luma_values * sizeof(int32_t));
-    std::memcpy(kept->chroma[k], L::array(record, false, k), chroma_values * sizeof(int32_t));
-  }
+  for_each_kept_array(record, kept, [](const int32_t* array, int32_t* values, std::size_t count) {
+    std::memcpy(values, array, count * sizeof(int32_t));
+  });
 }
 
 template <typename Record>
 void restore_tables(const KeptTables<Record>& kept, Record* record) {
-  using L = Layout<Record>;
-  const std::size_t luma_values = std::size_t{kept.luma_count} * L::kStride;
-  const std::size_t chroma_values = std::size_t{kept.chroma_count} * L::kStride;
-  for (int k = 0; k < L::kArrays; ++k) {
-    std::memcpy(L::array(record, true, k), kept.luma[k], luma_values * sizeof(int32_t));
-    std::memcpy(L::array(record, false, k), kept.chroma[k], chroma_values * sizeof(int32_t));
-  }
+  for_each_kept_array(record, &kept, [](int32_t* array, const int32_t* values, std::size_t count) {
+    std::memcpy(array, values, count * sizeof(int32_t));
+  });
 }
 
 // Everything a build reads besides the grid's points, which `grid` names by their content.
