@@ -1,8 +1,10 @@
 #include "kernels/geometry/gdc_filter_lut.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "rux/records/algo/geometry.h"
 #include "utils/memcpy_s.h"
@@ -62,19 +64,33 @@ void make_phase_rows(int taps, bool clamp_negative, PhaseRows& rows) {
   }
 }
 
-// One immutable set of phase rows per tap count and clamping, built on first use.
-const PhaseRows& phase_rows(int taps, bool clamp_negative) {
-  constexpr int kCounts = kMaxTaps - kMinLanczosTaps + 1;
-  static PhaseRows all[2 * kCounts];
+// The phase rows of one tap count (kMinLanczosTaps + kIndex / 2) and clamping (odd kIndex),
+// built on the first use of that pair alone: a function-local static, initialised thread-safely
+// and never written after. A process pays only for the windows its tunings ask for.
+template <int kIndex>
+const PhaseRows& phase_rows_at() {
+  static PhaseRows rows;
   static const bool built = [] {
-    for (int i = 0; i < kCounts; ++i) {
-      make_phase_rows(kMinLanczosTaps + i, false, all[2 * i]);
-      make_phase_rows(kMinLanczosTaps + i, true, all[2 * i + 1]);
-    }
+    make_phase_rows(kMinLanczosTaps + kIndex / 2, kIndex % 2 == 1, rows);
     return true;
   }();
   static_cast<void>(built);
-  return all[2 * (taps - kMinLanczosTaps) + (clamp_negative ? 1 : 0)];
+  return rows;
+}
+
+constexpr int kPhaseRowSets = 2 * (kMaxTaps - kMinLanczosTaps + 1);
+using PhaseRowsMaker = const PhaseRows& (*)();
+
+template <int... kIndex>
+constexpr std::array<PhaseRowsMaker, sizeof...(kIndex)> phase_rows_makers(std::integer_sequence<int, kIndex...>) {
+  return {&phase_rows_at<kIndex>...};
+}
+
+// The immutable phase rows of a tap count and clamping.
+const PhaseRows& phase_rows(int taps, bool clamp_negative) {
+  static constexpr std::array<PhaseRowsMaker, kPhaseRowSets> kMakers =
+      phase_rows_makers(std::make_integer_sequence<int, kPhaseRowSets>{});
+  return kMakers[static_cast<std::size_t>(2 * (taps - kMinLanczosTaps) + (clamp_negative ? 1 : 0))]();
 }
 
 bool lanczos_taps_supported(int taps) { return taps >= kMinLanczosTaps && taps <= kMaxTaps; }

@@ -818,40 +818,90 @@ bool build_tables(const gdc_corner_check_config* config, int input_width, int in
 // type with the inputs they came from (the grid by its content, rux::content_version) and copies
 // them into the record while the inputs stay. A failed build is never kept.
 
-// The written part of both tables of a successful build: tetragons 0 .. count - 1 of each plane.
+// The written part of both tables of a successful build, tetragons 0 .. count - 1 of each plane,
+// array by array (the luma arrays, then the chroma ones), each as compactly as its values allow:
+// an array of one value as that value alone, one whose values span less than 2^16 as 16-bit
+// offsets from its smallest, any other as it is. Tables of points relative to their tetragon fit
+// 16 bits: a thread's first copy writes half the pages (a page costs most when first touched).
 template <typename Record>
 struct KeptTables {
   using L = Layout<Record>;
   static constexpr std::size_t kPlaneValues = std::size_t{L::kCapacity} * L::kStride;
+  static constexpr int kSegments = 2 * L::kArrays;
+  struct Segment {
+    int32_t base;        // the smallest value
+    uint32_t width;      // bytes per stored value: 0, 2 or 4
+    std::size_t offset;  // where the stored values start in `halves`
+  };
   uint32_t luma_count;
   uint32_t chroma_count;
-  int32_t luma[L::kArrays][kPlaneValues];
-  int32_t chroma[L::kArrays][kPlaneValues];
+  Segment segments[kSegments];
+  // 16-bit offsets as they are, full values two halves each (copied bytewise, 4-byte aligned).
+  alignas(int32_t) uint16_t halves[2 * kSegments * kPlaneValues];
 };
+
+// Calls visit(segment index, record array, value count) for each array of both planes, in order.
+template <typename Record, typename Visit>
+void for_each_kept_array(Record* record, uint32_t luma_count, uint32_t chroma_count, Visit visit) {
+  using L = Layout<Record>;
+  const std::size_t luma_values = std::size_t{luma_count} * L::kStride;
+  const std::size_t chroma_values = std::size_t{chroma_count} * L::kStride;
+  for (int k = 0; k < L::kArrays; ++k) visit(k, L::array(record, true, k), luma_values);
+  for (int k = 0; k < L::kArrays; ++k) visit(L::kArrays + k, L::array(record, false, k), chroma_values);
+}
 
 template <typename Record>
 void keep_tables(Record* record, KeptTables<Record>* kept) {
-  using L = Layout<Record>;
   kept->luma_count = static_cast<uint32_t>(record->nums_hgrid_luma) * static_cast<uint32_t>(record->nums_vgrid_luma);
   kept->chroma_count =
       static_cast<uint32_t>(record->nums_hgrid_chroma) * static_cast<uint32_t>(record->nums_vgrid_chroma);
-  const std::size_t luma_values = std::size_t{kept->luma_count} * L::kStride;
-  const std::size_t chroma_values = std::size_t{kept->chroma_count} * L::kStride;
-  for (int k = 0; k < L::kArrays; ++k) {
-    std::memcpy(kept->luma[k], L::array(record, true, k), luma_values * sizeof(int32_t));
-    std::memcpy(kept->chroma[k], L::array(record, false, k), chroma_values * sizeof(int32_t));
-  }
+  std::size_t at = 0;
+  for_each_kept_array(record, kept->luma_count, kept->chroma_count,
+                      [&](int segment, const int32_t* array, std::size_t count) {
+                        int32_t lo = count > 0 ? array[0] : 0;
+                        int32_t hi = lo;
+                        for (std::size_t i = 0; i < count; ++i) {
+                          const int32_t v = array[i];
+                          lo = v < lo ? v : lo;
+                          hi = v > hi ? v : hi;
+                        }
+                        auto& kept_segment = kept->segments[segment];
+                        kept_segment.base = lo;
+                        kept_segment.offset = at;
+                        const int64_t span = int64_t{hi} - lo;
+                        if (span == 0) {
+                          kept_segment.width = 0;
+                        } else if (span <= 0xFFFF) {
+                          kept_segment.width = 2;
+                          uint16_t* const out = kept->halves + at;
+                          const auto base = static_cast<uint32_t>(lo);
+                          for (std::size_t i = 0; i < count; ++i) {
+                            out[i] = static_cast<uint16_t>(static_cast<uint32_t>(array[i]) - base);
+                          }
+                          at += count + (count & 1);  // the next array starts 4-byte aligned
+                        } else {
+                          kept_segment.width = 4;
+                          std::memcpy(kept->halves + at, array, count * sizeof(int32_t));
+                          at += 2 * count;
+                        }
+                      });
 }
 
 template <typename Record>
 void restore_tables(const KeptTables<Record>& kept, Record* record) {
-  using L = Layout<Record>;
-  const std::size_t luma_values = std::size_t{kept.luma_count} * L::kStride;
-  const std::size_t chroma_values = std::size_t{kept.chroma_count} * L::kStride;
-  for (int k = 0; k < L::kArrays; ++k) {
-    std::memcpy(L::array(record, true, k), kept.luma[k], luma_values * sizeof(int32_t));
-    std::memcpy(L::array(record, false, k), kept.chroma[k], chroma_values * sizeof(int32_t));
-  }
+  for_each_kept_array(record, kept.luma_count, kept.chroma_count, [&](int segment, int32_t* array, std::size_t count) {
+    const auto& kept_segment = kept.segments[segment];
+    const uint16_t* const in = kept.halves + kept_segment.offset;
+    if (kept_segment.width == 0) {
+      std::fill_n(array, count, kept_segment.base);
+    } else if (kept_segment.width == 2) {
+      // Base plus offset in 32-bit unsigned arithmetic gives back each value's own bits.
+      const auto base = static_cast<uint32_t>(kept_segment.base);
+      for (std::size_t i = 0; i < count; ++i) array[i] = static_cast<int32_t>(base + in[i]);
+    } else {
+      std::memcpy(array, in, count * sizeof(int32_t));
+    }
+  });
 }
 
 // Everything a build reads besides the grid's points, which `grid` names by their content.

@@ -27,13 +27,55 @@ float float_of(int32_t i) {
   return v;
 }
 
-// log2(n) by the mantissa approximation.
-float fast_log2(float n) {
-  const int32_t i = bits_of(n);
-  const float m = float_of((i & 0x7FFFFF) | 0x3F000000);
+// log2 of the float with bits i by the mantissa approximation; m is the mantissa as a float in
+// [0.5, 1) (bits (i & 0x7FFFFF) | 0x3F000000).
+constexpr float fast_log2_of_bits(int32_t i, float m) {
   return static_cast<float>(i) * 1.1920928955078125e-7f - 125.0205f - (0.15479058f * m + 0.953704953f) * m -
          1.07525718f / (m + 0.234492078f);
 }
+
+// 2^p by the fast approximation, times 2^23: the bits of the result before their conversion to
+// int (p below -126 counts as -126). The truncation of c needs no libm call: c is at least -126,
+// and from 2^23 on (as for inf and NaN) c is its own truncation.
+constexpr float fast_pow2_scaled(float p) {
+  const float c = p < -126.0f ? -126.0f : p;
+  const float whole = c < 8388608.0f ? static_cast<float>(static_cast<int32_t>(c)) : c;
+  const float w = c - whole + (p < 0.0f ? 1.0f : 0.0f);
+  const float r =
+      c + 133.864655f - 0.673247278f * w + (103.701187f * w - 327.663208f) / ((w - 12.5588894f) * w + 47.7319183f);
+  return r * 8388608.0f;
+}
+
+// The float with bits i, for the positive finite values the power table holds (no bit cast in a
+// constant expression): the mantissa as an exact float, scaled by powers of two.
+constexpr float float_of_positive_bits(int32_t i) {
+  const int32_t exponent = (i >> 23) & 0xFF;
+  const float fraction = static_cast<float>(i & 0x7FFFFF) * 1.1920928955078125e-7f;  // 2^-23, exact
+  float v = exponent == 0 ? fraction : 1.0f + fraction;
+  for (int e = exponent == 0 ? 1 : exponent; e > 127; --e) v *= 2.0f;
+  for (int e = exponent == 0 ? 1 : exponent; e < 127; ++e) v *= 0.5f;
+  return v;
+}
+
+// n^0.45 = fast_pow2(0.45 fast_log2(n)) for n = 0 .. 16383, built by the compiler; the bits of n as
+// a float (exact below 2^24) and its mantissa come from n directly.
+constexpr std::array<float, kPowerTableSize> build_power_table() {
+  std::array<float, kPowerTableSize> t{};
+  for (int n = 0; n < kPowerTableSize; ++n) {
+    int32_t bits = 0;
+    if (n > 0) {
+      int e = 0;
+      while ((n >> (e + 1)) != 0) ++e;
+      bits = ((e + 127) << 23) | static_cast<int32_t>((static_cast<uint32_t>(n) << (23 - e)) & 0x7FFFFFu);
+    }
+    const float m = float_of_positive_bits((bits & 0x7FFFFF) | 0x3F000000);
+    // The scaled power lies between 2^29 and 2^31 here: the conversion truncates as trunc_to_int does.
+    const float scaled = fast_pow2_scaled(0.45f * fast_log2_of_bits(bits, m));
+    t[static_cast<std::size_t>(n)] = float_of_positive_bits(static_cast<int32_t>(static_cast<double>(scaled)));
+  }
+  return t;
+}
+constexpr std::array<float, kPowerTableSize> kPowerTable = build_power_table();
 
 // Nearest integer, ties to even (the default rounding mode), saturated to the int range.
 int32_t round_even(float x) { return rux::numeric::saturate_to_int(static_cast<double>(std::nearbyint(x))); }
@@ -161,24 +203,14 @@ void place_knots(BnlmCurveScratch& s, bool normalise, double power, double blend
 
 BnlmCurveScratch& curve_scratch() { return this_thread_object<BnlmCurveScratch>(); }
 
-float fast_pow2(float p) {
-  const float c = p < -126.0f ? -126.0f : p;
-  const float w = c - std::trunc(c) + (p < 0.0f ? 1.0f : 0.0f);
-  const float r =
-      c + 133.864655f - 0.673247278f * w + (103.701187f * w - 327.663208f) / ((w - 12.5588894f) * w + 47.7319183f);
-  return float_of(rux::numeric::trunc_to_int(static_cast<double>(r * 8388608.0f)));
+float fast_pow2(float p) { return float_of(rux::numeric::trunc_to_int(static_cast<double>(fast_pow2_scaled(p)))); }
+
+float fast_log2(float n) {
+  const int32_t i = bits_of(n);
+  return fast_log2_of_bits(i, float_of((i & 0x7FFFFF) | 0x3F000000));
 }
 
-const float* power_table() {
-  static const std::array<float, kPowerTableSize> table = [] {
-    std::array<float, kPowerTableSize> t{};
-    for (int n = 0; n < kPowerTableSize; ++n) {
-      t[static_cast<std::size_t>(n)] = fast_pow2(0.45f * fast_log2(static_cast<float>(n)));
-    }
-    return t;
-  }();
-  return table.data();
-}
+const float* power_table() { return kPowerTable.data(); }
 
 const Qnn3Row* qnn3_table() { return kQnn3Table.data(); }
 

@@ -41,11 +41,14 @@ struct BnlmCurveScratch {
 // The calling thread's scratch block.
 BnlmCurveScratch& curve_scratch();
 
-// n^0.45 for n = 0 .. 16383 by the fast log2 / exp2 approximation; built once per process.
+// n^0.45 = fast_pow2(0.45 fast_log2(n)) for n = 0 .. 16383; constant data, built by the compiler.
 const float* power_table();
 
 // 2^p by the fast approximation (p below -126 counts as -126).
 float fast_pow2(float p);
+
+// log2(n) by the mantissa approximation.
+float fast_log2(float n);
 
 // One row of a qnn table: the value and the first code that yields it.
 struct Qnn3Row {

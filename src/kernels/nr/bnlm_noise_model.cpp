@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
-#include <vector>
 
+#include "kernels/nr/bnlm_sqrt_noise_tables.h"
 #include "platform/jeb_log.h"
 #include "rux/kernels/nr_kernels.h"
 #include "rux/records/algo/hdr.h"
@@ -173,103 +173,6 @@ int flat_unit(int n, int step, double level, int32_t* x, int32_t* y, int32_t* sl
   return 2;
 }
 
-// e^-z I_v(z), the exponentially scaled modified Bessel function of the first kind: its power
-// series for small z, the asymptotic expansion (every term of which is then far below double
-// precision before the series turns) for large z. The series takes log(z / 2) and lgamma(v + 1)
-// from the caller, who works them out once for all orders and all arguments respectively.
-double scaled_bessel_i(double v, double z, double log_half, double lgamma_v1) {
-  if (z < 40.0) {
-    const double half = 0.5 * z;
-    double term = std::exp(v * log_half - z - lgamma_v1);
-    double sum = term;
-    const double q = half * half;
-    for (int k = 0; k < 1000; ++k) {
-      term *= q / ((k + 1.0) * (k + 1.0 + v));
-      sum += term;
-      if (k > half && term < sum * 1e-18) break;
-    }
-    return sum;
-  }
-  const double mu = 4.0 * v * v;
-  double term = 1.0;
-  double sum = 1.0;
-  for (int k = 1; k < 200; ++k) {
-    const double odd = 2.0 * k - 1.0;
-    const double next = -term * (mu - odd * odd) / (k * 8.0 * z);
-    if (std::fabs(next) >= std::fabs(term)) break;
-    term = next;
-    sum += term;
-    if (std::fabs(term) < 1e-18 * std::fabs(sum)) break;
-  }
-  return sum / std::sqrt(2.0 * 3.141592653589793 * z);
-}
-
-// 10^k by the standard power function, for the exponents round_10_digits meets (its values run
-// from about 1e-9 to 1e8), worked out once.
-class PowersOfTen {
- public:
-  PowersOfTen() {
-    for (int k = kLow; k <= kHigh; ++k) powers_[k - kLow] = std::pow(10.0, k);
-  }
-  double operator()(int k) const { return k >= kLow && k <= kHigh ? powers_[k - kLow] : std::pow(10.0, k); }
-
- private:
-  static constexpr int kLow = -32;
-  static constexpr int kHigh = 32;
-  double powers_[kHigh - kLow + 1];
-};
-
-// x rounded to 10 significant decimal digits (the nearest double to that decimal).
-double round_10_digits(double x, const PowersOfTen& pow10) {
-  if (!(x > 0.0)) return x;
-  int e = static_cast<int>(std::floor(std::log10(x)));
-  double scaled = x * pow10(9 - e);
-  if (scaled >= 1e10) {
-    ++e;
-    scaled = x * pow10(9 - e);
-  } else if (scaled < 1e9) {
-    --e;
-    scaled = x * pow10(9 - e);
-  }
-  const double digits = std::round(scaled);
-  return 9 - e >= 0 ? digits / pow10(9 - e) : digits * pow10(e - 9);
-}
-
-constexpr int kNoiseTableSize = 10001;
-constexpr int kErfTableSize = 501;
-
-struct NoiseTableStore {
-  std::vector<double> fine_a, fine_b, coarse_a, coarse_b, erf;
-  NoiseTableStore()
-      : fine_a(kNoiseTableSize),
-        fine_b(kNoiseTableSize),
-        coarse_a(kNoiseTableSize),
-        coarse_b(kNoiseTableSize),
-        erf(kErfTableSize) {
-    const PowersOfTen pow10;
-    // The orders of table A (-1/4, 3/4, 5/4) and table B (1/4), and lgamma(v + 1) of each.
-    const double orders[4] = {-0.25, 0.75, 1.25, 0.25};
-    double lgammas[4];
-    for (int i = 0; i < 4; ++i) lgammas[i] = std::lgamma(orders[i] + 1.0);
-    const auto fill = [&](std::vector<double>& a, std::vector<double>& b, double unit, bool round10) {
-      for (int k = 0; k < kNoiseTableSize; ++k) {
-        const double f = k == 0 ? std::ldexp(1.0, -52) : k / unit;
-        const double z = f * f;
-        const double log_half = z < 40.0 ? std::log(0.5 * z) : 0.0;
-        double i[4];
-        for (int o = 0; o < 4; ++o) i[o] = scaled_bessel_i(orders[o], z, log_half, lgammas[o]);
-        const double va = i[0] + i[1] + i[2];
-        const double vb = i[3];
-        a[static_cast<std::size_t>(k)] = round10 ? round_10_digits(va, pow10) : va;
-        b[static_cast<std::size_t>(k)] = round10 ? round_10_digits(vb, pow10) : vb;
-      }
-    };
-    fill(fine_a, fine_b, 10000.0, true);
-    fill(coarse_a, coarse_b, 100.0, false);
-    for (int k = 0; k < kErfTableSize; ++k) erf[static_cast<std::size_t>(k)] = std::erf(std::sqrt(2.0) * k / 100.0);
-  }
-};
-
 }  // namespace
 
 LscRadiusTerms lsc_radius_terms(int32_t r2) {
@@ -353,9 +256,7 @@ double get_lut_val_linear_interp(double x, uint32_t n, const double* t) {
 namespace rux::bnlm {
 
 SqrtNoiseTables sqrt_noise_tables() {
-  static const NoiseTableStore store;
-  return SqrtNoiseTables{store.fine_a.data(), store.fine_b.data(), store.coarse_a.data(), store.coarse_b.data(),
-                         store.erf.data()};
+  return SqrtNoiseTables{kSqrtNoiseFineA, kSqrtNoiseFineB, kSqrtNoiseCoarseA, kSqrtNoiseCoarseB, kSqrtNoiseErf};
 }
 
 namespace {

@@ -205,13 +205,15 @@ c_radialcompute::c_radialcompute(const rux::jeb_rux_algo_shading_table_t& table_
       lut{},
       table(&table_in),
       resolution(&resolution_in),
-      radius{},
-      lsc{},
       lsc_count(0),
       corner_radius(0.0f),
       lsc_max(0.0f),
       half_width(0),
-      half_height(0) {}
+      half_height(0) {
+  // The grids are read only as far as calculate_lut writes them, save the corner, which an empty
+  // grid leaves at 0: the rest is not cleared, so a first table commits no more memory than it fills.
+  radius[0] = 0.0f;
+}
 
 void c_radialcompute::prep_lsc_table() {
   const int gw = rux::bnlm::shading_grid_side(table->width);

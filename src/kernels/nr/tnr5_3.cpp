@@ -55,8 +55,10 @@ struct RadialKey {
   int32_t unused;  // no padding in a key compared byte by byte
 };
 using RadialMemo = rux::ContentMemo<RadialTable, sizeof(RadialKey), 2>;
-// Storage for the radial computer (two 128 x 128 float grids), one per thread.
+// Storage for the radial computer (two 128 x 128 float grids), one per thread; left uncleared
+// (the computer writes what it reads), so only the pages a table fills are ever touched.
 struct RadialWork {
+  RadialWork() {}
   alignas(tnr53x::c_radialcompute) unsigned char bytes[sizeof(tnr53x::c_radialcompute)];
 };
 

@@ -15,6 +15,7 @@
 
 #include "kernels/nr/b2i_bnr_1_0.h"
 #include "kernels/nr/bnlm_noise_model.h"
+#include "kernels/nr/bnlm_sqrt_noise_tables.h"
 #include "layout/kernel_id.h"
 #include "platform/misc.h"
 #include "platform/vuq.h"
@@ -120,6 +121,23 @@ TEST(BnlmNoiseModel, SquareRootNoiseTables) {
   EXPECT_EQ(t.erf[0], 0.0);
   EXPECT_NEAR(t.erf[100], 0.9544997361036416, 2e-16);
   EXPECT_EQ(t.erf[500], 1.0);
+}
+
+// The tables are constant data: every entry must be the very double its formula gives.
+TEST(BnlmNoiseModel, SquareRootNoiseTablesAreTheirFormulas) {
+  const bn::SqrtNoiseTables t = bn::sqrt_noise_tables();
+  const auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  for (int k = 0; k < bn::kSqrtNoiseTableSize; ++k) {
+    const bn::SqrtNoiseEntry fine = bn::sqrt_noise_entry(k, true);
+    const bn::SqrtNoiseEntry coarse = bn::sqrt_noise_entry(k, false);
+    ASSERT_TRUE(same(t.fine_a[k], fine.a)) << "fine A, k = " << k;
+    ASSERT_TRUE(same(t.fine_b[k], fine.b)) << "fine B, k = " << k;
+    ASSERT_TRUE(same(t.coarse_a[k], coarse.a)) << "coarse A, k = " << k;
+    ASSERT_TRUE(same(t.coarse_b[k], coarse.b)) << "coarse B, k = " << k;
+  }
+  for (int k = 0; k < bn::kSqrtNoiseErfSize; ++k) {
+    ASSERT_TRUE(same(t.erf[k], bn::sqrt_noise_erf_entry(k))) << "erf, k = " << k;
+  }
 }
 
 TEST(BnlmNoiseModel, SquareRootNoiseModel) {

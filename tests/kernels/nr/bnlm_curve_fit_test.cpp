@@ -51,6 +51,15 @@ TEST(BnlmCurveFit, PowerTableFollowsTheExponent) {
   EXPECT_EQ(bn::fast_pow2(-1000.0f), bn::fast_pow2(-126.0f));
 }
 
+// The table is built by the compiler: every entry must be the very float the run-time functions give.
+TEST(BnlmCurveFit, PowerTableIsItsFormula) {
+  const float* t = bn::power_table();
+  for (int n = 0; n < bn::kPowerTableSize; ++n) {
+    const float expected = bn::fast_pow2(0.45f * bn::fast_log2(static_cast<float>(n)));
+    ASSERT_EQ(std::memcmp(&t[n], &expected, sizeof expected), 0) << "n = " << n;
+  }
+}
+
 TEST(BnlmCurveFit, QnnTablesHoldTheFirstCodeOfEveryValue) {
   const bn::Qnn3Row* t3 = bn::qnn3_table();
   // Row 0: 1.0 = 1 - 1 + 1; row 1: 1 - 2^-14 = 1 - 2^-13 + 2^-14; row 1195 = 2^-14; then 0.0.
