@@ -8,6 +8,7 @@
 #include "layout/kernel_slots.h"
 #include "platform/platform.h"
 #include "run/input_subset.h"
+#include "run/last_write.h"
 #include "run/record_mapping.h"
 #include "run/rux_handle.h"
 #include "rux/kernels/io_kernels.h"
@@ -43,11 +44,16 @@ Record* tuning(jeb_rux_structure* s) {
 struct SlottedEntry {
   jeb_isp_vmo_run_kernels* run_kernel;
   int slot;
+  void* in_place = nullptr;  // its record, when it holds the previous run's bytes
 };
 
 // Computes a kernel through its compute function with the inputs its signature declares: the same
 // call whether the run makes it directly or the generated dispatch does.
-int32_t compute_kernel(jeb_rux_structure* s, SlottedEntry k) { return rux::compute_kernel_at(s, k.run_kernel, k.slot); }
+int32_t compute_kernel(jeb_rux_structure* s, SlottedEntry k) {
+  // Two entries of one identifier share a slot, which points at the later one's record.
+  const rux::RecordInPlace in_place(k.in_place == s->isp_output_slots[k.slot] ? k.in_place : nullptr);
+  return rux::compute_kernel_at(s, k.run_kernel, k.slot);
+}
 
 class FrameRun {
  public:
@@ -235,7 +241,8 @@ bool FrameRun::lay_out_group(const jeb_isp_vmo_program_group* group, char* base,
       header->elapsed = elapsed;
     } else {
       bool report_status = true;
-      const int32_t status = handle_kernel(SlottedEntry{run_kernel, slot}, record_start, report_status);
+      void* const in_place = previous_output_ ? s_->isp_output_slots[slot] : nullptr;
+      const int32_t status = handle_kernel(SlottedEntry{run_kernel, slot, in_place}, record_start, report_status);
       if (report_status) report(run_kernel->kernel_uuid, status);
       header->elapsed = 0;
     }
@@ -283,6 +290,7 @@ jeb_err run_frame(jeb_rux_handle* handle, const jeb_binary_data* tunings, jeb_bi
   // The caller's inputs hold still until the run returns (see rux::content_version).
   const rux::RunScope run_scope;
   const rux::gdc_filter::LutMakersScope lut_makers(&handle->lut_makers);
+  const rux::RunInProgressScope run_in_progress(handle->number, ++handle->runs);
 
   // The registry learns the group's entries as the run walks them.
   if (group != nullptr) handle->registry->clearKernels();

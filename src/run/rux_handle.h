@@ -2,6 +2,8 @@
 // the kernel registry and what wrote the filter tables of the mode-LUT records it used.
 #pragma once
 
+#include <cstdint>
+
 #include "callbacks/rux_holders.h"
 #include "kernels/geometry/gdc_filter_lut.h"
 #include "rux/rux.h"
@@ -13,6 +15,8 @@ struct jeb_rux_handle {
   RuxOutputData* output;
   RuxKernelRegistry* registry;
   rux::gdc_filter::LutMakers lut_makers;  // installed on the thread for the length of each run
+  uint64_t number = 0;  // unique in the process: what kernels remember their writes by (run/last_write.h)
+  uint64_t runs = 0;    // runs started on the handle
 };
 
 namespace rux {
