@@ -232,6 +232,11 @@ bool FrameRun::lay_out_group(const jeb_isp_vmo_program_group* group, char* base,
     const bool keep = previous_output_ && throttled(run_kernel->kernel_uuid, elapsed);
 
     rux::reserve_record_at(s_, cursor_, slot);
+    // The next record's header is read and written after this kernel: fetched while it computes.
+    // (A prefetch never faults, also past the end of the buffer.)
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(cursor_, 1);
+#endif
     auto* header = reinterpret_cast<jeb_rux_record_header*>(record_start);
     header->enable = static_cast<uint8_t>(run_kernel->enable & 0xFF);
     if (run_kernel->enable == 2) run_kernel->enable = 0;
