@@ -75,6 +75,7 @@ class FrameRun {
     statuses_[*status_count_] = jeb_rux_kernel_status{uuid, status};
     ++*status_count_;
   }
+  int entry_slot(uint32_t index, jeb_rux_uuid uuid) const;
   bool throttled(jeb_rux_uuid uuid, uint32_t& elapsed) const;
   int32_t handle_kernel(SlottedEntry k, char* record_start, bool& report_status);
   bool skip_shading() const;
@@ -96,6 +97,13 @@ class FrameRun {
   SlottedEntry apply_correction_ = {nullptr, -1};
   SlottedEntry deferred_[kDeferredCount] = {};
 };
+
+int FrameRun::entry_slot(uint32_t index, jeb_rux_uuid uuid) const {
+  if (index >= jeb_rux_handle::kEntrySlots) return rux::kernel_slot(uuid);
+  jeb_rux_handle::EntrySlot& known = handle_->entry_slots[index];
+  if (known.slot == -2 || known.uuid != uuid) known = jeb_rux_handle::EntrySlot{uuid, rux::kernel_slot(uuid)};
+  return known.slot;
+}
 
 bool FrameRun::throttled(jeb_rux_uuid uuid, uint32_t& elapsed) const {
   if (uuid == id::bnlm_3_2 && tuning<rux::jeb_rux_algo_exposure_parameters_t>(s_)->ae_converged == 0) return false;
@@ -218,7 +226,7 @@ bool FrameRun::lay_out_group(const jeb_isp_vmo_program_group* group, char* base,
   }
   for (uint32_t i = 0; i < group->kernel_count; ++i) {
     jeb_isp_vmo_run_kernels* run_kernel = &group->run_kernels[i];
-    const int slot = rux::kernel_slot(run_kernel->kernel_uuid);
+    const int slot = entry_slot(i, run_kernel->kernel_uuid);
     if (slot < 0) continue;  // unknown identifier: no record, no status
     const uint32_t size = rux::kernel_record_size_at(slot);
     if (size > capacity - static_cast<uint32_t>(cursor_ - base)) return false;

@@ -57,7 +57,7 @@ extern "C" jeb_rux_handle* jeb_rux_init(void) {
   t_allocation_count = 0;
   jeb_rux_handle* handle = make<jeb_rux_handle>();
   if (handle == nullptr) return nullptr;
-  *handle = jeb_rux_handle{nullptr, nullptr, nullptr, nullptr, {}};
+  *handle = jeb_rux_handle{};
   handle->number = g_handles_made.fetch_add(1, std::memory_order_relaxed) + 1;
   Lca_1_0* lca = nullptr;
   uint8_t* work_buffer = nullptr;
