@@ -8,6 +8,7 @@
 #include "layout/kernel_slots.h"
 #include "platform/platform.h"
 #include "run/input_subset.h"
+#include "run/last_write.h"
 #include "run/record_mapping.h"
 #include "run/rux_handle.h"
 #include "rux/kernels/io_kernels.h"
@@ -43,11 +44,16 @@ Record* tuning(jeb_rux_structure* s) {
 struct SlottedEntry {
   jeb_isp_vmo_run_kernels* run_kernel;
   int slot;
+  void* in_place = nullptr;  // its record, when it holds the previous run's bytes
 };
 
 // Computes a kernel through its compute function with the inputs its signature declares: the same
 // call whether the run makes it directly or the generated dispatch does.
-int32_t compute_kernel(jeb_rux_structure* s, SlottedEntry k) { return rux::compute_kernel_at(s, k.run_kernel, k.slot); }
+int32_t compute_kernel(jeb_rux_structure* s, SlottedEntry k) {
+  // Two entries of one identifier share a slot, which points at the later one's record.
+  const rux::RecordInPlace in_place(k.in_place == s->isp_output_slots[k.slot] ? k.in_place : nullptr);
+  return rux::compute_kernel_at(s, k.run_kernel, k.slot);
+}
 
 class FrameRun {
  public:
@@ -69,6 +75,7 @@ class FrameRun {
     statuses_[*status_count_] = jeb_rux_kernel_status{uuid, status};
     ++*status_count_;
   }
+  int entry_slot(uint32_t index, jeb_rux_uuid uuid) const;
   bool throttled(jeb_rux_uuid uuid, uint32_t& elapsed) const;
   int32_t handle_kernel(SlottedEntry k, char* record_start, bool& report_status);
   bool skip_shading() const;
@@ -90,6 +97,13 @@ class FrameRun {
   SlottedEntry apply_correction_ = {nullptr, -1};
   SlottedEntry deferred_[kDeferredCount] = {};
 };
+
+int FrameRun::entry_slot(uint32_t index, jeb_rux_uuid uuid) const {
+  if (index >= jeb_rux_handle::kEntrySlots) return rux::kernel_slot(uuid);
+  jeb_rux_handle::EntrySlot& known = handle_->entry_slots[index];
+  if (known.slot == -2 || known.uuid != uuid) known = jeb_rux_handle::EntrySlot{uuid, rux::kernel_slot(uuid)};
+  return known.slot;
+}
 
 bool FrameRun::throttled(jeb_rux_uuid uuid, uint32_t& elapsed) const {
   if (uuid == id::bnlm_3_2 && tuning<rux::jeb_rux_algo_exposure_parameters_t>(s_)->ae_converged == 0) return false;
@@ -212,7 +226,7 @@ bool FrameRun::lay_out_group(const jeb_isp_vmo_program_group* group, char* base,
   }
   for (uint32_t i = 0; i < group->kernel_count; ++i) {
     jeb_isp_vmo_run_kernels* run_kernel = &group->run_kernels[i];
-    const int slot = rux::kernel_slot(run_kernel->kernel_uuid);
+    const int slot = entry_slot(i, run_kernel->kernel_uuid);
     if (slot < 0) continue;  // unknown identifier: no record, no status
     const uint32_t size = rux::kernel_record_size_at(slot);
     if (size > capacity - static_cast<uint32_t>(cursor_ - base)) return false;
@@ -226,6 +240,11 @@ bool FrameRun::lay_out_group(const jeb_isp_vmo_program_group* group, char* base,
     const bool keep = previous_output_ && throttled(run_kernel->kernel_uuid, elapsed);
 
     rux::reserve_record_at(s_, cursor_, slot);
+    // The next record's header is read and written after this kernel: fetched while it computes.
+    // (A prefetch never faults, also past the end of the buffer.)
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(cursor_, 1);
+#endif
     auto* header = reinterpret_cast<jeb_rux_record_header*>(record_start);
     header->enable = static_cast<uint8_t>(run_kernel->enable & 0xFF);
     if (run_kernel->enable == 2) run_kernel->enable = 0;
@@ -235,7 +254,8 @@ bool FrameRun::lay_out_group(const jeb_isp_vmo_program_group* group, char* base,
       header->elapsed = elapsed;
     } else {
       bool report_status = true;
-      const int32_t status = handle_kernel(SlottedEntry{run_kernel, slot}, record_start, report_status);
+      void* const in_place = previous_output_ ? s_->isp_output_slots[slot] : nullptr;
+      const int32_t status = handle_kernel(SlottedEntry{run_kernel, slot, in_place}, record_start, report_status);
       if (report_status) report(run_kernel->kernel_uuid, status);
       header->elapsed = 0;
     }
@@ -283,6 +303,7 @@ jeb_err run_frame(jeb_rux_handle* handle, const jeb_binary_data* tunings, jeb_bi
   // The caller's inputs hold still until the run returns (see rux::content_version).
   const rux::RunScope run_scope;
   const rux::gdc_filter::LutMakersScope lut_makers(&handle->lut_makers);
+  const rux::RunInProgressScope run_in_progress(handle->number, ++handle->runs);
 
   // The registry learns the group's entries as the run walks them.
   if (group != nullptr) handle->registry->clearKernels();

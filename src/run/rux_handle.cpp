@@ -1,5 +1,6 @@
 #include "run/rux_handle.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -40,6 +41,10 @@ void release(jeb_rux_handle* handle, RuxObject* lca) {
 
 constexpr jeb_rux_uuid kLcaUuid = Lca_1_0::kKernelUuid;
 
+// Handle numbers are never reused, so that a kernel's memory of a write for one handle never
+// passes for another's (a new handle may get a freed one's address).
+std::atomic<uint64_t> g_handles_made{0};
+
 }  // namespace
 
 namespace rux {
@@ -52,7 +57,8 @@ extern "C" jeb_rux_handle* jeb_rux_init(void) {
   t_allocation_count = 0;
   jeb_rux_handle* handle = make<jeb_rux_handle>();
   if (handle == nullptr) return nullptr;
-  *handle = jeb_rux_handle{nullptr, nullptr, nullptr, nullptr, {}};
+  *handle = jeb_rux_handle{};
+  handle->number = g_handles_made.fetch_add(1, std::memory_order_relaxed) + 1;
   Lca_1_0* lca = nullptr;
   uint8_t* work_buffer = nullptr;
   try {

@@ -2,6 +2,8 @@
 // the kernel registry and what wrote the filter tables of the mode-LUT records it used.
 #pragma once
 
+#include <cstdint>
+
 #include "callbacks/rux_holders.h"
 #include "kernels/geometry/gdc_filter_lut.h"
 #include "rux/rux.h"
@@ -13,6 +15,16 @@ struct jeb_rux_handle {
   RuxOutputData* output;
   RuxKernelRegistry* registry;
   rux::gdc_filter::LutMakers lut_makers;  // installed on the thread for the length of each run
+  uint64_t number = 0;  // unique in the process: what kernels remember their writes by (run/last_write.h)
+  uint64_t runs = 0;    // runs started on the handle
+  // The layout slot of each of the first entries of the last group, by position: a group that
+  // repeats from frame to frame reads them in order instead of looking each identifier up.
+  struct EntrySlot {
+    uint32_t uuid = 0;
+    int32_t slot = -2;  // -2: not known yet
+  };
+  static constexpr uint32_t kEntrySlots = 512;
+  EntrySlot entry_slots[kEntrySlots];
 };
 
 namespace rux {

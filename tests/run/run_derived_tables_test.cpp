@@ -6,11 +6,13 @@
 // same on both sides.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <thread>
 #include <vector>
 
+#include "platform/misc.h"
 #include "rux/records/algo/black_level.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/algo/hdr.h"
@@ -144,6 +146,83 @@ TEST(RunDerivedTables, EveryChangeInPlaceReachesTheOutput) {
     EXPECT_EQ(first, kept.size()) << "after changing " << change.what << ": first differing byte";
   }
   jeb_rux_deinit(handle);
+}
+
+// The output buffer is last frame's memory: a record whose inputs did not change may be left in
+// place. After each change made in place between frames run into the same buffer, the frame gives
+// the same bytes as the same frame run on a fresh thread (which keeps nothing of earlier writes)
+// into a copy of the buffer as it was, with the tuning blob as it was. A second handle with a
+// buffer of its own runs on the thread between changes, and a buffer that stops holding an earlier
+// frame (its first word cleared) is written afresh.
+TEST(RunDerivedTables, EveryChangeInPlaceReachesARecordLeftInPlace) {
+  RealisticFrame frame;
+  auto* ltm = const_cast<jeb_ltm_drc_params*>(frame.results()->ltm_drc_params);
+  ASSERT_NE(ltm, nullptr);
+  auto* drc = frame.tuning<rux::jeb_rux_algo_drc_t>();
+  auto* gammastar = frame.tuning<rux::jeb_rux_algo_gammastar_t>();
+  ASSERT_NE(drc, nullptr);
+  ASSERT_NE(gammastar, nullptr);
+
+  struct InPlaceChange {
+    const char* what;
+    std::function<void(std::vector<char>&)> apply;  // given the first handle's buffer
+  };
+  const std::vector<InPlaceChange> changes = {
+      {"nothing", [](std::vector<char>&) {}},
+      {"one gain map node", [&](std::vector<char>&) { ltm->gain_map[1234] = 7; }},
+      {"every weight map node", [&](std::vector<char>&) { std::fill_n(ltm->weight_map, 133584, uint16_t{300}); }},
+      {"the last gain map nodes", [&](std::vector<char>&) { std::fill_n(ltm->gain_map + 40000, 93584, uint16_t{9}); }},
+      {"the similarity sigma", [&](std::vector<char>&) { drc->blus_sp_sigma = 1000; }},
+      {"the similarity distribution", [&](std::vector<char>&) { drc->blus_sp_distribution = 0; }},
+      {"the weights to bilinear", [&](std::vector<char>&) { drc->blus_sp_type = 0; }},
+      {"the bypass", [&](std::vector<char>&) { drc->bypass = 1; }},
+      {"the bypass back, similarity weights",
+       [&](std::vector<char>&) {
+         drc->bypass = 0;
+         drc->blus_sp_type = 1;
+       }},
+      {"the tone-mapping block size", [&](std::vector<char>&) { gammastar->tmblksz = 5; }},
+      {"the tone-mapping block size back", [&](std::vector<char>&) { gammastar->tmblksz = 6; }},
+      {"a buffer holding no earlier frame, a gain changed",
+       [&](std::vector<char>& buffer) {
+         std::fill_n(buffer.data(), 4, char{0});
+         ltm->gain_map[5] = 11;
+       }},
+      {"back to the first gain", [&](std::vector<char>&) { ltm->gain_map[5] = 4096 + 5; }},
+  };
+
+  const auto run_into = [&](jeb_rux_handle* handle, std::vector<char>& buffer) {
+    jeb_binary_data output{buffer.data(), static_cast<uint32_t>(buffer.size()), {}};
+    uint32_t count = 0;
+    EXPECT_EQ(jeb_rux_run(handle, frame.tunings(), &output, frame.group(), frame.results(), frame.statuses(), &count),
+              JEB_ERR_NONE);
+  };
+  char* const blob = static_cast<char*>(frame.tunings()->data);
+  const std::size_t blob_size = frame.tunings()->size;
+  jeb_rux_handle* first = jeb_rux_init();
+  jeb_rux_handle* second = jeb_rux_init();
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  std::vector<char> buffer(frame.output_size(), 0);
+  std::vector<char> second_buffer(frame.output_size(), 0);
+  for (const InPlaceChange& change : changes) {
+    // The second handle runs on the thread, then the first one leaves the frame before the change
+    // in its buffer, twice.
+    run_into(second, second_buffer);
+    run_into(first, buffer);
+    run_into(first, buffer);
+    change.apply(buffer);
+    std::vector<char> reference(buffer);
+    const std::vector<char> blob_before(blob, blob + blob_size);
+    run_into(first, buffer);
+    std::copy(blob_before.begin(), blob_before.end(), blob);
+    std::thread([&] { run_into(first, reference); }).join();
+    std::size_t at = 0;
+    while (at < buffer.size() && buffer[at] == reference[at]) ++at;
+    EXPECT_EQ(at, buffer.size()) << "after changing " << change.what << ": first differing byte";
+  }
+  jeb_rux_deinit(second);
+  jeb_rux_deinit(first);
 }
 
 }  // namespace

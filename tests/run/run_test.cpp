@@ -162,6 +162,36 @@ TEST_F(Run, UnknownIdentifiersAreSkipped) {
   EXPECT_EQ(apply_correction(buffer, 32), (std::vector<int32_t>{1, 0, 0, 3}));
 }
 
+// The handle remembers the slot of each entry by position: a group whose identifiers change at the
+// same positions, on the same handle, is laid out by its own identifiers, then the first again.
+TEST_F(Run, AnotherGroupOnTheSameHandleIsLaidOutByItsOwnIdentifiers) {
+  rux_test::ProgramGroup first;
+  first.add(id::acm_1_1);
+  first.add(id::xnr_5_2);
+  first.add(id::dol_1_0);
+  first.add(id::vmo_applycorrection);
+  rux_test::ProgramGroup second;
+  second.add(id::dol_1_0);
+  second.add(65535);
+  second.add(id::acm_1_1);
+  second.add(id::vmo_applycorrection);
+  for (int pass = 0; pass < 2; ++pass) {
+    std::vector<char> buffer(16384, 0);
+    EXPECT_EQ(run(buffer, first.get()), JEB_ERR_NONE);
+    EXPECT_EQ(header(buffer, 32).kernel_uuid, id::acm_1_1);
+    EXPECT_EQ(header(buffer, 2264).kernel_uuid, id::xnr_5_2);              // 32 + 24 + 2208
+    EXPECT_EQ(header(buffer, 7760).kernel_uuid, id::dol_1_0);              // 2264 + 24 + 5472
+    EXPECT_EQ(header(buffer, 8584).kernel_uuid, id::vmo_applycorrection);  // 7760 + 24 + 800
+    EXPECT_EQ(output.size, 8624u);                                         // 8584 + 24 + 16
+    std::vector<char> other(16384, 0);
+    EXPECT_EQ(run(other, second.get()), JEB_ERR_NONE);
+    EXPECT_EQ(header(other, 32).kernel_uuid, id::dol_1_0);
+    EXPECT_EQ(header(other, 856).kernel_uuid, id::acm_1_1);               // 32 + 24 + 800
+    EXPECT_EQ(header(other, 3088).kernel_uuid, id::vmo_applycorrection);  // 856 + 24 + 2208
+    EXPECT_EQ(output.size, 3128u);                                        // 3088 + 24 + 16
+  }
+}
+
 TEST_F(Run, EnableTwoIsRecordedAndRewritten) {
   std::vector<char> buffer(4096, 0);
   rux_test::ProgramGroup group;

@@ -3,12 +3,15 @@
 // tone-mapping result and its global tone curve.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/jeb_log.h"
 #include "platform/misc.h"
+#include "run/last_write.h"
 #include "rux/kernels/color_kernels.h"
 #include "rux/records/algo/tone.h"
 #include "rux/records/isp/ltm_drc.h"
+#include "utils/content_memo.h"
 #include "utils/round_and_wrap.h"
 
 namespace {
@@ -71,6 +74,62 @@ void write_similarity_weights(const rux::jeb_rux_algo_drc_t& drc, jeb_rux_isp_dr
   }
 }
 
+// What this thread last wrote into a drc_1 record that the run found in place: the upsampling
+// weights' settings and the maps as the local tone-mapping result gave them. A later run that finds
+// the same record in place, with the same settings and maps given, leaves the weights and the
+// record's 800 KB of maps as they are: the maps are compared with the copies here (400 KB read)
+// instead of being widened and stored again.
+struct Written {
+  Written() {}  // the copies are written before they are read: a new object commits no memory
+  rux::LastWrite write;
+  bool weights = false;  // the weights below are in the record
+  int32_t sp_type = 0;
+  int32_t sp_distribution = 0;
+  int32_t sp_sigma = 0;
+  bool maps = false;  // the maps below are in the record
+  int64_t nodes = 0;
+  uint16_t gain[kMapEntries];
+  uint16_t weight[kMapEntries];
+};
+
+// The upsampling weights, unless the record holds them for the same settings.
+void write_weights(const rux::jeb_rux_algo_drc_t& drc, bool in_place, Written* written, jeb_rux_isp_drc_1_t* record) {
+  if (written != nullptr && written->weights && written->sp_type == drc.blus_sp_type &&
+      (drc.blus_sp_type == 0 ||
+       (written->sp_distribution == drc.blus_sp_distribution && written->sp_sigma == drc.blus_sp_sigma))) {
+    return;
+  }
+  if (drc.blus_sp_type == 0) {
+    write_bilinear_weights(record);
+  } else {
+    write_similarity_weights(drc, record);
+  }
+  if (written == nullptr) return;
+  written->weights = in_place;
+  written->sp_type = drc.blus_sp_type;
+  written->sp_distribution = drc.blus_sp_distribution;
+  written->sp_sigma = drc.blus_sp_sigma;
+}
+
+// The first `nodes` nodes of both maps, unless the record holds them.
+void write_maps(const jeb_ltm_drc_params& ltm, int64_t nodes, bool in_place, Written* written,
+                jeb_rux_isp_drc_1_t* record) {
+  const std::size_t bytes = static_cast<std::size_t>(nodes) * sizeof(uint16_t);
+  if (written != nullptr && written->maps && written->nodes == nodes &&
+      std::memcmp(written->gain, ltm.gain_map, bytes) == 0 &&
+      std::memcmp(written->weight, ltm.weight_map, bytes) == 0) {
+    return;
+  }
+  std::copy(ltm.gain_map, ltm.gain_map + nodes, record->lr_gain_map);
+  std::copy(ltm.weight_map, ltm.weight_map + nodes, record->lr_wgt_map);
+  if (written == nullptr) return;
+  written->maps = in_place;
+  if (!in_place) return;
+  written->nodes = nodes;
+  std::memcpy(written->gain, ltm.gain_map, bytes);
+  std::memcpy(written->weight, ltm.weight_map, bytes);
+}
+
 }  // namespace
 
 int32_t jeb_rux_compute_drc_1(const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_algo_drc_t* drc,
@@ -81,6 +140,16 @@ int32_t jeb_rux_compute_drc_1(const jeb_isp_vmo_run_kernels* run_kernel, const r
     return -1;
   }
   const jeb_isp_vmo_resolution_info& history = *run_kernel->resolution_history;
+  // Inside a run, what this thread last wrote: worth consulting only when it was this record, in
+  // the handle's previous run, and the record is still in place.
+  Written* written = rux::run_in_progress() ? &rux::this_thread_object<Written>() : nullptr;
+  const bool in_place = rux::LastWrite::in_place(record);
+  if (written != nullptr && !written->write.holds(record)) {
+    written->weights = false;
+    written->maps = false;
+  }
+  // Until the record is complete, what it holds is not known.
+  if (written != nullptr) written->write.forget();
   record->blus_ds_factor = kBlock;
   // One node more than there are 16-pixel blocks.
   record->lr_map_width = static_cast<int32_t>((int64_t{history.output_width} + 31) >> 4);
@@ -90,11 +159,7 @@ int32_t jeb_rux_compute_drc_1(const jeb_isp_vmo_run_kernels* run_kernel, const r
     record->Bypass = 1;
   } else {
     record->Bypass = 0;
-    if (drc->blus_sp_type == 0) {
-      write_bilinear_weights(record);
-    } else {
-      write_similarity_weights(*drc, record);
-    }
+    write_weights(*drc, in_place, written, record);
     record->blus_sim_min = drc->blus_sim_min;
     record->lce_bypass = drc->lce_bypass;
     const double low = 32767.0 / static_cast<double>(drc->lce_sigma_r_l);
@@ -112,8 +177,7 @@ int32_t jeb_rux_compute_drc_1(const jeb_isp_vmo_run_kernels* run_kernel, const r
   const int64_t width = std::clamp(record->lr_map_width, 0, kMapEntries);
   const int64_t height = std::clamp(record->lr_map_height, 0, kMapEntries);
   const int64_t nodes = std::min<int64_t>(width * height, kMapEntries);
-  std::copy(ltm->gain_map, ltm->gain_map + nodes, record->lr_gain_map);
-  std::copy(ltm->weight_map, ltm->weight_map + nodes, record->lr_wgt_map);
+  write_maps(*ltm, nodes, in_place, written, record);
 
   record->xcu_gtm_x_cord_max = ltm->gtm_x_cord_max;
   record->xcu_gtm_exponent = ltm->gtm_exponent;
@@ -130,5 +194,6 @@ int32_t jeb_rux_compute_drc_1(const jeb_isp_vmo_run_kernels* run_kernel, const r
     std::fill(record->xcu_gtm_slope_vec, record->xcu_gtm_slope_vec + kGtmKnees, 0);
     std::fill(record->xcu_gtm_offset_vec, record->xcu_gtm_offset_vec + kGtmKnees, unit);
   }
+  if (written != nullptr && in_place) written->write.wrote(record);
   return 0;
 }

@@ -7,9 +7,11 @@
 
 #include "platform/misc.h"
 #include "records/tables/tone_tables.h"
+#include "run/last_write.h"
 #include "rux/kernels/color_kernels.h"
 #include "rux/records/algo/tone.h"
 #include "rux/records/isp/ltm_drc.h"
+#include "utils/content_memo.h"
 #include "utils/round_and_wrap.h"
 
 namespace {
@@ -101,9 +103,17 @@ void take_ltm_grid(const jeb_ltm_results& ltm, jeb_rux_isp_gammastar_1_t* record
   std::memcpy(record->tm_grid_xay, ltm.grid, static_cast<std::size_t>(bytes));
 }
 
+// What this thread last wrote into a gammastar_1 record that the run found in place: the number of
+// cells of the default grid it filled (0 when the grid came from a result). A later run that finds
+// the same record in place and fills as many cells leaves the grid (up to 141 KB) as it is.
+struct Written {
+  rux::LastWrite write;
+  std::size_t default_cells = 0;
+};
+
 // Without a result every cell of a grid covering the frame in blocks of 2^shift holds the default
 // curve.
-void fill_default_grid(int32_t width, int32_t height, jeb_rux_isp_gammastar_1_t* record) {
+void fill_default_grid(int32_t width, int32_t height, Written* written, jeb_rux_isp_gammastar_1_t* record) {
   const int shift = std::clamp(record->tm_blk_sz_shift, 0, 30);
   const int64_t block = int64_t{1} << shift;
   const int64_t rows = std::min<int64_t>(((height + block - 1) >> shift) + 1, kMaxRows);
@@ -111,9 +121,12 @@ void fill_default_grid(int32_t width, int32_t height, jeb_rux_isp_gammastar_1_t*
   record->tm_num_rows = static_cast<int32_t>(rows);
   record->tm_num_cols = static_cast<int32_t>(cols);
   if (rows <= 0 || cols <= 0) return;
+  const std::size_t cells = static_cast<std::size_t>(rows * cols);
+  if (written != nullptr && written->default_cells == cells) return;
+  if (written != nullptr) written->default_cells = rux::LastWrite::in_place(record) ? cells : 0;
   // The first cell, then the cells written so far copied behind them, doubling each time.
   unsigned char* grid = reinterpret_cast<unsigned char*>(record->tm_grid_xay);
-  const std::size_t total = static_cast<std::size_t>(rows * cols) * sizeof kDefaultCell;
+  const std::size_t total = cells * sizeof kDefaultCell;
   std::memcpy(grid, kDefaultCell, sizeof kDefaultCell);
   for (std::size_t done = sizeof kDefaultCell; done < total; done *= 2) {
     std::memcpy(grid + done, grid, std::min(done, total - done));
@@ -141,10 +154,22 @@ int32_t jeb_rux_compute_gammastar_1(const jeb_isp_vmo_run_kernels* run_kernel,
   } else {
     default_gammastar_params(record);
   }
+  // Inside a run, what this thread last wrote: worth consulting only when it was this record, in
+  // the handle's previous run, and the record is still in place.
+  Written* written = rux::run_in_progress() ? &rux::this_thread_object<Written>() : nullptr;
+  if (written != nullptr && !written->write.holds(record)) written->default_cells = 0;
   if (ltm != nullptr) {
     take_ltm_grid(*ltm, record);
+    if (written != nullptr) written->default_cells = 0;
   } else {
-    fill_default_grid(width, height, record);
+    fill_default_grid(width, height, written, record);
+  }
+  if (written != nullptr) {
+    if (rux::LastWrite::in_place(record)) {
+      written->write.wrote(record);
+    } else {
+      written->write.forget();
+    }
   }
   return 0;
 }
