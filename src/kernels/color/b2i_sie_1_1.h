@@ -1,32 +1,9 @@
 // RGB enhancement block, second generation: offsets in 16 bits, halved colour differences, edge overshoot limits of their own.
 #pragma once
 
-#include <vector>
-
 #include "kernels/color/b2i_sie_common.h"
+#include "rux/kernels/color_kernel_classes.h"
 #include "rux/records/isp/demosaic.h"
-
-namespace rux {
-class RUX_EXPORT jeb_rux_b2i_sie_1_1_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_b2i_sie_1_1_t)
-};
-}  // namespace rux
-
-class RuxKernel_b2i_sie_1_1 : public rux::B2iSieKernel<RuxKernel_b2i_sie_1_1, rux::jeb_rux_b2i_sie_1_1_output,
-                                                       decltype(jeb_rux_compute_b2i_sie_1_1)> {
-  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_b2i_sie_1_1)
- public:
-  static constexpr rux::b2i_sie_version kVersion{16, true, false};
-  static const std::vector<callPair> mCallPairs;
-
-  int32_t jeb_wug_compute_b2i_sie_1_1_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                                      OutputType* output) {
-    return stream_constant_stage(run_kernel, in, output);
-  }
-  int32_t jeb_wug_compute_b2i_sie_1_1(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output) {
-    return frame_stage(run_kernel, in, output);
-  }
-};
 
 // The kernel's default register set.
 inline void b2i_sie_1_1_default(rux::jeb_rux_b2i_sie_1_1_output* output) {

@@ -9,8 +9,10 @@
 #include <cstdint>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 
 #include "kernel_class/rux_kernel_class.h"
+#include "rux/kernels/color_kernel_classes.h"
 #include "rux/kernels/color_kernels.h"
 #include "rux/records/algo/b2i.h"
 #include "rux/records/algo/color.h"
@@ -21,29 +23,6 @@
 #include "rux/records/algo/tone.h"
 
 namespace rux {
-
-// What sets the two generations apart.
-struct b2i_sie_version {
-  int32_t offset_bits;            // precision of the conversion offsets
-  bool halved_differences;        // chroma rows (B - Y) / 2, (R - Y) / 2 instead of normalised ones
-  bool disabled_norm_first;       // a disabled kernel writes the matrix norm and bias before the luma test
-};
-
-// The block's tuning and results, by name; `overshoot_undershoot` only in the second generation.
-struct b2i_sie_inputs {
-  const jeb_rux_algo_b2i_sie_t* b2i_sie;
-  const jeb_rux_algo_gamma_tone_map_t* gamma_tone_map;
-  const jeb_rux_algo_color_correction_matrix_t* color_correction_matrix;
-  const jeb_rux_algo_color_effect_t* color_effect;
-  const jeb_rux_algo_manual_sharpness_control_t* manual_sharpness_control;
-  const jeb_rux_algo_wb_gains_accurate_t* wb_gains_accurate;
-  const jeb_rux_algo_linear_rgb2luma_t* linear_rgb2luma;
-  const jeb_rux_algo_sharpening_t* sharpening;
-  const jeb_rux_algo_dol_1_0_t* dol_1_0;
-  const jeb_rux_algo_media_format_t* media_format;
-  const jeb_rux_algo_vmo_csc_t* vmo_csc;
-  const jeb_rux_algo_sharpening_overshoot_undershoot_t* overshoot_undershoot;
-};
 
 // The colour-space conversion step's registers.
 struct b2i_sie_conversion {
@@ -69,72 +48,64 @@ template <typename Record>
 void b2i_sie_compute_frame(const jeb_isp_vmo_run_kernels* run_kernel, const b2i_sie_inputs& in,
                            const b2i_sie_version& version, Record* record, bool* flag);
 
-// Kernel-class body of both generations. Derived gives kVersion and the stage names of its
-// generation, each a one-line call of the stages here; its kernel name is its class name without
-// "RuxKernel_".
+// The kernel-class body of both generations (declared with the classes).
+
 template <typename Derived, typename Output, typename Signature>
-class B2iSieKernel : public RuxKernelClass<Derived, Output, Signature> {
-  using Base = RuxKernelClass<Derived, Output, Signature>;
+int32_t B2iSieKernel<Derived, Output, Signature>::check(const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& in,
+                                                        Record* record) {
+  const b2i_sie_inputs r = gather(in);
+  const bool present = r.b2i_sie != nullptr && r.gamma_tone_map != nullptr && r.color_correction_matrix != nullptr &&
+                       r.color_effect != nullptr && r.wb_gains_accurate != nullptr && r.linear_rgb2luma != nullptr &&
+                       r.sharpening != nullptr;
+  return contract::gate(
+      record, present, true, [](Record* out) { b2i_sie_write_defaults(out); }, contract::WriteNothing{});
+}
 
- public:
-  using typename Base::Inputs;
-  using typename Base::Record;
-  using OutputType = Output;
+template <typename Derived, typename Output, typename Signature>
+int32_t B2iSieKernel<Derived, Output, Signature>::stream_constant_stage(const jeb_isp_vmo_run_kernels* run_kernel,
+                                                                        const Inputs& /*in*/, OutputType* output) {
+  if (run_kernel == nullptr || run_kernel->enable != 0) b2i_sie_write_defaults(output->record());
+  return 0;
+}
 
-  // The defaults (and no computation) when the b2i_sie, gamma_tone_map, color_correction_matrix,
-  // color_effect, wb_gains_accurate, linear_rgb2luma or sharpening record is missing. A disabled
-  // or missing entry is the stages' own matter.
-  int32_t check(const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& in, Record* record) {
-    const b2i_sie_inputs r = gather(in);
-    const bool present = r.b2i_sie != nullptr && r.gamma_tone_map != nullptr && r.color_correction_matrix != nullptr &&
-                         r.color_effect != nullptr && r.wb_gains_accurate != nullptr && r.linear_rgb2luma != nullptr &&
-                         r.sharpening != nullptr;
-    return contract::gate(
-        record, present, true, [](Record* out) { b2i_sie_write_defaults(out); }, contract::WriteNothing{});
-  }
+template <typename Derived, typename Output, typename Signature>
+int32_t B2iSieKernel<Derived, Output, Signature>::frame_stage(const jeb_isp_vmo_run_kernels* run_kernel,
+                                                              const Inputs& in, OutputType* output) {
+  if (run_kernel == nullptr) return 0;
+  b2i_sie_compute_frame(run_kernel, gather(in), Derived::kVersion, output->record(), &output->mOutputFlag);
+  return 0;
+}
 
- protected:
-  // The defaults for an enabled entry, and also without an entry (the compute-everything road),
-  // where the per-frame stage writes nothing.
-  int32_t stream_constant_stage(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& /*in*/, OutputType* output) {
-    if (run_kernel == nullptr || run_kernel->enable != 0) b2i_sie_write_defaults(output->record());
-    return 0;
+template <typename Derived, typename Output, typename Signature>
+template <typename T>
+const T* B2iSieKernel<Derived, Output, Signature>::optional_input(const Inputs& in) {
+  if constexpr (has_input<T>(std::make_index_sequence<std::tuple_size<Inputs>::value>{})) {
+    return input<T>(in);
+  } else {
+    return nullptr;
   }
+}
 
-  int32_t frame_stage(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output) {
-    if (run_kernel == nullptr) return 0;
-    b2i_sie_compute_frame(run_kernel, gather(in), Derived::kVersion, output->record(), &output->mOutputFlag);
-    return 0;
-  }
+template <typename Derived, typename Output, typename Signature>
+template <typename T, std::size_t... I>
+constexpr bool B2iSieKernel<Derived, Output, Signature>::has_input(std::index_sequence<I...>) {
+  return (std::is_same<std::tuple_element_t<I, Inputs>, const T*>::value || ...);
+}
 
- private:
-  template <typename T>
-  static const T* optional_input(const Inputs& in) {
-    if constexpr (has_input<T>(std::make_index_sequence<std::tuple_size<Inputs>::value>{})) {
-      return input<T>(in);
-    } else {
-      return nullptr;
-    }
-  }
-  template <typename T, std::size_t... I>
-  static constexpr bool has_input(std::index_sequence<I...>) {
-    return (std::is_same<std::tuple_element_t<I, Inputs>, const T*>::value || ...);
-  }
-
-  static b2i_sie_inputs gather(const Inputs& in) {
-    return b2i_sie_inputs{input<jeb_rux_algo_b2i_sie_t>(in),
-                          input<jeb_rux_algo_gamma_tone_map_t>(in),
-                          input<jeb_rux_algo_color_correction_matrix_t>(in),
-                          input<jeb_rux_algo_color_effect_t>(in),
-                          input<jeb_rux_algo_manual_sharpness_control_t>(in),
-                          input<jeb_rux_algo_wb_gains_accurate_t>(in),
-                          input<jeb_rux_algo_linear_rgb2luma_t>(in),
-                          input<jeb_rux_algo_sharpening_t>(in),
-                          input<jeb_rux_algo_dol_1_0_t>(in),
-                          input<jeb_rux_algo_media_format_t>(in),
-                          input<jeb_rux_algo_vmo_csc_t>(in),
-                          optional_input<jeb_rux_algo_sharpening_overshoot_undershoot_t>(in)};
-  }
-};
+template <typename Derived, typename Output, typename Signature>
+b2i_sie_inputs B2iSieKernel<Derived, Output, Signature>::gather(const Inputs& in) {
+  return b2i_sie_inputs{input<jeb_rux_algo_b2i_sie_t>(in),
+                        input<jeb_rux_algo_gamma_tone_map_t>(in),
+                        input<jeb_rux_algo_color_correction_matrix_t>(in),
+                        input<jeb_rux_algo_color_effect_t>(in),
+                        input<jeb_rux_algo_manual_sharpness_control_t>(in),
+                        input<jeb_rux_algo_wb_gains_accurate_t>(in),
+                        input<jeb_rux_algo_linear_rgb2luma_t>(in),
+                        input<jeb_rux_algo_sharpening_t>(in),
+                        input<jeb_rux_algo_dol_1_0_t>(in),
+                        input<jeb_rux_algo_media_format_t>(in),
+                        input<jeb_rux_algo_vmo_csc_t>(in),
+                        optional_input<jeb_rux_algo_sharpening_overshoot_undershoot_t>(in)};
+}
 
 }  // namespace rux

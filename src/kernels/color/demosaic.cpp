@@ -9,8 +9,6 @@
 #include "rux/records/isp/demosaic.h"
 #include "utils/blocks_utils.h"
 
-namespace rux {
-
 namespace {
 
 constexpr int64_t kFullRamp = 1047552;  // 1023 levels in 1/1024 units
@@ -53,8 +51,8 @@ const std::vector<RuxKernel_b2i_dm_1_0::callPair> RuxKernel_b2i_dm_1_0::mCallPai
 
 int32_t RuxKernel_b2i_dm_1_0::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) const {
   const auto fixed = [](Record* r) { write_b2i_dm_fixed(*r); };
-  return contract::gate(record, run_kernel != nullptr && input<rux::jeb_rux_algo_b2i_dm_t>(in) != nullptr,
-                        contract::enabled(run_kernel), fixed, fixed);
+  return rux::contract::gate(record, run_kernel != nullptr && rux::input<rux::jeb_rux_algo_b2i_dm_t>(in) != nullptr,
+                             rux::contract::enabled(run_kernel), fixed, fixed);
 }
 
 int32_t RuxKernel_b2i_dm_1_0::jeb_wug_compute_b2i_dm_1_0_stream_constant(const jeb_isp_vmo_run_kernels* /*run_kernel*/,
@@ -66,7 +64,7 @@ int32_t RuxKernel_b2i_dm_1_0::jeb_wug_compute_b2i_dm_1_0_stream_constant(const j
 
 int32_t RuxKernel_b2i_dm_1_0::jeb_wug_compute_b2i_dm_1_0(const jeb_isp_vmo_run_kernels* /*run_kernel*/,
                                                          const Inputs& in, OutputType* output) const {
-  const auto& t = *input<rux::jeb_rux_algo_b2i_dm_t>(in);
+  const auto& t = *rux::input<rux::jeb_rux_algo_b2i_dm_t>(in);
   jeb_rux_isp_b2i_dm_1_0_t& out = *output->record();
   out.enable = t.enable;
   out.local_median_bypass = t.local_median_enable == 0 ? 1 : 0;
@@ -93,6 +91,8 @@ int32_t RuxKernel_b2i_dm_1_0::jeb_wug_compute_b2i_dm_1_0(const jeb_isp_vmo_run_k
 }
 
 // ---------------------------------------------------------------------------------------------
+
+namespace rux {
 
 const quz::vector<RuxKernel_vmo_demosaic::callPair, 1> RuxKernel_vmo_demosaic::mCallPairs = {
     {&RuxKernel_vmo_demosaic::jeb_wug_compute_vmo_demosaic_stream_constant, nullptr},
@@ -176,6 +176,6 @@ int32_t RuxKernel_vmo_demosaic::jeb_wug_compute_vmo_demosaic_stream_constant(con
 
 }  // namespace rux
 
-RUX_KERNEL_CLASS_COMPUTE(b2i_dm_1_0, rux::RuxKernel_b2i_dm_1_0, 1)
+RUX_KERNEL_CLASS_COMPUTE(b2i_dm_1_0, RuxKernel_b2i_dm_1_0, 1)
 
 RUX_KERNEL_CLASS_COMPUTE(vmo_demosaic, rux::RuxKernel_vmo_demosaic, 1)

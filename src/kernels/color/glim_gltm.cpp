@@ -13,6 +13,7 @@
 #include "platform/jeb_log.h"
 #include "platform/misc.h"
 #include "platform/vuq.h"
+#include "rux/kernels/color_kernel_classes.h"
 #include "rux/kernels/color_kernels.h"
 #include "rux/quz_vector.h"
 #include "rux/records/algo/color.h"
@@ -464,70 +465,45 @@ namespace rux {
 
 // ---- glim_2_0 and gltm_2_0: the tuning's table ----
 
-class RUX_EXPORT jeb_rux_glim_2_0_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_glim_2_0_t)
-};
+int32_t RuxKernel_glim_2_0::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) {
+  const auto off = [](Record* r) { r->glim_enable = 0; };
+  return contract::gate(record, run_kernel != nullptr && std::get<0>(in) != nullptr, contract::enabled(run_kernel), off,
+                        off);
+}
 
-class RuxKernel_glim_2_0
-    : public RuxKernelClass<RuxKernel_glim_2_0, jeb_rux_glim_2_0_output, decltype(jeb_rux_compute_glim_2_0)> {
-  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_glim_2_0)
- public:
-  static const quz::vector<callPair, 1> mCallPairs;
-
-  // glim_enable 0 without an entry or tuning record, and for a disabled kernel.
-  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) {
-    const auto off = [](Record* r) { r->glim_enable = 0; };
-    return contract::gate(record, run_kernel != nullptr && std::get<0>(in) != nullptr, contract::enabled(run_kernel),
-                          off, off);
-  }
-
-  int32_t jeb_wug_compute_glim_2_0_stream_constant(const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& in,
-                                                   OutputType* output) {
-    static_assert(sizeof(jeb_rux_isp_glim_2_0_t) == sizeof(jeb_rux_algo_glim2_0_t), "the record is the tuning");
-    std::memcpy(output->record(), std::get<0>(in), sizeof(jeb_rux_isp_glim_2_0_t));
-    return 0;
-  }
-};
+int32_t RuxKernel_glim_2_0::jeb_wug_compute_glim_2_0_stream_constant(const jeb_isp_vmo_run_kernels* /*run_kernel*/,
+                                                                     const Inputs& in, OutputType* output) {
+  static_assert(sizeof(jeb_rux_isp_glim_2_0_t) == sizeof(jeb_rux_algo_glim2_0_t), "the record is the tuning");
+  std::memcpy(output->record(), std::get<0>(in), sizeof(jeb_rux_isp_glim_2_0_t));
+  return 0;
+}
 
 const quz::vector<RuxKernel_glim_2_0::callPair, 1> RuxKernel_glim_2_0::mCallPairs = {
     {&RuxKernel_glim_2_0::jeb_wug_compute_glim_2_0_stream_constant, nullptr},
 };
 
-class RUX_EXPORT jeb_rux_gltm_2_0_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_gltm_2_0_t)
-};
+int32_t RuxKernel_gltm_2_0::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) {
+  const auto [tuning, rgb2luma, ccm, gains] = in;
+  const auto off = [](Record* r) { r->gltm_enable = 0; };
+  return contract::gate(
+      record, run_kernel != nullptr && tuning != nullptr && rgb2luma != nullptr && ccm != nullptr && gains != nullptr,
+      contract::enabled(run_kernel), off, off);
+}
 
-class RuxKernel_gltm_2_0
-    : public RuxKernelClass<RuxKernel_gltm_2_0, jeb_rux_gltm_2_0_output, decltype(jeb_rux_compute_gltm_2_0)> {
-  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_gltm_2_0)
- public:
-  static const quz::vector<callPair, 2> mCallPairs;
+int32_t RuxKernel_gltm_2_0::jeb_wug_compute_gltm_2_0_stream_constant(const jeb_isp_vmo_run_kernels* /*run_kernel*/,
+                                                                     const Inputs& in, OutputType* output) {
+  const jeb_rux_algo_gltm2_0_t* tuning = std::get<0>(in);
+  output->record()->gltm_enable = tuning->gltm_enable;
+  glim_gltm::copy_table(tuning, output->record());
+  return 0;
+}
 
-  // gltm_enable 0 without an entry, a tuning, luma-weight, colour-correction or white-balance
-  // record, and for a disabled kernel.
-  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) {
-    const auto [tuning, rgb2luma, ccm, gains] = in;
-    const auto off = [](Record* r) { r->gltm_enable = 0; };
-    return contract::gate(
-        record, run_kernel != nullptr && tuning != nullptr && rgb2luma != nullptr && ccm != nullptr && gains != nullptr,
-        contract::enabled(run_kernel), off, off);
-  }
-
-  int32_t jeb_wug_compute_gltm_2_0_stream_constant(const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& in,
-                                                   OutputType* output) {
-    const jeb_rux_algo_gltm2_0_t* tuning = std::get<0>(in);
-    output->record()->gltm_enable = tuning->gltm_enable;
-    glim_gltm::copy_table(tuning, output->record());
-    return 0;
-  }
-
-  int32_t jeb_wug_compute_gltm_2_0(const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& in,
-                                   OutputType* output) {
-    const auto [tuning, rgb2luma, ccm, gains] = in;
-    glim_gltm::write_fc_m(*rgb2luma, *ccm, *gains, output->record()->fc_m);
-    return 0;
-  }
-};
+int32_t RuxKernel_gltm_2_0::jeb_wug_compute_gltm_2_0(const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& in,
+                                                     OutputType* output) {
+  const auto [tuning, rgb2luma, ccm, gains] = in;
+  glim_gltm::write_fc_m(*rgb2luma, *ccm, *gains, output->record()->fc_m);
+  return 0;
+}
 
 const quz::vector<RuxKernel_gltm_2_0::callPair, 2> RuxKernel_gltm_2_0::mCallPairs = {
     {&RuxKernel_gltm_2_0::jeb_wug_compute_gltm_2_0_stream_constant, nullptr},

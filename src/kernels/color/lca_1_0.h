@@ -7,36 +7,9 @@
 #include <cstdint>
 
 #include "kernel_class/rux_kernel_class.h"
+#include "rux/kernels/color_kernel_classes.h"
 #include "rux/kernels/color_kernels.h"
-#include "rux/quz_vector.h"
 #include "rux/records/isp/sharpening_tone.h"
-
-namespace rux {
-
-class RUX_EXPORT jeb_rux_lca_1_0_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_lca_1_0_t)
-};
-
-class RuxKernel_lca_1_0
-    : public RuxKernelClass<RuxKernel_lca_1_0, jeb_rux_lca_1_0_output, decltype(jeb_rux_compute_lca_1_0)> {
-  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_lca_1_0)
- public:
-  static const quz::vector<callPair, 2> mCallPairs;
-
-  // The bypass values and -1 (a failure) without a run-kernel entry, tuning record or resolution
-  // history (logged); the bypass values for a disabled kernel and without usable measurements.
-  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record);
-
-  // The pixel format matrix of the block.
-  int32_t jeb_wug_compute_lca_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                                  OutputType* output);
-
-  // Per frame: the radial curves and the residual grids from the measurements (kept by the thread
-  // for the same inputs); -1 with the bypass values when the grid's work arrays cannot be had.
-  int32_t jeb_wug_compute_lca_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
-};
-
-}  // namespace rux
 
 // Building blocks of the radial shift estimate, exposed for their tests.
 namespace rux::lca {

@@ -6,6 +6,7 @@
 #include "kernel_class/kernel_class_compute.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "kernels/color/ltm_common.h"
+#include "rux/kernels/color_kernel_classes.h"
 #include "rux/kernels/color_kernels.h"
 #include "rux/quz_vector.h"
 #include "rux/records/algo/tone.h"
@@ -13,60 +14,47 @@
 
 namespace rux {
 
-class RUX_EXPORT jeb_rux_ltm_cd_1_0_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_ltm_cd_1_0_t)
-};
+int32_t RuxKernel_ltm_cd_1_0::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) {
+  const auto missing = [](Record* r) {
+    set_default_values(r);
+    r->enable = 1;
+    r->frame_width = 0;
+    r->frame_height = 0;
+  };
+  const auto disabled = [run_kernel](Record* r) {
+    set_default_values(r);
+    r->enable = 0;
+    if (const jeb_isp_vmo_resolution_info* history = run_kernel->resolution_history) {
+      r->frame_width = history->output_width;
+      r->frame_height = history->output_height;
+    }
+  };
+  return contract::gate(record, run_kernel != nullptr && std::get<0>(in) != nullptr, contract::enabled(run_kernel),
+                        missing, disabled);
+}
 
-class RuxKernel_ltm_cd_1_0
-    : public RuxKernelClass<RuxKernel_ltm_cd_1_0, jeb_rux_ltm_cd_1_0_output, decltype(jeb_rux_compute_ltm_cd_1_0)> {
-  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_ltm_cd_1_0)
- public:
-  static const quz::vector<callPair, 2> mCallPairs;
+int32_t RuxKernel_ltm_cd_1_0::jeb_wug_compute_ltm_cd_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
+                                                                         const Inputs& in, OutputType* output) {
+  const auto* tuning = std::get<0>(in);
+  jeb_rux_isp_ltm_cd_1_0_t* record = output->record();
+  ltm_common::write_stream_constant(*run_kernel, *tuning, record);
+  return 0;
+}
 
-  // The built-in curves, enabled with a zero frame size, without an entry or tuning record; the
-  // built-in curves disabled (frame size from the history when there is one) for a disabled kernel.
-  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) {
-    const auto missing = [](Record* r) {
-      set_default_values(r);
-      r->enable = 1;
-      r->frame_width = 0;
-      r->frame_height = 0;
-    };
-    const auto disabled = [run_kernel](Record* r) {
-      set_default_values(r);
-      r->enable = 0;
-      if (const jeb_isp_vmo_resolution_info* history = run_kernel->resolution_history) {
-        r->frame_width = history->output_width;
-        r->frame_height = history->output_height;
-      }
-    };
-    return contract::gate(record, run_kernel != nullptr && std::get<0>(in) != nullptr, contract::enabled(run_kernel),
-                          missing, disabled);
-  }
-
-  int32_t jeb_wug_compute_ltm_cd_1_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
-                                                     OutputType* output) {
-    const auto* tuning = std::get<0>(in);
-    jeb_rux_isp_ltm_cd_1_0_t* record = output->record();
-    ltm_common::write_stream_constant(*run_kernel, *tuning, record);
-    return 0;
-  }
-
-  int32_t jeb_wug_compute_ltm_cd_1_0(const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& in,
-                                     OutputType* output) {
-    const auto [tuning, gtm] = in;
-    jeb_rux_isp_ltm_cd_1_0_t* record = output->record();
-    record->LTM_Power_8 = tuning->LTM_Power_8;
-    record->LTM_Power_16 = tuning->LTM_Power_16;
-    ltm_common::copy_unit(tuning->cu_thr8_x, tuning->cu_thr8_y, tuning->cu_thr8_slopes, record->cu_thr8_x,
-                          record->cu_thr8_y, record->cu_thr8_slopes);
-    ltm_common::copy_unit(tuning->cu_thr16_x, tuning->cu_thr16_y, tuning->cu_thr16_slopes, record->cu_thr16_x,
-                          record->cu_thr16_y, record->cu_thr16_slopes);
-    ltm_common::write_gtm_curve(gtm, tuning->cu_norm_x, tuning->cu_norm_y, tuning->cu_norm_slopes, record->cu_gtm_y,
-                                record->cu_gtm_slopes);
-    return 0;
-  }
-};
+int32_t RuxKernel_ltm_cd_1_0::jeb_wug_compute_ltm_cd_1_0(const jeb_isp_vmo_run_kernels* /*run_kernel*/,
+                                                         const Inputs& in, OutputType* output) {
+  const auto [tuning, gtm] = in;
+  jeb_rux_isp_ltm_cd_1_0_t* record = output->record();
+  record->LTM_Power_8 = tuning->LTM_Power_8;
+  record->LTM_Power_16 = tuning->LTM_Power_16;
+  ltm_common::copy_unit(tuning->cu_thr8_x, tuning->cu_thr8_y, tuning->cu_thr8_slopes, record->cu_thr8_x,
+                        record->cu_thr8_y, record->cu_thr8_slopes);
+  ltm_common::copy_unit(tuning->cu_thr16_x, tuning->cu_thr16_y, tuning->cu_thr16_slopes, record->cu_thr16_x,
+                        record->cu_thr16_y, record->cu_thr16_slopes);
+  ltm_common::write_gtm_curve(gtm, tuning->cu_norm_x, tuning->cu_norm_y, tuning->cu_norm_slopes, record->cu_gtm_y,
+                              record->cu_gtm_slopes);
+  return 0;
+}
 
 const quz::vector<RuxKernel_ltm_cd_1_0::callPair, 2> RuxKernel_ltm_cd_1_0::mCallPairs = {
     {&RuxKernel_ltm_cd_1_0::jeb_wug_compute_ltm_cd_1_0_stream_constant, nullptr},

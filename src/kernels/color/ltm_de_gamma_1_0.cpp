@@ -10,6 +10,7 @@
 #include "platform/jeb_log.h"
 #include "platform/vuq.h"
 #include "records/isp/companding_curves.h"
+#include "rux/kernels/color_kernel_classes.h"
 #include "rux/kernels/color_kernels.h"
 #include "rux/quz_vector.h"
 #include "rux/records/algo/color.h"
@@ -124,232 +125,219 @@ using ToneGainTableMemo = ContentMemo<ToneGainTable, sizeof(uint32_t) + 2048 * s
 
 }  // namespace
 
-class RUX_EXPORT jeb_rux_ltm_de_gamma_1_0_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_ltm_de_gamma_1_0_t)
-};
+int32_t RuxKernel_ltm_de_gamma_1_0::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) {
+  const auto [gtm, media_format, color_effect, ltm_de, decompand] = in;
+  (void)decompand;
+  const auto off = [](Record* r) { r->enable = 0; };
+  return contract::gate(record,
+                        run_kernel != nullptr && gtm != nullptr && media_format != nullptr && color_effect != nullptr &&
+                            ltm_de != nullptr,
+                        contract::enabled(run_kernel), off, off);
+}
 
-class RuxKernel_ltm_de_gamma_1_0 : public RuxKernelClass<RuxKernel_ltm_de_gamma_1_0, jeb_rux_ltm_de_gamma_1_0_output,
-                                                         decltype(jeb_rux_compute_ltm_de_gamma_1_0)> {
-  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_ltm_de_gamma_1_0)
- public:
-  static const quz::vector<callPair, 2> mCallPairs;
-
-  // Enable 0 without an entry, tone map, media format, colour effect or ltm_de record, and for a
-  // disabled kernel; the decompanding curve is not required.
-  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) {
-    const auto [gtm, media_format, color_effect, ltm_de, decompand] = in;
-    (void)decompand;
-    const auto off = [](Record* r) { r->enable = 0; };
-    return contract::gate(record,
-                          run_kernel != nullptr && gtm != nullptr && media_format != nullptr &&
-                              color_effect != nullptr && ltm_de != nullptr,
-                          contract::enabled(run_kernel), off, off);
+int32_t RuxKernel_ltm_de_gamma_1_0::jeb_wug_compute_ltm_de_gamma_1_0_stream_constant(
+    const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& in, OutputType* output) {
+  const vuq_parsed_pipe_decompand_t* decompand = std::get<4>(in);
+  jeb_rux_isp_ltm_de_gamma_1_0_t* record = output->record();
+  // The sensor's curve is used only when it is a complete 12-segment curve.
+  if (decompand != nullptr && decompand->enable == 1 && decompand->num_points == kDecompandSegments &&
+      decompand->x_points != nullptr && decompand->y_points != nullptr && decompand->slopes != nullptr) {
+    record->enable_decomp = 1;
+    unsigned short x[kDecompandSegments + 1];
+    unsigned y[kDecompandSegments];
+    unsigned slopes[kDecompandSegments];
+    std::copy(decompand->x_points, decompand->x_points + kDecompandSegments + 1, x);
+    std::copy(decompand->y_points, decompand->y_points + kDecompandSegments, y);
+    std::copy(decompand->slopes, decompand->slopes + kDecompandSegments, slopes);
+    set_output_decompand(x, y, slopes, decompand->pedestal, decompand->pedestal != 0 ? 1u : 0u, output);
+  } else {
+    record->enable_decomp = 0;
+    std::copy(isp::kDecompandingX, isp::kDecompandingX + kDecompandSegments + 1, record->cu_decompand_x);
+    std::copy(isp::kDecompandingY, isp::kDecompandingY + kDecompandSegments, record->cu_decompand_y);
+    std::copy(isp::kDecompandingSlope, isp::kDecompandingSlope + kDecompandSegments, record->cu_decompand_slopes);
+    record->linear_pedestal = 0;
+    record->use_pedestal = 0;
   }
+  return 0;
+}
 
-  int32_t jeb_wug_compute_ltm_de_gamma_1_0_stream_constant(const jeb_isp_vmo_run_kernels* /*run_kernel*/,
-                                                           const Inputs& in, OutputType* output) {
-    const vuq_parsed_pipe_decompand_t* decompand = std::get<4>(in);
-    jeb_rux_isp_ltm_de_gamma_1_0_t* record = output->record();
-    // The sensor's curve is used only when it is a complete 12-segment curve.
-    if (decompand != nullptr && decompand->enable == 1 && decompand->num_points == kDecompandSegments &&
-        decompand->x_points != nullptr && decompand->y_points != nullptr && decompand->slopes != nullptr) {
-      record->enable_decomp = 1;
-      unsigned short x[kDecompandSegments + 1];
-      unsigned y[kDecompandSegments];
-      unsigned slopes[kDecompandSegments];
-      std::copy(decompand->x_points, decompand->x_points + kDecompandSegments + 1, x);
-      std::copy(decompand->y_points, decompand->y_points + kDecompandSegments, y);
-      std::copy(decompand->slopes, decompand->slopes + kDecompandSegments, slopes);
-      set_output_decompand(x, y, slopes, decompand->pedestal, decompand->pedestal != 0 ? 1u : 0u, output);
+int32_t RuxKernel_ltm_de_gamma_1_0::jeb_wug_compute_ltm_de_gamma_1_0(const jeb_isp_vmo_run_kernels* /*run_kernel*/,
+                                                                     const Inputs& in, OutputType* output) {
+  return ltm_de_gamma_compute_luts(in, output);
+}
+
+int32_t RuxKernel_ltm_de_gamma_1_0::ltm_de_gamma_compute_luts(const Inputs& in, OutputType* output) const {
+  const auto [gtm, media_format, color_effect, ltm_de, decompand] = in;
+  (void)decompand;
+  jeb_rux_isp_ltm_de_gamma_1_0_t* record = output->record();
+  record->enable = 1;
+  record->enable_gtm = 1;
+
+  // Tone map: gains in Q10 at the non-uniform sample levels, or the built-in unity table.
+  int32_t tone_base[kToneSegments], tone_start[kToneSegments], tone_step[kToneSegments];
+  std::copy(kToneBaseLevel, kToneBaseLevel + kToneSegments, tone_base);
+  std::copy(kToneStartBin, kToneStartBin + kToneSegments, tone_start);
+  std::copy(kToneStep, kToneStep + kToneSegments, tone_step);
+  const uint32_t tone_count = std::min(gtm->tone_map_lut_size, 2048u);
+  if (tone_count != 0) {
+    const float* const tone_map = gtm->tone_map;  // a structured binding is not captured
+    const auto sample = [&](int32_t* out) {
+      lut_calculate_non_equidistant(tone_map, tone_count, kToneEntries, 0, 524287, 1u << 24, 1024, kToneSamples,
+                                    kToneSampleLevels.data(), out);
+    };
+    const ToneGainTable* kept = kept_or_built<ToneGainTableMemo>(
+        {KeyPart{&tone_count, sizeof tone_count}, KeyPart{gtm->tone_map, tone_count * sizeof(float)}},
+        [&](ToneGainTable* fresh) {
+          sample(fresh->lut);
+          return true;
+        });
+    if (kept != nullptr) {
+      std::copy(kept->lut, kept->lut + kToneEntries, record->tm_lut_gen_lut);
     } else {
-      record->enable_decomp = 0;
-      std::copy(isp::kDecompandingX, isp::kDecompandingX + kDecompandSegments + 1, record->cu_decompand_x);
-      std::copy(isp::kDecompandingY, isp::kDecompandingY + kDecompandSegments, record->cu_decompand_y);
-      std::copy(isp::kDecompandingSlope, isp::kDecompandingSlope + kDecompandSegments, record->cu_decompand_slopes);
-      record->linear_pedestal = 0;
-      record->use_pedestal = 0;
+      sample(record->tm_lut_gen_lut);
     }
-    return 0;
+    set_output_tm(kToneSamples, record->tm_lut_gen_lut, tone_base, tone_start, tone_step, 0, output);
+  } else {
+    std::fill(record->tm_lut_gen_lut, record->tm_lut_gen_lut + kToneEntries, 1024);
+    set_output_tm(2048, record->tm_lut_gen_lut, tone_base, tone_start, tone_step, 0, output);
   }
+  record->enable_df = ltm_de->enable_ltm_de;
 
-  int32_t jeb_wug_compute_ltm_de_gamma_1_0(const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& in,
-                                           OutputType* output) {
-    return ltm_de_gamma_compute_luts(in, output);
-  }
-
-  int32_t ltm_de_gamma_compute_luts(const Inputs& in, OutputType* output) const {
-    const auto [gtm, media_format, color_effect, ltm_de, decompand] = in;
-    (void)decompand;
-    jeb_rux_isp_ltm_de_gamma_1_0_t* record = output->record();
-    record->enable = 1;
-    record->enable_gtm = 1;
-
-    // Tone map: gains in Q10 at the non-uniform sample levels, or the built-in unity table.
-    int32_t tone_base[kToneSegments], tone_start[kToneSegments], tone_step[kToneSegments];
-    std::copy(kToneBaseLevel, kToneBaseLevel + kToneSegments, tone_base);
-    std::copy(kToneStartBin, kToneStartBin + kToneSegments, tone_start);
-    std::copy(kToneStep, kToneStep + kToneSegments, tone_step);
-    const uint32_t tone_count = std::min(gtm->tone_map_lut_size, 2048u);
-    if (tone_count != 0) {
-      const float* const tone_map = gtm->tone_map;  // a structured binding is not captured
-      const auto sample = [&](int32_t* out) {
-        lut_calculate_non_equidistant(tone_map, tone_count, kToneEntries, 0, 524287, 1u << 24, 1024, kToneSamples,
-                                      kToneSampleLevels.data(), out);
-      };
-      const ToneGainTable* kept = kept_or_built<ToneGainTableMemo>(
-          {KeyPart{&tone_count, sizeof tone_count}, KeyPart{gtm->tone_map, tone_count * sizeof(float)}},
-          [&](ToneGainTable* fresh) {
-            sample(fresh->lut);
-            return true;
-          });
-      if (kept != nullptr) {
-        std::copy(kept->lut, kept->lut + kToneEntries, record->tm_lut_gen_lut);
-      } else {
-        sample(record->tm_lut_gen_lut);
-      }
-      set_output_tm(kToneSamples, record->tm_lut_gen_lut, tone_base, tone_start, tone_step, 0, output);
-    } else {
-      std::fill(record->tm_lut_gen_lut, record->tm_lut_gen_lut + kToneEntries, 1024);
-      set_output_tm(2048, record->tm_lut_gen_lut, tone_base, tone_start, tone_step, 0, output);
-    }
-    record->enable_df = ltm_de->enable_ltm_de;
-
-    int32_t* lut = record->gamma_lut_gen_lut;
-    if (color_effect->effect == 64) {
-      const gammatm_v3_oetf_cfg& linear = jeb_rux_isp_gammatm_v3_oetf::s_linear();
-      const int32_t k = rux::numeric::trunc_to_int(static_cast<double>(1026.0f * color_effect->brightness_level));
-      for (int i = 0; i < kGammaEntries; ++i) lut[i] = i < 1026 && i < k ? 0 : 32767;
-      set_output_gamma(static_cast<unsigned>(linear.size), lut, linear.base_level, linear.start_bin, linear.step,
-                       output);
-      record->enable_gamma = 1;
-      return 0;
-    }
+  int32_t* lut = record->gamma_lut_gen_lut;
+  if (color_effect->effect == 64) {
+    const gammatm_v3_oetf_cfg& linear = jeb_rux_isp_gammatm_v3_oetf::s_linear();
+    const int32_t k = rux::numeric::trunc_to_int(static_cast<double>(1026.0f * color_effect->brightness_level));
+    for (int i = 0; i < kGammaEntries; ++i) lut[i] = i < 1026 && i < k ? 0 : 32767;
+    set_output_gamma(static_cast<unsigned>(linear.size), lut, linear.base_level, linear.start_bin, linear.step, output);
     record->enable_gamma = 1;
-    switch (media_format->oetf) {
-      case 0:
-      case 48:
-        set_layout_h(srgb_h().lut, output);
-        break;
-      case 32:
-        load(jeb_rux_isp_gammatm_v3_oetf::s_gamma(), output);
-        break;
-      case 64:
-        load(jeb_rux_isp_gammatm_v3_oetf::s_hlg_full(), output);
-        break;
-      case 80:
-        set_layout_h(adobergb_h().lut, output);
-        break;
-      case 96:
-        set_layout_h(gamma22_h().lut, output);
-        break;
-      case 112:
-        set_layout_h(gamma24_h().lut, output);
-        break;
-      case 224:
-        set_layout_h(identity_h().lut, output);
-        break;
-      case 240: {
-        const uint32_t n = gtm->gamma_lut_size;
-        if (n < 2 || n > 2048) {
-          jeb_log(0, "JEBRUX: ERROR: ltm_de_gamma_1_0: failed to load custom oetf, defaulting to bypass.");
-          set_layout_h(identity_h().lut, output);
-          break;
-        }
-        unsigned size = gamma_oetf::kGm2kPoints;
-        if (n == 1345 || n == 1537) {
-          lut_copy_equidistant(gtm->gamma, n, kGammaEntries, 0, 32767, 32768, lut);
-          size = n;
-        } else {
-          lut_calculate_non_equidistant(gtm->gamma, n, kGammaEntries, 0, 32767, 32768, 32768, gamma_oetf::kGm2kPoints,
-                                        gamma_oetf::x_points_gm2k_u32.data(), lut);
-        }
-        set_output_gamma(size, lut, gamma_oetf::kGm2kBaseLevel, gamma_oetf::kGm2kStartBin, gamma_oetf::kGm2kStep,
-                         output);
-        break;
-      }
-      default:
-        jeb_log(0, "JEBRUX: ERROR: ltm_de_gamma_1_0: unknown oetf selection, defaulting to bypass.");
-        set_layout_h(identity_h().lut, output);
-        break;
-    }
     return 0;
   }
-
-  void set_output_decompand(unsigned short* x, unsigned* y, unsigned* slopes, unsigned pedestal, unsigned use_pedestal,
-                            OutputType* output) const {
-    jeb_rux_isp_ltm_de_gamma_1_0_t* record = output->record();
-    std::copy(x, x + kDecompandSegments + 1, record->cu_decompand_x);
-    for (int k = 0; k < kDecompandSegments; ++k) {
-      record->cu_decompand_y[k] = static_cast<int32_t>(y[k]);
-      record->cu_decompand_slopes[k] = static_cast<int32_t>(slopes[k]);
+  record->enable_gamma = 1;
+  switch (media_format->oetf) {
+    case 0:
+    case 48:
+      set_layout_h(srgb_h().lut, output);
+      break;
+    case 32:
+      load(jeb_rux_isp_gammatm_v3_oetf::s_gamma(), output);
+      break;
+    case 64:
+      load(jeb_rux_isp_gammatm_v3_oetf::s_hlg_full(), output);
+      break;
+    case 80:
+      set_layout_h(adobergb_h().lut, output);
+      break;
+    case 96:
+      set_layout_h(gamma22_h().lut, output);
+      break;
+    case 112:
+      set_layout_h(gamma24_h().lut, output);
+      break;
+    case 224:
+      set_layout_h(identity_h().lut, output);
+      break;
+    case 240: {
+      const uint32_t n = gtm->gamma_lut_size;
+      if (n < 2 || n > 2048) {
+        jeb_log(0, "JEBRUX: ERROR: ltm_de_gamma_1_0: failed to load custom oetf, defaulting to bypass.");
+        set_layout_h(identity_h().lut, output);
+        break;
+      }
+      unsigned size = gamma_oetf::kGm2kPoints;
+      if (n == 1345 || n == 1537) {
+        lut_copy_equidistant(gtm->gamma, n, kGammaEntries, 0, 32767, 32768, lut);
+        size = n;
+      } else {
+        lut_calculate_non_equidistant(gtm->gamma, n, kGammaEntries, 0, 32767, 32768, 32768, gamma_oetf::kGm2kPoints,
+                                      gamma_oetf::x_points_gm2k_u32.data(), lut);
+      }
+      set_output_gamma(size, lut, gamma_oetf::kGm2kBaseLevel, gamma_oetf::kGm2kStartBin, gamma_oetf::kGm2kStep, output);
+      break;
     }
-    record->linear_pedestal = static_cast<int32_t>(pedestal);
-    record->use_pedestal = static_cast<int32_t>(use_pedestal);
+    default:
+      jeb_log(0, "JEBRUX: ERROR: ltm_de_gamma_1_0: unknown oetf selection, defaulting to bypass.");
+      set_layout_h(identity_h().lut, output);
+      break;
   }
+  return 0;
+}
 
-  void set_output_tm(unsigned size, const int32_t* lut, const int32_t* base_level, const int32_t* start_bin,
-                     const int32_t* step, int gain_shift, OutputType* output) const {
-    jeb_rux_isp_ltm_de_gamma_1_0_t* record = output->record();
-    record->tm_lut_size = static_cast<int32_t>(size);
-    if (lut != record->tm_lut_gen_lut) std::copy(lut, lut + kToneEntries, record->tm_lut_gen_lut);
-    std::copy(base_level, base_level + kToneSegments, record->tm_lut_base_level);
-    std::copy(start_bin, start_bin + kToneSegments, record->tm_lut_start_bin);
-    std::copy(step, step + kToneSegments, record->tm_lut_step);
-    record->gtm_gain_shift = gain_shift;
+void RuxKernel_ltm_de_gamma_1_0::set_output_decompand(unsigned short* x, unsigned* y, unsigned* slopes,
+                                                      unsigned pedestal, unsigned use_pedestal,
+                                                      OutputType* output) const {
+  jeb_rux_isp_ltm_de_gamma_1_0_t* record = output->record();
+  std::copy(x, x + kDecompandSegments + 1, record->cu_decompand_x);
+  for (int k = 0; k < kDecompandSegments; ++k) {
+    record->cu_decompand_y[k] = static_cast<int32_t>(y[k]);
+    record->cu_decompand_slopes[k] = static_cast<int32_t>(slopes[k]);
   }
+  record->linear_pedestal = static_cast<int32_t>(pedestal);
+  record->use_pedestal = static_cast<int32_t>(use_pedestal);
+}
 
-  void set_output_gamma(unsigned size, const int32_t* lut, const int32_t* base_level, const int32_t* start_bin,
-                        const int32_t* step, OutputType* output) const {
-    jeb_rux_isp_ltm_de_gamma_1_0_t* record = output->record();
-    record->gamma_lut_size = static_cast<int32_t>(size);
-    if (lut != record->gamma_lut_gen_lut) std::copy(lut, lut + kGammaEntries, record->gamma_lut_gen_lut);
-    std::copy(base_level, base_level + kGammaSegments, record->gamma_lut_base_level);
-    std::copy(start_bin, start_bin + kGammaSegments, record->gamma_lut_start_bin);
-    std::copy(step, step + kGammaSegments, record->gamma_lut_step);
-  }
+void RuxKernel_ltm_de_gamma_1_0::set_output_tm(unsigned size, const int32_t* lut, const int32_t* base_level,
+                                               const int32_t* start_bin, const int32_t* step, int gain_shift,
+                                               OutputType* output) const {
+  jeb_rux_isp_ltm_de_gamma_1_0_t* record = output->record();
+  record->tm_lut_size = static_cast<int32_t>(size);
+  if (lut != record->tm_lut_gen_lut) std::copy(lut, lut + kToneEntries, record->tm_lut_gen_lut);
+  std::copy(base_level, base_level + kToneSegments, record->tm_lut_base_level);
+  std::copy(start_bin, start_bin + kToneSegments, record->tm_lut_start_bin);
+  std::copy(step, step + kToneSegments, record->tm_lut_step);
+  record->gtm_gain_shift = gain_shift;
+}
 
-  // values[k] x scale for the first lut_size entries (at most gen_count), scale - 1 for the rest.
-  void lut_copy_equidistant(const float* values, unsigned lut_size, unsigned gen_count, int min, int max,
-                            unsigned scale, int32_t* out) const {
-    unsigned used = lut_size;
-    if (gen_count < lut_size) {
-      jeb_log(0, "JEBRUX: ERROR: ltm_de_gamma_1_0: lut_size=%d > lut_gen_count=%d", static_cast<int>(lut_size),
-              static_cast<int>(gen_count));
-      used = gen_count;
-    }
-    const float s = static_cast<float>(scale);
-    for (unsigned k = 0; k < used; ++k) out[k] = std::clamp(round_half_away_f(values[k] * s), min, max);
-    for (unsigned k = used; k < gen_count; ++k) out[k] = static_cast<int32_t>(scale) - 1;
-  }
+void RuxKernel_ltm_de_gamma_1_0::set_output_gamma(unsigned size, const int32_t* lut, const int32_t* base_level,
+                                                  const int32_t* start_bin, const int32_t* step,
+                                                  OutputType* output) const {
+  jeb_rux_isp_ltm_de_gamma_1_0_t* record = output->record();
+  record->gamma_lut_size = static_cast<int32_t>(size);
+  if (lut != record->gamma_lut_gen_lut) std::copy(lut, lut + kGammaEntries, record->gamma_lut_gen_lut);
+  std::copy(base_level, base_level + kGammaSegments, record->gamma_lut_base_level);
+  std::copy(start_bin, start_bin + kGammaSegments, record->gamma_lut_start_bin);
+  std::copy(step, step + kGammaSegments, record->gamma_lut_step);
+}
 
-  // The curve of lut_size equidistant values sampled at `points` levels on a 0..x_scale axis.
-  void lut_calculate_non_equidistant(const float* values, unsigned lut_size, unsigned gen_count, int min, int max,
-                                     unsigned x_scale, unsigned scale, unsigned points, const unsigned* x_points,
-                                     int32_t* out) const {
-    if (lut_size == 0 || points < 2 || points > gen_count) return;
-    const float s = static_cast<float>(scale);
-    const float last = static_cast<float>(lut_size - 1);
-    out[0] = std::clamp(round_half_away_f(values[0] * s), min, max);
-    for (unsigned k = 1; k + 1 < points; ++k) {
-      const float p = static_cast<float>(x_points[k]) * last / static_cast<float>(x_scale);
-      const unsigned i = static_cast<unsigned>(p);
-      const float f = p - static_cast<float>(i);
-      // The upper neighbour stays within the curve (its weight is 0 at the curve's last value).
-      const unsigned upper = std::min(i + 1, lut_size - 1);
-      out[k] = std::clamp(round_half_away_f(((1.0f - f) * values[i] + f * values[upper]) * s), min, max);
-    }
-    out[points - 1] = std::clamp(round_half_away_f(values[lut_size - 1] * s), min, max);
-    for (unsigned k = points; k < gen_count; ++k) out[k] = static_cast<int32_t>(scale) - 1;
+void RuxKernel_ltm_de_gamma_1_0::lut_copy_equidistant(const float* values, unsigned lut_size, unsigned gen_count,
+                                                      int min, int max, unsigned scale, int32_t* out) const {
+  unsigned used = lut_size;
+  if (gen_count < lut_size) {
+    jeb_log(0, "JEBRUX: ERROR: ltm_de_gamma_1_0: lut_size=%d > lut_gen_count=%d", static_cast<int>(lut_size),
+            static_cast<int>(gen_count));
+    used = gen_count;
   }
+  const float s = static_cast<float>(scale);
+  for (unsigned k = 0; k < used; ++k) out[k] = std::clamp(round_half_away_f(values[k] * s), min, max);
+  for (unsigned k = used; k < gen_count; ++k) out[k] = static_cast<int32_t>(scale) - 1;
+}
 
- private:
-  void set_layout_h(const int32_t (&lut)[kGammaEntries], OutputType* output) const {
-    set_output_gamma(kGammaEntries, lut, kLayoutHBase, kLayoutHStart, kLayoutHStep, output);
+void RuxKernel_ltm_de_gamma_1_0::lut_calculate_non_equidistant(const float* values, unsigned lut_size,
+                                                               unsigned gen_count, int min, int max, unsigned x_scale,
+                                                               unsigned scale, unsigned points,
+                                                               const unsigned* x_points, int32_t* out) const {
+  if (lut_size == 0 || points < 2 || points > gen_count) return;
+  const float s = static_cast<float>(scale);
+  const float last = static_cast<float>(lut_size - 1);
+  out[0] = std::clamp(round_half_away_f(values[0] * s), min, max);
+  for (unsigned k = 1; k + 1 < points; ++k) {
+    const float p = static_cast<float>(x_points[k]) * last / static_cast<float>(x_scale);
+    const unsigned i = static_cast<unsigned>(p);
+    const float f = p - static_cast<float>(i);
+    // The upper neighbour stays within the curve (its weight is 0 at the curve's last value).
+    const unsigned upper = std::min(i + 1, lut_size - 1);
+    out[k] = std::clamp(round_half_away_f(((1.0f - f) * values[i] + f * values[upper]) * s), min, max);
   }
-  void load(const gammatm_v3_oetf_cfg& cfg, OutputType* output) const {
-    set_output_gamma(static_cast<unsigned>(cfg.size), cfg.lut, cfg.base_level, cfg.start_bin, cfg.step, output);
-  }
-};
+  out[points - 1] = std::clamp(round_half_away_f(values[lut_size - 1] * s), min, max);
+  for (unsigned k = points; k < gen_count; ++k) out[k] = static_cast<int32_t>(scale) - 1;
+}
+
+void RuxKernel_ltm_de_gamma_1_0::set_layout_h(const int32_t (&lut)[kGammaEntries], OutputType* output) const {
+  set_output_gamma(kGammaEntries, lut, kLayoutHBase, kLayoutHStart, kLayoutHStep, output);
+}
+
+void RuxKernel_ltm_de_gamma_1_0::load(const gammatm_v3_oetf_cfg& cfg, OutputType* output) const {
+  set_output_gamma(static_cast<unsigned>(cfg.size), cfg.lut, cfg.base_level, cfg.start_bin, cfg.step, output);
+}
 
 const quz::vector<RuxKernel_ltm_de_gamma_1_0::callPair, 2> RuxKernel_ltm_de_gamma_1_0::mCallPairs = {
     {&RuxKernel_ltm_de_gamma_1_0::jeb_wug_compute_ltm_de_gamma_1_0_stream_constant, nullptr},

@@ -2,39 +2,28 @@
 // resolution history.
 #include "kernel_class/kernel_class_compute.h"
 #include "kernel_class/rux_kernel_class.h"
+#include "rux/kernels/color_kernel_classes.h"
 #include "rux/kernels/color_kernels.h"
 #include "rux/quz_vector.h"
 #include "rux/records/isp/ltm_drc.h"
 
 namespace rux {
 
-class RUX_EXPORT jeb_rux_ltm_vrt_ctrl_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_ltm_vrt_ctrl_t)
-};
+int32_t RuxKernel_ltm_vrt_ctrl::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& /*in*/, Record* record) {
+  const auto zero = [](Record* r) {
+    r->frame_height = 0;
+    r->frame_width = 0;
+  };
+  return contract::gate(record, run_kernel != nullptr && run_kernel->resolution_history != nullptr,
+                        contract::enabled(run_kernel), zero, zero);
+}
 
-class RuxKernel_ltm_vrt_ctrl : public RuxKernelClass<RuxKernel_ltm_vrt_ctrl, jeb_rux_ltm_vrt_ctrl_output,
-                                                     decltype(jeb_rux_compute_ltm_vrt_ctrl)> {
-  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_ltm_vrt_ctrl)
- public:
-  static const quz::vector<callPair, 1> mCallPairs;
-
-  // A zero size without an entry or a resolution history, and for a disabled kernel.
-  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& /*in*/, Record* record) {
-    const auto zero = [](Record* r) {
-      r->frame_height = 0;
-      r->frame_width = 0;
-    };
-    return contract::gate(record, run_kernel != nullptr && run_kernel->resolution_history != nullptr,
-                          contract::enabled(run_kernel), zero, zero);
-  }
-
-  int32_t jeb_wug_compute_ltm_vrt_ctrl_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& /*in*/,
-                                                       OutputType* output) {
-    output->record()->frame_height = run_kernel->resolution_history->output_height;
-    output->record()->frame_width = run_kernel->resolution_history->output_width;
-    return 0;
-  }
-};
+int32_t RuxKernel_ltm_vrt_ctrl::jeb_wug_compute_ltm_vrt_ctrl_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
+                                                                             const Inputs& /*in*/, OutputType* output) {
+  output->record()->frame_height = run_kernel->resolution_history->output_height;
+  output->record()->frame_width = run_kernel->resolution_history->output_width;
+  return 0;
+}
 
 const quz::vector<RuxKernel_ltm_vrt_ctrl::callPair, 1> RuxKernel_ltm_vrt_ctrl::mCallPairs = {
     {&RuxKernel_ltm_vrt_ctrl::jeb_wug_compute_ltm_vrt_ctrl_stream_constant, nullptr},

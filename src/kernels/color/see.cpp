@@ -42,8 +42,6 @@ int32_t jeb_rux_compute_see2(const jeb_isp_vmo_run_kernels* /*run_kernel*/, cons
   return 0;
 }
 
-namespace rux {
-
 const std::vector<RuxKernel_sharpening_1_0::callPair> RuxKernel_sharpening_1_0::mCallPairs = {
     {&RuxKernel_sharpening_1_0::jeb_wug_compute_sharpening_1_0_stream_constant, nullptr},
     {&RuxKernel_sharpening_1_0::jeb_wug_compute_sharpening_1_0, always_changed()},
@@ -62,6 +60,4 @@ int32_t RuxKernel_sharpening_1_0::jeb_wug_compute_sharpening_1_0(const jeb_isp_v
   return 0;
 }
 
-}  // namespace rux
-
-RUX_KERNEL_CLASS_COMPUTE(sharpening_1_0, rux::RuxKernel_sharpening_1_0, 0)
+RUX_KERNEL_CLASS_COMPUTE(sharpening_1_0, RuxKernel_sharpening_1_0, 0)

@@ -7,6 +7,7 @@
 #include "kernel_class/rux_kernel_class.h"
 #include "platform/jeb_log.h"
 #include "records/tables/tone_tables.h"
+#include "rux/kernels/color_kernel_classes.h"
 #include "rux/kernels/color_kernels.h"
 #include "rux/quz_vector.h"
 #include "rux/records/algo/format.h"
@@ -67,79 +68,67 @@ using NormalisedToneMapMemo = ContentMemo<NormalisedToneMap, sizeof(uint32_t) + 
 
 }  // namespace
 
-class RUX_EXPORT jeb_rux_tm_app_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_tm_app_t)
-};
+int32_t RuxKernel_tm_app::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) {
+  const auto [control, media_format, gtm, v3_control] = in;
+  const auto disabled = [](Record* r) {
+    r->Bypass = 0;
+    std::fill(r->tm_lut, r->tm_lut + kTableEntries, 0);
+    r->gtm4_a = 0;
+    r->gtm4_b = 0;
+    r->gtm4_c = 0;
+    r->compression_gamma = 1000;
+    r->input_range_restricted = 0;
+    r->output_range_restricted = 0;
+  };
+  return contract::gate(record,
+                        run_kernel != nullptr && control != nullptr && media_format != nullptr && gtm != nullptr &&
+                            v3_control != nullptr && gtm->base_gamma != 0.0f,
+                        contract::enabled(run_kernel), write_built_in, disabled);
+}
 
-class RuxKernel_tm_app
-    : public RuxKernelClass<RuxKernel_tm_app, jeb_rux_tm_app_output, decltype(jeb_rux_compute_tm_app)> {
-  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_tm_app)
- public:
-  static const quz::vector<callPair, 2> mCallPairs;
+int32_t RuxKernel_tm_app::jeb_wug_compute_tm_app_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
+                                                                 const Inputs& in, OutputType* output) {
+  const auto* control = std::get<0>(in);
+  jeb_rux_isp_tm_app_t* record = output->record();
+  record->Bypass = run_kernel->enable == 1 ? 0 : 1;
+  record->gtm4_a = control->gtm4_a;
+  record->gtm4_b = control->gtm4_b;
+  record->gtm4_c = control->gtm4_c;
+  record->gammaType = control->gammaType;
+  std::copy(control->gtm4_offset_yuv2rgb, control->gtm4_offset_yuv2rgb + 3, record->gtm4_offset_yuv2rgb);
+  std::copy(control->gtm4_yuv2rgb, control->gtm4_yuv2rgb + 9, record->gtm4_yuv2rgb);
+  std::copy(control->gtm4_offset_rgb2yuv, control->gtm4_offset_rgb2yuv + 3, record->gtm4_offset_rgb2yuv);
+  std::copy(control->gtm4_rgb2yuv, control->gtm4_rgb2yuv + 9, record->gtm4_rgb2yuv);
+  record->Bit_Precision = control->Bit_Precision;
+  record->compression_gamma = 450;
+  return 0;
+}
 
-  // The built-in set without an entry, one of the four records or a base gamma; a cleared table
-  // and neutral curve for a disabled kernel.
-  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) {
-    const auto [control, media_format, gtm, v3_control] = in;
-    const auto disabled = [](Record* r) {
-      r->Bypass = 0;
-      std::fill(r->tm_lut, r->tm_lut + kTableEntries, 0);
-      r->gtm4_a = 0;
-      r->gtm4_b = 0;
-      r->gtm4_c = 0;
-      r->compression_gamma = 1000;
-      r->input_range_restricted = 0;
-      r->output_range_restricted = 0;
-    };
-    return contract::gate(record,
-                          run_kernel != nullptr && control != nullptr && media_format != nullptr && gtm != nullptr &&
-                              v3_control != nullptr && gtm->base_gamma != 0.0f,
-                          contract::enabled(run_kernel), write_built_in, disabled);
-  }
-
-  int32_t jeb_wug_compute_tm_app_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in,
+int32_t RuxKernel_tm_app::jeb_wug_compute_tm_app(const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& in,
                                                  OutputType* output) {
-    const auto* control = std::get<0>(in);
-    jeb_rux_isp_tm_app_t* record = output->record();
-    record->Bypass = run_kernel->enable == 1 ? 0 : 1;
-    record->gtm4_a = control->gtm4_a;
-    record->gtm4_b = control->gtm4_b;
-    record->gtm4_c = control->gtm4_c;
-    record->gammaType = control->gammaType;
-    std::copy(control->gtm4_offset_yuv2rgb, control->gtm4_offset_yuv2rgb + 3, record->gtm4_offset_yuv2rgb);
-    std::copy(control->gtm4_yuv2rgb, control->gtm4_yuv2rgb + 9, record->gtm4_yuv2rgb);
-    std::copy(control->gtm4_offset_rgb2yuv, control->gtm4_offset_rgb2yuv + 3, record->gtm4_offset_rgb2yuv);
-    std::copy(control->gtm4_rgb2yuv, control->gtm4_rgb2yuv + 9, record->gtm4_rgb2yuv);
-    record->Bit_Precision = control->Bit_Precision;
-    record->compression_gamma = 450;
-    return 0;
+  const auto [control, media_format, gtm, v3_control] = in;
+  (void)control;
+  (void)v3_control;
+  jeb_rux_isp_tm_app_t* record = output->record();
+  // The table depends on the tone map alone: built once while the tuning stays.
+  const std::size_t used = gtm->tone_map_lut_size == kToneMapPoints ? sizeof gtm->tone_map : 0;
+  const NormalisedToneMap* kept = kept_or_built<NormalisedToneMapMemo>(
+      {KeyPart{&gtm->tone_map_lut_size, sizeof gtm->tone_map_lut_size}, KeyPart{gtm->tone_map, used}},
+      [tone_map = gtm](NormalisedToneMap* table) {
+        normalise_tone_map(*tone_map, table->lut);
+        return true;
+      });
+  if (kept != nullptr) {
+    std::copy(kept->lut, kept->lut + kTableEntries, record->tm_lut);
+  } else {
+    normalise_tone_map(*gtm, record->tm_lut);
   }
-
-  int32_t jeb_wug_compute_tm_app(const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& in, OutputType* output) {
-    const auto [control, media_format, gtm, v3_control] = in;
-    (void)control;
-    (void)v3_control;
-    jeb_rux_isp_tm_app_t* record = output->record();
-    // The table depends on the tone map alone: built once while the tuning stays.
-    const std::size_t used = gtm->tone_map_lut_size == kToneMapPoints ? sizeof gtm->tone_map : 0;
-    const NormalisedToneMap* kept = kept_or_built<NormalisedToneMapMemo>(
-        {KeyPart{&gtm->tone_map_lut_size, sizeof gtm->tone_map_lut_size}, KeyPart{gtm->tone_map, used}},
-        [tone_map = gtm](NormalisedToneMap* table) {
-          normalise_tone_map(*tone_map, table->lut);
-          return true;
-        });
-    if (kept != nullptr) {
-      std::copy(kept->lut, kept->lut + kTableEntries, record->tm_lut);
-    } else {
-      normalise_tone_map(*gtm, record->tm_lut);
-    }
-    const uint32_t range = media_format->quantization_range;
-    const int32_t restricted = range == 32 || range == 48 ? 1 : 0;
-    record->input_range_restricted = restricted;
-    record->output_range_restricted = restricted;
-    return 0;
-  }
-};
+  const uint32_t range = media_format->quantization_range;
+  const int32_t restricted = range == 32 || range == 48 ? 1 : 0;
+  record->input_range_restricted = restricted;
+  record->output_range_restricted = restricted;
+  return 0;
+}
 
 const quz::vector<RuxKernel_tm_app::callPair, 2> RuxKernel_tm_app::mCallPairs = {
     {&RuxKernel_tm_app::jeb_wug_compute_tm_app_stream_constant, nullptr},

@@ -7,6 +7,8 @@ namespace rux {
 
 namespace {
 
+using vcsc_2_0_values = jeb_rux_vcsc_2_0_output::vcsc_2_0_values;
+
 constexpr vcsc_2_0_values kDefaultValues{
     1, {2304, 30464, 0, -1152, -15232, 16384, 15232, -15232, 0}, {0, 0, 0}, {0, 1, 1, 0, 0, 1, 1, 0}, 2, 1};
 constexpr vcsc_2_0_values kIneffectiveValues{

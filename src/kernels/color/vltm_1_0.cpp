@@ -4,6 +4,7 @@
 
 #include "kernel_class/kernel_class_compute.h"
 #include "kernel_class/rux_kernel_class.h"
+#include "rux/kernels/color_kernel_classes.h"
 #include "rux/kernels/color_kernels.h"
 #include "rux/quz_vector.h"
 #include "rux/records/algo/tone.h"
@@ -11,38 +12,25 @@
 
 namespace rux {
 
-class RUX_EXPORT jeb_rux_vltm_1_0_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_vltm_1_0_t)
-};
+int32_t RuxKernel_vltm_1_0::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) {
+  return contract::gate(record, run_kernel != nullptr && std::get<0>(in) != nullptr, contract::enabled(run_kernel),
+                        contract::WriteDefaults{}, contract::WriteNoop{});
+}
 
-class RuxKernel_vltm_1_0
-    : public RuxKernelClass<RuxKernel_vltm_1_0, jeb_rux_vltm_1_0_output, decltype(jeb_rux_compute_vltm_1_0)> {
-  RUX_KERNEL_CLASS_EXPORTS(RuxKernel_vltm_1_0)
- public:
-  static const quz::vector<callPair, 1> mCallPairs;
-
-  // The built-in curve without an entry or tuning record; the pass-through values for a disabled
-  // kernel.
-  int32_t check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) {
-    return contract::gate(record, run_kernel != nullptr && std::get<0>(in) != nullptr, contract::enabled(run_kernel),
-                          contract::WriteDefaults{}, contract::WriteNoop{});
+int32_t RuxKernel_vltm_1_0::jeb_wug_compute_vltm_1_0_stream_constant(const jeb_isp_vmo_run_kernels* /*run_kernel*/,
+                                                                     const Inputs& in, OutputType* output) {
+  const auto* tuning = std::get<0>(in);
+  jeb_rux_isp_vltm_1_0_t* record = output->record();
+  record->bypass = tuning->bypass > 0 ? 1 : 0;
+  record->alpha = std::clamp(tuning->alpha, 1, 65535);
+  record->alpha_shift_factor = std::clamp(tuning->alpha_shift_factor, 0, 15);
+  for (int i = 0; i < 6; ++i) record->cu_vltm_x[i] = std::clamp(tuning->cu_vltm_x[i], 0, 4095);
+  for (int i = 0; i < 5; ++i) {
+    record->cu_vltm_y[i] = std::clamp(tuning->cu_vltm_y[i], 0, 4095);
+    record->cu_vltm_slope[i] = std::clamp(tuning->cu_vltm_slope[i], -32767, 32767);
   }
-
-  int32_t jeb_wug_compute_vltm_1_0_stream_constant(const jeb_isp_vmo_run_kernels* /*run_kernel*/, const Inputs& in,
-                                                   OutputType* output) {
-    const auto* tuning = std::get<0>(in);
-    jeb_rux_isp_vltm_1_0_t* record = output->record();
-    record->bypass = tuning->bypass > 0 ? 1 : 0;
-    record->alpha = std::clamp(tuning->alpha, 1, 65535);
-    record->alpha_shift_factor = std::clamp(tuning->alpha_shift_factor, 0, 15);
-    for (int i = 0; i < 6; ++i) record->cu_vltm_x[i] = std::clamp(tuning->cu_vltm_x[i], 0, 4095);
-    for (int i = 0; i < 5; ++i) {
-      record->cu_vltm_y[i] = std::clamp(tuning->cu_vltm_y[i], 0, 4095);
-      record->cu_vltm_slope[i] = std::clamp(tuning->cu_vltm_slope[i], -32767, 32767);
-    }
-    return 0;
-  }
-};
+  return 0;
+}
 
 const quz::vector<RuxKernel_vltm_1_0::callPair, 1> RuxKernel_vltm_1_0::mCallPairs = {
     {&RuxKernel_vltm_1_0::jeb_wug_compute_vltm_1_0_stream_constant, nullptr},
