@@ -25,9 +25,10 @@
   }
 
 // The operations the class exports (constructor, destructor, getNumCompute, wugIsChanged,
-// wugCompute), for a class whose compute function is written out because it runs its stages in
-// its own way.
+// wugCompute) and the destructor of its output class, for a class whose compute function is written out because it runs
+// its stages in its own way.
 #define RUX_KERNEL_CLASS_OPERATIONS(kernel, Class)                                                         \
+  ::rux::jeb_rux_##kernel##_output::~jeb_rux_##kernel##_output() = default;                                \
   Class::RuxKernel_##kernel() = default;                                                                   \
   Class::~RuxKernel_##kernel() = default;                                                                  \
   std::size_t Class::getNumCompute() { return num_compute(); }                                             \

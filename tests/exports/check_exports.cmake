@@ -12,12 +12,6 @@ foreach(var NM LIBRARY EXPECTED)
   endif()
 endforeach()
 
-# The kernels' own interface grows with every kernel: compute functions, kernel classes with their
-# stage drivers, output classes and the bases they share. It stays out of the list; the dispatch
-# test holds it to the kernel table instead (every exported jeb_rux_compute_<kernel> is a table
-# kernel the dispatch runs, and every dispatched kernel is exported).
-set(RUX_KERNEL_SYMBOLS "jeb_rux_compute_|RuxKernel|rux::RuxOutputObject|rux::RuxTypedOutput|jeb_rux_[a-z0-9_]+_output")
-
 # Platform stand-ins are never part of the interface, whatever the list says.
 set(RUX_NEVER_EXPORTED "^(jeb_log|memcpy_s)(\\(|$)|^rux::platform::")
 
@@ -33,7 +27,8 @@ function(rux_unescape_brackets out text)
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
-# Lines of `text` as a list, dropping empty lines and the kernel symbols.
+# Lines of `text` as a list, dropping empty lines. A symbol nm prints twice (a constructor or
+# destructor emitted in two variants) counts once.
 function(rux_symbol_list out text)
   rux_escape_brackets(text "${text}")
   string(REPLACE ";" "<rux-sc>" text "${text}")
@@ -41,7 +36,7 @@ function(rux_symbol_list out text)
   set(symbols "")
   foreach(line IN LISTS lines)
     string(STRIP "${line}" line)
-    if(line STREQUAL "" OR line MATCHES "${RUX_KERNEL_SYMBOLS}")
+    if(line STREQUAL "")
       continue()
     endif()
     list(APPEND symbols "${line}")

@@ -18,10 +18,10 @@ namespace {
 namespace id = rux::kernel_id;
 
 class FixtureOutput : public rux::RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_call_info_t)
+  RUX_KERNEL_OUTPUT_MEMBERS(jeb_rux_isp_call_info_t)
 };
 class OtherOutput : public rux::RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_call_info_t)
+  RUX_KERNEL_OUTPUT_MEMBERS(jeb_rux_isp_call_info_t)
 };
 
 // A compute function of this shape: call-information tuning record and general sensor data in.

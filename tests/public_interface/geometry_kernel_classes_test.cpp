@@ -8,31 +8,11 @@
 #include <cstddef>
 #include <memory>
 
+#include "kernel_class_checks.h"
+
 namespace {
 
-// A kernel object and its output object as an outside driver holds them, the kernel through its
-// base: the stage count, and the answers of the stage drivers that need no central structure (no
-// entry, or a stage index past the last stage).
-template <typename Kernel, typename Output>
-void expect_kernel_class(std::size_t stages) {
-  const std::unique_ptr<rux::RuxKernel> kernel(new Kernel);
-  rux::RuxKernel& base = *kernel;
-  EXPECT_TRUE(base.mFirstRun);
-  EXPECT_EQ(base.getNumCompute(), stages);
-
-  Output output;
-  EXPECT_EQ(output.record(), nullptr);
-  auto record = std::make_unique<typename Output::record_type>();
-  output.setOutputDataBuffer(record.get());
-  EXPECT_EQ(output.record(), record.get());
-
-  jeb_isp_vmo_run_kernels entry{};
-  const auto past_last = static_cast<unsigned int>(stages);
-  EXPECT_FALSE(base.wugIsChanged(nullptr, nullptr, 1));
-  EXPECT_FALSE(base.wugIsChanged(&entry, nullptr, past_last));
-  EXPECT_EQ(base.wugCompute(nullptr, nullptr, 0, &output), -1);
-  EXPECT_EQ(base.wugCompute(&entry, nullptr, past_last, &output), -1);
-}
+using rux_public_test::expect_kernel_class;
 
 TEST(GeometryKernelClasses, ConstructAndCountStagesThroughTheSharedLibrary) {
   expect_kernel_class<RuxKernel_b2i_ds_1_0_0, rux::jeb_rux_b2i_ds_1_0_0_output>(1);

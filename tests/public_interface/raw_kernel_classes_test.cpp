@@ -9,6 +9,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "kernel_class_checks.h"
+
 namespace {
 
 // Where each class lives and the container of its stage table.
@@ -31,42 +33,8 @@ static_assert(
 static_assert(
     std::is_same_v<decltype(rux::RuxKernel_wb_1_1::mCallPairs), const quz::vector<rux::RuxKernel_wb_1_1::callPair, 2>>);
 
-// A kernel object and its output object, built by the library's constructors: the stage count,
-// and no stage past the last one nor without a run-kernel entry (nothing of the structure is read
-// for those answers). The library exports a kernel class's operations but not its type
-// information, which the vptr check of the undefined-behaviour sanitizer would read, so that check
-// is off here.
-template <typename Kernel>
-__attribute__((no_sanitize("vptr"))) void expect_stages(std::size_t stages) {
-  static_assert(std::is_base_of_v<rux::RuxKernel, Kernel>);
-  static_assert(std::is_base_of_v<rux::RuxOutputObject, typename Kernel::OutputType>);
-  typename Kernel::OutputType output;
-  EXPECT_EQ(output.mOutputDataBuffer, nullptr);
-  EXPECT_FALSE(output.mOutputFlag);
-
-  Kernel kernel;
-  EXPECT_TRUE(kernel.mFirstRun);
-  EXPECT_EQ(kernel.getNumCompute(), stages);
-  const unsigned int past_last = static_cast<unsigned int>(stages);
-  EXPECT_FALSE(kernel.wugIsChanged(nullptr, nullptr, past_last));
-  EXPECT_EQ(kernel.wugCompute(nullptr, nullptr, past_last, &output), -1);
-  EXPECT_FALSE(kernel.wugIsChanged(nullptr, nullptr, 0));
-  EXPECT_EQ(kernel.wugCompute(nullptr, nullptr, 0, &output), -1);
-}
-
-// A class driven only by its compute function: its own entry (identifier `uuid`) gets false and
-// -1 for every stage, without the structure being read.
-template <typename Kernel>
-__attribute__((no_sanitize("vptr"))) void expect_stub_pair(jeb_rux_uuid uuid) {
-  jeb_isp_vmo_run_kernels entry{};
-  entry.kernel_uuid = uuid;
-  typename Kernel::OutputType output;
-  Kernel kernel;
-  for (unsigned int index = 0; index < 3; ++index) {
-    EXPECT_FALSE(kernel.wugIsChanged(&entry, nullptr, index)) << index;
-    EXPECT_EQ(kernel.wugCompute(&entry, nullptr, index, &output), -1) << index;
-  }
-}
+using rux_public_test::expect_stages;
+using rux_public_test::expect_stub_pair;
 
 TEST(PublicRawKernelClasses, ConstructAndCountStages) {
   expect_stages<RuxKernel_decompand_1_0>(0);

@@ -64,12 +64,20 @@ class RUX_EXPORT RuxOutputObject {
 
 }  // namespace rux
 
-// The members of the output class of one kernel, whose stages write `Record`: typed access to the
-// record and the output operations of every output class.
-#define RUX_KERNEL_OUTPUT(Record)                                                                                \
+// The members of an output class whose stages write `Record`: typed access to the record and the
+// output operations of every output class.
+#define RUX_KERNEL_OUTPUT_MEMBERS(Record)                                                                        \
  public:                                                                                                         \
   using record_type = Record;                                                                                    \
   Record* record() const { return static_cast<Record*>(mOutputDataBuffer); }                                     \
   void setRegisterFormatBuffers(const ::zaf::jeb_wug_kernel_io_base*, const ::zaf::jeb_wug_kernel_offsets*, int) \
       override {}                                                                                                \
   void setOutputDataBuffer(void* buffer) override { mOutputDataBuffer = buffer; }
+
+// The members of the output class rux::jeb_rux_<kernel>_output, whose stages write
+// jeb_rux_isp_<kernel>_t. Its destructor is defined in the library with the kernel class's
+// operations, so the class's virtual table and type information are the library's, whatever a
+// caller constructs.
+#define RUX_KERNEL_OUTPUT(kernel)                     \
+  RUX_KERNEL_OUTPUT_MEMBERS(jeb_rux_isp_##kernel##_t) \
+  ~jeb_rux_##kernel##_output() override;

@@ -28,7 +28,7 @@ struct gammatm_v3_oetf_cfg;
 // ---- acm_1_1: advanced colour correction by hue sectors ----
 
 class RUX_EXPORT jeb_rux_acm_1_1_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_acm_1_1_t)
+  RUX_KERNEL_OUTPUT(acm_1_1)
 };
 
 class RuxKernel_acm_1_1
@@ -107,13 +107,13 @@ class B2iSieKernel : public RuxKernelClass<Derived, Output, Signature> {
 
 // RGB enhancement block, first generation: offsets in 10 bits, chroma rows normalised by (1 - kb) and (1 - kr).
 class RUX_EXPORT jeb_rux_b2i_sie_1_0_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_b2i_sie_1_0_t)
+  RUX_KERNEL_OUTPUT(b2i_sie_1_0)
 };
 
 // RGB enhancement block, second generation: offsets in 16 bits, halved colour differences, edge overshoot limits of
 // their own.
 class RUX_EXPORT jeb_rux_b2i_sie_1_1_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_b2i_sie_1_1_t)
+  RUX_KERNEL_OUTPUT(b2i_sie_1_1)
 };
 
 }  // namespace rux
@@ -147,10 +147,10 @@ namespace rux {
 // ---- cas_1_0 and cas_lite_1_0: content-adaptive sharpening ----
 
 class RUX_EXPORT jeb_rux_cas_1_0_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_cas_1_0_t)
+  RUX_KERNEL_OUTPUT(cas_1_0)
 };
 class RUX_EXPORT jeb_rux_cas_lite_1_0_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_cas_lite_1_0_t)
+  RUX_KERNEL_OUTPUT(cas_lite_1_0)
 };
 
 // The stream-constant stage keeps the frame size, the image radius and the two radial thresholds
@@ -197,7 +197,7 @@ class RuxKernel_cas_lite_1_0 : public RuxKernelClass<RuxKernel_cas_lite_1_0, jeb
 // ---- ccm_3a_2_0: colour correction ahead of the 3A statistics ----
 
 class RUX_EXPORT jeb_rux_ccm_3a_2_0_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_ccm_3a_2_0_t)
+  RUX_KERNEL_OUTPUT(ccm_3a_2_0)
 };
 
 // The stream-constant stage keeps the colour order of its converted copy of the sensor
@@ -226,7 +226,7 @@ class RuxKernel_ccm_3a_2_0 : public RuxKernelClass<RuxKernel_ccm_3a_2_0, jeb_rux
 // ---- dehaze_1_0: dehaze block configuration ----
 
 class RUX_EXPORT jeb_rux_dehaze_1_0_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_dehaze_1_0_t)
+  RUX_KERNEL_OUTPUT(dehaze_1_0)
 };
 
 class RuxKernel_dehaze_1_0
@@ -252,10 +252,10 @@ class RuxKernel_dehaze_1_0
 // ---- b2i_dm_1_0 and vmo_demosaic: demosaic blocks ----
 
 class RUX_EXPORT jeb_rux_b2i_dm_1_0_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_b2i_dm_1_0_t)
+  RUX_KERNEL_OUTPUT(b2i_dm_1_0)
 };
 class RUX_EXPORT jeb_rux_vmo_demosaic_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_vmo_demosaic_t)
+  RUX_KERNEL_OUTPUT(vmo_demosaic)
 };
 
 }  // namespace rux
@@ -291,7 +291,7 @@ class RuxKernel_vmo_demosaic : public RuxKernelClass<RuxKernel_vmo_demosaic, jeb
 // ---- glim_2_0 and gltm_2_0: the tuning's table ----
 
 class RUX_EXPORT jeb_rux_glim_2_0_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_glim_2_0_t)
+  RUX_KERNEL_OUTPUT(glim_2_0)
 };
 
 class RuxKernel_glim_2_0
@@ -308,7 +308,7 @@ class RuxKernel_glim_2_0
 };
 
 class RUX_EXPORT jeb_rux_gltm_2_0_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_gltm_2_0_t)
+  RUX_KERNEL_OUTPUT(gltm_2_0)
 };
 
 class RuxKernel_gltm_2_0
@@ -330,7 +330,7 @@ class RuxKernel_gltm_2_0
 // ---- lca_1_0: lateral chromatic aberration correction ----
 
 class RUX_EXPORT jeb_rux_lca_1_0_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_lca_1_0_t)
+  RUX_KERNEL_OUTPUT(lca_1_0)
 };
 
 class RuxKernel_lca_1_0
@@ -355,7 +355,7 @@ class RuxKernel_lca_1_0
 // ---- ltm_cd_1_0, ltm_fd_1_0, ltm_de_gamma_1_0 and ltm_vrt_ctrl: the local tone mapper ----
 
 class RUX_EXPORT jeb_rux_ltm_cd_1_0_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_ltm_cd_1_0_t)
+  RUX_KERNEL_OUTPUT(ltm_cd_1_0)
 };
 
 class RuxKernel_ltm_cd_1_0
@@ -375,7 +375,7 @@ class RuxKernel_ltm_cd_1_0
 };
 
 class RUX_EXPORT jeb_rux_ltm_fd_1_0_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_ltm_fd_1_0_t)
+  RUX_KERNEL_OUTPUT(ltm_fd_1_0)
 };
 
 class RuxKernel_ltm_fd_1_0
@@ -395,7 +395,7 @@ class RuxKernel_ltm_fd_1_0
 };
 
 class RUX_EXPORT jeb_rux_ltm_de_gamma_1_0_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_ltm_de_gamma_1_0_t)
+  RUX_KERNEL_OUTPUT(ltm_de_gamma_1_0)
 };
 
 class RuxKernel_ltm_de_gamma_1_0 : public RuxKernelClass<RuxKernel_ltm_de_gamma_1_0, jeb_rux_ltm_de_gamma_1_0_output,
@@ -441,7 +441,7 @@ class RuxKernel_ltm_de_gamma_1_0 : public RuxKernelClass<RuxKernel_ltm_de_gamma_
 };
 
 class RUX_EXPORT jeb_rux_ltm_vrt_ctrl_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_ltm_vrt_ctrl_t)
+  RUX_KERNEL_OUTPUT(ltm_vrt_ctrl)
 };
 
 class RuxKernel_ltm_vrt_ctrl : public RuxKernelClass<RuxKernel_ltm_vrt_ctrl, jeb_rux_ltm_vrt_ctrl_output,
@@ -460,13 +460,13 @@ class RuxKernel_ltm_vrt_ctrl : public RuxKernelClass<RuxKernel_ltm_vrt_ctrl, jeb
 // ---- sharpening_1_0: the sharpening switch ----
 
 class RUX_EXPORT jeb_rux_sharpening_1_0_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_sharpening_1_0_t)
+  RUX_KERNEL_OUTPUT(sharpening_1_0)
 };
 
 // ---- sie_vcsc1_1: RGB-to-YUV conversion at the end of the enhancement block ----
 
 class RUX_EXPORT jeb_rux_sie_vcsc1_1_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_sie_vcsc1_1_t)
+  RUX_KERNEL_OUTPUT(sie_vcsc1_1)
 };
 
 }  // namespace rux
@@ -505,7 +505,7 @@ namespace rux {
 // ---- tm_app: tone-map application ----
 
 class RUX_EXPORT jeb_rux_tm_app_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_tm_app_t)
+  RUX_KERNEL_OUTPUT(tm_app)
 };
 
 class RuxKernel_tm_app
@@ -527,10 +527,10 @@ class RuxKernel_tm_app
 // ---- vcr3 and vcr_3_1: chroma resamplers of the newer video path ----
 
 class RUX_EXPORT jeb_rux_vcr3_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_vcr3_t)
+  RUX_KERNEL_OUTPUT(vcr3)
 };
 class RUX_EXPORT jeb_rux_vcr_3_1_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_vcr_3_1_t)
+  RUX_KERNEL_OUTPUT(vcr_3_1)
 };
 
 // Stages and change tests are const: the class keeps no state.
@@ -569,7 +569,7 @@ namespace rux {
 // ---- vcsc_2_0: RGB-to-YUV conversion of the newer video path ----
 
 class RUX_EXPORT jeb_rux_vcsc_2_0_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_vcsc_2_0_t)
+  RUX_KERNEL_OUTPUT(vcsc_2_0)
  public:
   // One set of vcsc_2_0 register values.
   struct vcsc_2_0_values {
@@ -618,7 +618,7 @@ class RuxKernel_vcsc_2_0
 // ---- vltm_1_0: video local tone mapping ----
 
 class RUX_EXPORT jeb_rux_vltm_1_0_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_vltm_1_0_t)
+  RUX_KERNEL_OUTPUT(vltm_1_0)
 };
 
 class RuxKernel_vltm_1_0
@@ -638,7 +638,7 @@ class RuxKernel_vltm_1_0
 // ---- vmo_csc: RGB-to-YUV conversion of the older pipeline generation ----
 
 class RUX_EXPORT jeb_rux_vmo_csc_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_vmo_csc_t)
+  RUX_KERNEL_OUTPUT(vmo_csc)
 };
 
 class RuxKernel_vmo_csc

@@ -38,10 +38,10 @@ class B2iDsKernel : public RuxKernelClass<Derived, Output, Signature> {
 };
 
 class RUX_EXPORT jeb_rux_b2i_ds_1_0_0_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_b2i_ds_1_0_0_t)
+  RUX_KERNEL_OUTPUT(b2i_ds_1_0_0)
 };
 class RUX_EXPORT jeb_rux_b2i_ds_1_0_1_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_b2i_ds_1_0_1_t)
+  RUX_KERNEL_OUTPUT(b2i_ds_1_0_1)
 };
 
 }  // namespace rux
@@ -73,7 +73,7 @@ class RuxKernel_b2i_ds_1_0_1
 };
 
 class RUX_EXPORT jeb_rux_gdc7_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_gdc7_t)
+  RUX_KERNEL_OUTPUT(gdc7)
  public:
   RUX_OUTPUT_ACCESSORS(RUX_ISP_GDC7_FIELDS)
 };
@@ -126,7 +126,7 @@ class RuxKernel_gdc7 : public RuxKernelClass<RuxKernel_gdc7, jeb_rux_gdc7_output
 };
 
 class RUX_EXPORT jeb_rux_irs_1_0_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_irs_1_0_t)
+  RUX_KERNEL_OUTPUT(irs_1_0)
 };
 
 }  // namespace rux
@@ -150,7 +150,7 @@ class RuxKernel_irs_1_0
 namespace rux {
 
 class RUX_EXPORT jeb_rux_outputscaler_2_0_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_outputscaler_2_0_t)
+  RUX_KERNEL_OUTPUT(outputscaler_2_0)
  public:
   RUX_OUTPUT_ACCESSORS(RUX_ISP_OUTPUTSCALER_2_0_FIELDS)
 };
@@ -170,7 +170,7 @@ class RuxKernel_outputscaler_2_0 : public RuxKernelClass<RuxKernel_outputscaler_
 };
 
 class RUX_EXPORT jeb_rux_tvs_1_0_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_tvs_1_0_t)
+  RUX_KERNEL_OUTPUT(tvs_1_0)
 };
 
 class RuxKernel_tvs_1_0
@@ -188,7 +188,7 @@ class RuxKernel_tvs_1_0
 };
 
 class RUX_EXPORT jeb_rux_upscaler_1_0_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_upscaler_1_0_t)
+  RUX_KERNEL_OUTPUT(upscaler_1_0)
 };
 
 }  // namespace rux

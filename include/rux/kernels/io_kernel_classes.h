@@ -25,16 +25,16 @@
 namespace rux {
 
 class RUX_EXPORT jeb_rux_compression_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_compression_t)
+  RUX_KERNEL_OUTPUT(compression)
 };
 class RUX_EXPORT jeb_rux_decompression_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_decompression_t)
+  RUX_KERNEL_OUTPUT(decompression)
 };
 class RUX_EXPORT jeb_rux_lossycomp_1_0_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_lossycomp_1_0_t)
+  RUX_KERNEL_OUTPUT(lossycomp_1_0)
 };
 class RUX_EXPORT jeb_rux_lossydecomp_1_0_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_lossydecomp_1_0_t)
+  RUX_KERNEL_OUTPUT(lossydecomp_1_0)
 };
 
 // compression and decompression: one stream-constant stage copying the system-API record.
@@ -141,7 +141,7 @@ class EspaIsaYuvKernel : public RuxKernelClass<Derived, Output, Signature> {
 #define RUX_ESPA_ISA_YUV_CLASS(kernel, stream_shift)                                                          \
   namespace rux {                                                                                             \
   class RUX_EXPORT jeb_rux_##kernel##_output : public RuxOutputObject {                                       \
-    RUX_KERNEL_OUTPUT(jeb_rux_isp_##kernel##_t)                                                               \
+    RUX_KERNEL_OUTPUT(kernel)                                                                                 \
   };                                                                                                          \
   }                                                                                                           \
   class RuxKernel_##kernel : public rux::EspaIsaYuvKernel<RuxKernel_##kernel, rux::jeb_rux_##kernel##_output, \
@@ -211,7 +211,7 @@ class IoBufferKernel : public RuxKernelClass<Derived, Output, Signature> {
 
 // Output object of io_buffer: the record and one accessor pair per record field.
 class RUX_EXPORT jeb_rux_io_buffer_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_io_buffer_t)
+  RUX_KERNEL_OUTPUT(io_buffer)
  public:
   RUX_OUTPUT_ACCESSORS(RUX_ISP_IO_BUFFER_FIELDS)
 };
@@ -231,7 +231,7 @@ class RuxKernel_io_buffer
 
 // Output object of io_buffer_1_1: the record and one accessor pair per record field.
 class RUX_EXPORT jeb_rux_io_buffer_1_1_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_io_buffer_1_1_t)
+  RUX_KERNEL_OUTPUT(io_buffer_1_1)
  public:
   RUX_OUTPUT_ACCESSORS(RUX_ISP_IO_BUFFER_1_1_FIELDS)
 };
@@ -258,21 +258,21 @@ class RuxKernel_io_buffer_1_1 : public rux::IoBufferKernel<RuxKernel_io_buffer_1
 namespace rux {
 
 class RUX_EXPORT jeb_rux_cvt_1_0_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_cvt_1_0_t)
+  RUX_KERNEL_OUTPUT(cvt_1_0)
 };
 class RUX_EXPORT jeb_rux_dol_mapper_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_dol_mapper_t)
+  RUX_KERNEL_OUTPUT(dol_mapper)
 };
 class RUX_EXPORT jeb_rux_nv12reader_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_nv12reader_t)
+  RUX_KERNEL_OUTPUT(nv12reader)
 };
 class RUX_EXPORT jeb_rux_nv12writer_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_nv12writer_t)
+  RUX_KERNEL_OUTPUT(nv12writer)
 };
 
 // Output object of input_system_drainer: the record and one accessor pair per record field.
 class RUX_EXPORT jeb_rux_input_system_drainer_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_input_system_drainer_t)
+  RUX_KERNEL_OUTPUT(input_system_drainer)
  public:
   RUX_OUTPUT_ACCESSORS(RUX_ISP_INPUT_SYSTEM_DRAINER_FIELDS)
 };

@@ -24,7 +24,7 @@
 
 namespace rux {
 class RUX_EXPORT jeb_rux_b2i_bnr_1_0_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_b2i_bnr_1_0_t)
+  RUX_KERNEL_OUTPUT(b2i_bnr_1_0)
 };
 }  // namespace rux
 
@@ -78,7 +78,7 @@ class RuxKernel_b2i_bnr_1_0 : public rux::RuxKernelClass<RuxKernel_b2i_bnr_1_0, 
 
 namespace rux {
 class RUX_EXPORT jeb_rux_bnlm_3_2_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_bnlm_3_2_t)
+  RUX_KERNEL_OUTPUT(bnlm_3_2)
 };
 }  // namespace rux
 
@@ -100,7 +100,7 @@ class RuxKernel_bnlm_3_2
 namespace rux {
 
 class RUX_EXPORT jeb_rux_bnlm_3_3_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_bnlm_3_3_t)
+  RUX_KERNEL_OUTPUT(bnlm_3_3)
 };
 
 class RuxKernel_bnlm_3_3
@@ -126,7 +126,7 @@ class RuxKernel_bnlm_3_3
 
 namespace rux {
 class RUX_EXPORT jeb_rux_nrf_6_00_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_nrf_6_00_t)
+  RUX_KERNEL_OUTPUT(nrf_6_00)
 };
 }  // namespace rux
 
@@ -147,16 +147,16 @@ class RuxKernel_nrf_6_00
 namespace rux {
 
 class RUX_EXPORT jeb_rux_tnr7_bc_1_0_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_tnr7_bc_1_0_t)
+  RUX_KERNEL_OUTPUT(tnr7_bc_1_0)
 };
 class RUX_EXPORT jeb_rux_tnr7_bc_1_1_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_tnr7_bc_1_1_t)
+  RUX_KERNEL_OUTPUT(tnr7_bc_1_1)
 };
 class RUX_EXPORT jeb_rux_tnr7_ims_1_0_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_tnr7_ims_1_0_t)
+  RUX_KERNEL_OUTPUT(tnr7_ims_1_0)
 };
 class RUX_EXPORT jeb_rux_tnr7_ims_1_1_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_tnr7_ims_1_1_t)
+  RUX_KERNEL_OUTPUT(tnr7_ims_1_1)
 };
 
 class RuxKernel_tnr7_bc_1_0
@@ -225,10 +225,10 @@ class RuxKernel_tnr7_ims_1_1 : public rux::RuxKernelClass<RuxKernel_tnr7_ims_1_1
 namespace rux {
 
 class RUX_EXPORT jeb_rux_tnr7_blend_1_0_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_tnr7_blend_1_0_t)
+  RUX_KERNEL_OUTPUT(tnr7_blend_1_0)
 };
 class RUX_EXPORT jeb_rux_tnr7_spatial_1_0_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_tnr7_spatial_1_0_t)
+  RUX_KERNEL_OUTPUT(tnr7_spatial_1_0)
 };
 
 class RuxKernel_tnr7_blend_1_0 : public RuxKernelClass<RuxKernel_tnr7_blend_1_0, jeb_rux_tnr7_blend_1_0_output,
@@ -262,16 +262,16 @@ class RuxKernel_tnr7_spatial_1_0 : public RuxKernelClass<RuxKernel_tnr7_spatial_
 };
 
 class RUX_EXPORT jeb_rux_tnr7_cme_1_0_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_tnr7_cme_1_0_t)
+  RUX_KERNEL_OUTPUT(tnr7_cme_1_0)
 };
 class RUX_EXPORT jeb_rux_tnr7_rme_1_0_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_tnr7_rme_1_0_t)
+  RUX_KERNEL_OUTPUT(tnr7_rme_1_0)
 };
 
 // Every value the kernel writes goes through the field's set operation first, so a derived class
 // can observe the writes.
 class RUX_EXPORT jeb_rux_tnr7_mc_1_0_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_tnr7_mc_1_0_t)
+  RUX_KERNEL_OUTPUT(tnr7_mc_1_0)
  public:
   RUX_OUTPUT_ACCESSORS(RUX_ISP_TNR7_MC_1_0_FIELDS)
 };
@@ -320,7 +320,7 @@ class RuxKernel_tnr7_mc_1_0
 };
 
 class RUX_EXPORT jeb_rux_tnr_scale_1_0_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_tnr_scale_1_0_t)
+  RUX_KERNEL_OUTPUT(tnr_scale_1_0)
  public:
   RUX_OUTPUT_ACCESSORS(RUX_ISP_TNR_SCALE_1_0_FIELDS)
 
@@ -381,7 +381,7 @@ class RuxKernel_tnr_scale_1_0 : public RuxKernelClass<RuxKernel_tnr_scale_1_0, j
 };
 
 class RUX_EXPORT jeb_rux_vmo_tnr5v1_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_vmo_tnr5v1_t)
+  RUX_KERNEL_OUTPUT(vmo_tnr5v1)
 };
 
 }  // namespace rux
@@ -410,10 +410,10 @@ class RuxKernel_vmo_tnr5v1 : public rux::RuxKernelClass<RuxKernel_vmo_tnr5v1, ru
 namespace rux {
 
 class RUX_EXPORT jeb_rux_xnr_5_1_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_xnr_5_1_t)
+  RUX_KERNEL_OUTPUT(xnr_5_1)
 };
 class RUX_EXPORT jeb_rux_xnr_5_2_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_xnr_5_2_t)
+  RUX_KERNEL_OUTPUT(xnr_5_2)
 };
 
 }  // namespace rux

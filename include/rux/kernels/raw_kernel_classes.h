@@ -22,7 +22,7 @@
 
 namespace rux {
 class RUX_EXPORT jeb_rux_decompand_1_0_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_decompand_1_0_t)
+  RUX_KERNEL_OUTPUT(decompand_1_0)
 };
 }  // namespace rux
 
@@ -55,7 +55,7 @@ struct PositionValues;
 namespace rux {
 
 class RUX_EXPORT jeb_rux_dol_lite_1_0_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_dol_lite_1_0_t)
+  RUX_KERNEL_OUTPUT(dol_lite_1_0)
 };
 
 class RuxKernel_dol_lite_1_0 : public RuxKernelClass<RuxKernel_dol_lite_1_0, jeb_rux_dol_lite_1_0_output,
@@ -87,7 +87,7 @@ class RuxKernel_dol_lite_1_0 : public RuxKernelClass<RuxKernel_dol_lite_1_0, jeb
 namespace rux {
 
 class RUX_EXPORT jeb_rux_dol_lite_1_1_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_dol_lite_1_1_t)
+  RUX_KERNEL_OUTPUT(dol_lite_1_1)
 };
 
 class RuxKernel_dol_lite_1_1 : public RuxKernelClass<RuxKernel_dol_lite_1_1, jeb_rux_dol_lite_1_1_output,
@@ -110,7 +110,7 @@ class RuxKernel_dol_lite_1_1 : public RuxKernelClass<RuxKernel_dol_lite_1_1, jeb
 namespace rux {
 
 class RUX_EXPORT jeb_rux_dpc_2_0_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_dpc_2_0_t)
+  RUX_KERNEL_OUTPUT(dpc_2_0)
  public:
   void setDefaultValues() { set_default_values(record()); }
 };
@@ -139,7 +139,7 @@ class RuxKernel_dpc_2_0
 namespace rux {
 
 class RUX_EXPORT jeb_rux_gd_dpc_2_1_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_gd_dpc_2_1_t)
+  RUX_KERNEL_OUTPUT(gd_dpc_2_1)
 };
 
 class RuxKernel_gd_dpc_2_1
@@ -183,11 +183,11 @@ class RuxKernel_gd_dpc_2_1
 namespace rux {
 
 class RUX_EXPORT jeb_rux_vmo_disparity_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_vmo_disparity_t)
+  RUX_KERNEL_OUTPUT(vmo_disparity)
 };
 
 class RUX_EXPORT jeb_rux_vmo_applycorrection_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_vmo_applycorrection_t)
+  RUX_KERNEL_OUTPUT(vmo_applycorrection)
 };
 
 }  // namespace rux
@@ -231,7 +231,7 @@ class RuxKernel_vmo_applycorrection
 namespace rux {
 
 class RUX_EXPORT jeb_rux_linearization2_0_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_linearization2_0_t)
+  RUX_KERNEL_OUTPUT(linearization2_0)
 };
 
 class RuxKernel_linearization2_0 : public RuxKernelClass<RuxKernel_linearization2_0, jeb_rux_linearization2_0_output,
@@ -295,7 +295,7 @@ class RuxKernel_linearization2_0 : public RuxKernelClass<RuxKernel_linearization
 
 namespace rux {
 class RUX_EXPORT jeb_rux_lsc_1_1_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_lsc_1_1_t)
+  RUX_KERNEL_OUTPUT(lsc_1_1)
 };
 }  // namespace rux
 
@@ -323,7 +323,7 @@ class RuxKernel_lsc_1_1
 namespace rux {
 
 class RUX_EXPORT jeb_rux_lsc_1_2_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_lsc_1_2_t)
+  RUX_KERNEL_OUTPUT(lsc_1_2)
 };
 
 class RuxKernel_lsc_1_2
@@ -358,7 +358,7 @@ class RuxKernel_lsc_1_2
 namespace rux {
 
 class RUX_EXPORT jeb_rux_rgb_ir_2_0_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_rgb_ir_2_0_t)
+  RUX_KERNEL_OUTPUT(rgb_ir_2_0)
 };
 
 class RuxKernel_rgb_ir_2_0
@@ -384,7 +384,7 @@ class RuxKernel_rgb_ir_2_0
 
 namespace rux {
 class RUX_EXPORT jeb_rux_sdp_scp_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_sdp_scp_t)
+  RUX_KERNEL_OUTPUT(sdp_scp)
 };
 }  // namespace rux
 
@@ -423,7 +423,7 @@ class RuxKernel_sdp_scp
 namespace rux {
 
 class RUX_EXPORT jeb_rux_sve_1_0_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_sve_1_0_t)
+  RUX_KERNEL_OUTPUT(sve_1_0)
 };
 
 class RuxKernel_sve_1_0
@@ -451,7 +451,7 @@ class RuxKernel_sve_1_0
 namespace rux {
 
 class RUX_EXPORT jeb_rux_vmo_blc_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_vmo_blc_t)
+  RUX_KERNEL_OUTPUT(vmo_blc)
 };
 
 class RuxKernel_vmo_blc
@@ -488,7 +488,7 @@ class RuxKernel_vmo_blc
 namespace rux {
 
 class RUX_EXPORT jeb_rux_vmo_norm_lin_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_vmo_norm_lin_t)
+  RUX_KERNEL_OUTPUT(vmo_norm_lin)
 };
 
 class RuxKernel_vmo_norm_lin : public RuxKernelClass<RuxKernel_vmo_norm_lin, jeb_rux_vmo_norm_lin_output,
@@ -508,7 +508,7 @@ class RuxKernel_vmo_norm_lin : public RuxKernelClass<RuxKernel_vmo_norm_lin, jeb
 
 namespace rux {
 class RUX_EXPORT jeb_rux_vmo_wb_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_vmo_wb_t)
+  RUX_KERNEL_OUTPUT(vmo_wb)
 };
 }  // namespace rux
 
@@ -531,7 +531,7 @@ class RuxKernel_vmo_wb
 namespace rux {
 
 class RUX_EXPORT jeb_rux_wb_1_1_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_wb_1_1_t)
+  RUX_KERNEL_OUTPUT(wb_1_1)
 };
 
 class RuxKernel_wb_1_1
@@ -558,7 +558,7 @@ class RuxKernel_wb_1_1
 namespace rux {
 
 class RUX_EXPORT jeb_rux_x2i_md_1_0_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_x2i_md_1_0_t)
+  RUX_KERNEL_OUTPUT(x2i_md_1_0)
 };
 
 class RuxKernel_x2i_md_1_0

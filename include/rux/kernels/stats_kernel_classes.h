@@ -20,7 +20,7 @@
 namespace rux {
 
 class RUX_EXPORT jeb_rux_aestatistics_2_1_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_aestatistics_2_1_t)
+  RUX_KERNEL_OUTPUT(aestatistics_2_1)
 };
 
 class RuxKernel_aestatistics_2_1 : public RuxKernelClass<RuxKernel_aestatistics_2_1, jeb_rux_aestatistics_2_1_output,
@@ -57,7 +57,7 @@ class RuxKernel_aestatistics_2_1 : public RuxKernelClass<RuxKernel_aestatistics_
 };
 
 class RUX_EXPORT jeb_rux_fr_grid_1_0_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_fr_grid_1_0_t)
+  RUX_KERNEL_OUTPUT(fr_grid_1_0)
 };
 
 class RuxKernel_fr_grid_1_0
@@ -79,7 +79,7 @@ class RuxKernel_fr_grid_1_0
 };
 
 class RUX_EXPORT jeb_rux_gmv_statistics_1_0_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_gmv_statistics_1_0_t)
+  RUX_KERNEL_OUTPUT(gmv_statistics_1_0)
 };
 
 class RuxKernel_gmv_statistics_1_0
@@ -108,7 +108,7 @@ class RuxKernel_gmv_statistics_1_0
 
 namespace rux {
 class RUX_EXPORT jeb_rux_pafstatistics_1_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_pafstatistics_1_t)
+  RUX_KERNEL_OUTPUT(pafstatistics_1)
 };
 }  // namespace rux
 
@@ -129,7 +129,7 @@ class RuxKernel_pafstatistics_1
 namespace rux {
 
 class RUX_EXPORT jeb_rux_pafstatistics_1_1_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_pafstatistics_1_1_t)
+  RUX_KERNEL_OUTPUT(pafstatistics_1_1)
 };
 
 class RuxKernel_pafstatistics_1_1 : public RuxKernelClass<RuxKernel_pafstatistics_1_1, jeb_rux_pafstatistics_1_1_output,
@@ -150,7 +150,7 @@ class RuxKernel_pafstatistics_1_1 : public RuxKernelClass<RuxKernel_pafstatistic
 
 namespace rux {
 class RUX_EXPORT jeb_rux_pafstatistics_1_2_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_pafstatistics_1_2_t)
+  RUX_KERNEL_OUTPUT(pafstatistics_1_2)
 };
 }  // namespace rux
 
@@ -176,7 +176,7 @@ class RuxKernel_pafstatistics_1_2
 namespace rux {
 
 class RUX_EXPORT jeb_rux_pext_1_0_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_pext_1_0_t)
+  RUX_KERNEL_OUTPUT(pext_1_0)
 };
 
 class RuxKernel_pext_1_0
@@ -200,7 +200,7 @@ class RuxKernel_pext_1_0
 };
 
 class RUX_EXPORT jeb_rux_rgbs_grid_1_0_output : public RuxOutputObject {
-  RUX_KERNEL_OUTPUT(jeb_rux_isp_rgbs_grid_1_0_t)
+  RUX_KERNEL_OUTPUT(rgbs_grid_1_0)
 };
 
 class RuxKernel_rgbs_grid_1_0 : public RuxKernelClass<RuxKernel_rgbs_grid_1_0, jeb_rux_rgbs_grid_1_0_output,

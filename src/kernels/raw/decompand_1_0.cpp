@@ -30,6 +30,7 @@ bool RuxKernel_decompand_1_0::isChanged_decompand_1_0(const jeb_isp_vmo_run_kern
   return true;
 }
 
+rux::jeb_rux_decompand_1_0_output::~jeb_rux_decompand_1_0_output() = default;
 RuxKernel_decompand_1_0::RuxKernel_decompand_1_0() = default;
 RuxKernel_decompand_1_0::~RuxKernel_decompand_1_0() = default;
 std::size_t RuxKernel_decompand_1_0::getNumCompute() { return 0; }
