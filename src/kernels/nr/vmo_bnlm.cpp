@@ -465,7 +465,7 @@ int32_t compute_record(const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb
     quz::vector<int32_t, 10> y;
     jeb_rux_block_utils::get_piecewise_lin_qnn(x, y, bnlm->sad_detailixlutx, bnlm->sad_detailixluty);
     double yd[10];
-    for (int i = 0; i < 10; ++i) {
+    for (std::size_t i = 0; i < 10; ++i) {
       yd[i] = std::clamp(1.5 - static_cast<double>(y[i]) / static_cast<double>(detail_scale), 0.0, 1.0);
     }
     encode10(x.data(), yd, RUX_TABLE(r, m_sig_n_detail_lut));
