@@ -5,6 +5,7 @@
 #include <stdint.h>
 
 #include "rux/rux_export.h"
+#include "rux/rux_identifiers.h"
 #include "rux/rux_layout.h"
 #include "rux/rux_output.h"
 #include "rux/rux_types.h"
@@ -53,9 +54,9 @@ RUX_EXPORT jeb_err jeb_rux_deinit(jeb_rux_handle* handle);
  * UINT32_MAX. Reads the group and its entries only; keeps nothing. */
 RUX_EXPORT uint32_t jeb_rux_get_output_size(const jeb_isp_vmo_program_group* group);
 /* One frame: maps the tuning blob, lays out and computes the group's kernel records in `output`
- * (the handle's work buffer when its data is null) and appends {kernel, status} for every failed
- * kernel (room for one per entry). Without a group, the records of all RUX_KERNEL_IDENTIFIER_COUNT
- * identifiers are laid out. Results:
+ * (the handle's work buffer when its data is null) and writes {kernel, status} for every failed
+ * kernel from the start of the status array (room for one per entry). Without a group, the records of all
+ * RUX_KERNEL_IDENTIFIER_COUNT identifiers are laid out. Results:
  * - 32 for a missing handle, output, status array or count (or entries announced without an
  *   array), and for blob or buffer data that is not 8-byte aligned: nothing is written;
  * - 8 when a record does not fit (the call-information record included, or a buffer under
@@ -83,6 +84,27 @@ RUX_EXPORT uint32_t jeb_rux_get_output_size(const jeb_isp_vmo_program_group* gro
  * distortion results) are left in place instead of recomputed. A buffer whose first record is
  * not a call-information record (identifier 28030, size 32) holds no earlier frame and every
  * record is computed.
+ *
+ * What a run does without a word (no result, no status, no message):
+ * - a tuning record whose size is not its type's size rounded up to 8, or whose identifier the
+ *   library does not know, is skipped: the kernels read that record's defaults;
+ * - an entry whose kernel identifier the library does not know gets no record and no status
+ *   (jeb_rux_get_output_size counts it 0 bytes);
+ * - a kernel whose direct results are missing computes what its record says for that case, often
+ *   its defaults or its bypass, and succeeds: vmo_blc without its general sensor data sets its
+ *   bypass fields, vmo_lsc without its shading results sets `bypass` and leaves the rest of its
+ *   record as it was;
+ * - a failed kernel's header still says `updated` 1 and its record holds what the kernel wrote
+ *   before it failed, the rest as the buffer held it (on a first frame, whatever the caller's
+ *   buffer held): read the statuses before the record;
+ * - the record headers are written in part: every header gets `kernel_uuid`, `record_size` and
+ *   `updated`; the call-information header (the first) nothing more, so its `enable`, `elapsed`,
+ *   `width` and `height` stay as the buffer held them; a group entry's header also gets `enable`
+ *   and `elapsed`, and `width` and `height` only from the entry's resolution information (or its
+ *   history when it has none); a run without a group writes only the first three fields. Clear
+ *   the buffer once before the first run to read zeros where a run writes nothing;
+ * - the status count is reset, never added to, and `output->size` is rewritten to the bytes
+ *   written (see above): a caller reusing the descriptor sets the capacity again before each run.
  *
  * Written in place besides the buffer and the statuses:
  * - the tuning blob (so it must be writable although the pointer is const). Records the blob
@@ -113,6 +135,16 @@ RUX_EXPORT uint32_t jeb_rux_get_output_size(const jeb_isp_vmo_program_group* gro
 RUX_EXPORT jeb_err jeb_rux_run(jeb_rux_handle* handle, const jeb_binary_data* tunings, jeb_binary_data* output,
                                const jeb_isp_vmo_program_group* group, const jeb_rux_direct_results* direct_results,
                                jeb_rux_kernel_status* statuses, uint32_t* status_count);
+
+/* Diagnostics. Every message of the library (the texts its kernels and run log, level 0 for
+ * errors) goes to one sink for the whole process: by default stderr, one message per line (a line
+ * end is added to a text that does not end in one). jeb_rux_set_log_sink replaces it; a null sink
+ * restores the stderr default. The sink gets the level, the text (valid only during the call,
+ * without an added line end) and the context given here. It may be called from any thread that
+ * runs a handle, at the same time from several, and must not call back into the library. A
+ * message that started before a replacement may still reach the previous sink. */
+typedef void (*jeb_rux_log_sink)(int level, const char* text, void* context);
+RUX_EXPORT void jeb_rux_set_log_sink(jeb_rux_log_sink sink, void* context);
 
 #ifdef __cplusplus
 } /* extern "C" */

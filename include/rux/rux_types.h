@@ -33,6 +33,17 @@ typedef struct jeb_binary_data {
   uint8_t reserved_12[4];
 } jeb_binary_data;
 
+/* A tuning blob (the `tunings` of a run) is a sequence of records, each starting on an 8-byte
+ * boundary from the blob's start: this header, then the tuning record padded with zeros to a
+ * multiple of 8 bytes. `size` counts the header too. Identifiers and record sizes are named in
+ * rux_identifiers.h (jeb_rux_tuning_<name>, jeb_rux_tuning_size_<name>); the record layouts are
+ * the C++ types rux::jeb_rux_algo_<name>_t of rux/records/algo/, their fields in the order and
+ * types listed there. */
+typedef struct jeb_rux_tuning_record_header {
+  uint32_t identifier;
+  uint32_t size;
+} jeb_rux_tuning_record_header;
+
 typedef struct jeb_rectangle {
   int32_t left;
   int32_t top;
@@ -175,8 +186,12 @@ typedef struct jeb_rux_kernel_status {
 #else
 #define RUX_STATIC_ASSERT _Static_assert
 #endif
+/* A field of a record another library defines sits at the offset that library gives it. */
+#define RUX_FIELD_AT(type, field, offset) \
+  RUX_STATIC_ASSERT(offsetof(type, field) == (offset), #type "." #field " offset")
 
 RUX_STATIC_ASSERT(sizeof(jeb_binary_data) == 16, "jeb_binary_data size");
+RUX_STATIC_ASSERT(sizeof(jeb_rux_tuning_record_header) == 8, "tuning record header size");
 RUX_STATIC_ASSERT(offsetof(jeb_binary_data, data) == 0, "jeb_binary_data.data");
 RUX_STATIC_ASSERT(offsetof(jeb_binary_data, size) == 8, "jeb_binary_data.size");
 RUX_STATIC_ASSERT(sizeof(jeb_rectangle) == 16, "jeb_rectangle size");

@@ -11,8 +11,8 @@
 #include <memory>
 #include <vector>
 
-#include "layout/kernel_table.h"
 #include "rux/records/algo_registry.h"
+#include "rux/rux_kernel_table.h"
 #include "rux/rux_types.h"
 
 class RuxInputData {

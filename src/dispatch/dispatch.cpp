@@ -1,7 +1,6 @@
 #include "dispatch/dispatch.h"
 
 #include "layout/kernel_slots.h"
-#include "layout/kernel_table.h"
 #include "platform/jeb_log.h"
 #include "rux/kernels/color_kernels.h"
 #include "rux/kernels/geometry_kernels.h"
@@ -9,6 +8,7 @@
 #include "rux/kernels/nr_kernels.h"
 #include "rux/kernels/raw_kernels.h"
 #include "rux/kernels/stats_kernels.h"
+#include "rux/rux_kernel_table.h"
 
 namespace rux {
 namespace dispatch {

@@ -5,7 +5,7 @@
 
 #include <type_traits>
 
-#include "layout/kernel_table.h"
+#include "rux/rux_kernel_table.h"
 #include "rux/rux_types.h"
 
 // Every record type of the table, declared (the comparison needs no definition).

@@ -2,7 +2,7 @@
 // identifiers only through these names; the numbers live in the kernel identifier table alone.
 #pragma once
 
-#include "layout/kernel_table.h"
+#include "rux/rux_kernel_table.h"
 #include "rux/rux_types.h"
 
 namespace rux {

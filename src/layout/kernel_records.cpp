@@ -3,7 +3,6 @@
 #include "layout/kernel_records.h"
 
 #include "layout/kernel_slots.h"
-#include "layout/kernel_table.h"
 #include "rux/kernel_class/kernel_signature.h"
 #include "rux/kernels/color_kernels.h"
 #include "rux/kernels/geometry_kernels.h"
@@ -11,6 +10,7 @@
 #include "rux/kernels/nr_kernels.h"
 #include "rux/kernels/raw_kernels.h"
 #include "rux/kernels/stats_kernels.h"
+#include "rux/rux_kernel_table.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "layout/kernel_table.h"
+#include "rux/rux_kernel_table.h"
 #include "rux/rux_types.h"
 
 struct jeb_rux_structure;

@@ -5,5 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 
-#define RUX_PLATFORM_FIELD_AT(type, field, offset) \
-  static_assert(offsetof(type, field) == (offset), #type "." #field " offset")
+#include "rux/rux_types.h"
+
+#define RUX_PLATFORM_FIELD_AT(type, field, offset) RUX_FIELD_AT(type, field, offset)

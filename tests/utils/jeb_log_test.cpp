@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "rux/rux.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -26,6 +29,43 @@ TEST(JebLog, NestedCapturesRestoreTheOuterSink) {
   jeb_log(0, "outer");
   ASSERT_EQ(outer.lines().size(), 1u);
   EXPECT_EQ(outer.lines()[0].text, "outer");
+}
+
+// The default sink writes one message per line: a line end is added where the text has none.
+TEST(JebLog, DefaultSinkEndsEveryMessageWithOneLineEnd) {
+  jeb_rux_set_log_sink(nullptr, nullptr);
+  testing::internal::CaptureStderr();
+  jeb_log(0, "JEBRUX: ERROR: %s: no valid output pointer.", "acm_1_1");
+  jeb_log(0, "bnlm_3_3 (uuid:%ld): size\n", 21777L);
+  jeb_log(0, "%s", "");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "JEBRUX: ERROR: acm_1_1: no valid output pointer.\nbnlm_3_3 (uuid:21777): size\n\n");
+}
+
+// The sink a C caller installs gets every message with its level and context, until a null sink
+// restores stderr.
+TEST(JebLog, CallerSinkFromTheCInterface) {
+  struct Seen {
+    int level = -1;
+    std::string text;
+    int calls = 0;
+  } seen;
+  jeb_rux_set_log_sink(
+      [](int level, const char* text, void* context) {
+        auto* s = static_cast<Seen*>(context);
+        s->level = level;
+        s->text = text;
+        ++s->calls;
+      },
+      &seen);
+  jeb_log(1, "JEBRUX: WARNING: %d", 7);
+  jeb_rux_set_log_sink(nullptr, nullptr);
+  testing::internal::CaptureStderr();
+  jeb_log(0, "after");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "after\n");
+  EXPECT_EQ(seen.calls, 1);
+  EXPECT_EQ(seen.level, 1);
+  EXPECT_EQ(seen.text, "JEBRUX: WARNING: 7");
 }
 
 }  // namespace

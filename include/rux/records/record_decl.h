@@ -9,16 +9,18 @@
 // no-op column and their own row macros (rux/records/algo_record_decl.h).
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
+#include <stddef.h>
+#include <stdint.h>
 
 #include "rux/rux_export.h"
+#include "rux/rux_types.h"
 
 #define RUX_REC_DECL_S(type, name, ...) type name;
 #define RUX_REC_DECL_A(type, name, count, ...) type name[count];
 
-// Kernel parameter record: the struct jeb_rux_isp_<kernel>_t, a check of its byte size and the
-// declarations of its three exported operations.
+// Kernel parameter record: the struct jeb_rux_isp_<kernel>_t, a check of its byte size and, for
+// C++, the declarations of its three exported operations. A C caller reads the same struct.
+#ifdef __cplusplus
 #define RUX_ISP_RECORD_TYPE(kernel, FIELDS, bytes)                                    \
   struct jeb_rux_isp_##kernel##_t {                                                   \
     FIELDS(RUX_REC_DECL_S, RUX_REC_DECL_A)                                            \
@@ -35,6 +37,15 @@
   RUX_EXPORT bool Validate_##alias(jeb_rux_isp_##alias##_t* record);                                      \
   RUX_EXPORT void set_default_values(jeb_rux_isp_##alias##_t* record);                                    \
   RUX_EXPORT void set_ineffective_values(jeb_rux_isp_##alias##_t* record);
+#else
+#define RUX_ISP_RECORD_TYPE(kernel, FIELDS, bytes) \
+  typedef struct jeb_rux_isp_##kernel##_t {        \
+    FIELDS(RUX_REC_DECL_S, RUX_REC_DECL_A)         \
+  } jeb_rux_isp_##kernel##_t;                      \
+  RUX_STATIC_ASSERT(sizeof(jeb_rux_isp_##kernel##_t) == (bytes), #kernel " record size");
+// In C an alias is its base's layout under its own name.
+#define RUX_ISP_ALIAS_TYPE(alias, base) typedef jeb_rux_isp_##base##_t jeb_rux_isp_##alias##_t;
+#endif
 
 // Sixteen fields <prefix>00 to <prefix>33 numbering the positions of a 4 x 4 pixel pattern by row and
 // column, in row order, all with the same columns. X is the row macro (S or A) and the arguments

@@ -1,6 +1,6 @@
-#include "layout/kernel_table.h"
 #include "rux/records/isp_records.h"
 #include "rux/records/isp_walkers.h"
+#include "rux/rux_kernel_table.h"
 #include "rux/rux_structure.h"
 
 #define RUX_RECORD_AT(slot, kernel) static_cast<jeb_rux_isp_##kernel##_t*>(structure->isp_output_slots[slot])

@@ -2,7 +2,7 @@
 // enables and grid sizes of the HDR statistics.
 #pragma once
 
-#include <cstdint>
+#include <stdint.h>
 
 #include "rux/records/record_decl.h"
 

@@ -2,7 +2,7 @@
 // filters that average similar Bayer patches according to it.
 #pragma once
 
-#include <cstdint>
+#include <stdint.h>
 
 #include "rux/records/record_decl.h"
 

@@ -2,7 +2,7 @@
 // subtracted per pattern position, and the white-balance gains applied per colour channel.
 #pragma once
 
-#include <cstdint>
+#include <stdint.h>
 
 #include "rux/records/record_decl.h"
 

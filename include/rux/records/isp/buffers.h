@@ -3,7 +3,7 @@
 // addresses and tiling, compression, queueing and streaming, and the MIPI stream settings.
 #pragma once
 
-#include <cstdint>
+#include <stdint.h>
 
 #include "rux/records/record_decl.h"
 

@@ -2,7 +2,7 @@
 // sector in the advanced generations, and the matrices of the statistics path.
 #pragma once
 
-#include <cstdint>
+#include <stdint.h>
 
 #include "rux/records/record_decl.h"
 

@@ -161,17 +161,20 @@ RUX_ISP_RECORD_TYPE(vmo_paddingsupport, RUX_ISP_VMO_PADDINGSUPPORT_FIELDS, 16)
 
 // Layouts that the shared cropper, padder and YUV packer computations take; they have no
 // operations of their own. The 16 pixel croppers and the two crop_sis croppers share the first.
+typedef struct jeb_rux_isp_pxl_crop_t jeb_rux_isp_pxl_crop_t;
 struct jeb_rux_isp_pxl_crop_t {
   RUX_ISP_PIX_CROP_IR_MD_FIELDS(RUX_REC_DECL_S, RUX_REC_DECL_A)
 };
-static_assert(sizeof(jeb_rux_isp_pxl_crop_t) == 20, "pxl_crop layout size");
+RUX_STATIC_ASSERT(sizeof(jeb_rux_isp_pxl_crop_t) == 20, "pxl_crop layout size");
 
+typedef struct jeb_rux_isp_padder_t jeb_rux_isp_padder_t;
 struct jeb_rux_isp_padder_t {
   RUX_ISP_PADDER_BAYER_A_FIELDS(RUX_REC_DECL_S, RUX_REC_DECL_A)
 };
-static_assert(sizeof(jeb_rux_isp_padder_t) == 20, "padder layout size");
+RUX_STATIC_ASSERT(sizeof(jeb_rux_isp_padder_t) == 20, "padder layout size");
 
+typedef struct jeb_rux_isp_packer_isa_yuv_common_t jeb_rux_isp_packer_isa_yuv_common_t;
 struct jeb_rux_isp_packer_isa_yuv_common_t {
   RUX_ISP_PACKER_ISA_YUV_A_FIELDS(RUX_REC_DECL_S, RUX_REC_DECL_A)
 };
-static_assert(sizeof(jeb_rux_isp_packer_isa_yuv_common_t) == 4, "packer_isa_yuv_common layout size");
+RUX_STATIC_ASSERT(sizeof(jeb_rux_isp_packer_isa_yuv_common_t) == 4, "packer_isa_yuv_common layout size");

@@ -2,7 +2,7 @@
 // their neighbours and median, and the phase-detection pixels to leave out or replace.
 #pragma once
 
-#include <cstdint>
+#include <stdint.h>
 
 #include "rux/records/record_decl.h"
 

@@ -2,7 +2,7 @@
 // mosaic, and the b2i block that converts, sharpens and tone maps the result in one pass.
 #pragma once
 
-#include <cstdint>
+#include <stdint.h>
 
 #include "rux/records/record_decl.h"
 

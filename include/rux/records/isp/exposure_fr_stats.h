@@ -2,7 +2,7 @@
 // feed auto exposure, and the filters whose responses feed focus and white balance.
 #pragma once
 
-#include <cstdint>
+#include <stdint.h>
 
 #include "rux/records/record_decl.h"
 

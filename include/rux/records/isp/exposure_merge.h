@@ -2,7 +2,7 @@
 // exposures (noise model, motion and flicker handling, companding) and the stitching that follows.
 #pragma once
 
-#include <cstdint>
+#include <stdint.h>
 
 #include "rux/records/record_decl.h"
 

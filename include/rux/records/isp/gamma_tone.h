@@ -2,7 +2,7 @@
 // grids, the de-gamma stage ahead of local tone mapping, and the tone-map application.
 #pragma once
 
-#include <cstdint>
+#include <stdint.h>
 
 #include "rux/records/record_decl.h"
 

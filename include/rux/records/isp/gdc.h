@@ -2,7 +2,7 @@
 // model (crop, homographies, lens distortion, rotation, projection), with interpolation set-up.
 #pragma once
 
-#include <cstdint>
+#include <stdint.h>
 
 #include "rux/records/record_decl.h"
 

@@ -2,7 +2,7 @@
 // position of a 4 x 4 pattern, to flatten the vignetting of the lens; and the burst record.
 #pragma once
 
-#include <cstdint>
+#include <stdint.h>
 
 #include "rux/records/record_decl.h"
 

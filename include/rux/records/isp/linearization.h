@@ -2,7 +2,7 @@
 // companded code back to linear light (and forth), as config units or piecewise-uniform tables.
 #pragma once
 
-#include <cstdint>
+#include <stdint.h>
 
 #include "rux/records/record_decl.h"
 

@@ -2,7 +2,7 @@
 // power-of-two downscale set-up and the luma low-pass filter ahead of scaling.
 #pragma once
 
-#include <cstdint>
+#include <stdint.h>
 
 #include "rux/records/record_decl.h"
 

@@ -1,10 +1,12 @@
-// The 381 kernel identifiers in layout order: slot index, kernel identifier, identifier name and
-// record kernel name. The record type of a row is jeb_rux_isp_<record>_t and its compute function
-// jeb_rux_compute_<record>. An identifier's name is its kernel's name, followed by the identifier
-// where several identifiers share one kernel (io_buffer_36665). This order is the order of the
-// output slots, of a run without a program group and of the compute-everything dispatch.
-// Identifiers sharing a record type stand together.
-#pragma once
+/* The 381 kernel identifiers in layout order: slot index, kernel identifier, identifier name and
+ * record kernel name. The record type of a row is jeb_rux_isp_<record>_t and its compute function
+ * jeb_rux_compute_<record>. An identifier's name is its kernel's name, followed by the identifier
+ * where several identifiers share one kernel (io_buffer_36665). This order is the order of the
+ * output slots, of a run without a program group and of the compute-everything dispatch.
+ * Identifiers sharing a record type stand together. Plain preprocessor data, for C and C++:
+ * rux_identifiers.h names every identifier from it. */
+#ifndef RUX_RUX_KERNEL_TABLE_H
+#define RUX_RUX_KERNEL_TABLE_H
 
 #define RUX_KERNEL_COUNT 381
 
@@ -390,3 +392,5 @@
   K(378, 40137, xnr_5_1, xnr_5_1)                                                  \
   K(379, 58858, xnr_5_2, xnr_5_2)                                                  \
   K(380, 42418, xnr_dss, xnr_dss)
+
+#endif /* RUX_RUX_KERNEL_TABLE_H */
