@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "frame_timing.h"
-#include "platform/dvs.h"
 #include "platform/jeb_log.h"
-#include "platform/vuq.h"
+#include "rux/direct_results/dvs.h"
+#include "rux/direct_results/vuq.h"
 #include "support/counting_operator_new.h"
 #include "support/realistic_frame.h"
 

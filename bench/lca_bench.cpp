@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "layout/kernel_id.h"
-#include "platform/vuq.h"
+#include "rux/direct_results/vuq.h"
 #include "rux/kernels/color_kernels.h"
 #include "rux/records/algo/geometry.h"
 #include "rux/records/isp/sharpening_tone.h"

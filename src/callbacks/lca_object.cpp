@@ -1,7 +1,7 @@
 #include "callbacks/lca_object.h"
 
 #include "platform/jeb_log.h"
-#include "platform/vuq.h"
+#include "rux/direct_results/vuq.h"
 #include "rux/kernels/color_kernels.h"
 #include "rux/records/algo/geometry.h"
 #include "rux/records/isp/sharpening_tone.h"

@@ -1,8 +1,6 @@
-// All platform stand-ins in one include.
+// The logging stand-in and the other camera libraries' records (public: rux/direct_results.h) in
+// one include.
 #pragma once
 
-#include "platform/dvs.h"
 #include "platform/jeb_log.h"
-#include "platform/misc.h"
-#include "platform/qov.h"
-#include "platform/vuq.h"
+#include "rux/direct_results.h"

@@ -2,5 +2,5 @@
 // through the platform's record layout.
 #pragma once
 
-#include "platform/vuq.h"
+#include "rux/direct_results/vuq.h"
 #include "rux/rux_debug.h"

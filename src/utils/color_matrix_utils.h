@@ -4,7 +4,7 @@
 // 3x3 / 4x4 inverses and products.
 #pragma once
 
-#include "platform/vuq.h"
+#include "rux/direct_results/vuq.h"
 #include "rux/rux_types.h"
 
 namespace jeb_rux_block_utils {

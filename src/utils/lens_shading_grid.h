@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/vuq.h"
+#include "rux/direct_results/vuq.h"
 #include "rux/rux_types.h"
 
 namespace jeb_rux_block_utils {

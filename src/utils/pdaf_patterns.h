@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/vuq.h"
+#include "rux/direct_results/vuq.h"
 #include "rux/rux_types.h"
 
 namespace rux_dpc_utils {

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "platform/qov.h"
+#include "rux/direct_results/qov.h"
 #include "rux/records/algo_records.h"
 
 namespace rux {

@@ -10,7 +10,7 @@
 
 #include "failing_allocation.h"
 #include "layout/kernel_id.h"
-#include "platform/vuq.h"
+#include "rux/direct_results/vuq.h"
 #include "rux/rux.h"
 #include "support/frame_builders.h"
 #include "support/realistic_frame.h"

@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/misc.h"
+#include "rux/direct_results/misc.h"
 #include "rux/records/algo/black_level.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/algo/hdr.h"

@@ -8,7 +8,7 @@
 
 #include "layout/kernel_id.h"
 #include "platform/platform.h"
-#include "platform/vuq.h"
+#include "rux/direct_results/vuq.h"
 #include "rux/records/isp_records.h"
 #include "rux/rux.h"
 #include "support/frame_builders.h"

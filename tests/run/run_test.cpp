@@ -8,8 +8,8 @@
 
 #include "layout/kernel_id.h"
 #include "platform/platform.h"
-#include "platform/vuq.h"
 #include "run/rux_handle.h"
+#include "rux/direct_results/vuq.h"
 #include "rux/records/algo_records.h"
 #include "rux/records/algo_registry.h"
 #include "rux/records/isp_records.h"

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "platform/vuq.h"
+#include "rux/direct_results/vuq.h"
 #include "support/untouched.h"
 
 namespace {

@@ -1,3 +1,5 @@
+#include "utils/color_matrix_utils.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -5,9 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/vuq.h"
+#include "rux/direct_results/vuq.h"
 #include "support/log_capture.h"
-#include "utils/color_matrix_utils.h"
 #include "support/untouched.h"
 
 using namespace jeb_rux_block_utils;

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "rux/direct_results/vuq.h"
 #include "rux/kernel_class/output_accessors.h"
 #include "rux/kernel_class/rux_kernel.h"
 #include "rux/kernel_class/rux_kernel_class.h"
@@ -218,9 +219,8 @@ class RuxKernel_ccm_3a_2_0 : public RuxKernelClass<RuxKernel_ccm_3a_2_0, jeb_rux
   int32_t jeb_wug_compute_ccm_3a_2_0(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
 
  private:
-  // The colour-order code of the sensor copy after its conversion to GRBG order (0 until the
-  // stream-constant stage has run).
-  uint16_t mColorOrder = 0;
+  // The sensor data, its colour order converted to GRBG order by the stream-constant stage.
+  vuq_general_data_t mSensor{};
 };
 
 // ---- dehaze_1_0: dehaze block configuration ----

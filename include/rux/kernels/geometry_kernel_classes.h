@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "rux/direct_results/misc.h"
 #include "rux/kernel_class/output_accessors.h"
 #include "rux/kernel_class/rux_kernel.h"
 #include "rux/kernel_class/rux_kernel_class.h"
@@ -83,19 +84,6 @@ class RuxKernel_gdc7 : public RuxKernelClass<RuxKernel_gdc7, jeb_rux_gdc7_output
  public:
   static const quz::vector<callPair, 2> mCallPairs;
 
-  // One plane's resolution block of the view model, field for field: sensor, GDC input, GDC
-  // output and pipe output, each a size, an offset and a scale factor.
-  struct Resolution {
-    int32_t sensor_width, sensor_height, sensor_x_offset, sensor_y_offset;
-    float sensor_sf;
-    int32_t gdc_in_width, gdc_in_height, gdc_in_x_offset, gdc_in_y_offset;
-    float gdc_in_sf;
-    int32_t gdc_out_width, gdc_out_height, gdc_out_x_offset, gdc_out_y_offset;
-    float gdc_out_sf;
-    int32_t pipe_output_width, pipe_output_height, pipe_output_x_offset, pipe_output_y_offset;
-    float pipe_output_sf;
-  };
-
   // -1 (with its message) without an entry or its resolution information; the pass-through
   // settings for a disabled entry, no system-API record, no view, an inactive view or no sensor
   // data.
@@ -109,7 +97,7 @@ class RuxKernel_gdc7 : public RuxKernelClass<RuxKernel_gdc7, jeb_rux_gdc7_output
   int32_t jeb_wug_compute_gdc7(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, OutputType* output);
 
   // Filled by the stream-constant stage, read by the per-frame stage.
-  const Resolution (&resolution() const)[3] { return resolution_; }
+  const jeb_view_resolution_t (&resolution() const)[3] { return resolution_; }
   bool lut_substituted() const { return lut_substituted_ != 0; }
   float focal_normalization() const { return focal_normalization_; }
 
@@ -120,7 +108,7 @@ class RuxKernel_gdc7 : public RuxKernelClass<RuxKernel_gdc7, jeb_rux_gdc7_output
 
   // Per-plane resolutions, of which the first is used: its sensor, GDC input and GDC output
   // blocks (the pipe-output block stays zero).
-  Resolution resolution_[3] = {};
+  jeb_view_resolution_t resolution_[3] = {};
   uint8_t lut_substituted_ = 0;
   float focal_normalization_ = 0.0f;
 };

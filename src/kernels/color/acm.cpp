@@ -7,7 +7,7 @@
 #include "kernel_class/kernel_class_compute.h"
 #include "kernels/color/ccm_colorspace.h"
 #include "platform/jeb_log.h"
-#include "platform/vuq.h"
+#include "rux/direct_results/vuq.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/algo/format.h"
 #include "rux/records/isp/color_correction.h"

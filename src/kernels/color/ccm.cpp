@@ -149,29 +149,27 @@ int32_t RuxKernel_ccm_3a_2_0::check(const jeb_isp_vmo_run_kernels* run_kernel, c
 
 int32_t RuxKernel_ccm_3a_2_0::jeb_wug_compute_ccm_3a_2_0_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
                                                                          const Inputs& in, OutputType* output) {
-  vuq_general_data_t sensor;
-  std::memcpy(&sensor, input<vuq_general_data_t>(in), sizeof sensor);
+  std::memcpy(&mSensor, input<vuq_general_data_t>(in), sizeof mSensor);
   // The crop re-phases the colour cell; without a history there is no crop.
   jeb_rectangle crop{};
   if (const jeb_isp_vmo_resolution_info* history = run_kernel->resolution_history) {
     crop.left = history->input_crop.left;
     crop.top = history->input_crop.top;
   }
-  jeb_rux_block_utils::set_bayer_order_to_grbg(&sensor, &crop, true);
-  mColorOrder = sensor.color_order;
+  jeb_rux_block_utils::set_bayer_order_to_grbg(&mSensor, &crop, true);
   int32_t ids[16];
-  if (set_color_id_4x4(&sensor, ids) != 0) {
+  if (set_color_id_4x4(&mSensor, ids) != 0) {
     jeb_log(0, "JEBRUX: ERROR: %s: ERROR in setting ColorIDs", "jeb_wug_compute_ccm_3a_2_0_stream_constant");
     return -1;
   }
   jeb_rux_isp_ccm_3a_2_0_t& out = *output->record();
   int mode = 1;
-  jeb_rux_block_utils::get_sensor_mode(&sensor, &mode);
+  jeb_rux_block_utils::get_sensor_mode(&mSensor, &mode);
   out.sensor_mode = mode;
   // Offsets taken as non-negative phases of the 4x4 cell.
   const int c = ((crop.left % 4) + 4) % 4;
   const int t = ((crop.top % 4) + 4) % 4;
-  const bool ir = ir_4x4(sensor.color_order);
+  const bool ir = ir_4x4(mSensor.color_order);
   for (int r = 0; r < 4; ++r) {
     for (int k = 0; k < 4; ++k) {
       int32_t id = ids[((t + r) % 4) * 4 + (c + k) % 4];
@@ -187,7 +185,7 @@ int32_t RuxKernel_ccm_3a_2_0::jeb_wug_compute_ccm_3a_2_0(const jeb_isp_vmo_run_k
   const auto [gains, ccm_record, sensor] = in;
   (void)sensor;
   jeb_rux_isp_ccm_3a_2_0_t& out = *output->record();
-  const uint32_t order = mColorOrder;
+  const uint32_t order = mSensor.color_order;
   const bool ir = rgbir_or_ir(order);
 
   const int32_t gr = q8_gain(gains->gr);

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "kernel_class/rux_kernel_class.h"
-#include "platform/vuq.h"
+#include "rux/direct_results/vuq.h"
 #include "rux/kernels/color_kernel_classes.h"
 #include "rux/kernels/color_kernels.h"
 #include "rux/records/isp/color_correction.h"

@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "platform/jeb_log.h"
-#include "platform/misc.h"
 #include "run/last_write.h"
+#include "rux/direct_results/misc.h"
 #include "rux/kernels/color_kernels.h"
 #include "rux/records/algo/tone.h"
 #include "rux/records/isp/ltm_drc.h"

@@ -2,7 +2,7 @@
 // tone-mapping result, the sharpening amounts of the tuning and the LTM weight.
 #include <algorithm>
 
-#include "platform/misc.h"
+#include "rux/direct_results/misc.h"
 #include "rux/kernels/color_kernels.h"
 #include "rux/records/algo/tone.h"
 #include "rux/records/isp/ltm_drc.h"

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/misc.h"
 #include "records/tables/tone_tables.h"
 #include "run/last_write.h"
+#include "rux/direct_results/misc.h"
 #include "rux/kernels/color_kernels.h"
 #include "rux/records/algo/tone.h"
 #include "rux/records/isp/ltm_drc.h"

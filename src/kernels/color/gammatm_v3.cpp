@@ -8,7 +8,7 @@
 #include "kernel_class/kernel_contract.h"
 #include "kernels/color/gamma_oetf.h"
 #include "platform/jeb_log.h"
-#include "platform/qov.h"
+#include "rux/direct_results/qov.h"
 #include "rux/kernels/color_kernels.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/algo/format.h"

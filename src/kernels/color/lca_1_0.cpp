@@ -14,7 +14,7 @@
 #include <utility>
 
 #include "kernel_class/kernel_class_compute.h"
-#include "platform/vuq.h"
+#include "rux/direct_results/vuq.h"
 #include "rux/records/algo/geometry.h"
 #include "rux/records/isp/sharpening_tone.h"
 #include "utils/color_matrix_utils.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "kernels/color/iefd_common.h"
-#include "platform/misc.h"
+#include "rux/direct_results/misc.h"
 #include "rux/records/algo/frame_control.h"
 #include "rux/records/algo/shading.h"
 #include "rux/records/algo/sharpening.h"

@@ -7,7 +7,7 @@
 
 #include "kernels/color/iefd_common.h"
 #include "platform/jeb_log.h"
-#include "platform/qov.h"
+#include "rux/direct_results/qov.h"
 #include "rux/records/algo/frame_control.h"
 #include "rux/records/algo/hdr.h"
 #include "rux/records/algo/shading.h"

@@ -5,7 +5,7 @@
 
 #include "kernel_class/kernel_class_compute.h"
 #include "kernels/color/csc_matrix.h"
-#include "platform/misc.h"
+#include "rux/direct_results/misc.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/algo/format.h"
 #include "rux/records/isp/csc.h"

@@ -2,9 +2,9 @@
 // two affine stages. Register fills shared by its view, static and legacy paths.
 #pragma once
 
-#include "platform/dvs.h"
-#include "platform/misc.h"
-#include "platform/vuq.h"
+#include "rux/direct_results/dvs.h"
+#include "rux/direct_results/misc.h"
+#include "rux/direct_results/vuq.h"
 #include "rux/records/algo/geometry.h"
 #include "rux/records/isp/gdc.h"
 #include "rux/rux_types.h"

@@ -84,20 +84,6 @@ int32_t bowl_radius_sqr(double r2) {
 
 int32_t homography_term(double v, double unit) { return rux::numeric::round_half_away(v * unit); }
 
-// The kernel keeps the view model's resolution blocks field for field.
-jeb_view_resolution_t to_view_resolution(const rux::RuxKernel_gdc7::Resolution& r) {
-  return {r.sensor_width,      r.sensor_height,      r.sensor_x_offset,      r.sensor_y_offset,      r.sensor_sf,
-          r.gdc_in_width,      r.gdc_in_height,      r.gdc_in_x_offset,      r.gdc_in_y_offset,      r.gdc_in_sf,
-          r.gdc_out_width,     r.gdc_out_height,     r.gdc_out_x_offset,     r.gdc_out_y_offset,     r.gdc_out_sf,
-          r.pipe_output_width, r.pipe_output_height, r.pipe_output_x_offset, r.pipe_output_y_offset, r.pipe_output_sf};
-}
-rux::RuxKernel_gdc7::Resolution from_view_resolution(const jeb_view_resolution_t& r) {
-  return {r.sensor_width,      r.sensor_height,      r.sensor_x_offset,      r.sensor_y_offset,      r.sensor_sf,
-          r.gdc_in_width,      r.gdc_in_height,      r.gdc_in_x_offset,      r.gdc_in_y_offset,      r.gdc_in_sf,
-          r.gdc_out_width,     r.gdc_out_height,     r.gdc_out_x_offset,     r.gdc_out_y_offset,     r.gdc_out_sf,
-          r.pipe_output_width, r.pipe_output_height, r.pipe_output_x_offset, r.pipe_output_y_offset, r.pipe_output_sf};
-}
-
 }  // namespace
 
 namespace rux {
@@ -152,19 +138,16 @@ void fill_gdc7_stream_constant(RuxKernel_gdc7* kernel, const jeb_isp_vmo_run_ker
                                const vuq_parsed_geometric_distortion2_t* distortion, const jeb_view_t* view,
                                const jeb_rux_system_api_gdc7_t* system_api, jeb_rux_gdc7_output* output) {
   jeb_rux_isp_gdc7_t* r = output->record();
-  jeb_view_resolution_t resolution[3];
-  for (int i = 0; i < 3; ++i) resolution[i] = to_view_resolution(kernel->resolution_[i]);
-  jeb_view_resolution_t& res = resolution[0];
+  jeb_view_resolution_t& res = kernel->resolution_[0];
   if (system_api->resolution_source == 1) {
     put(output, &Output::local_hw_set_GDC_SP_coord_conv_enable, r->GDC_SP_coord_conv_enable, 0);
-    gdc7::set_sp_resolution_parameters(run_kernel, view->resolution, resolution);
+    gdc7::set_sp_resolution_parameters(run_kernel, view->resolution, kernel->resolution_);
   } else {
     put(output, &Output::local_hw_set_GDC_SP_coord_conv_enable, r->GDC_SP_coord_conv_enable, 1);
     res = view->resolution;
     res.pipe_output_width = res.pipe_output_height = res.pipe_output_x_offset = res.pipe_output_y_offset = 0;
     res.pipe_output_sf = 0.0f;
   }
-  for (int i = 0; i < 3; ++i) kernel->resolution_[i] = from_view_resolution(resolution[i]);
   const jeb_isp_vmo_resolution_info& info = *run_kernel->resolution_info;
   put(output, &Output::local_hw_set_crop_left, r->crop_left, 0);
   put(output, &Output::local_hw_set_crop_top, r->crop_top, 0);
@@ -189,7 +172,7 @@ void fill_gdc7_stream_constant(RuxKernel_gdc7* kernel, const jeb_isp_vmo_run_ker
   lens.fov = 100.0f;
   lens.wfov_ldc_lut = &pinhole;
   kernel->focal_normalization_ = m;
-  gdc7::fill_ldc_lut(&lens, resolution, output);
+  gdc7::fill_ldc_lut(&lens, kernel->resolution_, output);
 }
 
 int32_t RuxKernel_gdc7::jeb_wug_compute_gdc7_stream_constant(const jeb_isp_vmo_run_kernels* run_kernel,
@@ -208,9 +191,7 @@ int32_t RuxKernel_gdc7::jeb_wug_compute_gdc7(const jeb_isp_vmo_run_kernels* /*en
   auto* view = const_cast<jeb_view_t*>(input<jeb_view_t>(in));
   if (lut_substituted_ != 0) view->ldc_normalization = focal_normalization_;
   gdc7::jeb_view_set_vuq_params(view, general, distortion);
-  jeb_view_resolution_t resolution[3];
-  for (int i = 0; i < 3; ++i) resolution[i] = to_view_resolution(resolution_[i]);
-  gdc7::jeb_view_run(view, &resolution[0]);
+  gdc7::jeb_view_run(view, &resolution_[0]);
   const jeb_view_params_t& v = view->params;
   gdc7::fill_projection(v.projection, output);
   float rotation[3][3];
@@ -220,7 +201,7 @@ int32_t RuxKernel_gdc7::jeb_wug_compute_gdc7(const jeb_isp_vmo_run_kernels* /*en
   std::memcpy(post, v.postaffine_matrix, sizeof post);
   gdc7::fill_postaffine((v.flags & kViewPostaffineValid) != 0, post, v.postaffine_translation, output);
   gdc7::fill_invalid_coordinate_mask(v.invalid_coord_mask, output);
-  gdc7::fill_ldc_lut(distortion, resolution, output);
+  gdc7::fill_ldc_lut(distortion, resolution_, output);
   gdc7::fill_preaffine_homography_matrices(&v, transformation, output);
   put(output, &Output::local_hw_set_gdc_modep, output->record()->gdc_modep, 1);
   return 0;

@@ -9,9 +9,9 @@
 
 #include "dispatch/system_api.h"
 #include "kernel_class/rux_kernel_class.h"
-#include "platform/dvs.h"
-#include "platform/misc.h"
-#include "platform/vuq.h"
+#include "rux/direct_results/dvs.h"
+#include "rux/direct_results/misc.h"
+#include "rux/direct_results/vuq.h"
 #include "rux/kernels/geometry_kernel_classes.h"
 #include "rux/kernels/geometry_kernels.h"
 #include "rux/quz_vector.h"
@@ -24,10 +24,6 @@ struct jeb_rux_system_api_gdc7_t {
 };
 static_assert(sizeof(jeb_rux_system_api_gdc7_t) == rux::system_api_info<jeb_rux_system_api_gdc7_t>::size - 4,
               "jeb_rux_system_api_gdc7_t fills its block after the header");
-
-// The view model's resolution block and the kernel's copy of it hold the same fields.
-static_assert(sizeof(rux::RuxKernel_gdc7::Resolution) == sizeof(jeb_view_resolution_t),
-              "RuxKernel_gdc7::Resolution mirrors jeb_view_resolution_t");
 
 namespace rux {
 

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "platform/dvs.h"
+#include "rux/direct_results/dvs.h"
 #include "rux/rux_types.h"
 
 enum jeb_dvs_gdc_scan_mode : int32_t { jeb_dvs_gdc_scan_mode_stb = 0 };

@@ -6,8 +6,8 @@
 // a frame with the same key reuses it as it stands.
 #pragma once
 
-#include "platform/misc.h"
-#include "platform/vuq.h"
+#include "rux/direct_results/misc.h"
+#include "rux/direct_results/vuq.h"
 #include "rux/records/algo/geometry.h"
 #include "rux/records/isp/gdc.h"
 #include "rux/rux_types.h"

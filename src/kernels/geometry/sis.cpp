@@ -8,7 +8,7 @@
 
 #include "kernel_class/kernel_contract.h"
 #include "platform/jeb_log.h"
-#include "platform/misc.h"
+#include "rux/direct_results/misc.h"
 #include "rux/kernels/geometry_kernels.h"
 #include "rux/records/algo/scaling.h"
 #include "rux/records/isp/scalers.h"

@@ -8,8 +8,8 @@
 
 #include <cstdint>
 
-#include "platform/misc.h"
-#include "platform/vuq.h"
+#include "rux/direct_results/misc.h"
+#include "rux/direct_results/vuq.h"
 #include "rux/records/algo/geometry.h"
 
 // Parameter step: optical centre, post-affine source and lens normalisation from the sensor data.

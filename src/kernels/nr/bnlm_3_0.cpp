@@ -2,7 +2,7 @@
 // tuning's sigmas and alphas as they stand, the shading order and noise scales chosen by the
 // tuning's own luma switch, and the whole record limited to its register ranges in place.
 #include "kernels/nr/bnlm3_family.h"
-#include "platform/misc.h"
+#include "rux/direct_results/misc.h"
 #include "rux/kernels/nr_kernels.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/algo/frame_control.h"

@@ -9,9 +9,9 @@
 
 #include "kernel_class/kernel_class_compute.h"
 #include "kernels/nr/bnlm_noise_model.h"
-#include "platform/misc.h"
-#include "platform/qov.h"
-#include "platform/vuq.h"
+#include "rux/direct_results/misc.h"
+#include "rux/direct_results/qov.h"
+#include "rux/direct_results/vuq.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/algo/frame_control.h"
 #include "rux/records/algo/hdr.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <iterator>
 
-#include "platform/qov.h"
+#include "rux/direct_results/qov.h"
 #include "rux/kernels/nr_kernels.h"
 #include "rux/records/algo/geometry.h"
 #include "rux/records/algo/shading.h"

@@ -9,7 +9,7 @@
 #include <iterator>
 
 #include "kernels/nr/bnlm_noise_model.h"
-#include "platform/misc.h"
+#include "rux/direct_results/misc.h"
 #include "rux/kernels/nr_kernels.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/algo/shading.h"

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <iterator>
 
-#include "platform/qov.h"
+#include "rux/direct_results/qov.h"
 #include "rux/kernels/nr_kernels.h"
 #include "rux/quz_vector.h"
 #include "rux/records/algo/frame_control.h"

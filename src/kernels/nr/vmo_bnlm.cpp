@@ -7,7 +7,7 @@
 
 #include "kernels/nr/bnlm_curve_fit.h"
 #include "platform/jeb_log.h"
-#include "platform/misc.h"
+#include "rux/direct_results/misc.h"
 #include "rux/kernels/nr_kernels.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/algo/frame_control.h"

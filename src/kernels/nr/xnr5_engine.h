@@ -7,9 +7,9 @@
 
 #include <cstdint>
 
-#include "platform/misc.h"
-#include "platform/qov.h"
-#include "platform/vuq.h"
+#include "rux/direct_results/misc.h"
+#include "rux/direct_results/qov.h"
+#include "rux/direct_results/vuq.h"
 #include "rux/kernel_class/rux_kernel.h"
 #include "rux/records/algo_records.h"
 #include "rux/records/isp_records.h"

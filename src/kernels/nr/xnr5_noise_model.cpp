@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "kernels/nr/bnlm_noise_model.h"
-#include "platform/misc.h"
-#include "platform/vuq.h"
+#include "rux/direct_results/misc.h"
+#include "rux/direct_results/vuq.h"
 #include "rux/records/algo/hdr.h"
 #include "rux/records/algo/shading.h"
 #include "utils/filter_utils.h"

@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "kernel_class/kernel_contract.h"
-#include "platform/misc.h"
-#include "platform/vuq.h"
+#include "rux/direct_results/misc.h"
+#include "rux/direct_results/vuq.h"
 #include "rux/kernels/raw_kernels.h"
 #include "rux/records/algo/black_level.h"
 #include "rux/records/algo/color.h"

@@ -12,7 +12,7 @@
 #include "kernels/raw/dpc_config.h"
 #include "kernels/raw/dpc_fields.h"
 #include "platform/jeb_log.h"
-#include "platform/vuq.h"
+#include "rux/direct_results/vuq.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/algo/defect_pixel.h"
 #include "rux/records/isp/defect_pixel.h"

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/vuq.h"
+#include "rux/direct_results/vuq.h"
 #include "rux/rux_types.h"
 #include "rux/utils/rux_dpc_utils.h"
 

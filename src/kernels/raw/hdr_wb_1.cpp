@@ -5,7 +5,7 @@
 
 #include "kernel_class/kernel_contract.h"
 #include "kernels/raw/tuning_defaults.h"
-#include "platform/vuq.h"
+#include "rux/direct_results/vuq.h"
 #include "rux/records/algo/black_level.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/algo/hdr.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "platform/jeb_log.h"
-#include "platform/vuq.h"
+#include "rux/direct_results/vuq.h"
 #include "rux/kernels/raw_kernels.h"
 #include "rux/records/algo/black_level.h"
 #include "rux/records/algo/color.h"

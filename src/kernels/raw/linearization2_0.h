@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "kernel_class/rux_kernel_class.h"
-#include "platform/vuq.h"
+#include "rux/direct_results/vuq.h"
 #include "rux/kernels/raw_kernel_classes.h"
 #include "rux/kernels/raw_kernels.h"
 #include "rux/records/algo/hdr.h"

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/vuq.h"
+#include "rux/direct_results/vuq.h"
 #include "rux/records/isp/linearization.h"
 #include "rux/rux_types.h"
 

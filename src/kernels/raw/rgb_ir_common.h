@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "platform/jeb_log.h"
-#include "platform/vuq.h"
+#include "rux/direct_results/vuq.h"
 #include "rux/kernels/raw_kernels.h"
 #include "rux/records/algo/rgb_ir.h"
 

@@ -6,7 +6,7 @@
 
 #include "kernel_class/kernel_class_compute.h"
 #include "kernels/raw/dpc_config.h"
-#include "platform/vuq.h"
+#include "rux/direct_results/vuq.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/algo/hdr.h"
 #include "rux/records/algo/shading.h"

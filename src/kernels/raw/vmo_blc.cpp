@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "kernel_class/kernel_class_compute.h"
-#include "platform/vuq.h"
+#include "rux/direct_results/vuq.h"
 #include "rux/records/algo/black_level.h"
 #include "rux/records/isp/black_level_wb.h"
 #include "rux/utils/cfa_pattern.h"

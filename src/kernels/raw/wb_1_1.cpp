@@ -1,7 +1,7 @@
 #include "kernels/raw/wb_1_1.h"
 
 #include "kernel_class/kernel_class_compute.h"
-#include "platform/vuq.h"
+#include "rux/direct_results/vuq.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/isp/black_level_wb.h"
 #include "utils/color_matrix_utils.h"

@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "platform/qov.h"
-#include "platform/vuq.h"
+#include "rux/direct_results/qov.h"
+#include "rux/direct_results/vuq.h"
 
 namespace rux::aestatistics_2 {
 

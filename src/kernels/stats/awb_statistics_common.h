@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "kernels/stats/aestatistics_2_common.h"
-#include "platform/vuq.h"
+#include "rux/direct_results/vuq.h"
 #include "rux/rux_types.h"
 
 namespace rux {

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "platform/vuq.h"
+#include "rux/direct_results/vuq.h"
 #include "rux/kernels/stats_kernels.h"
 #include "rux/records/algo/statistics.h"
 #include "rux/records/isp/pdaf_motion_stats.h"

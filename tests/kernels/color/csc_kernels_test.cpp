@@ -15,7 +15,7 @@
 #include "kernels/color/vcsc_2_0.h"
 #include "kernels/color/vmo_csc.h"
 #include "layout/kernel_id.h"
-#include "platform/misc.h"
+#include "rux/direct_results/misc.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/algo/format.h"
 #include "rux/records/isp/csc.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "kernels/color/iefd_common.h"
-#include "platform/misc.h"
-#include "platform/qov.h"
+#include "rux/direct_results/misc.h"
+#include "rux/direct_results/qov.h"
 #include "rux/records/algo/frame_control.h"
 #include "rux/records/algo/hdr.h"
 #include "rux/records/algo/sharpening.h"

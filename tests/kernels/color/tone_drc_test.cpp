@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "layout/kernel_id.h"
-#include "platform/misc.h"
+#include "rux/direct_results/misc.h"
 #include "rux/kernels/color_kernels.h"
 #include "rux/records/algo_records.h"
 #include "rux/records/isp/ltm_drc.h"

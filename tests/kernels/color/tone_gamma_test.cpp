@@ -10,7 +10,7 @@
 
 #include "kernels/color/gamma_oetf.h"
 #include "layout/kernel_id.h"
-#include "platform/qov.h"
+#include "rux/direct_results/qov.h"
 #include "rux/kernels/color_kernels.h"
 #include "rux/records/algo_records.h"
 #include "rux/records/isp/gamma_tone.h"

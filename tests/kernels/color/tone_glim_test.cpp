@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "layout/kernel_id.h"
-#include "platform/misc.h"
-#include "platform/vuq.h"
+#include "rux/direct_results/misc.h"
+#include "rux/direct_results/vuq.h"
 #include "rux/kernels/color_kernels.h"
 #include "rux/records/algo_records.h"
 #include "rux/records/isp/sharpening_tone.h"

@@ -13,7 +13,7 @@
 
 #include "kernels/geometry/gdc_tetragons.h"
 #include "layout/kernel_id.h"
-#include "platform/dvs.h"
+#include "rux/direct_results/dvs.h"
 #include "rux/kernels/geometry_kernels.h"
 #include "rux/records/algo/geometry.h"
 #include "rux/records/isp/gdc.h"

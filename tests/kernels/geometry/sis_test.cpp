@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "layout/kernel_id.h"
-#include "platform/misc.h"
+#include "rux/direct_results/misc.h"
 #include "rux/kernels/geometry_kernels.h"
 #include "rux/records/algo/scaling.h"
 #include "rux/records/isp/scalers.h"

@@ -10,7 +10,7 @@
 #include "kernels/io/io_kernel_support.h"
 #include "kernels/io/stream_kernels.h"
 #include "layout/kernel_id.h"
-#include "platform/vuq.h"
+#include "rux/direct_results/vuq.h"
 #include "rux/records/algo/format.h"
 #include "rux/records/algo/frame_control.h"
 #include "rux/records/algo/hdr.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "layout/kernel_id.h"
-#include "platform/misc.h"
+#include "rux/direct_results/misc.h"
 #include "rux/kernels/nr_kernels.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/algo/frame_control.h"

@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "kernels/nr/xnr5_noise_model.h"
-#include "platform/misc.h"
-#include "platform/vuq.h"
+#include "rux/direct_results/misc.h"
+#include "rux/direct_results/vuq.h"
 #include "rux/records/algo/hdr.h"
 #include "rux/records/algo/shading.h"
 #include "rux/utils/lsc_analysis.h"

@@ -8,7 +8,7 @@
 
 #include "kernels/nr/vmo_tnr5v1.h"
 #include "layout/kernel_id.h"
-#include "platform/qov.h"
+#include "rux/direct_results/qov.h"
 #include "rux/kernels/nr_kernels.h"
 #include "rux/records/algo/shading.h"
 #include "rux/records/algo/tnr.h"

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "layout/kernel_id.h"
-#include "platform/misc.h"
+#include "rux/direct_results/misc.h"
 #include "rux/kernels/nr_kernels.h"
 #include "rux/records/algo/shading.h"
 #include "rux/records/algo/tnr.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "layout/kernel_id.h"
-#include "platform/qov.h"
+#include "rux/direct_results/qov.h"
 #include "rux/kernels/nr_kernels.h"
 #include "rux/records/algo/frame_control.h"
 #include "rux/records/algo/hdr.h"

@@ -13,7 +13,7 @@
 #include "kernels/raw/vmo_blc.h"
 #include "layout/kernel_id.h"
 #include "layout/kernel_slots.h"
-#include "platform/vuq.h"
+#include "rux/direct_results/vuq.h"
 #include "rux/kernels/raw_kernels.h"
 #include "rux/records/algo/hdr.h"
 #include "rux/records/isp/black_level_wb.h"

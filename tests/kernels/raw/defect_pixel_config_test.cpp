@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "kernels/raw/dpc_config.h"
-#include "platform/vuq.h"
+#include "rux/direct_results/vuq.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/algo/hdr.h"
 #include "support/frame_builders.h"

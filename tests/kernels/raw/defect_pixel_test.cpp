@@ -13,7 +13,7 @@
 #include "kernels/raw/dpc_2_0.h"
 #include "kernels/raw/gd_dpc_2_1.h"
 #include "layout/kernel_id.h"
-#include "platform/vuq.h"
+#include "rux/direct_results/vuq.h"
 #include "rux/kernels/raw_kernels.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/algo/hdr.h"

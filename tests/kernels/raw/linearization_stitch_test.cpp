@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "layout/kernel_id.h"
-#include "platform/vuq.h"
+#include "rux/direct_results/vuq.h"
 #include "rux/kernels/raw_kernels.h"
 #include "rux/records/algo/black_level.h"
 #include "rux/records/algo/color.h"

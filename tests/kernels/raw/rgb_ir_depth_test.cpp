@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "layout/kernel_id.h"
-#include "platform/vuq.h"
+#include "rux/direct_results/vuq.h"
 #include "rux/kernels/raw_kernels.h"
 #include "rux/records/algo/rgb_ir.h"
 #include "rux/records/isp/disparity_depth.h"

@@ -11,7 +11,7 @@
 #include "kernels/raw/green_disparity.h"
 #include "kernels/raw/sve_1_0.h"
 #include "layout/kernel_id.h"
-#include "platform/vuq.h"
+#include "rux/direct_results/vuq.h"
 #include "rux/kernels/raw_kernels.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/algo/defect_pixel.h"

@@ -14,7 +14,7 @@
 #include "kernels/raw/wb_1_1.h"
 #include "layout/kernel_id.h"
 #include "layout/kernel_slots.h"
-#include "platform/vuq.h"
+#include "rux/direct_results/vuq.h"
 #include "rux/kernels/raw_kernels.h"
 #include "rux/records/algo/black_level.h"
 #include "rux/records/algo/color.h"

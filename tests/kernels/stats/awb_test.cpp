@@ -15,7 +15,7 @@
 #include "kernels/stats/stats_test_support.h"
 #include "layout/kernel_id.h"
 #include "layout/kernel_slots.h"
-#include "platform/vuq.h"
+#include "rux/direct_results/vuq.h"
 #include "rux/kernels/stats_kernels.h"
 #include "rux/records/algo/statistics.h"
 #include "rux/records/isp/awb_hdr_stats.h"

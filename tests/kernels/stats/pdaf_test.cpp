@@ -14,7 +14,7 @@
 #include "kernels/stats/pext_1_0.h"
 #include "kernels/stats/stats_test_support.h"
 #include "layout/kernel_id.h"
-#include "platform/vuq.h"
+#include "rux/direct_results/vuq.h"
 #include "rux/kernels/stats_kernels.h"
 #include "rux/records/algo/statistics.h"
 #include "rux/records/isp/pdaf_motion_stats.h"
