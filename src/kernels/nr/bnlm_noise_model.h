@@ -44,7 +44,7 @@ LscRadiusTerms lsc_radius_terms(int32_t r2);
 // lsc_coeff_func from the terms of r2: the same value.
 double lsc_coeff_func(const double* c, const LscRadiusTerms& t, bool quarter);
 
-// The constant tables of sqrt_nm_calc, built once on first use: with z = f^2, table A holds
+// The constant tables of sqrt_nm_calc, constant data of the library: with z = f^2, table A holds
 // e^-z (I_-1/4(z) + I_3/4(z) + I_5/4(z)) and table B e^-z I_1/4(z); the fine tables (f = k / 10000,
 // rounded to 10 significant digits) and the coarse ones (f = k / 100) have 10001 entries, f = 2^-52
 // standing for 0; the erf table holds erf(sqrt(2) k / 100) for k = 0 .. 500.
