@@ -52,6 +52,16 @@ Inputs fetch_inputs(const jeb_isp_vmo_run_kernels* run_kernel, const jeb_rux_str
   return fetch_inputs<Inputs>(run_kernel, structure, std::make_index_sequence<std::tuple_size<Inputs>::value>{});
 }
 
+// Whether the entry is of one of the class's kernels (those whose record is the class's); logs the
+// kernel identifier message when not.
+template <typename Record>
+bool accepts(const jeb_isp_vmo_run_kernels* run_kernel, const char* class_name, const char* operation) {
+  if (identifier_uses_record<Record>(run_kernel->kernel_uuid)) return true;
+  jeb_log(0, "JEBRUX: ERROR: %s::%s - unknown uuid %d was provided.", class_name, operation,
+          static_cast<int>(run_kernel->kernel_uuid));
+  return false;
+}
+
 }  // namespace kernel_class_detail
 
 template <typename Derived, typename Output, bool ConstStages, bool ConstChangeTests, typename... Params>
@@ -85,11 +95,7 @@ bool RuxKernelClass<Derived, Output, int32_t(const jeb_isp_vmo_run_kernels*, Par
     const callPair& pair = Derived::mCallPairs[index];
     if (run_kernel == nullptr || pair.isChanged == nullptr) return false;
     const Inputs inputs = kernel_class_detail::fetch_inputs<Inputs>(run_kernel, structure);
-    if (!identifier_uses_record<Record>(run_kernel->kernel_uuid)) {
-      jeb_log(0, "JEBRUX: ERROR: %s::%s - unknown uuid %d was provided.", class_name(), "wugIsChanged",
-              static_cast<int>(run_kernel->kernel_uuid));
-      return false;
-    }
+    if (!kernel_class_detail::accepts<Record>(run_kernel, class_name(), "wugIsChanged")) return false;
     return (static_cast<Derived*>(this)->*pair.isChanged)(run_kernel, inputs);
   }
 }
@@ -108,11 +114,7 @@ int32_t RuxKernelClass<Derived, Output, int32_t(const jeb_isp_vmo_run_kernels*, 
     // Only this class's own output object is used.
     if (typeid(*output) != typeid(Output)) return -1;
     const Inputs inputs = kernel_class_detail::fetch_inputs<Inputs>(run_kernel, structure);
-    if (!identifier_uses_record<Record>(run_kernel->kernel_uuid)) {
-      jeb_log(0, "JEBRUX: ERROR: %s::%s - unknown uuid %d was provided.", class_name(), "wugCompute",
-              static_cast<int>(run_kernel->kernel_uuid));
-      return -1;
-    }
+    if (!kernel_class_detail::accepts<Record>(run_kernel, class_name(), "wugCompute")) return -1;
     return run_stage(static_cast<Derived*>(this), pair.compute, run_kernel, inputs, static_cast<Output*>(output));
   }
 }
