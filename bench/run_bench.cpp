@@ -11,7 +11,8 @@
 // - BM_RunFrame<input>: one input a camera changes, changing every frame (RealisticFrame::Changing:
 //   shading never repeating, exposure, white balance, the morph table updated with the same or a
 //   moving grid, a phase-difference description given, the aberration result double-buffered),
-//   and all of them at once;
+//   all of them at once (the morph table updated with the same grid), and all of them at once with
+//   the moving grid;
 // - BM_RunFrameFirstOfAProcess: the first frame of a process, nothing built yet;
 // - BM_RunFrameFirstOnAFreshThread: the first frame of a fresh handle on a fresh thread, in a
 //   process that has run frames before.
@@ -145,6 +146,7 @@ constexpr FrameCase kFrameCases[] = {
     {"BM_RunFramePhaseDifferenceGiven", Mode::kChanging, Changing::kPhaseDifference},
     {"BM_RunFrameAberrationDoubleBuffered", Mode::kChanging, Changing::kAberrationDoubleBuffered},
     {"BM_RunFrameEverythingChanging", Mode::kChanging, Changing::kEverything},
+    {"BM_RunFrameEverythingChangingMorphMoving", Mode::kChanging, Changing::kEverythingMorphMoving},
 };
 
 const bool kFrameCasesRegistered = [] {

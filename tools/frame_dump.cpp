@@ -44,6 +44,7 @@ constexpr Case kCases[] = {
     {"phase_difference_given", Mode::kChanging, Changing::kPhaseDifference},
     {"aberration_double_buffered", Mode::kChanging, Changing::kAberrationDoubleBuffered},
     {"everything_changing", Mode::kChanging, Changing::kEverything},
+    {"everything_changing_morph_moving", Mode::kChanging, Changing::kEverythingMorphMoving},
 };
 
 bool write_file(const std::string& path, const void* data, std::size_t size) {

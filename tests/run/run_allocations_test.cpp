@@ -76,6 +76,7 @@ TEST(RunAllocations, FramesWithChangingInputsAllocateNothing) {
       {"phase-difference description given", Changing::kPhaseDifference},
       {"aberration result double-buffered", Changing::kAberrationDoubleBuffered},
       {"everything changing", Changing::kEverything},
+      {"everything changing, moving morph grid", Changing::kEverythingMorphMoving},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

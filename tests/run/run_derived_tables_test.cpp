@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "rux/direct_results/dvs.h"
 #include "rux/direct_results/misc.h"
 #include "rux/records/algo/black_level.h"
 #include "rux/records/algo/color.h"
@@ -162,6 +163,14 @@ TEST(RunDerivedTables, EveryChangeInPlaceReachesARecordLeftInPlace) {
   auto* gammastar = frame.tuning<rux::jeb_rux_algo_gammastar_t>();
   ASSERT_NE(drc, nullptr);
   ASSERT_NE(gammastar, nullptr);
+  // The morph table is sent updated on every frame, so that the distortion kernels compute their
+  // tetragon tables on every frame, from the same grid unless a change below moves a point.
+  frame.set_morph_table_updated(1, false);
+  auto* morph = const_cast<jeb_dvs_morph_table*>(frame.results()->dvs_morph_table);
+  ASSERT_NE(morph, nullptr);
+  float* const morph_x = morph->x_coordinates;
+  const std::size_t kMovedPoint = 50 * morph->chroma_grid_width + 16;  // inside the grid
+  const float first_x = morph_x[kMovedPoint];
 
   struct InPlaceChange {
     const char* what;
@@ -189,6 +198,23 @@ TEST(RunDerivedTables, EveryChangeInPlaceReachesARecordLeftInPlace) {
          ltm->gain_map[5] = 11;
        }},
       {"back to the first gain", [&](std::vector<char>&) { ltm->gain_map[5] = 4096 + 5; }},
+      {"one morph table point", [&](std::vector<char>&) { morph_x[kMovedPoint] = first_x + 0.5f; }},
+      {"the morph table point back", [&](std::vector<char>&) { morph_x[kMovedPoint] = first_x; }},
+      // The corner check refuses the grid: the kernels fall back to their identity grids.
+      {"a morph table point far outside the input", [&](std::vector<char>&) { morph_x[kMovedPoint] = 1.0e6f; }},
+      {"the far point back", [&](std::vector<char>&) { morph_x[kMovedPoint] = first_x; }},
+      {"a smaller morph grid", [&](std::vector<char>&) { morph->luma_grid_height = morph->chroma_grid_height -= 1; }},
+      {"the morph grid size back",
+       [&](std::vector<char>&) { morph->luma_grid_height = morph->chroma_grid_height += 1; }},
+      // gdc5 leaves its tetragon path for the view path (which clears the tables) and comes back.
+      {"a view set", [&](std::vector<char>&) { frame.set_view_active(true); }},
+      {"the view unset", [&](std::vector<char>&) { frame.set_view_active(false); }},
+      {"a buffer holding no earlier frame, a morph point moved",
+       [&](std::vector<char>& buffer) {
+         std::fill_n(buffer.data(), 4, char{0});
+         morph_x[kMovedPoint] = first_x + 0.25f;
+       }},
+      {"the morph point back again", [&](std::vector<char>&) { morph_x[kMovedPoint] = first_x; }},
   };
 
   const auto run_into = [&](jeb_rux_handle* handle, std::vector<char>& buffer) {

@@ -230,7 +230,8 @@ class RealisticFrame {
     }
     results_.vuq_lateral_chromatic_aberration = (frame & 1) != 0 ? &lca_copy_ : &lca_;
   }
-  // The inputs a camera changes from frame to frame, one case each, and all of them at once.
+  // The inputs a camera changes from frame to frame, one case each; all of them at once (the morph
+  // table updated with the same grid); and all of them at once with a moving morph grid.
   enum class Changing {
     kShading,
     kExposure,
@@ -239,15 +240,17 @@ class RealisticFrame {
     kMorphTableMoving,
     kPhaseDifference,
     kAberrationDoubleBuffered,
-    kEverything
+    kEverything,
+    kEverythingMorphMoving
   };
   void set_changing(Changing what, int frame) {
-    const bool everything = what == Changing::kEverything;
+    const bool moving_too = what == Changing::kEverythingMorphMoving;
+    const bool everything = what == Changing::kEverything || moving_too;
     if (everything || what == Changing::kShading) set_shading_never_repeating(frame);
     if (everything || what == Changing::kExposure) set_changing_exposure(frame);
     if (everything || what == Changing::kWhiteBalance) set_changing_white_balance(frame);
-    if (what == Changing::kMorphTableUpdated) set_morph_table_updated(frame, false);
-    if (everything || what == Changing::kMorphTableMoving) set_morph_table_updated(frame, true);
+    if (what == Changing::kEverything || what == Changing::kMorphTableUpdated) set_morph_table_updated(frame, false);
+    if (moving_too || what == Changing::kMorphTableMoving) set_morph_table_updated(frame, true);
     if (everything || what == Changing::kPhaseDifference) set_phase_difference(true);
     if (everything || what == Changing::kAberrationDoubleBuffered) set_aberration_double_buffered(frame);
   }

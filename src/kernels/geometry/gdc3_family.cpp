@@ -142,6 +142,8 @@ int32_t compute_tables(const Traits& tr, LutParams lut_params, bool offset_enabl
   if (written != nullptr) {
     written->luma = std::max(table_written.luma, identity_written.luma);
     written->chroma = std::max(table_written.chroma, identity_written.chroma);
+    // A table build that failed forgot what the record held before writing any of it.
+    written->in_place = identity_written.in_place;
   }
   return tr.identity_result && (run_kernel->metadata[0] & 1u) != 0 ? -2 : 0;
 }

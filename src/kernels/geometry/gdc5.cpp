@@ -177,6 +177,9 @@ int32_t compute_legacy(const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb
   }
   TetragonsWritten written;
   const int32_t result = compute_gdc5_tetragons(run_kernel, hw, mode_lut, morph, cfg, bpp, out, &written);
+  // Tables left in place hold what this path made of the same build in the handle's previous run
+  // (only a run leaves tables in place, and a run takes the path that clears).
+  if (written.in_place) return result;
   jeb_rux_tetragon_config luma = luma_tetragons(out);
   jeb_rux_tetragon_config chroma = chroma_tetragons(out);
   if (clear_unwritten) {

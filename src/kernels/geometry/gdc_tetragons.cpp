@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/jeb_log.h"
+#include "run/last_write.h"
 #include "rux/records/isp/gdc.h"
 #include "utils/content_memo.h"
 
@@ -967,10 +968,32 @@ struct KeepPolicy {
   bool valid = false;
 };
 
+// The tables a thread last wrote into a record of one type in a run, from which inputs: while the
+// run finds that record in place in the handle's next run and the inputs are the same, the record
+// still holds those tables (and whatever the kernel made of them after the build), and they are
+// left as they are. Any write into the tables forgets it first.
+struct TablesLeft {
+  rux::LastWrite write;
+  TableKey key;
+  TetragonsWritten written;
+};
+
+template <typename Record>
+TablesLeft& tables_left() {
+  thread_local TablesLeft left;
+  return left;
+}
+
+// The record's tables are about to change outside kept_or_built_tables.
+template <typename Record>
+void forget_tables_left() {
+  tables_left<Record>().write.forget();
+}
+
 template <typename Record, typename Source>
-bool kept_or_built_tables(const TableKey& key, const gdc_corner_check_config* config, int input_width, int input_height,
-                          Source& source, bool offset_enable, bool extra_row, Record* record,
-                          TetragonsWritten* written) {
+bool build_or_restore_tables(const TableKey& key, const gdc_corner_check_config* config, int input_width,
+                             int input_height, Source& source, bool offset_enable, bool extra_row, Record* record,
+                             TetragonsWritten* written) {
   thread_local KeepPolicy policy;
   const bool keep = !policy.valid || !policy.last_built || std::memcmp(&policy.last_key, &key, sizeof key) == 0;
   bool built = false;
@@ -991,8 +1014,31 @@ bool kept_or_built_tables(const TableKey& key, const gdc_corner_check_config* co
   }
   record->interpolation_type &= ~kBypassMarker;
   restore_tables(*kept, record);
-  *written = TetragonsWritten{kept->luma_count, kept->chroma_count};
+  *written = TetragonsWritten{kept->luma_count, kept->chroma_count, false};
   return true;
+}
+
+template <typename Record, typename Source>
+bool kept_or_built_tables(const TableKey& key, const gdc_corner_check_config* config, int input_width, int input_height,
+                          Source& source, bool offset_enable, bool extra_row, Record* record,
+                          TetragonsWritten* written) {
+  TablesLeft& left = tables_left<Record>();
+  if (left.write.holds(record) && std::memcmp(&left.key, &key, sizeof key) == 0) {
+    record->interpolation_type &= ~kBypassMarker;
+    *written = left.written;
+    written->in_place = true;
+    left.write.wrote(record);
+    return true;
+  }
+  left.write.forget();
+  const bool result = build_or_restore_tables(key, config, input_width, input_height, source, offset_enable, extra_row,
+                                              record, written);
+  if (result && rux::LastWrite::in_place(record)) {
+    left.key = key;
+    left.written = *written;
+    left.write.wrote(record);
+  }
+  return result;
 }
 
 // Source rows a build from a table reads (rows 0 .. the last one read), for counts that fit.
@@ -1127,6 +1173,7 @@ bool compute_gdc3_table_opt(const gdc_corner_check_config* config, int input_wid
   }
   TableSource source{table->x_coordinates, table->y_coordinates, static_cast<uint32_t>(record->nums_hgrid_chroma) + 1};
   if (!counts_fit(record)) {
+    forget_tables_left<Record>();
     return build_tables(config, input_width, input_height, source, offset_enable, extra_row, record, written);
   }
   // The points a successful build reads: whole rows of the record's chroma width.

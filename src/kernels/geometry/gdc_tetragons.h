@@ -63,10 +63,14 @@ int CreateGDCDefaultMorph(jeb_dvs_morph_table* table, const jeb_isp_vmo_resoluti
                           unsigned max_points);
 
 // The tetragons a build wrote: exactly tetragons 0 .. luma - 1 of the luma table and 0 ..
-// chroma - 1 of the chroma table, no others.
+// chroma - 1 of the chroma table, no others. `in_place`: the build wrote nothing, because the
+// record (found in place by the run) already holds what the same build wrote into it in the
+// handle's previous run, and what the kernel made of the tables after that build; a kernel that
+// finishes the tables after the build (gdc5) then leaves them as they are too.
 struct TetragonsWritten {
   uint32_t luma = 0;
   uint32_t chroma = 0;
+  bool in_place = false;
 };
 
 // Builds both tetragon tables of `record` from the chroma grid of `table` (or of `identity` when
