@@ -34,6 +34,66 @@ constexpr jeb_rux_uuid kDeferred[] = {id::linearization2_0, id::linearization2_0
                                       id::vmo_ccm};
 constexpr int kDeferredCount = sizeof kDeferred / sizeof kDeferred[0];
 
+// What the run does with an entry beyond computing it, by layout slot (one identifier a slot).
+enum class Role : uint8_t {
+  kPlain,
+  kShading,        // vmo_lsc, lsc_1_1: kept while the shading results are not updated
+  kMorph,          // gdc3, gdc3_1, gdc3_1_1, gdc4_2: kept while the morph table is not updated
+  kGdc5,           // kept on its own rule
+  kDpc,            // vmo_dpc, dpc_1_1: an enabled one counts as the frame's defect correction
+  kDpcWithBypass,  // dpc_1_3, dpc_2_0: also hand their bypass to vmo_dpc's tuning
+  kDisparity,
+  kLca,
+  kApplyCorrection,
+  kDol,
+  kAfterLoop,  // computed after the loop, in kDeferred's order
+};
+
+constexpr int deferred_index(jeb_rux_uuid uuid) {
+  for (int d = 0; d < kDeferredCount; ++d) {
+    if (kDeferred[d] == uuid) return d;
+  }
+  return -1;
+}
+
+constexpr Role role_of(jeb_rux_uuid uuid) {
+  switch (uuid) {
+    case id::vmo_lsc:
+    case id::lsc_1_1:
+      return Role::kShading;
+    case id::gdc3:
+    case id::gdc3_1:
+    case id::gdc3_1_1:
+    case id::gdc4_2:
+      return Role::kMorph;
+    case id::gdc5:
+      return Role::kGdc5;
+    case id::vmo_dpc:
+    case id::dpc_1_1:
+      return Role::kDpc;
+    case id::dpc_1_3:
+    case id::dpc_2_0:
+      return Role::kDpcWithBypass;
+    case id::vmo_disparity:
+      return Role::kDisparity;
+    case id::lca_1_0:
+      return Role::kLca;
+    case id::vmo_applycorrection:
+      return Role::kApplyCorrection;
+    case id::dol_1_0:
+      return Role::kDol;
+    default:
+      return deferred_index(uuid) >= 0 ? Role::kAfterLoop : Role::kPlain;
+  }
+}
+
+#define RUX_ROLE_ROW(slot, uuid, name, kernel) role_of(uuid),
+constexpr Role kRoles[RUX_KERNEL_COUNT] = {RUX_KERNEL_TABLE(RUX_ROLE_ROW)};
+#undef RUX_ROLE_ROW
+#define RUX_DEFERRED_ROW(slot, uuid, name, kernel) static_cast<int8_t>(deferred_index(uuid)),
+constexpr int8_t kDeferredIndex[RUX_KERNEL_COUNT] = {RUX_KERNEL_TABLE(RUX_DEFERRED_ROW)};
+#undef RUX_DEFERRED_ROW
+
 template <typename Record>
 Record* tuning(jeb_rux_structure* s) {
   return static_cast<Record*>(s->algo_record_slots[rux::algo_record_info<Record>::row]);
@@ -139,26 +199,22 @@ int32_t FrameRun::handle_kernel(SlottedEntry k, char* record_start, bool& report
   const jeb_rux_uuid uuid = run_kernel->kernel_uuid;
   const jeb_rux_direct_results& dr = s_->direct_results;
   report_status = true;
-  switch (uuid) {
-    case id::vmo_lsc:
-    case id::lsc_1_1:
+  switch (kRoles[k.slot]) {
+    case Role::kPlain:
+      return compute_kernel(s_, k);
+    case Role::kShading:
       if (have_direct_results_ && dr.sa_results != nullptr && skip_shading()) return 0;
       return compute_kernel(s_, k);
-    case id::gdc3:
-    case id::gdc3_1:
-    case id::gdc3_1_1:
-    case id::gdc4_2:
+    case Role::kMorph:
       if (have_direct_results_ && dr.dvs_morph_table != nullptr && skip_morph()) return 0;
       return compute_kernel(s_, k);
-    case id::gdc5:
+    case Role::kGdc5:
       if (have_direct_results_ && skip_gdc5()) return 0;
       return compute_kernel(s_, k);
-    case id::vmo_dpc:
-    case id::dpc_1_1:
+    case Role::kDpc:
       if (run_kernel->enable != 0) dpc_done_ = true;
       return compute_kernel(s_, k);
-    case id::dpc_1_3:
-    case id::dpc_2_0: {
+    case Role::kDpcWithBypass: {
       if (run_kernel->enable == 0 || !have_direct_results_) return compute_kernel(s_, k);
       const int32_t status = compute_kernel(s_, k);
       const int32_t bypass = uuid == id::dpc_1_3 ? tuning<rux::jeb_rux_algo_dpc_1_3_t>(s_)->bypass
@@ -167,10 +223,10 @@ int32_t FrameRun::handle_kernel(SlottedEntry k, char* record_start, bool& report
       dpc_done_ = true;
       return status;
     }
-    case id::vmo_disparity:
+    case Role::kDisparity:
       if (run_kernel->enable != 0) disparity_done_ = true;
       return compute_kernel(s_, k);
-    case id::lca_1_0: {
+    case Role::kLca: {
       // Driven through the registry, which computes only on a change unless no previous output
       // is present; its result is not reported.
       report_status = false;
@@ -179,23 +235,21 @@ int32_t FrameRun::handle_kernel(SlottedEntry k, char* record_start, bool& report
       handle_->registry->executeKernel(id::lca_1_0, !previous_output_);
       return 0;
     }
-    case id::vmo_applycorrection:
+    case Role::kApplyCorrection:
       report_status = false;
       apply_correction_ = k;
       return 0;
-    default:
-      break;
-  }
-  for (int d = 0; d < kDeferredCount; ++d) {
-    if (kDeferred[d] == uuid) {
-      report_status = false;
-      deferred_[d] = k;
-      return 0;
+    case Role::kDol: {
+      const int32_t status = compute_kernel(s_, k);
+      dol_enable_ = run_kernel->enable;
+      return status;
     }
+    case Role::kAfterLoop:
+      report_status = false;
+      deferred_[kDeferredIndex[k.slot]] = k;
+      return 0;
   }
-  const int32_t status = compute_kernel(s_, k);
-  if (uuid == id::dol_1_0) dol_enable_ = run_kernel->enable;
-  return status;
+  return compute_kernel(s_, k);
 }
 
 bool FrameRun::lay_out_group(const jeb_isp_vmo_program_group* group, char* base, uint32_t capacity) {
