@@ -190,10 +190,9 @@ int32_t RuxKernel_lsc_1_2::lsc_1_2_compute_tables(const jeb_isp_vmo_run_kernels*
     if (!left->write.holds(record)) left->held = {};
     left->write.forget();
   }
-  const int32_t status =
-      lens_shading::compute_shading_tables(run_kernel, *sa_results, general_data, single_channel, two_exposure,
-                                           computed, lens_shading::shading_fields(*record),
-                                           left != nullptr ? &left->held : nullptr);
+  const int32_t status = lens_shading::compute_shading_tables(
+      run_kernel, *sa_results, general_data, single_channel, two_exposure, computed,
+      lens_shading::shading_fields(*record), left != nullptr ? &left->held : nullptr);
   if (left != nullptr) {
     if (LastWrite::in_place(record)) {
       left->write.wrote(record);
