@@ -159,20 +159,27 @@ struct ResampleKey {
   int32_t frac_bits;
   int32_t paired;
 };
+// Each build is numbered (per thread, from 1), so that a table known to hold a build's points can
+// be recognised when the memo hands out the same build again.
 constexpr std::size_t kMaxKeptGridPoints = kLscTableEntries;
-using ResampledPoints = int[kLscTableEntries];
+struct ResampledPoints {
+  uint64_t build;
+  int points[kLscTableEntries];
+};
 using ResampleMemo = ContentMemo<ResampledPoints, sizeof(ResampleKey) + 2 * kMaxKeptGridPoints * sizeof(uint16_t), 8>;
+thread_local uint64_t t_resample_builds = 0;
 
 KeyPart grid_bytes(const uint16_t* g, int points) {
   return KeyPart{g, g == nullptr ? 0 : static_cast<std::size_t>(points) * sizeof(uint16_t)};
 }
 
-// The out_rows x out_cols resampled points, packed at a stride of out_cols: from this thread's
-// memo when the same grid was resampled to the same size before, else computed into it. Null when
-// the grid or output is empty, or too large to keep (the caller then resamples in place).
+// The out_rows x out_cols resampled points, packed at a stride of out_cols, with their build's
+// number: from this thread's memo when the same grid was resampled to the same size before, else
+// computed into it. Null when the grid or output is empty, or too large to keep (the caller then
+// resamples in place).
 template <typename Grid>
-const int* resampled_points(const Grid& grid, const uint16_t* a, const uint16_t* b, int rows, int cols,
-                            uint16_t frac_bits, int out_rows, int out_cols) {
+const ResampledPoints* resampled_points(const Grid& grid, const uint16_t* a, const uint16_t* b, int rows, int cols,
+                                        uint16_t frac_bits, int out_rows, int out_cols) {
   if (rows < 1 || cols < 1 || out_rows < 1 || out_cols < 1) return nullptr;
   if (static_cast<long long>(rows) * cols > static_cast<long long>(kMaxKeptGridPoints) ||
       static_cast<long long>(out_rows) * out_cols > static_cast<long long>(kLscTableEntries)) {
@@ -182,19 +189,28 @@ const int* resampled_points(const Grid& grid, const uint16_t* a, const uint16_t*
   const int points = rows * cols;
   const std::initializer_list<KeyPart> parts = {KeyPart{&key, sizeof key}, grid_bytes(a, points),
                                                 grid_bytes(b, points)};
-  const ResampledPoints* kept = kept_or_built<ResampleMemo>(parts, [&](ResampledPoints* fresh) {
-    return resample(grid, rows, cols, frac_bits, *fresh, out_rows, out_cols, out_cols);
+  return kept_or_built<ResampleMemo>(parts, [&](ResampledPoints* fresh) {
+    fresh->build = ++t_resample_builds;
+    return resample(grid, rows, cols, frac_bits, fresh->points, out_rows, out_cols, out_cols);
   });
-  return kept != nullptr ? *kept : nullptr;
 }
 
 // Fills a whole 64 x 64 table, every entry written once: the resampled points, and 0 right of
-// and below them (all 0 when nothing is resampled).
+// and below them (all 0 when nothing is resampled). With `held` (the kept build the table holds,
+// 0 when unknown) a table that already holds the same build is left as it is; `held` becomes the
+// build written (0 when the points are not kept).
 template <typename Grid>
 void resample_table(const Grid& grid, const uint16_t* a, const uint16_t* b, int rows, int cols, uint16_t frac_bits,
-                    int* table, int out_rows, int out_cols) {
+                    int* table, int out_rows, int out_cols, uint64_t* held) {
   const bool fits = out_rows <= kLscTableSide && out_cols <= kLscTableSide;
-  const int* points = fits ? resampled_points(grid, a, b, rows, cols, frac_bits, out_rows, out_cols) : nullptr;
+  const ResampledPoints* kept =
+      fits ? resampled_points(grid, a, b, rows, cols, frac_bits, out_rows, out_cols) : nullptr;
+  if (held != nullptr) {
+    const uint64_t build = kept != nullptr ? kept->build : 0;
+    if (build != 0 && *held == build) return;
+    *held = build;
+  }
+  const int* points = kept != nullptr ? kept->points : nullptr;
   if (points != nullptr) {
     // Each table row: the row's points, then zeros. Every row reads 64 packed entries, which stay
     // inside the memo's 4096 (at most 63 x 63 + 64 when a row has fewer than 64 points); the
@@ -240,18 +256,19 @@ void bilinear_resize(const uint16_t* grid, int rows, int cols, uint16_t frac_bit
 
 void bilinear_resize_burst(const uint16_t* grid, int rows, int cols, uint16_t frac_bits, int* out, int out_rows,
                            int out_cols) {
-  const int* points = resampled_points(PlainGrid{grid}, grid, nullptr, rows, cols, frac_bits, out_rows, out_cols);
-  if (points == nullptr) {
+  const ResampledPoints* kept =
+      resampled_points(PlainGrid{grid}, grid, nullptr, rows, cols, frac_bits, out_rows, out_cols);
+  if (kept == nullptr) {
     resample(PlainGrid{grid}, rows, cols, frac_bits, out, out_rows, out_cols, out_cols);
     return;
   }
-  std::memcpy(out, points, static_cast<std::size_t>(out_rows) * static_cast<std::size_t>(out_cols) * sizeof(int));
+  std::memcpy(out, kept->points, static_cast<std::size_t>(out_rows) * static_cast<std::size_t>(out_cols) * sizeof(int));
 }
 
 void compute_lsc(const jeb_isp_vmo_run_kernels* run_kernel, cfa_type_t cfa_type, const uint16_t* const src[4][4],
                  uint16_t frac_bits, int grid_width, int grid_height, int* dst[4][4], int& bypass, int& col_start,
                  int& row_start, int& exp, int& table_width, int& table_height, int& log2_cell_width,
-                 int& log2_cell_height, bool average_pairs) {
+                 int& log2_cell_height, bool average_pairs, LscTablesHeld* held) {
   if (run_kernel == nullptr || run_kernel->resolution_history == nullptr) {
     bypass = 1;
     jeb_log(0, "JEBRUX: ERROR: LSC ERROR: error in arguments!");
@@ -270,7 +287,7 @@ void compute_lsc(const jeb_isp_vmo_run_kernels* run_kernel, cfa_type_t cfa_type,
       for (int x = 0; x < 4; ++x) {
         if (src[y][x] == nullptr || dst[y][x] == nullptr) continue;
         resample_table(PlainGrid{src[y][x]}, src[y][x], nullptr, grid_height, grid_width, frac_bits, dst[y][x],
-                       gy.cells + 1, gx.cells + 1);
+                       gy.cells + 1, gx.cells + 1, held != nullptr ? &held->build[y][x] : nullptr);
       }
     }
   } else {
@@ -280,7 +297,8 @@ void compute_lsc(const jeb_isp_vmo_run_kernels* run_kernel, cfa_type_t cfa_type,
         const uint16_t* b = src[y][2 * pair + 1];
         int* table = dst[y][pair];
         if (a == nullptr || b == nullptr || table == nullptr) continue;
-        resample_table(PairGrid{a, b}, a, b, grid_height, grid_width, frac_bits, table, gy.cells + 1, gx.cells + 1);
+        resample_table(PairGrid{a, b}, a, b, grid_height, grid_width, frac_bits, table, gy.cells + 1, gx.cells + 1,
+                       held != nullptr ? &held->build[y][pair] : nullptr);
       }
     }
   }

@@ -31,17 +31,27 @@ struct LscAxisGrid {
 };
 LscAxisGrid lsc_axis_grid(int size, float max_cells);
 
+// What a caller knows its destination tables hold: for each table dst[y][x], the number of the
+// kept resampling whose points (and zeros) it holds, 0 when unknown. A caller passes it only
+// while nothing but compute_lsc has written the tables since the numbers were set (a record left
+// in place by the run), and clears it otherwise.
+struct LscTablesHeld {
+  uint64_t build[4][4];
+};
+
 // Sizes the hardware grid from the entry's resolution history and fills, for every non-null
 // source grid of the 4x4 table (indexed [y][x] by position in the pattern cell), its destination
 // table: cleared, then resampled corner-aligned with each gain stored as (gain - 1) x 2048
 // truncated and held to 0..32767. With `average_pairs` only source rows 0 and 1 are used, and
 // columns (0, 1) and (2, 3) are averaged into destination columns 0 and 1. Without an entry or
 // resolution history the bypass flag becomes 1 and an error is logged; a disabled entry sets
-// bypass 1 and writes nothing else. The grid never exceeds 64 points per axis.
+// bypass 1 and writes nothing else. The grid never exceeds 64 points per axis. With `held`, a
+// table that holds the same kept resampling already is left as it is, and `held` is updated for
+// every table written.
 void compute_lsc(const jeb_isp_vmo_run_kernels* run_kernel, cfa_type_t cfa_type, const uint16_t* const src[4][4],
                  uint16_t frac_bits, int grid_width, int grid_height, int* dst[4][4], int& bypass, int& col_start,
                  int& row_start, int& exp, int& table_width, int& table_height, int& log2_cell_width,
-                 int& log2_cell_height, bool average_pairs);
+                 int& log2_cell_height, bool average_pairs, LscTablesHeld* held = nullptr);
 
 // Resamples a rows x cols grid into out_rows x out_cols points (corner-aligned) of a 64-stride
 // table. Sizes beyond the 64 x 64 table, or without any point, are rejected: nothing is written.

@@ -184,6 +184,74 @@ TEST(ComputeLsc, AveragesPairsOfGridsInRowsZeroAndOne) {
   EXPECT_EQ(o.height, 3);
 }
 
+// A caller that vouches for what its tables hold (the number of the kept resampling each one was
+// last filled from) has a table that holds the same resampling left as it is; any other table is
+// written, and its number follows.
+TEST(ComputeLsc, TablesHoldingTheSameResamplingAreLeft) {
+  // Output 16 x 16: 3 x 3 points from a 2 x 2 grid, as in ResamplesCornerAligned.
+  std::vector<uint16_t> grid = {1024, 2048, 1024, 3072};
+  const std::vector<uint16_t> other = {2048, 2048, 2048, 2048};  // 2.0 everywhere -> 2048
+  Frame frame(16, 16);
+  const uint16_t* src[4][4] = {};
+  src[0][0] = grid.data();
+  src[1][1] = other.data();
+  Tables t;
+  Outputs o;
+  LscTablesHeld held{};
+  const auto run = [&](LscTablesHeld* h) {
+    compute_lsc(&frame.entry, cfa_type_2x2, src, 10, 2, 2, t.dst, o.bypass, o.col_start, o.row_start, o.exp, o.width,
+                o.height, o.log2_w, o.log2_h, false, h);
+  };
+  const auto entry = [&](int y, int x, int at) { return t.at(y, x)[at]; };
+
+  run(&held);                       // nothing known: both tables written
+  EXPECT_EQ(entry(0, 0, 1), 1024);  // row 0: 0, 1024, 2048
+  EXPECT_EQ(entry(0, 0, 64 + 2), 3072);
+  expect_constant_table(t.at(1, 1), 3, 3, 2048, "second table");
+  const uint64_t first = held.build[0][0];
+  EXPECT_NE(first, 0u);
+  EXPECT_NE(held.build[1][1], 0u);
+  EXPECT_NE(held.build[1][1], first);
+  EXPECT_EQ(held.build[0][1], 0u);  // no grid there
+  EXPECT_EQ(entry(0, 1, 0), kUntouched);
+
+  // The same resamplings: the tables are left (an entry marked since stays marked).
+  t.storage[0][1] = kUntouched;
+  t.storage[5][0] = kUntouched;
+  run(&held);
+  EXPECT_EQ(entry(0, 0, 1), kUntouched);
+  EXPECT_EQ(entry(1, 1, 0), kUntouched);
+  EXPECT_EQ(held.build[0][0], first);
+
+  // Nothing vouched for, or no record of it: every table is written again.
+  LscTablesHeld unknown{};
+  run(&unknown);
+  EXPECT_EQ(entry(0, 0, 1), 1024);
+  expect_constant_table(t.at(1, 1), 3, 3, 2048, "second table written again");
+  EXPECT_EQ(unknown.build[0][0], first);  // the kept resampling is found again
+  t.storage[0][1] = kUntouched;
+  run(nullptr);
+  EXPECT_EQ(entry(0, 0, 1), 1024);
+
+  // A gain changed in place: a new resampling, written. Rows 1.0 3.0 give 0, 2048, 4096.
+  grid[1] = 3072;
+  run(&held);
+  for (int y = 0; y < 3; ++y) {
+    EXPECT_EQ(entry(0, 0, y * 64 + 1), 2048) << y;
+    EXPECT_EQ(entry(0, 0, y * 64 + 2), 4096) << y;
+  }
+  EXPECT_NE(held.build[0][0], first);
+  EXPECT_NE(held.build[0][0], 0u);
+
+  // Another output size: 24 x 24 takes 3 cells, 4 x 4 points; both tables are written.
+  frame.history.output_width = 24;
+  frame.history.output_height = 24;
+  t.storage[5][0] = kUntouched;
+  run(&held);
+  EXPECT_EQ(o.height, 4);
+  expect_constant_table(t.at(1, 1), 4, 4, 2048, "second table at 4 x 4 points");
+}
+
 TEST(ComputeLsc, MissingArgumentsAndDisabledKernel) {
   const std::vector<uint16_t> grid(4, 2048);
   const uint16_t* src[4][4] = {};

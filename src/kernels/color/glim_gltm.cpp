@@ -452,6 +452,18 @@ void write_fc_m(const jeb_rux_algo_linear_rgb2luma_t& rgb2luma, const jeb_rux_al
     fc_m[k] = std::clamp(rux::numeric::round_half_away_f(inverse[k] * 8192.0f), -32767, 32767);
 }
 
+// The record's defaults, copied from one made on first use: every field has a fixed default, and
+// gltm's default gain table takes a square root per entry.
+template <typename Record>
+void write_defaults(Record* record) {
+  static const Record kDefaults = [] {
+    Record defaults{};
+    set_default_values(&defaults);
+    return defaults;
+  }();
+  std::memcpy(record, &kDefaults, sizeof kDefaults);
+}
+
 // The no-output message of the 1_0 kernels; `%s` is the kernel's name in capitals.
 constexpr const char* kNotProvided = "JEBRUX: ERROR: %s ERROR: output not provided!";
 
@@ -521,7 +533,7 @@ int32_t jeb_rux_compute_glim_1_0(const jeb_isp_vmo_run_kernels* run_kernel, cons
                                  const rux::jeb_rux_algo_dol_1_0_t* dol, jeb_rux_isp_glim_1_0_t* record) {
   namespace g = rux::glim_gltm;
   if (!rux::contract::has_output(record, "GLIM_1_0", g::kNotProvided)) return -1;
-  set_default_values(record);
+  g::write_defaults(record);
   const auto unity = [](jeb_rux_isp_glim_1_0_t* r) { g::write_unity(256, 8, r); };
   if (run_kernel != nullptr && run_kernel->enable != 0) {
     if (glim == nullptr) return 0;
@@ -557,7 +569,7 @@ int32_t jeb_rux_compute_gltm_1_0(const jeb_isp_vmo_run_kernels* run_kernel, cons
   namespace g = rux::glim_gltm;
   if (!rux::contract::has_output(record, "GLTM_1_0", g::kNotProvided)) return -1;
   // The no-op values of a disabled kernel go over the defaults.
-  set_default_values(record);
+  g::write_defaults(record);
   const int32_t status =
       rux::contract::gate(record, run_kernel != nullptr && gltm != nullptr, rux::contract::enabled(run_kernel),
                           rux::contract::WriteNothing{}, rux::contract::WriteNoop{});

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 
+#include "run/last_write.h"
 #include "rux/direct_results/qov.h"
 #include "rux/kernels/nr_kernels.h"
 #include "rux/records/algo/geometry.h"
@@ -14,6 +16,7 @@
 #include "rux/records/algo/tnr.h"
 #include "rux/records/isp/multi_frame.h"
 #include "utils/blocks_utils.h"
+#include "utils/content_memo.h"
 #include "utils/round_and_wrap.h"
 
 namespace {
@@ -92,17 +95,73 @@ void ClampToMinMax(Record* record) { RUX_ISP_MRC_1_0_FIELDS(RUX_MRC_CLAMP_S, RUX
 #undef RUX_MRC_CLAMP_S
 #undef RUX_MRC_CLAMP_A
 
-}  // namespace
+// Everything the record is computed from besides the tuning: the entry's bit depths and
+// resolution history and the scene-change inputs, each with whether it was given (absent ones
+// zero).
+struct EntryInputs {
+  int32_t has_entry;
+  int32_t has_history;
+  uint32_t input_bpp;
+  uint32_t output_bpp;
+  jeb_isp_vmo_resolution_info history;
+  int32_t has_scd_params;
+  int32_t has_scd_results;
+  rux::jeb_rux_algo_mrc_1_0_scd_params_t scd_params;
+  jeb_qov_scd_results scd_results;
+};
+static_assert(sizeof(EntryInputs) == 24 + sizeof(jeb_isp_vmo_resolution_info) +
+                                         sizeof(rux::jeb_rux_algo_mrc_1_0_scd_params_t) + sizeof(jeb_qov_scd_results),
+              "no padding in the compared inputs");
 
-int32_t jeb_rux_compute_mrc_1_0(const jeb_isp_vmo_run_kernels* run_kernel,
-                                const rux::jeb_rux_algo_shading_table_t* shading_table,
-                                const rux::jeb_rux_algo_mrc_1_0_t* tuning,
-                                const rux::jeb_rux_algo_pme_1_0_t* /*pme_1_0*/,
-                                const rux::jeb_rux_algo_mrc_1_0_scd_params_t* scd_params,
-                                const jeb_qov_scd_results* scd_results, jeb_rux_isp_mrc_1_0_t* record) {
-  if (record == nullptr) return -1;  // nothing to write; this kernel logs nothing
-  if (tuning == nullptr) return -1;
+EntryInputs entry_inputs(const jeb_isp_vmo_run_kernels* run_kernel,
+                         const rux::jeb_rux_algo_mrc_1_0_scd_params_t* scd_params,
+                         const jeb_qov_scd_results* scd_results) {
+  EntryInputs e{};
+  if (run_kernel != nullptr) {
+    e.has_entry = 1;
+    e.input_bpp = run_kernel->input_bpp;
+    e.output_bpp = run_kernel->output_bpp;
+    if (run_kernel->resolution_history != nullptr) {
+      e.has_history = 1;
+      e.history = *run_kernel->resolution_history;
+    }
+  }
+  if (scd_params != nullptr) {
+    e.has_scd_params = 1;
+    e.scd_params = *scd_params;
+  }
+  if (scd_results != nullptr) {
+    e.has_scd_results = 1;
+    e.scd_results = *scd_results;
+  }
+  return e;
+}
 
+// The inputs of the record this thread last computed, and where it was left in place. The record
+// is a function of these inputs alone (the clamps at the end also hold what they find), so a record
+// the run found in place that was computed from the same bytes is left as it is.
+struct InputsLeft {
+  rux::LastWrite write;
+  bool valid = false;
+  unsigned char bytes[sizeof(EntryInputs) + sizeof(rux::jeb_rux_algo_mrc_1_0_t)];
+};
+
+// True when the inputs are the bytes kept from the last call; they are kept for the next one.
+bool same_as_kept(InputsLeft& left, const EntryInputs& e, const rux::jeb_rux_algo_mrc_1_0_t& tuning) {
+  unsigned char* const kept_tuning = left.bytes + sizeof e;
+  const bool same =
+      left.valid && std::memcmp(left.bytes, &e, sizeof e) == 0 && std::memcmp(kept_tuning, &tuning, sizeof tuning) == 0;
+  if (!same) {
+    std::memcpy(left.bytes, &e, sizeof e);
+    std::memcpy(kept_tuning, &tuning, sizeof tuning);
+    left.valid = true;
+  }
+  return same;
+}
+
+void compute_record(const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_algo_shading_table_t* shading_table,
+                    const rux::jeb_rux_algo_mrc_1_0_t* tuning, const rux::jeb_rux_algo_mrc_1_0_scd_params_t* scd_params,
+                    const jeb_qov_scd_results* scd_results, jeb_rux_isp_mrc_1_0_t* record) {
   record->bypass = 0;
   record->input_bpp = real_bpp_2_register_mrc1(tuning->input_bpp);
   record->output_bpp = real_bpp_2_register_mrc1(tuning->output_bpp);
@@ -184,5 +243,30 @@ int32_t jeb_rux_compute_mrc_1_0(const jeb_isp_vmo_run_kernels* run_kernel,
   }
 
   ClampToMinMax(record);
+}
+
+}  // namespace
+
+int32_t jeb_rux_compute_mrc_1_0(const jeb_isp_vmo_run_kernels* run_kernel,
+                                const rux::jeb_rux_algo_shading_table_t* shading_table,
+                                const rux::jeb_rux_algo_mrc_1_0_t* tuning,
+                                const rux::jeb_rux_algo_pme_1_0_t* /*pme_1_0*/,
+                                const rux::jeb_rux_algo_mrc_1_0_scd_params_t* scd_params,
+                                const jeb_qov_scd_results* scd_results, jeb_rux_isp_mrc_1_0_t* record) {
+  if (record == nullptr) return -1;  // nothing to write; this kernel logs nothing
+  if (tuning == nullptr) return -1;
+  if (!rux::run_in_progress()) {
+    compute_record(run_kernel, shading_table, tuning, scd_params, scd_results, record);
+    return 0;
+  }
+  InputsLeft& left = rux::this_thread_object<InputsLeft>();
+  const bool same = same_as_kept(left, entry_inputs(run_kernel, scd_params, scd_results), *tuning);
+  if (same && left.write.holds(record)) {
+    left.write.wrote(record);
+    return 0;
+  }
+  left.write.forget();
+  compute_record(run_kernel, shading_table, tuning, scd_params, scd_results, record);
+  if (rux::LastWrite::in_place(record)) left.write.wrote(record);
   return 0;
 }

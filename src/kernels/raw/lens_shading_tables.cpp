@@ -47,7 +47,7 @@ int32_t share_green_grids(const jeb_qov_sa_results_v1& sa, const vuq_general_dat
 
 int32_t compute_shading_tables(const jeb_isp_vmo_run_kernels* run_kernel, const jeb_qov_sa_results_v1& sa_results,
                                const vuq_general_data_t* general_data, bool single_channel, bool two_exposure,
-                               bool& tables_written, ShadingFields fields) {
+                               bool& tables_written, ShadingFields fields, bu::LscTablesHeld* held) {
   const uint32_t order = sa_results.color_order;
   const bool ir = is_ir_sensor(order);
   bu::cfa_type_t cfa;
@@ -94,7 +94,7 @@ int32_t compute_shading_tables(const jeb_isp_vmo_run_kernels* run_kernel, const 
   tables_written = true;
   bu::compute_lsc(run_kernel, cfa, grids, sa_results.fraction_bits, sa_results.grid_width, sa_results.grid_height,
                   fields.tables, fields.bypass, fields.col_start, fields.row_start, fields.exp, fields.table_width,
-                  fields.table_height, fields.log2_cell_width, fields.log2_cell_height, average);
+                  fields.table_height, fields.log2_cell_width, fields.log2_cell_height, average, held);
   return 0;
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/platform.h"
 #include "rux/rux_types.h"
+#include "utils/lens_shading_grid.h"
 
 namespace rux::lens_shading {
 
@@ -49,9 +50,10 @@ ShadingFields shading_fields(Record& r) {
 //   each Gr/Gb pair takes the other's grid, chosen by the exposure of the Gr pixel.
 // Any other order, or a failed rearrangement, sets bypass and returns 0; the positions of the
 // two-exposure rule failing returns check_color_order's error. `tables_written` becomes true just
-// before the tables are computed.
+// before the tables are computed. `held` is passed on to the table computation (see compute_lsc).
 int32_t compute_shading_tables(const jeb_isp_vmo_run_kernels* run_kernel, const jeb_qov_sa_results_v1& sa_results,
                                const vuq_general_data_t* general_data, bool single_channel, bool two_exposure,
-                               bool& tables_written, ShadingFields fields);
+                               bool& tables_written, ShadingFields fields,
+                               jeb_rux_block_utils::LscTablesHeld* held = nullptr);
 
 }  // namespace rux::lens_shading

@@ -3,8 +3,11 @@
 #include "kernel_class/kernel_class_compute.h"
 #include "kernels/raw/lens_shading_tables.h"
 #include "platform/platform.h"
+#include "run/last_write.h"
 #include "rux/records/algo/hdr.h"
 #include "rux/records/isp/lens_shading.h"
+#include "utils/content_memo.h"
+#include "utils/lens_shading_grid.h"
 #include "utils/round_and_wrap.h"
 
 namespace rux {
@@ -97,6 +100,13 @@ void derive_from_sensor_curve(const vuq_parsed_sensor_decompand_t& s, jeb_rux_is
   }
 }
 
+// The shading tables of the record this thread last wrote in place: which kept resampling each
+// table holds. In steady state the grids repeat, and the 16 KB tables are left as they are.
+struct TablesLeft {
+  LastWrite write;
+  jeb_rux_block_utils::LscTablesHeld held;
+};
+
 }  // namespace
 
 const quz::vector<RuxKernel_lsc_1_2::callPair, 2> RuxKernel_lsc_1_2::mCallPairs = {
@@ -172,9 +182,24 @@ int32_t RuxKernel_lsc_1_2::lsc_1_2_compute_tables(const jeb_isp_vmo_run_kernels*
   const bool two_exposure =
       sve != nullptr && exposure != nullptr && sve->enable == 1 && exposure->num_of_exposures == 2;
   bool computed = false;
-  const int32_t status =
-      lens_shading::compute_shading_tables(run_kernel, *sa_results, general_data, single_channel, two_exposure,
-                                           computed, lens_shading::shading_fields(*output->record()));
+  jeb_rux_isp_lsc_1_2_t* record = output->record();
+  // Inside a run the tables, which only this function writes, are known while the record stays in
+  // place; outside one every table is written.
+  TablesLeft* left = run_in_progress() ? &this_thread_object<TablesLeft>() : nullptr;
+  if (left != nullptr) {
+    if (!left->write.holds(record)) left->held = {};
+    left->write.forget();
+  }
+  const int32_t status = lens_shading::compute_shading_tables(
+      run_kernel, *sa_results, general_data, single_channel, two_exposure, computed,
+      lens_shading::shading_fields(*record), left != nullptr ? &left->held : nullptr);
+  if (left != nullptr) {
+    if (LastWrite::in_place(record)) {
+      left->write.wrote(record);
+    } else {
+      left->held = {};
+    }
+  }
   if (computed) output->mOutputFlag = true;
   return status;
 }
