@@ -10,11 +10,11 @@
 #include <cstring>
 
 #include "platform/jeb_log.h"
+#include "run/last_write.h"
 #include "rux/kernels/geometry_kernels.h"
 #include "rux/records/algo/geometry.h"
 #include "rux/records/algo/tnr.h"
 #include "rux/records/isp/resample_motion.h"
-#include "run/last_write.h"
 #include "utils/color_matrix_utils.h"
 #include "utils/content_memo.h"
 #include "utils/round_and_wrap.h"

@@ -12,11 +12,11 @@
 
 #include "kernel_class/kernel_contract.h"
 #include "kernels/nr/bnlm_noise_model.h"
+#include "run/last_write.h"
 #include "rux/kernels/nr_kernels.h"
 #include "rux/records/algo/shading.h"
 #include "rux/records/algo/tnr.h"
 #include "rux/records/isp/tnr5.h"
-#include "run/last_write.h"
 #include "rux/utils/lsc_analysis.h"
 #include "utils/content_memo.h"
 #include "utils/round_and_wrap.h"
@@ -90,8 +90,7 @@ RadialKey radial_key(const rux::jeb_rux_algo_shading_table_t& shading, const jeb
 }
 
 const RadialTable& radial_table(const rux::jeb_rux_algo_shading_table_t& shading,
-                                const jeb_isp_vmo_resolution_info& history, const RadialKey& key,
-                                RadialTable& local) {
+                                const jeb_isp_vmo_resolution_info& history, const RadialKey& key, RadialTable& local) {
   const int32_t gain = key.gain;
   const RadialTable* kept = rux::kept_or_built<RadialMemo>(
       {rux::KeyPart{&key, sizeof key}},

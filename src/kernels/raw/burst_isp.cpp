@@ -6,11 +6,11 @@
 
 #include "kernel_class/kernel_contract.h"
 #include "platform/platform.h"
+#include "run/last_write.h"
 #include "rux/kernels/raw_kernels.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/algo/hdr.h"
 #include "rux/records/isp/lens_shading.h"
-#include "run/last_write.h"
 #include "rux/utils/cfa_pattern.h"
 #include "utils/content_memo.h"
 #include "utils/lens_shading_grid.h"
