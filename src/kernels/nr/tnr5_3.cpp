@@ -168,6 +168,7 @@ struct TnrInputs {
   int32_t spnr_shift;
   RadialKey radial;
 };
+static_assert(sizeof(TnrInputs) == 16 + sizeof(RadialKey), "no padding in inputs compared byte by byte");
 template <typename Record>
 struct Written {
   rux::LastWrite write;
