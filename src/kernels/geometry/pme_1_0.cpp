@@ -5,14 +5,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/jeb_log.h"
+#include "run/last_write.h"
 #include "rux/kernels/geometry_kernels.h"
 #include "rux/records/algo/geometry.h"
 #include "rux/records/algo/tnr.h"
 #include "rux/records/isp/resample_motion.h"
 #include "utils/color_matrix_utils.h"
+#include "utils/content_memo.h"
 #include "utils/round_and_wrap.h"
 
 namespace {
@@ -265,9 +269,34 @@ void Motion_Complexity_Config(Record* out, double* a, double* p, double* t) {
   for (int index = map_rows * map_cols; index < kMapEntries; ++index) map[index] = 1;
 }
 
+namespace {
+
+// The fields before the map, which the set-up writes and the map is computed from.
+constexpr std::size_t kHeadBytes = offsetof(Record, motion_complexity);
+static_assert(kHeadBytes == 23 * sizeof(int32_t), "pme_1_0 fields before the map");
+
+// What this thread last wrote into a pme_1_0 record that the run found in place: the fields as the
+// set-up wrote them (the map's inputs) and as the record holds them. The map is written in full,
+// in part or not at all, and then held to its range; for the same set-up, doing so again on the
+// map it left changes nothing. So a later run that finds the same record in place and sets up the
+// same fields leaves the map (8.5 KB) as it is.
+struct Written {
+  rux::LastWrite write;
+  unsigned char set_up[kHeadBytes];
+  int32_t set_up_bin;
+  unsigned char head[kHeadBytes];
+  int32_t bin;
+};
+
+}  // namespace
+
 int32_t jeb_rux_compute_pme_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_algo_mrc_1_0_t* mrc,
                                 const rux::jeb_rux_algo_pme_1_0_t* pme, jeb_rux_isp_pme_1_0_t* out) {
   if (out == nullptr || mrc == nullptr || pme == nullptr) return -1;
+  // Inside a run, what this thread last wrote; every path below but a finished map forgets it.
+  Written* written = rux::run_in_progress() ? &rux::this_thread_object<Written>() : nullptr;
+  const bool held = written != nullptr && written->write.holds(out);
+  if (written != nullptr) written->write.forget();
   // A missing resolution history counts as a disabled entry.
   const bool active =
       run_kernel != nullptr && run_kernel->enable != 0 && pme->bypass == 0 && run_kernel->resolution_history != nullptr;
@@ -317,7 +346,24 @@ int32_t jeb_rux_compute_pme_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const
   for (int i = 0; i < 4; ++i) a[i] = std::ldexp(static_cast<double>(m0[i]), -20);
   for (int i = 0; i < 2; ++i) p[i] = m1[i] / kPerspectiveUnit;
   for (int i = 0; i < 3; ++i) t[i] = std::ldexp(static_cast<double>(m2[i]), -16);
+  if (held && std::memcmp(written->set_up, out, kHeadBytes) == 0 &&
+      written->set_up_bin == out->motion_complexity_bin_exp_y) {
+    std::memcpy(out, written->head, kHeadBytes);
+    out->motion_complexity_bin_exp_y = written->bin;
+    written->write.wrote(out);
+    return 0;
+  }
+  const bool remember = written != nullptr && rux::LastWrite::in_place(out);
+  if (remember) {
+    std::memcpy(written->set_up, out, kHeadBytes);
+    written->set_up_bin = out->motion_complexity_bin_exp_y;
+  }
   Motion_Complexity_Config(out, a, p, t);
   ClampToMinMax(out);
+  if (remember) {
+    std::memcpy(written->head, out, kHeadBytes);
+    written->bin = out->motion_complexity_bin_exp_y;
+    written->write.wrote(out);
+  }
   return 0;
 }

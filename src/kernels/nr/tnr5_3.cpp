@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <new>
 
 #include "kernel_class/kernel_contract.h"
 #include "kernels/nr/bnlm_noise_model.h"
+#include "run/last_write.h"
 #include "rux/kernels/nr_kernels.h"
 #include "rux/records/algo/shading.h"
 #include "rux/records/algo/tnr.h"
@@ -73,18 +75,23 @@ void build_radial(const rux::jeb_rux_algo_shading_table_t& shading, const jeb_is
   std::copy(std::begin(computer->lut), std::end(computer->lut), out->lut);
 }
 
-const RadialTable& radial_table(const rux::jeb_rux_algo_shading_table_t& shading,
-                                const jeb_isp_vmo_resolution_info& history, int32_t gain, RadialTable& local) {
+RadialKey radial_key(const rux::jeb_rux_algo_shading_table_t& shading, const jeb_isp_vmo_resolution_info& history,
+                     int32_t gain) {
   const jeb_rectangle& crop = history.input_crop;
-  const RadialKey key{rux::bnlm::shading_table_version(shading),
-                      history.input_width,
-                      history.input_height,
-                      crop.left,
-                      crop.top,
-                      crop.right,
-                      crop.bottom,
-                      gain,
-                      0};
+  return RadialKey{rux::bnlm::shading_table_version(shading),
+                   history.input_width,
+                   history.input_height,
+                   crop.left,
+                   crop.top,
+                   crop.right,
+                   crop.bottom,
+                   gain,
+                   0};
+}
+
+const RadialTable& radial_table(const rux::jeb_rux_algo_shading_table_t& shading,
+                                const jeb_isp_vmo_resolution_info& history, const RadialKey& key, RadialTable& local) {
+  const int32_t gain = key.gain;
   const RadialTable* kept = rux::kept_or_built<RadialMemo>(
       {rux::KeyPart{&key, sizeof key}},
       [&](RadialTable* fresh) {
@@ -129,6 +136,45 @@ void similarity_curve(int32_t p, int32_t sigma, int32_t* lut) {
   }
 }
 
+// The last tuning record this thread found entirely within its ranges, and a number naming those
+// bytes (a new number whenever they change). Validation is a pure function of the record's bytes
+// and leaves a record within its ranges as it is, so the same bytes need no second pass.
+struct CheckedTuning {
+  CheckedTuning() {}  // the bytes are written before they are read
+  unsigned char bytes[sizeof(rux::jeb_rux_algo_tnr5_3_x_t)];
+  bool in_range = false;
+  uint64_t version = 0;
+};
+
+// Clamps the tuning record in place as its Validate does. Returns the number of the validated
+// bytes, or 0 when the record was out of range (a later pass may clamp it further).
+uint64_t validate_tuning(rux::jeb_rux_algo_tnr5_3_x_t* t) {
+  CheckedTuning& checked = rux::this_thread_object<CheckedTuning>();
+  if (checked.in_range && std::memcmp(checked.bytes, t, sizeof *t) == 0) return checked.version;
+  ++checked.version;
+  checked.in_range = rux::Validate(t);
+  if (!checked.in_range) return 0;
+  std::memcpy(checked.bytes, t, sizeof *t);
+  return checked.version;
+}
+
+// What this thread last wrote into a record of type Record that the run found in place: the
+// inputs it came from (the validated tuning's number, the frame counter, the spatial filter's shift
+// and the radial table's key). A later run that finds the same record in place with the same inputs
+// leaves its 5 KB as they are.
+struct TnrInputs {
+  uint64_t tuning;
+  int32_t counter;
+  int32_t spnr_shift;
+  RadialKey radial;
+};
+static_assert(sizeof(TnrInputs) == 16 + sizeof(RadialKey), "no padding in inputs compared byte by byte");
+template <typename Record>
+struct Written {
+  rux::LastWrite write;
+  TnrInputs inputs;
+};
+
 template <typename To, typename From, std::size_t N>
 void copy_clamped(To (&to)[N], const From (&from)[N], int32_t lo, int32_t hi) {
   for (std::size_t i = 0; i < N; ++i) to[i] = std::clamp(from[i], lo, hi);
@@ -139,6 +185,10 @@ int32_t compute_tnr5_3(const char* name, int32_t spnr_shift, const jeb_isp_vmo_r
                        const rux::jeb_rux_algo_tnr5_3_x_t* tuning, const rux::jeb_rux_algo_shading_table_t* shading,
                        const rux::jeb_rux_algo_tnr_call_count_t* call_count, Record* r) {
   if (!rux::contract::has_output(r, name)) return -1;
+  // Inside a run, what this thread last wrote; every path below but a full write forgets it.
+  Written<Record>* written = rux::run_in_progress() ? &rux::this_thread_object<Written<Record>>() : nullptr;
+  const bool held = written != nullptr && written->write.holds(r);
+  if (written != nullptr) written->write.forget();
   if (entry == nullptr || tuning == nullptr || shading == nullptr || call_count == nullptr) {
     set_default_values(r);
     return 0;
@@ -146,7 +196,7 @@ int32_t compute_tnr5_3(const char* name, int32_t spnr_shift, const jeb_isp_vmo_r
   // Both records are updated in place: the tuning is clamped to its ranges, the counter advanced.
   auto& t = *const_cast<rux::jeb_rux_algo_tnr5_3_x_t*>(tuning);
   auto& counter = const_cast<rux::jeb_rux_algo_tnr_call_count_t*>(call_count)->framecounter;
-  rux::Validate(&t);
+  const uint64_t tuning_version = validate_tuning(&t);
   if (entry->enable == 0 || t.bypass != 0) {
     set_ineffective_values(r);
     return 0;
@@ -158,10 +208,22 @@ int32_t compute_tnr5_3(const char* name, int32_t spnr_shift, const jeb_isp_vmo_r
     counter = kCounterLimit;
   }
   const int32_t n = counter;
+  // The counter saturates without passing through n + 1 (n may be the largest int).
+  const int32_t next_counter = n >= kCounterLimit ? kCounterLimit : n + 1;
+
+  TnrInputs inputs{tuning_version, n, spnr_shift, RadialKey{}};
+  if (entry->resolution_history != nullptr) {
+    inputs.radial = radial_key(*shading, *entry->resolution_history, t.radial_gain);
+  }
+  if (held && tuning_version != 0 && std::memcmp(&written->inputs, &inputs, sizeof inputs) == 0) {
+    written->write.wrote(r);
+    counter = next_counter;
+    return 0;
+  }
 
   if (entry->resolution_history != nullptr) {
     RadialTable local;
-    const RadialTable& radial = radial_table(*shading, *entry->resolution_history, t.radial_gain, local);
+    const RadialTable& radial = radial_table(*shading, *entry->resolution_history, inputs.radial, local);
     if (radial.status < 0) {
       set_default_values(r);
       return -1;
@@ -249,8 +311,11 @@ int32_t compute_tnr5_3(const char* name, int32_t spnr_shift, const jeb_isp_vmo_r
   }
   r->pb_weight_spnr_max = clamped_round(static_cast<float>(t.pb_max_weight_spnr) / 256.0f * 128.0f, 0, 128);
 
-  // The counter saturates without passing through n + 1 (n may be the largest int).
-  counter = n >= kCounterLimit ? kCounterLimit : n + 1;
+  counter = next_counter;
+  if (written != nullptr && tuning_version != 0 && rux::LastWrite::in_place(r)) {
+    written->inputs = inputs;
+    written->write.wrote(r);
+  }
   return 0;
 }
 

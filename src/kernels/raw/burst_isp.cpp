@@ -2,15 +2,19 @@
 // shading planes packed into one table for the burst-capture block.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 #include "kernel_class/kernel_contract.h"
 #include "platform/platform.h"
+#include "run/last_write.h"
 #include "rux/kernels/raw_kernels.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/algo/hdr.h"
 #include "rux/records/isp/lens_shading.h"
 #include "rux/utils/cfa_pattern.h"
+#include "utils/content_memo.h"
 #include "utils/lens_shading_grid.h"
 #include "utils/round_and_wrap.h"
 
@@ -23,16 +27,66 @@ namespace bu = jeb_rux_block_utils;
 constexpr float kMaxCells = 63.0f;
 constexpr int kPlanes = 4;
 
+// Grids of at most this many gains are kept with the table written from them.
+constexpr std::size_t kKeptGains = 64 * 64;
+
+// What this thread last wrote into a burst_isp table that the run found in place. The zeros lie
+// where the plane size and the present planes put them, so a later run that finds the same record
+// in place with the same size and planes leaves them (up to 16 KB) as they are; the planes
+// themselves are left too when they come from the same grids (a copy of each present grid, when
+// the grids are small enough to keep).
+struct Written {
+  Written() {}  // the copies are written before they are read
+  rux::LastWrite write;
+  int points = 0;
+  unsigned present = 0;
+  bool planes_kept = false;
+  int rows = 0, columns = 0;
+  uint16_t grid_width = 0, grid_height = 0, fraction_bits = 0;
+  uint16_t grids[kPlanes][kKeptGains];
+};
+
+// True when the kept planes came from these grids at this size.
+bool same_planes(const Written& written, const jeb_qov_sa_results_v1& sa, const uint16_t* const (&planes)[kPlanes],
+                 int rows, int columns) {
+  if (!written.planes_kept || written.rows != rows || written.columns != columns ||
+      written.grid_width != sa.grid_width || written.grid_height != sa.grid_height ||
+      written.fraction_bits != sa.fraction_bits) {
+    return false;
+  }
+  const std::size_t bytes = std::size_t{sa.grid_width} * sa.grid_height * sizeof(uint16_t);
+  for (int k = 0; k < kPlanes; ++k) {
+    if (planes[k] != nullptr && std::memcmp(written.grids[k], planes[k], bytes) != 0) return false;
+  }
+  return true;
+}
+
+void keep_planes(const jeb_qov_sa_results_v1& sa, const uint16_t* const (&planes)[kPlanes], int rows, int columns,
+                 Written* written) {
+  const std::size_t gains = std::size_t{sa.grid_width} * sa.grid_height;
+  written->planes_kept = gains <= kKeptGains;
+  if (!written->planes_kept) return;
+  written->rows = rows;
+  written->columns = columns;
+  written->grid_width = sa.grid_width;
+  written->grid_height = sa.grid_height;
+  written->fraction_bits = sa.fraction_bits;
+  for (int k = 0; k < kPlanes; ++k) {
+    if (planes[k] != nullptr) std::memcpy(written->grids[k], planes[k], gains * sizeof(uint16_t));
+  }
+}
+
 // Resamples every present plane into its place and zeroes the rest of its 4096 entries, short
 // of the next present plane: every entry is written once. A missing plane leaves its entries to
-// the planes before it (or as they were).
+// the planes before it (or as they were). `zeros_in_place`: the zeros are there already.
 void write_planes(const jeb_qov_sa_results_v1& sa, const uint16_t* const (&planes)[kPlanes], int rows, int columns,
-                  int* lut) {
+                  bool zeros_in_place, int* lut) {
   const int points = rows * columns;  // at most 64 x 64
   for (int k = 0; k < kPlanes; ++k) {
     if (planes[k] == nullptr) continue;
     int* plane = lut + k * points;
     bu::bilinear_resize_burst(planes[k], sa.grid_height, sa.grid_width, sa.fraction_bits, plane, rows, columns);
+    if (zeros_in_place) continue;
     int next = k + 1;
     while (next < kPlanes && planes[next] == nullptr) ++next;
     const int end = next < kPlanes && next * points < k * points + bu::kLscTableEntries
@@ -56,6 +110,10 @@ int32_t jeb_rux_compute_burst_isp(const jeb_isp_vmo_run_kernels* run_kernel, con
                                   const rux::jeb_rux_algo_exposure_parameters_t* exposure,
                                   jeb_rux_isp_burst_isp_t* record) {
   if (!rux::contract::has_output(record, "burst_isp", "JEBRUX: ERROR: BurstISP: error in arguments!\n")) return -1;
+  // Inside a run, what this thread last wrote; every path below but a table of planes forgets it.
+  Written* written = rux::run_in_progress() ? &rux::this_thread_object<Written>() : nullptr;
+  const bool held = written != nullptr && written->write.holds(record);
+  if (written != nullptr) written->write.forget();
   if (run_kernel == nullptr) {
     jeb_log(0, "JEBRUX: ERROR: BurstISP: run_kernels not available!\n");
     return -1;
@@ -104,8 +162,20 @@ int32_t jeb_rux_compute_burst_isp(const jeb_isp_vmo_run_kernels* run_kernel, con
     }
 
     const uint16_t* const planes[kPlanes] = {grids[0][0], grids[0][1], grids[1][0], grids[1][1]};
-    if (sa_results->grid_width != 0 && sa_results->grid_height != 0)
-      write_planes(*sa_results, planes, rows, columns, record->lut);
+    if (sa_results->grid_width != 0 && sa_results->grid_height != 0) {
+      unsigned present = 0;
+      for (int k = 0; k < kPlanes; ++k) present |= planes[k] != nullptr ? 1u << k : 0u;
+      const int points = rows * columns;
+      const bool zeros_in_place = held && written->points == points && written->present == present;
+      const bool planes_in_place = zeros_in_place && same_planes(*written, *sa_results, planes, rows, columns);
+      if (!planes_in_place) write_planes(*sa_results, planes, rows, columns, zeros_in_place, record->lut);
+      if (written != nullptr && rux::LastWrite::in_place(record)) {
+        written->points = points;
+        written->present = present;
+        if (!planes_in_place) keep_planes(*sa_results, planes, rows, columns, written);
+        written->write.wrote(record);
+      }
+    }
     record->lut_width = columns;
     record->lut_height = rows;
   }
