@@ -22,7 +22,8 @@ inline bool clamp_value(T max, T min, T* value) {
 template <typename T>
 inline bool all_in_range(int count, T max, T min, const T* values) {
   unsigned outside = 0;
-  for (int i = 0; i < count; ++i) outside |= static_cast<unsigned>(values[i] > max) | static_cast<unsigned>(values[i] < min);
+  for (int i = 0; i < count; ++i)
+    outside |= static_cast<unsigned>(values[i] > max) | static_cast<unsigned>(values[i] < min);
   return outside == 0;
 }
 
