@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "kernel_class/identifier_uses_record.h"
+#include "rux/records/algo/color.h"
 #include "rux/records/algo/defect_pixel.h"
 #include "rux/records/isp/buffers.h"
 #include "rux/utils/rux_dpc_utils.h"
@@ -65,6 +66,8 @@ TEST(RunIovInPlace, EveryChangeReachesATerminalOrDefectRecordLeftInPlace) {
   ASSERT_NE(dpc_1_1, nullptr);
   ASSERT_NE(dpc_1_3, nullptr);
   ASSERT_NE(dpc_2_0, nullptr);
+  auto* gains = frame.tuning<rux::jeb_rux_algo_wb_gains_accurate_t>();
+  ASSERT_NE(gains, nullptr);
 
   const auto run_into = [&](jeb_rux_handle* handle, std::vector<char>& buffer) {
     jeb_binary_data output{buffer.data(), static_cast<uint32_t>(buffer.size()), {}};
@@ -156,6 +159,13 @@ TEST(RunIovInPlace, EveryChangeReachesATerminalOrDefectRecordLeftInPlace) {
          std::memcpy(dpc_2_0->configunithotdistvsmedian_x, dpc_1_1->configunithotdistvsneighb_x,
                      sizeof(dpc_2_0->configunithotdistvsmedian_x));
        }},
+      {"the red gain", [&](std::vector<char>&) { gains->r = 2.25f; }},
+      {"every gain, the largest now green",
+       [&](std::vector<char>&) {
+         gains->gr = 3.0f;
+         gains->gb = 2.875f;
+         gains->b = 0.125f;
+       }},
       {"unsorted knots of dpc_1_1",
        [&](std::vector<char>&) {
          std::swap(dpc_1_1->configunithotdistvsneighb_x[0], dpc_1_1->configunithotdistvsneighb_x[2]);
@@ -240,6 +250,57 @@ TEST(RunIovInPlace, ConfigUnitsEqualUnitsMadeAfresh) {
     EXPECT_EQ(after, make_fresh(5)) << "value " << k;
     EXPECT_FALSE(after == before) << "value " << k;
   }
+}
+
+// HDR weights follow the gains they are made from, changed in place between calls and back; gains
+// whose largest is 0 leave both tables as they were, also after weights were made.
+TEST(RunIovInPlace, HdrWeightsEqualWeightsMadeAfresh) {
+  struct Weights {
+    int32_t factors[16], inverse[16];
+    bool operator==(const Weights& o) const {
+      return std::memcmp(factors, o.factors, sizeof factors) == 0 &&
+             std::memcmp(inverse, o.inverse, sizeof inverse) == 0;
+    }
+  };
+  rux::jeb_rux_algo_wb_gains_accurate_t gains{};
+  const auto make = [&] {
+    Weights w;
+    std::memset(&w, 0x55, sizeof w);
+    rux_dpc_utils::dpc_utils::createHdrWeights(&gains, w.factors, w.inverse);
+    return w;
+  };
+  const auto make_fresh = [&] {
+    Weights w;
+    std::thread([&] { w = make(); }).join();
+    return w;
+  };
+  struct Gains {
+    float gr, r, gb, b;
+  };
+  const Gains sets[] = {{1.0f, 2.0f, 1.0f, 1.5f}, {1.0f, 2.5f, 1.0f, 1.5f}, {1.0f, 2.5f, 1.25f, 1.5f},
+                        {1.0f, 2.0f, 1.0f, 1.5f}, {4.0f, 2.0f, 1.0f, 0.5f}, {1.0f, 2.0f, 1.0f, 1.5f}};
+  for (const Gains& set : sets) {
+    gains.gr = set.gr;
+    gains.r = set.r;
+    gains.gb = set.gb;
+    gains.b = set.b;
+    const Weights kept = make();
+    EXPECT_EQ(kept, make_fresh()) << set.gr << " " << set.r << " " << set.gb << " " << set.b;
+    EXPECT_EQ(make(), kept);
+  }
+  // Worked out by hand for the last set: largest gain 2, so r -> 256, gr and gb -> 128, b -> 192.
+  const Weights last = make();
+  EXPECT_EQ(last.factors[0], 128);
+  EXPECT_EQ(last.factors[1], 256);
+  EXPECT_EQ(last.factors[4], 192);
+  EXPECT_EQ(last.factors[5], 128);
+  EXPECT_EQ(last.inverse[1], 256);
+  EXPECT_EQ(last.inverse[0], 512);
+  EXPECT_EQ(last.inverse[4], 341);
+  gains = {};
+  Weights untouched;
+  std::memset(&untouched, 0x55, sizeof untouched);
+  EXPECT_EQ(make(), untouched);
 }
 
 }  // namespace

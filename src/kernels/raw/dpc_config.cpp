@@ -468,6 +468,19 @@ int32_t dpc_utils::reviseWbGains(rux::jeb_rux_algo_wb_gains_accurate_t* gains) {
   return kStatusOk;
 }
 
+namespace {
+
+// The weights of the gains this thread saw last, kept by the gains' bits: the kernels of a frame
+// all make them from the same white balance.
+struct HdrWeights {
+  bool valid = false;
+  uint32_t bits[4] = {};
+  int32_t factors[16] = {};
+  int32_t inverse[16] = {};
+};
+
+}  // namespace
+
 int32_t dpc_utils::createHdrWeights(const rux::jeb_rux_algo_wb_gains_accurate_t* gains, int32_t factors[16],
                                     int32_t inverse[16]) {
   if (gains == nullptr || factors == nullptr || inverse == nullptr) return kStatusMissing;
@@ -475,11 +488,21 @@ int32_t dpc_utils::createHdrWeights(const rux::jeb_rux_algo_wb_gains_accurate_t*
   if (m == 0.0f) return kStatusOk;
   // Rows 0 and 2: gr r gr r; rows 1 and 3: b gb b gb.
   const float cell[4] = {gains->gr, gains->r, gains->b, gains->gb};
-  for (int i = 0; i < 16; ++i) {
-    const float v = cell[2 * ((i / 4) % 2) + i % 2] / m;
-    factors[i] = round_half_away_f(v * 256.0f);
-    inverse[i] = round_half_away_f(1.0f / v * 256.0f);
+  uint32_t bits[4];
+  std::memcpy(bits, cell, sizeof(bits));
+  thread_local HdrWeights kept;
+  if (!kept.valid || std::memcmp(kept.bits, bits, sizeof(bits)) != 0) {
+    kept.valid = false;
+    for (int i = 0; i < 16; ++i) {
+      const float v = cell[2 * ((i / 4) % 2) + i % 2] / m;
+      kept.factors[i] = round_half_away_f(v * 256.0f);
+      kept.inverse[i] = round_half_away_f(1.0f / v * 256.0f);
+    }
+    std::memcpy(kept.bits, bits, sizeof(bits));
+    kept.valid = true;
   }
+  std::memcpy(factors, kept.factors, sizeof(kept.factors));
+  std::memcpy(inverse, kept.inverse, sizeof(kept.inverse));
   return kStatusOk;
 }
 
