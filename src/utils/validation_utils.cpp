@@ -17,8 +17,19 @@ inline bool clamp_value(T max, T min, T* value) {
   return in_range;
 }
 
+// Whether every element lies within the bounds (a NaN element counts as within them, as in
+// clamp_value). No early exit, so the scan vectorises: nearly every array checked is in range.
+template <typename T>
+inline bool all_in_range(int count, T max, T min, const T* values) {
+  unsigned outside = 0;
+  for (int i = 0; i < count; ++i)
+    outside |= static_cast<unsigned>(values[i] > max) | static_cast<unsigned>(values[i] < min);
+  return outside == 0;
+}
+
 template <typename T>
 inline bool clamp_array(int count, T max, T min, T* values) {
+  if (all_in_range(count, max, min, values)) return true;
   bool in_range = true;
   for (int i = 0; i < count && in_range; ++i) in_range = clamp_value(max, min, &values[i]);
   return in_range;

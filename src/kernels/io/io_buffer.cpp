@@ -25,4 +25,11 @@ void RuxKernel_io_buffer::copy_settings(const jeb_rux_system_api_io_buffer_t& ap
 
 }  // namespace rux
 
-RUX_KERNEL_CLASS_COMPUTE(io_buffer, rux::RuxKernel_io_buffer, 1)
+static_assert(std::tuple_size<rux::kernel_signature<decltype(jeb_rux_compute_io_buffer)>::inputs>::value == 1,
+              "input count of io_buffer");
+RUX_KERNEL_CLASS_OPERATIONS(io_buffer, rux::RuxKernel_io_buffer)
+
+int32_t jeb_rux_compute_io_buffer(const jeb_isp_vmo_run_kernels* run_kernel, const jeb_rux_system_api_io_buffer_t* api,
+                                  jeb_rux_isp_io_buffer_t* record) {
+  return rux::compute_io_buffer<rux::RuxKernel_io_buffer>(run_kernel, api, record);
+}

@@ -34,4 +34,12 @@ void RuxKernel_io_buffer_1_1::copy_settings(const jeb_rux_system_api_io_buffer_1
                                             jeb_rux_isp_io_buffer_1_1_t* record){
     RUX_SYSTEM_API_COPY(RUX_SYSTEM_API_IO_BUFFER_1_1_FIELDS)}
 
-RUX_KERNEL_CLASS_COMPUTE(io_buffer_1_1, RuxKernel_io_buffer_1_1, 1)
+static_assert(std::tuple_size<rux::kernel_signature<decltype(jeb_rux_compute_io_buffer_1_1)>::inputs>::value == 1,
+              "input count of io_buffer_1_1");
+RUX_KERNEL_CLASS_OPERATIONS(io_buffer_1_1, RuxKernel_io_buffer_1_1)
+
+int32_t jeb_rux_compute_io_buffer_1_1(const jeb_isp_vmo_run_kernels* run_kernel,
+                                      const jeb_rux_system_api_io_buffer_1_1_t* api,
+                                      jeb_rux_isp_io_buffer_1_1_t* record) {
+  return rux::compute_io_buffer<RuxKernel_io_buffer_1_1>(run_kernel, api, record);
+}

@@ -9,6 +9,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <memory>
+#include <new>
 #include <tuple>
 #include <type_traits>
 
@@ -16,6 +19,7 @@
 #include "dispatch/system_api_record.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "platform/jeb_log.h"
+#include "run/last_write.h"
 #include "rux/kernels/io_kernel_classes.h"
 #include "rux/rux_types.h"
 #include "utils/round_and_wrap.h"
@@ -81,6 +85,103 @@
   C(139, uint8_t, zlr_transaction_enable)
 
 namespace rux {
+
+// A run computes many terminals of one version, in the order of its program group. The k-th of
+// them in a run is remembered in slot k of this thread: the record it wrote, for which handle and in
+// which of its runs (as LastWrite keeps it), and the inputs it wrote it from (the system-API record
+// and the entry's bit depths and frame sizes). A terminal whose record the run found in place,
+// holding what the same slot wrote from the same inputs in the handle's previous run, is left as it
+// is. The run's marks are read once per terminal: thread-local reads are calls in a shared library.
+template <typename Api>
+struct IoBufferWrites {
+  // Everything the stage reads of the entry: bit depths, which resolution it takes the sizes from
+  // (0 none, 1 info, 2 history) and those sizes.
+  struct Sizes {
+    int32_t values[9];
+    bool operator==(const Sizes& other) const { return std::memcmp(values, other.values, sizeof(values)) == 0; }
+  };
+  struct Slot {
+    const void* record = nullptr;  // null: nothing known
+    uint64_t handle = 0;
+    uint64_t run = 0;
+    Api api;
+    Sizes sizes;
+  };
+  static constexpr int kSlots = 128;
+
+  uint64_t handle = 0;
+  uint64_t run = 0;
+  int count = 0;  // terminals of this version computed in that run so far
+  Slot slots[kSlots];
+
+  // This thread's slots, made on its first use; null when they cannot be allocated.
+  static IoBufferWrites* of_this_thread() {
+    thread_local IoBufferWrites* kept = nullptr;
+    if (kept != nullptr) return kept;
+    thread_local std::unique_ptr<IoBufferWrites> owner;
+    owner.reset(new (std::nothrow) IoBufferWrites());
+    kept = owner.get();
+    return kept;
+  }
+
+  static Sizes sizes_of(const jeb_isp_vmo_run_kernels& entry) {
+    Sizes sizes{};
+    sizes.values[0] = static_cast<int32_t>(entry.input_bpp);
+    sizes.values[1] = static_cast<int32_t>(entry.output_bpp);
+    if (entry.resolution_info != nullptr) {
+      const jeb_isp_vmo_resolution_info& info = *entry.resolution_info;
+      sizes.values[2] = 1;
+      sizes.values[3] = info.input_width;
+      sizes.values[4] = info.output_width;
+      sizes.values[5] = info.input_height;
+      sizes.values[6] = info.output_height;
+      sizes.values[7] = info.input_crop.left;
+      sizes.values[8] = info.input_crop.top;
+    } else if (entry.resolution_history != nullptr) {
+      sizes.values[2] = 2;
+      sizes.values[3] = entry.resolution_history->output_width;
+      sizes.values[4] = entry.resolution_history->output_height;
+    }
+    return sizes;
+  }
+};
+
+// The compute function of a version: its stages, or nothing for a record left in place.
+template <typename Class>
+int32_t compute_io_buffer(const jeb_isp_vmo_run_kernels* run_kernel, const typename Class::SystemApi* api,
+                          typename Class::Record* record) {
+  using Writes = IoBufferWrites<typename Class::SystemApi>;
+  if (run_kernel == nullptr || api == nullptr || record == nullptr) return Class::run_stages(run_kernel, {api}, record);
+  const RunInProgress now = t_run_in_progress;
+  Writes* writes = now.handle != 0 ? Writes::of_this_thread() : nullptr;
+  if (writes == nullptr) return Class::run_stages(run_kernel, {api}, record);
+  if (writes->handle != now.handle || writes->run != now.run) {
+    writes->handle = now.handle;
+    writes->run = now.run;
+    writes->count = 0;
+  }
+  const int index = writes->count++;
+  if (index >= Writes::kSlots) return Class::run_stages(run_kernel, {api}, record);
+  typename Writes::Slot& slot = writes->slots[index];
+  const bool in_place = now.record_in_place == record;
+  const typename Writes::Sizes sizes = Writes::sizes_of(*run_kernel);
+  if (in_place && slot.record == record && slot.handle == now.handle && slot.run + 1 == now.run &&
+      slot.sizes == sizes && std::memcmp(&slot.api, api, sizeof(slot.api)) == 0) {
+    slot.run = now.run;
+    return 0;
+  }
+  const int32_t status = Class::run_stages(run_kernel, {api}, record);
+  if (status == 0 && in_place) {
+    std::memcpy(&slot.api, api, sizeof(slot.api));
+    slot.sizes = sizes;
+    slot.record = record;
+    slot.handle = now.handle;
+    slot.run = now.run;
+  } else {
+    slot.record = nullptr;
+  }
+  return status;
+}
 
 template <typename Derived, typename Output, typename Signature>
 void IoBufferKernel<Derived, Output, Signature>::get_espa_settings(int in_signed, int out_signed, int in_bpp,

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
+#include <new>
 
 #include "rux/records/algo/color.h"
 #include "rux/records/algo/hdr.h"
@@ -246,9 +248,56 @@ float calcShapeY(const int32_t x[3], const int32_t y[3], int32_t position, float
   return v;
 }
 
-void dpc_utils::prepareCU(const int32_t x[3], const int32_t y[3], int32_t cu_x[8], int32_t cu_y[7],
-                          int32_t cu_slope[7]) {
-  if (x == nullptr || y == nullptr || cu_x == nullptr || cu_y == nullptr || cu_slope == nullptr) return;
+namespace {
+
+// An eight-knot unit and the three-knot curve it was made from.
+struct ConfigUnit {
+  int32_t x[3];
+  int32_t y[3];
+  int32_t cu_x[8];
+  int32_t cu_y[7];
+  int32_t cu_slope[7];
+
+  bool made_from(const int32_t in_x[3], const int32_t in_y[3]) const {
+    return ((x[0] ^ in_x[0]) | (x[1] ^ in_x[1]) | (x[2] ^ in_x[2]) | (y[0] ^ in_y[0]) | (y[1] ^ in_y[1]) |
+            (y[2] ^ in_y[2])) == 0;
+  }
+};
+
+// The units this thread made last, kept by the curves they came from: the kernels of a frame make
+// the same few units every frame, in the same order, so the lookup starts after the last one found.
+// Filled in turn; a curve not kept is made afresh.
+struct ConfigUnitMemo {
+  static constexpr int kUnits = 32;
+  ConfigUnit units[kUnits];
+  int count = 0;
+  int next = 0;  // where the next lookup starts
+  int fill = 0;  // the slot the next new unit takes
+
+  const ConfigUnit* find(const int32_t x[3], const int32_t y[3]) {
+    for (int k = 0, i = next; k < count; ++k, i = i + 1 == count ? 0 : i + 1) {
+      if (!units[i].made_from(x, y)) continue;
+      next = i + 1 == count ? 0 : i + 1;
+      return &units[i];
+    }
+    return nullptr;
+  }
+  ConfigUnit& slot_for_new() {
+    ConfigUnit& unit = units[fill];
+    fill = fill + 1 == kUnits ? 0 : fill + 1;
+    if (count < kUnits) ++count;
+    next = fill < count ? fill : 0;
+    return unit;
+  }
+};
+
+ConfigUnitMemo* config_unit_memo() {
+  thread_local std::unique_ptr<ConfigUnitMemo> memo;
+  if (memo == nullptr) memo.reset(new (std::nothrow) ConfigUnitMemo());
+  return memo.get();
+}
+
+void make_config_unit(const int32_t x[3], const int32_t y[3], int32_t cu_x[8], int32_t cu_y[7], int32_t cu_slope[7]) {
   int32_t in_x[3];
   int32_t in_y[3];
   for (int i = 0; i < 3; ++i) {
@@ -286,6 +335,29 @@ void dpc_utils::prepareCU(const int32_t x[3], const int32_t y[3], int32_t cu_x[8
     cu_slope[i] = std::clamp(round_half_away_f(slope * 256.0f), -32768, 32767);
   }
   cu_y[0] = y[0];
+}
+
+}  // namespace
+
+void dpc_utils::prepareCU(const int32_t x[3], const int32_t y[3], int32_t cu_x[8], int32_t cu_y[7],
+                          int32_t cu_slope[7]) {
+  if (x == nullptr || y == nullptr || cu_x == nullptr || cu_y == nullptr || cu_slope == nullptr) return;
+  ConfigUnitMemo* memo = config_unit_memo();
+  if (memo == nullptr) {
+    make_config_unit(x, y, cu_x, cu_y, cu_slope);
+    return;
+  }
+  const ConfigUnit* unit = memo->find(x, y);
+  if (unit == nullptr) {
+    ConfigUnit& fresh = memo->slot_for_new();
+    std::memcpy(fresh.x, x, sizeof(fresh.x));
+    std::memcpy(fresh.y, y, sizeof(fresh.y));
+    make_config_unit(fresh.x, fresh.y, fresh.cu_x, fresh.cu_y, fresh.cu_slope);
+    unit = &fresh;
+  }
+  std::memcpy(cu_x, unit->cu_x, sizeof(unit->cu_x));
+  std::memcpy(cu_y, unit->cu_y, sizeof(unit->cu_y));
+  std::memcpy(cu_slope, unit->cu_slope, sizeof(unit->cu_slope));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -396,6 +468,19 @@ int32_t dpc_utils::reviseWbGains(rux::jeb_rux_algo_wb_gains_accurate_t* gains) {
   return kStatusOk;
 }
 
+namespace {
+
+// The weights of the gains this thread saw last, kept by the gains' bits: the kernels of a frame
+// all make them from the same white balance.
+struct HdrWeights {
+  bool valid = false;
+  uint32_t bits[4] = {};
+  int32_t factors[16] = {};
+  int32_t inverse[16] = {};
+};
+
+}  // namespace
+
 int32_t dpc_utils::createHdrWeights(const rux::jeb_rux_algo_wb_gains_accurate_t* gains, int32_t factors[16],
                                     int32_t inverse[16]) {
   if (gains == nullptr || factors == nullptr || inverse == nullptr) return kStatusMissing;
@@ -403,11 +488,21 @@ int32_t dpc_utils::createHdrWeights(const rux::jeb_rux_algo_wb_gains_accurate_t*
   if (m == 0.0f) return kStatusOk;
   // Rows 0 and 2: gr r gr r; rows 1 and 3: b gb b gb.
   const float cell[4] = {gains->gr, gains->r, gains->b, gains->gb};
-  for (int i = 0; i < 16; ++i) {
-    const float v = cell[2 * ((i / 4) % 2) + i % 2] / m;
-    factors[i] = round_half_away_f(v * 256.0f);
-    inverse[i] = round_half_away_f(1.0f / v * 256.0f);
+  uint32_t bits[4];
+  std::memcpy(bits, cell, sizeof(bits));
+  thread_local HdrWeights kept;
+  if (!kept.valid || std::memcmp(kept.bits, bits, sizeof(bits)) != 0) {
+    kept.valid = false;
+    for (int i = 0; i < 16; ++i) {
+      const float v = cell[2 * ((i / 4) % 2) + i % 2] / m;
+      kept.factors[i] = round_half_away_f(v * 256.0f);
+      kept.inverse[i] = round_half_away_f(1.0f / v * 256.0f);
+    }
+    std::memcpy(kept.bits, bits, sizeof(bits));
+    kept.valid = true;
   }
+  std::memcpy(factors, kept.factors, sizeof(kept.factors));
+  std::memcpy(inverse, kept.inverse, sizeof(kept.inverse));
   return kStatusOk;
 }
 

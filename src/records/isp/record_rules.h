@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "records/record_ops.h"
 
@@ -24,9 +25,18 @@ struct RepeatedBlock {
   const int32_t* block;
   std::size_t size;
   std::size_t times;  // 0: until the field is full
+  // The block once, then the filled part doubled by copies of itself (each copy a whole number of
+  // blocks), then the zeros.
   void operator()(int32_t* field, std::size_t count) const {
-    const std::size_t filled = times == 0 ? count : times * size;
-    for (std::size_t i = 0; i < count; ++i) field[i] = i < filled ? block[i % size] : 0;
+    const std::size_t filled = size == 0 ? 0 : times == 0 || times * size > count ? count : times * size;
+    std::size_t done = filled < size ? filled : size;
+    for (std::size_t i = 0; i < done; ++i) field[i] = block[i];
+    while (done < filled) {
+      const std::size_t more = done < filled - done ? done : filled - done;
+      std::memcpy(field + done, field, more * sizeof(int32_t));
+      done += more;
+    }
+    for (std::size_t i = filled; i < count; ++i) field[i] = 0;
   }
 };
 
