@@ -12,6 +12,8 @@
 #include "rux/records/algo/sharpening.h"
 #include "rux/records/algo/tone.h"
 #include "rux/records/isp/demosaic.h"
+#include "kernels/color/gamma_tone_map_content.h"
+#include "utils/inputs_left.h"
 #include "utils/round_and_wrap.h"
 
 namespace rux {
@@ -316,7 +318,64 @@ void luma_weight_matrix(const jeb_rux_algo_linear_rgb2luma_t* luma, bool halved,
   for (int i = 0; i < 9; ++i) m[i] = std::clamp(round_half_away_f(1024.0f * real[i]), -1023, 1023);
 }
 
+// What both stages write comes from these inputs alone: the kernel's switch, which inputs are
+// present, their bytes (the gamma and tone-map record by the number of its content).
+struct b2i_sie_switches {
+  uint64_t gamma_tone_map = 0;
+  uint32_t enable = 0;
+  uint32_t present = 0;
+};
+constexpr std::size_t kInputBytes =
+    sizeof(b2i_sie_switches) + sizeof(jeb_rux_algo_b2i_sie_t) + sizeof(jeb_rux_algo_color_correction_matrix_t) +
+    sizeof(jeb_rux_algo_color_effect_t) + sizeof(jeb_rux_algo_manual_sharpness_control_t) +
+    sizeof(jeb_rux_algo_wb_gains_accurate_t) + sizeof(jeb_rux_algo_linear_rgb2luma_t) +
+    sizeof(jeb_rux_algo_sharpening_t) + sizeof(jeb_rux_algo_dol_1_0_t) + sizeof(jeb_rux_algo_media_format_t) +
+    sizeof(jeb_rux_algo_vmo_csc_t) + sizeof(jeb_rux_algo_sharpening_overshoot_undershoot_t);
+
+// Per generation and thread: the inputs of the last write, the record both stages of this run
+// leave (set by the first stage) and the flag the write set.
+template <typename Record>
+struct b2i_sie_kept {
+  InputsLeft<kInputBytes> inputs;
+  const void* leaving = nullptr;
+  bool flag = false;
+};
+template <typename Record>
+b2i_sie_kept<Record>* kept_of() {
+  return run_in_progress() ? &this_thread_object<b2i_sie_kept<Record>>() : nullptr;
+}
+
+// Calls use(inputs) with the key of these inputs.
+template <typename Use>
+auto with_inputs(const jeb_isp_vmo_run_kernels* run_kernel, const b2i_sie_inputs& in, Use use) {
+  b2i_sie_switches switches;
+  switches.gamma_tone_map = gamma_tone_map_version(in.gamma_tone_map);
+  switches.enable = run_kernel->enable;
+  const void* const optional[] = {in.b2i_sie,          in.gamma_tone_map,  in.color_correction_matrix,
+                                  in.color_effect,     in.manual_sharpness_control, in.wb_gains_accurate,
+                                  in.linear_rgb2luma,  in.sharpening,      in.dol_1_0,
+                                  in.media_format,     in.vmo_csc,         in.overshoot_undershoot};
+  for (std::size_t k = 0; k < std::size(optional); ++k) switches.present |= optional[k] != nullptr ? 1u << k : 0u;
+  return use({KeyPart{&switches, sizeof switches}, bytes_of(in.b2i_sie), bytes_of(in.color_correction_matrix),
+              bytes_of(in.color_effect), bytes_of(in.manual_sharpness_control), bytes_of(in.wb_gains_accurate),
+              bytes_of(in.linear_rgb2luma), bytes_of(in.sharpening), bytes_of(in.dol_1_0), bytes_of(in.media_format),
+              bytes_of(in.vmo_csc), bytes_of(in.overshoot_undershoot)});
+}
+
 }  // namespace
+
+template <typename Record>
+bool b2i_sie_left(const jeb_isp_vmo_run_kernels* run_kernel, const b2i_sie_inputs& in, const Record* record) {
+  b2i_sie_kept<Record>* kept = kept_of<Record>();
+  if (kept == nullptr) return false;
+  kept->leaving = nullptr;
+  if (run_kernel == nullptr) return false;
+  if (!with_inputs(run_kernel, in, [&](std::initializer_list<KeyPart> inputs) { return kept->inputs.left(record, inputs); })) {
+    return false;
+  }
+  kept->leaving = record;
+  return true;
+}
 
 void b2i_sie_convert(const b2i_sie_inputs& in, const b2i_sie_version& version, b2i_sie_conversion* out) {
   if (in.linear_rgb2luma == nullptr || in.media_format == nullptr) {
@@ -406,9 +465,11 @@ void b2i_sie_write_defaults(Record* record) {
   copy(record->cnr_fir_weight, kCnrFirWeight);
 }
 
+namespace {
+
 template <typename Record>
-void b2i_sie_compute_frame(const jeb_isp_vmo_run_kernels* run_kernel, const b2i_sie_inputs& in,
-                           const b2i_sie_version& version, Record* record, bool* flag) {
+void compute_frame(const jeb_isp_vmo_run_kernels* run_kernel, const b2i_sie_inputs& in, const b2i_sie_version& version,
+                   Record* record, bool* flag) {
   if (run_kernel->enable == 0) {
     write_conversion_only(record);
     const auto write_norm_and_bias = [record] {
@@ -454,6 +515,31 @@ void b2i_sie_compute_frame(const jeb_isp_vmo_run_kernels* run_kernel, const b2i_
   record->cds_coeff_array_norm = conversion.cds_norm;
 }
 
+}  // namespace
+
+template <typename Record>
+void b2i_sie_compute_frame(const jeb_isp_vmo_run_kernels* run_kernel, const b2i_sie_inputs& in,
+                           const b2i_sie_version& version, Record* record, bool* flag) {
+  b2i_sie_kept<Record>* kept = kept_of<Record>();
+  if (kept != nullptr && kept->leaving == record) {
+    kept->leaving = nullptr;
+    if (kept->flag) *flag = true;
+    return;
+  }
+  compute_frame(run_kernel, in, version, record, flag);
+  if (kept == nullptr) return;
+  // A disabled kernel with a luma mode out of range logs its error every time.
+  if (run_kernel->enable == 0 && in.linear_rgb2luma != nullptr &&
+      (in.linear_rgb2luma->mode < 0 || in.linear_rgb2luma->mode > 2)) {
+    kept->inputs.forget();
+    return;
+  }
+  with_inputs(run_kernel, in, [&](std::initializer_list<KeyPart> inputs) { kept->inputs.wrote(record, inputs); });
+  kept->flag = *flag;
+}
+
+template bool b2i_sie_left(const jeb_isp_vmo_run_kernels*, const b2i_sie_inputs&, const jeb_rux_isp_b2i_sie_1_0_t*);
+template bool b2i_sie_left(const jeb_isp_vmo_run_kernels*, const b2i_sie_inputs&, const jeb_rux_isp_b2i_sie_1_1_t*);
 template void b2i_sie_write_defaults(jeb_rux_isp_b2i_sie_1_0_t*);
 template void b2i_sie_write_defaults(jeb_rux_isp_b2i_sie_1_1_t*);
 template void b2i_sie_compute_frame(const jeb_isp_vmo_run_kernels*, const b2i_sie_inputs&, const b2i_sie_version&,

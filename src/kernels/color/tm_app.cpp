@@ -13,7 +13,9 @@
 #include "rux/records/algo/format.h"
 #include "rux/records/algo/tone.h"
 #include "rux/records/isp/gamma_tone.h"
+#include "kernels/color/gamma_tone_map_content.h"
 #include "utils/content_memo.h"
+#include "utils/inputs_left.h"
 #include "utils/round_and_wrap.h"
 
 namespace rux {
@@ -110,6 +112,16 @@ int32_t RuxKernel_tm_app::jeb_wug_compute_tm_app(const jeb_isp_vmo_run_kernels* 
   (void)control;
   (void)v3_control;
   jeb_rux_isp_tm_app_t* record = output->record();
+  // The fields this stage writes come from these inputs alone (the first stage writes others).
+  struct Switches {
+    uint64_t tone_map;
+    uint64_t range;
+  } const switches{gamma_tone_map_version(gtm), media_format->quantization_range};
+  InputsLeft<sizeof switches>* left = inputs_left<RuxKernel_tm_app, sizeof switches>();
+  if (left != nullptr) {
+    if (left->left(record, {KeyPart{&switches, sizeof switches}})) return 0;
+    left->wrote(record, {KeyPart{&switches, sizeof switches}});
+  }
   // The table depends on the tone map alone: built once while the tuning stays.
   const std::size_t used = gtm->tone_map_lut_size == kToneMapPoints ? sizeof gtm->tone_map : 0;
   const NormalisedToneMap* kept = kept_or_built<NormalisedToneMapMemo>(
