@@ -369,12 +369,13 @@ int32_t jeb_rux_compute_vmo_acm(const jeb_isp_vmo_run_kernels* run_kernel,
   constexpr std::size_t kInputBytes = sizeof(Switches) + sizeof a + sizeof c + sizeof *lut + sizeof media->colorspace;
   struct VmoAcmInputs;
   rux::InputsLeft<kInputBytes>* left = rux::inputs_left<VmoAcmInputs, kInputBytes>();
-  const std::initializer_list<rux::KeyPart> inputs = {
-      rux::KeyPart{&switches, sizeof switches}, rux::bytes_of(acc), rux::bytes_of(ccm), rux::KeyPart{lut, sizeof *lut},
-      rux::KeyPart{&media->colorspace, sizeof media->colorspace}};
+  const std::initializer_list<rux::KeyPart> inputs = {rux::KeyPart{&switches, sizeof switches}, rux::bytes_of(acc),
+                                                      rux::bytes_of(ccm), rux::KeyPart{lut, sizeof *lut},
+                                                      rux::KeyPart{&media->colorspace, sizeof media->colorspace}};
   if (left != nullptr) {
     if (left->left(record, inputs)) return 0;
-    // Every path below writes the record from these inputs. A sector count that is logged is computed (and logged) every time.
+    // Every path below writes the record from these inputs. A sector count that is logged is computed (and logged)
+    // every time.
     if (std::clamp(a.number_of_sectors, 1, rux::kSectors) == rux::kSectors) {
       left->wrote(record, inputs);
     } else {

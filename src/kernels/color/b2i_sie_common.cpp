@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "kernels/color/csc_matrix.h"
+#include "kernels/color/gamma_tone_map_content.h"
 #include "kernels/color/sharpening_curves.h"
 #include "rux/records/algo/b2i.h"
 #include "rux/records/algo/color.h"
@@ -12,7 +13,6 @@
 #include "rux/records/algo/sharpening.h"
 #include "rux/records/algo/tone.h"
 #include "rux/records/isp/demosaic.h"
-#include "kernels/color/gamma_tone_map_content.h"
 #include "utils/inputs_left.h"
 #include "utils/round_and_wrap.h"
 
@@ -351,10 +351,18 @@ auto with_inputs(const jeb_isp_vmo_run_kernels* run_kernel, const b2i_sie_inputs
   b2i_sie_switches switches;
   switches.gamma_tone_map = gamma_tone_map_version(in.gamma_tone_map);
   switches.enable = run_kernel->enable;
-  const void* const optional[] = {in.b2i_sie,          in.gamma_tone_map,  in.color_correction_matrix,
-                                  in.color_effect,     in.manual_sharpness_control, in.wb_gains_accurate,
-                                  in.linear_rgb2luma,  in.sharpening,      in.dol_1_0,
-                                  in.media_format,     in.vmo_csc,         in.overshoot_undershoot};
+  const void* const optional[] = {in.b2i_sie,
+                                  in.gamma_tone_map,
+                                  in.color_correction_matrix,
+                                  in.color_effect,
+                                  in.manual_sharpness_control,
+                                  in.wb_gains_accurate,
+                                  in.linear_rgb2luma,
+                                  in.sharpening,
+                                  in.dol_1_0,
+                                  in.media_format,
+                                  in.vmo_csc,
+                                  in.overshoot_undershoot};
   for (std::size_t k = 0; k < std::size(optional); ++k) switches.present |= optional[k] != nullptr ? 1u << k : 0u;
   return use({KeyPart{&switches, sizeof switches}, bytes_of(in.b2i_sie), bytes_of(in.color_correction_matrix),
               bytes_of(in.color_effect), bytes_of(in.manual_sharpness_control), bytes_of(in.wb_gains_accurate),
@@ -370,7 +378,8 @@ bool b2i_sie_left(const jeb_isp_vmo_run_kernels* run_kernel, const b2i_sie_input
   if (kept == nullptr) return false;
   kept->leaving = nullptr;
   if (run_kernel == nullptr) return false;
-  if (!with_inputs(run_kernel, in, [&](std::initializer_list<KeyPart> inputs) { return kept->inputs.left(record, inputs); })) {
+  if (!with_inputs(run_kernel, in,
+                   [&](std::initializer_list<KeyPart> inputs) { return kept->inputs.left(record, inputs); })) {
     return false;
   }
   kept->leaving = record;

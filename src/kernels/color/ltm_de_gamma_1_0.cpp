@@ -7,6 +7,7 @@
 #include "kernel_class/kernel_class_compute.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "kernels/color/gamma_oetf.h"
+#include "kernels/color/gamma_tone_map_content.h"
 #include "platform/jeb_log.h"
 #include "records/isp/companding_curves.h"
 #include "rux/direct_results/vuq.h"
@@ -17,7 +18,6 @@
 #include "rux/records/algo/format.h"
 #include "rux/records/algo/tone.h"
 #include "rux/records/isp/gamma_tone.h"
-#include "kernels/color/gamma_tone_map_content.h"
 #include "utils/content_memo.h"
 #include "utils/inputs_left.h"
 #include "utils/round_and_wrap.h"
@@ -193,10 +193,9 @@ int32_t RuxKernel_ltm_de_gamma_1_0::jeb_wug_compute_ltm_de_gamma_1_0(const jeb_i
   const uint64_t tone_map = gamma_tone_map_version(gtm);
   constexpr std::size_t kInputBytes = sizeof tone_map + sizeof *media_format + sizeof *color_effect + sizeof *ltm_de;
   InputsLeft<kInputBytes>* left = inputs_left<RuxKernel_ltm_de_gamma_1_0, kInputBytes>();
-  const std::initializer_list<KeyPart> inputs = {KeyPart{&tone_map, sizeof tone_map},
-                                                 KeyPart{media_format, sizeof *media_format},
-                                                 KeyPart{color_effect, sizeof *color_effect},
-                                                 KeyPart{ltm_de, sizeof *ltm_de}};
+  const std::initializer_list<KeyPart> inputs = {
+      KeyPart{&tone_map, sizeof tone_map}, KeyPart{media_format, sizeof *media_format},
+      KeyPart{color_effect, sizeof *color_effect}, KeyPart{ltm_de, sizeof *ltm_de}};
   if (left != nullptr && left->left(output->record(), inputs)) return 0;
   const int32_t result = ltm_de_gamma_compute_luts(in, output);
   if (left != nullptr) {

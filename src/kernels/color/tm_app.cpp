@@ -5,6 +5,7 @@
 
 #include "kernel_class/kernel_class_compute.h"
 #include "kernel_class/rux_kernel_class.h"
+#include "kernels/color/gamma_tone_map_content.h"
 #include "platform/jeb_log.h"
 #include "records/tables/tone_tables.h"
 #include "rux/kernels/color_kernel_classes.h"
@@ -13,7 +14,6 @@
 #include "rux/records/algo/format.h"
 #include "rux/records/algo/tone.h"
 #include "rux/records/isp/gamma_tone.h"
-#include "kernels/color/gamma_tone_map_content.h"
 #include "utils/content_memo.h"
 #include "utils/inputs_left.h"
 #include "utils/round_and_wrap.h"

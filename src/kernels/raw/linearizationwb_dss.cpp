@@ -43,15 +43,15 @@ int32_t jeb_rux_compute_linearizationwb_dss(const jeb_isp_vmo_run_kernels* run_k
     int32_t present = 0;
     uint32_t enable = 0;
   } switches;
-  switches.present = (run_kernel != nullptr ? 1 : 0) | (wb_gains_accurate != nullptr ? 2 : 0) |
-                     (linearization_wb != nullptr ? 4 : 0);
+  switches.present =
+      (run_kernel != nullptr ? 1 : 0) | (wb_gains_accurate != nullptr ? 2 : 0) | (linearization_wb != nullptr ? 4 : 0);
   if (run_kernel != nullptr) switches.enable = run_kernel->enable;
   constexpr std::size_t kInputBytes =
       sizeof(Switches) + sizeof(rux::jeb_rux_algo_wb_gains_accurate_t) + sizeof(rux::jeb_rux_algo_linearization_wb_t);
   struct LinearizationWbInputs;
   rux::InputsLeft<kInputBytes>* left = rux::inputs_left<LinearizationWbInputs, kInputBytes>();
-  const std::initializer_list<rux::KeyPart> inputs = {rux::KeyPart{&switches, sizeof switches},
-                                                      rux::bytes_of(wb_gains_accurate), rux::bytes_of(linearization_wb)};
+  const std::initializer_list<rux::KeyPart> inputs = {
+      rux::KeyPart{&switches, sizeof switches}, rux::bytes_of(wb_gains_accurate), rux::bytes_of(linearization_wb)};
   if (left != nullptr) {
     if (left->left(record, inputs)) return 0;
     // Every path below writes the record from these inputs; the one that fails is not left.
