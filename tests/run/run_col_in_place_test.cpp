@@ -40,7 +40,7 @@ TEST(RunColourInPlace, EveryChangeInPlaceReachesARecordLeftInPlace) {
   auto* exposure = frame.tuning<rux::jeb_rux_algo_exposure_parameters_t>();
   // The tuning records of the blob these kernels read (the others take their defaults).
   for (const void* record : std::initializer_list<const void*>{gtm, media, effect, b2i, sharpening, ccm, acc,
-                                                                linearization, wb, ltm_de, v3_control, exposure}) {
+                                                               linearization, wb, ltm_de, v3_control, exposure}) {
     ASSERT_NE(record, nullptr);
   }
   const uint32_t first_oetf = media->oetf;
