@@ -52,6 +52,7 @@ TEST(RunColourInPlace, EveryChangeInPlaceReachesARecordLeftInPlace) {
   const std::vector<InPlaceChange> changes = {
       {"nothing", [](std::vector<char>&) {}},
       {"one tone-map point", [&](std::vector<char>&) { gtm->tone_map[5] *= 1.5f; }},
+      {"the largest tone-map gain", [&](std::vector<char>&) { gtm->tone_map[10] = 3.5f; }},
       {"the last tone-map point", [&](std::vector<char>&) { gtm->tone_map[2047] = 0.5f; }},
       {"one gamma point", [&](std::vector<char>&) { gtm->gamma[100] = 0.25f; }},
       {"the tone-map size", [&](std::vector<char>&) { gtm->tone_map_lut_size = 1000; }},

@@ -215,7 +215,18 @@ void write_tone_map(const b2i_sie_inputs& in, Record* record) {
   const jeb_rux_algo_gamma_tone_map_t* tm = in.gamma_tone_map;
   // The search stops at the table's end whatever size the tuning claims.
   const uint32_t searched = std::min<uint32_t>(tm->tone_map_lut_size, kCurveSize);
-  const float peak = running_max(tm->tone_map, searched);
+  // The peak depends on the record's bytes alone: searched again only when they change.
+  struct KeptPeak {
+    uint64_t version = 0;
+    float peak = 0.0f;
+  };
+  KeptPeak& kept = this_thread_object<KeptPeak>();
+  const uint64_t version = gamma_tone_map_version(tm);
+  if (kept.version != version) {
+    kept.peak = running_max(tm->tone_map, searched);
+    kept.version = version;
+  }
+  const float peak = kept.peak;
 
   int32_t shift = 15;
   int32_t scale = 32767;
@@ -329,7 +340,7 @@ constexpr std::size_t kInputBytes =
     sizeof(b2i_sie_switches) + sizeof(jeb_rux_algo_b2i_sie_t) + sizeof(jeb_rux_algo_color_correction_matrix_t) +
     sizeof(jeb_rux_algo_color_effect_t) + sizeof(jeb_rux_algo_manual_sharpness_control_t) +
     sizeof(jeb_rux_algo_wb_gains_accurate_t) + sizeof(jeb_rux_algo_linear_rgb2luma_t) +
-    sizeof(jeb_rux_algo_sharpening_t) + sizeof(jeb_rux_algo_dol_1_0_t) + sizeof(jeb_rux_algo_media_format_t) +
+    sizeof(jeb_rux_algo_sharpening_t) + sizeof(jeb_rux_algo_dol_1_0_t) + kMediaFormatCodeBytes +
     sizeof(jeb_rux_algo_vmo_csc_t) + sizeof(jeb_rux_algo_sharpening_overshoot_undershoot_t);
 
 // Per generation and thread: the inputs of the last write, the record both stages of this run
@@ -366,7 +377,7 @@ auto with_inputs(const jeb_isp_vmo_run_kernels* run_kernel, const b2i_sie_inputs
   for (std::size_t k = 0; k < std::size(optional); ++k) switches.present |= optional[k] != nullptr ? 1u << k : 0u;
   return use({KeyPart{&switches, sizeof switches}, bytes_of(in.b2i_sie), bytes_of(in.color_correction_matrix),
               bytes_of(in.color_effect), bytes_of(in.manual_sharpness_control), bytes_of(in.wb_gains_accurate),
-              bytes_of(in.linear_rgb2luma), bytes_of(in.sharpening), bytes_of(in.dol_1_0), bytes_of(in.media_format),
+              bytes_of(in.linear_rgb2luma), bytes_of(in.sharpening), bytes_of(in.dol_1_0), media_format_codes(in.media_format),
               bytes_of(in.vmo_csc), bytes_of(in.overshoot_undershoot)});
 }
 
