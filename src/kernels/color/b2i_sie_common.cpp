@@ -377,8 +377,8 @@ auto with_inputs(const jeb_isp_vmo_run_kernels* run_kernel, const b2i_sie_inputs
   for (std::size_t k = 0; k < std::size(optional); ++k) switches.present |= optional[k] != nullptr ? 1u << k : 0u;
   return use({KeyPart{&switches, sizeof switches}, bytes_of(in.b2i_sie), bytes_of(in.color_correction_matrix),
               bytes_of(in.color_effect), bytes_of(in.manual_sharpness_control), bytes_of(in.wb_gains_accurate),
-              bytes_of(in.linear_rgb2luma), bytes_of(in.sharpening), bytes_of(in.dol_1_0), media_format_codes(in.media_format),
-              bytes_of(in.vmo_csc), bytes_of(in.overshoot_undershoot)});
+              bytes_of(in.linear_rgb2luma), bytes_of(in.sharpening), bytes_of(in.dol_1_0),
+              media_format_codes(in.media_format), bytes_of(in.vmo_csc), bytes_of(in.overshoot_undershoot)});
 }
 
 }  // namespace

@@ -108,8 +108,9 @@ int32_t jeb_rux_compute_gammatm_v3(const jeb_isp_vmo_run_kernels* run_kernel,
   if (rgbir != nullptr && rgbir->ir_levels != nullptr) {
     for (std::size_t entry = 0; entry < 3; ++entry) switches.ir_levels[entry] = rgbir->ir_levels[8 * entry + 5];
   }
-  constexpr std::size_t kInputBytes = sizeof(Switches) + sizeof *control + rux::kMediaFormatCodeBytes + sizeof *color_effect +
-                                      sizeof(jeb_qov_rgbir_t) + sizeof(rux::jeb_rux_algo_exposure_parameters_t);
+  constexpr std::size_t kInputBytes = sizeof(Switches) + sizeof *control + rux::kMediaFormatCodeBytes +
+                                      sizeof *color_effect + sizeof(jeb_qov_rgbir_t) +
+                                      sizeof(rux::jeb_rux_algo_exposure_parameters_t);
   struct GammatmV3Inputs;
   rux::InputsLeft<kInputBytes>* left = rux::inputs_left<GammatmV3Inputs, kInputBytes>();
   const std::initializer_list<rux::KeyPart> inputs = {rux::KeyPart{&switches, sizeof switches},

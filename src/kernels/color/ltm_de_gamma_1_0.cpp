@@ -193,9 +193,9 @@ int32_t RuxKernel_ltm_de_gamma_1_0::jeb_wug_compute_ltm_de_gamma_1_0(const jeb_i
   const uint64_t tone_map = gamma_tone_map_version(gtm);
   constexpr std::size_t kInputBytes = sizeof tone_map + kMediaFormatCodeBytes + sizeof *color_effect + sizeof *ltm_de;
   InputsLeft<kInputBytes>* left = inputs_left<RuxKernel_ltm_de_gamma_1_0, kInputBytes>();
-  const std::initializer_list<KeyPart> inputs = {
-      KeyPart{&tone_map, sizeof tone_map}, media_format_codes(media_format),
-      KeyPart{color_effect, sizeof *color_effect}, KeyPart{ltm_de, sizeof *ltm_de}};
+  const std::initializer_list<KeyPart> inputs = {KeyPart{&tone_map, sizeof tone_map}, media_format_codes(media_format),
+                                                 KeyPart{color_effect, sizeof *color_effect},
+                                                 KeyPart{ltm_de, sizeof *ltm_de}};
   if (left != nullptr && left->left(output->record(), inputs)) return 0;
   const int32_t result = ltm_de_gamma_compute_luts(in, output);
   if (left != nullptr) {
