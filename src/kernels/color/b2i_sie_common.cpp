@@ -221,7 +221,7 @@ void write_tone_map(const b2i_sie_inputs& in, Record* record) {
     float peak = 0.0f;
   };
   KeptPeak& kept = this_thread_object<KeptPeak>();
-  const uint64_t version = gamma_tone_map_version(tm);
+  const uint64_t version = gamma_tone_map_key(tm, false).tone_map;
   if (kept.version != version) {
     kept.peak = running_max(tm->tone_map, searched);
     kept.version = version;
@@ -332,7 +332,7 @@ void luma_weight_matrix(const jeb_rux_algo_linear_rgb2luma_t* luma, bool halved,
 // What both stages write comes from these inputs alone: the kernel's switch, which inputs are
 // present, their bytes (the gamma and tone-map record by the number of its content).
 struct b2i_sie_switches {
-  uint64_t gamma_tone_map = 0;
+  GammaToneMapKey gamma_tone_map;
   uint32_t enable = 0;
   uint32_t present = 0;
 };
@@ -360,7 +360,9 @@ b2i_sie_kept<Record>* kept_of() {
 template <typename Use>
 auto with_inputs(const jeb_isp_vmo_run_kernels* run_kernel, const b2i_sie_inputs& in, Use use) {
   b2i_sie_switches switches;
-  switches.gamma_tone_map = gamma_tone_map_version(in.gamma_tone_map);
+  // The gamma curve is read only for the tuning's own transfer function.
+  const bool gamma_read = in.media_format != nullptr && in.media_format->oetf == 240;
+  switches.gamma_tone_map = gamma_tone_map_key(in.gamma_tone_map, gamma_read);
   switches.enable = run_kernel->enable;
   const void* const optional[] = {in.b2i_sie,
                                   in.gamma_tone_map,

@@ -94,14 +94,15 @@ int32_t jeb_rux_compute_gammatm_v3(const jeb_isp_vmo_run_kernels* run_kernel,
 
   // The record comes from these inputs alone (the tone map by the number of its content).
   struct Switches {
-    uint64_t tone_map = 0;
+    rux::GammaToneMapKey gamma_tone_map;
     uint32_t enable = 0;
     uint32_t variable_compression = 0;
     uint16_t ir_levels[3] = {};
     uint16_t present = 0;
   } switches;  // no padding: every byte compared is written
-  static_assert(sizeof(Switches) == 24, "");
-  switches.tone_map = rux::gamma_tone_map_version(gamma_tone_map);
+  static_assert(sizeof(Switches) == 32, "");
+  // The gamma curve is read only for the tuning's own transfer function.
+  switches.gamma_tone_map = rux::gamma_tone_map_key(gamma_tone_map, media_format->oetf == 240);
   switches.enable = run_kernel->enable;
   switches.variable_compression = run_kernel->metadata[0];
   switches.present = (rgbir != nullptr ? 1 : 0) | (exposure != nullptr ? 2 : 0);

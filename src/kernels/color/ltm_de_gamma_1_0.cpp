@@ -190,7 +190,8 @@ int32_t RuxKernel_ltm_de_gamma_1_0::jeb_wug_compute_ltm_de_gamma_1_0(const jeb_i
   (void)decompand;
   // The fields this stage writes come from these inputs alone (the first stage writes the
   // decompanding curve).
-  const uint64_t tone_map = gamma_tone_map_version(gtm);
+  // The gamma curve is read only for the tuning's own transfer function.
+  const GammaToneMapKey tone_map = gamma_tone_map_key(gtm, media_format->oetf == 240);
   constexpr std::size_t kInputBytes = sizeof tone_map + kMediaFormatCodeBytes + sizeof *color_effect + sizeof *ltm_de;
   InputsLeft<kInputBytes>* left = inputs_left<RuxKernel_ltm_de_gamma_1_0, kInputBytes>();
   const std::initializer_list<KeyPart> inputs = {KeyPart{&tone_map, sizeof tone_map}, media_format_codes(media_format),

@@ -116,7 +116,7 @@ int32_t RuxKernel_tm_app::jeb_wug_compute_tm_app(const jeb_isp_vmo_run_kernels* 
   struct Switches {
     uint64_t tone_map;
     uint64_t range;
-  } const switches{gamma_tone_map_version(gtm), media_format->quantization_range};
+  } const switches{gamma_tone_map_key(gtm, false).tone_map, media_format->quantization_range};
   InputsLeft<sizeof switches>* left = inputs_left<RuxKernel_tm_app, sizeof switches>();
   if (left != nullptr) {
     if (left->left(record, {KeyPart{&switches, sizeof switches}})) return 0;
