@@ -23,10 +23,16 @@ struct Placement {
   float gain;
 };
 
+// Each point times the gain, rounded half away from zero and held to 16 bits (not a number gives
+// 0). Held in single precision before the truncating conversion, which gives the same integers as
+// converting first (the bounds are integers) and lets the loop run on vectors.
 void fill_scaled_curve(int32_t* out, const Placement& p) {
   for (int k = 0; k < lin::kRampPoints; ++k) {
     const float scaled = static_cast<float>(p.lut[k]) * p.gain;
-    out[k] = std::clamp(rux::numeric::round_half_away_f(scaled), -32768, 32767);
+    const float away = scaled + (scaled > 0.0f ? 0.5f : -0.5f);
+    const float high = away >= 32767.0f ? 32767.0f : away;
+    const float held = high <= -32768.0f ? -32768.0f : high;
+    out[k] = static_cast<int32_t>(held == held ? held : 0.0f);
   }
 }
 
