@@ -340,15 +340,14 @@ TEST(LinearizationWbDss, ExtremeProductsRoundAndHold) {
     int32_t want;
   };
   const Case cases[] = {
-      {65, 0.5f, 33},           // 32.5 away from zero
-      {3, -1.5f, -5},           // -4.5 away from zero
-      {1, -0.25f, 0},           // -0.25 to 0
-      {32767, 1.0f, 32767},     // 32767 exactly
-      {32767, 1.00002f, 32767}, // 32767.66 + 0.5 held at the top
-      {30000, -2.0f, -32768},   // -60000 held at the bottom
-      {16384, -2.0f, -32768},   // -32768 exactly
-      {1, inf, 32767},          {1, -inf, -32768},      {0, inf, 0},
-      {5, nan, 0},              {0, 0.0f, 0},
+      {65, 0.5f, 33},            // 32.5 away from zero
+      {3, -1.5f, -5},            // -4.5 away from zero
+      {1, -0.25f, 0},            // -0.25 to 0
+      {32767, 1.0f, 32767},      // 32767 exactly
+      {32767, 1.00002f, 32767},  // 32767.66 + 0.5 held at the top
+      {30000, -2.0f, -32768},    // -60000 held at the bottom
+      {16384, -2.0f, -32768},    // -32768 exactly
+      {1, inf, 32767},          {1, -inf, -32768}, {0, inf, 0}, {5, nan, 0}, {0, 0.0f, 0},
   };
   auto tuning = std::make_unique<rux::jeb_rux_algo_linearization_wb_t>();
   tuning->bypass = 0;
