@@ -7,10 +7,16 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <functional>
+#include <memory>
 #include <thread>
 #include <vector>
 
+#include "layout/kernel_id.h"
+#include "run/last_write.h"
+#include "rux/direct_results/qov.h"
+#include "rux/kernels/color_kernels.h"
 #include "rux/records/algo/b2i.h"
 #include "rux/records/algo/color.h"
 #include "rux/records/algo/format.h"
@@ -18,7 +24,11 @@
 #include "rux/records/algo/linearization.h"
 #include "rux/records/algo/sharpening.h"
 #include "rux/records/algo/tone.h"
+#include "rux/records/algo_records.h"
+#include "rux/records/isp/gamma_tone.h"
+#include "support/frame_builders.h"
 #include "support/realistic_frame.h"
+#include "utils/content_memo.h"
 
 namespace {
 
@@ -128,6 +138,83 @@ TEST(RunColourInPlace, EveryChangeInPlaceReachesARecordLeftInPlace) {
   }
   jeb_rux_deinit(second);
   jeb_rux_deinit(first);
+}
+
+// gammatm_v3 reads the IR statistics and the exposure only together (the realistic frame has no IR
+// statistics). Runs of one handle call the kernel with its record in place; after each change of
+// those inputs (the levels behind the same pointer among them), the record equals the record the
+// kernel writes outside a run, where it leaves nothing in place.
+TEST(RunColourInPlace, GammatmV3IrInputsReachARecordLeftInPlace) {
+  jeb_isp_vmo_run_kernels entry = rux_test::make_run_kernel(rux::kernel_id::gammatm_v3);
+  rux::jeb_rux_algo_gamma_tone_map_t gtm{};
+  rux::jeb_rux_algo_gammatm_v3_control_t control{};
+  rux::jeb_rux_algo_media_format_t media{};
+  rux::jeb_rux_algo_color_effect_t effect{};
+  rux::jeb_rux_algo_exposure_parameters_t exposure{};
+  rux::init(&gtm);
+  rux::init(&control);
+  rux::init(&media);
+  rux::init(&effect);
+  rux::init(&exposure);
+  for (float& g : gtm.tone_map) g = 3.0f;
+  exposure.analog_gain[0] = 2.0f;
+  exposure.digital_gain[0] = 2.0f;
+  uint16_t levels[24] = {};
+  levels[5] = 100;
+  levels[13] = 300;
+  levels[21] = 200;
+  const uint16_t same_levels_elsewhere[24] = {0, 0, 0, 0, 0, 100, 0, 0, 0, 0, 0, 0, 0, 300, 0, 0, 0, 0, 0, 0, 0, 200};
+  jeb_qov_rgbir_t rgbir{};
+  rgbir.ir_levels = levels;
+  rgbir.ir_offset = 100.0f;
+  rgbir.exposure_divisor = 200.0f;
+  rgbir.level_divisor = 100.0f;
+  rgbir.gain_weight = 2.0f;
+  rgbir.limit = 1000.0f;
+  const rux::jeb_rux_algo_exposure_parameters_t* given_exposure = &exposure;
+
+  struct IrChange {
+    const char* what;
+    std::function<void()> apply;
+  };
+  const std::vector<IrChange> changes = {
+      {"nothing", [] {}},
+      {"the largest level", [&] { levels[13] = 900; }},
+      {"the last level", [&] { levels[21] = 1200; }},
+      {"the same levels elsewhere", [&] { rgbir.ir_levels = same_levels_elsewhere; }},
+      {"the levels back", [&] { rgbir.ir_levels = levels; }},
+      {"the level offset", [&] { rgbir.ir_offset = 50.0f; }},
+      {"the exposure divisor", [&] { rgbir.exposure_divisor = 20.0f; }},
+      {"the analog gain", [&] { exposure.analog_gain[0] = 8.0f; }},
+      {"the digital gain", [&] { exposure.digital_gain[0] = 1.0f; }},
+      {"no exposure", [&] { given_exposure = nullptr; }},
+      {"the exposure again", [&] { given_exposure = &exposure; }},
+      {"no levels", [&] { rgbir.ir_levels = nullptr; }},
+      {"the levels again", [&] { rgbir.ir_levels = levels; }},
+  };
+
+  constexpr uint64_t kHandle = uint64_t{1} << 40;  // a number no handle of the process takes
+  uint64_t run = 0;
+  auto kept = std::make_unique<jeb_rux_isp_gammatm_v3_t>();
+  auto fresh = std::make_unique<jeb_rux_isp_gammatm_v3_t>();
+  std::memset(kept.get(), 0, sizeof *kept);
+  const auto run_in_place = [&] {
+    const rux::RunScope scope;
+    const rux::RunInProgressScope in_run(kHandle, ++run);
+    const rux::RecordInPlace in_place(kept.get());
+    EXPECT_EQ(jeb_rux_compute_gammatm_v3(&entry, &gtm, &control, &media, &effect, &rgbir, given_exposure, kept.get()),
+              0);
+  };
+  for (const IrChange& change : changes) {
+    run_in_place();
+    run_in_place();
+    change.apply();
+    std::memcpy(fresh.get(), kept.get(), sizeof *kept);
+    run_in_place();
+    EXPECT_EQ(jeb_rux_compute_gammatm_v3(&entry, &gtm, &control, &media, &effect, &rgbir, given_exposure, fresh.get()),
+              0);
+    EXPECT_EQ(std::memcmp(kept.get(), fresh.get(), sizeof *kept), 0) << "after changing " << change.what;
+  }
 }
 
 }  // namespace

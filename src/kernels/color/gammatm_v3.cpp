@@ -105,8 +105,10 @@ int32_t jeb_rux_compute_gammatm_v3(const jeb_isp_vmo_run_kernels* run_kernel,
   switches.gamma_tone_map = rux::gamma_tone_map_key(gamma_tone_map, media_format->oetf == 240);
   switches.enable = run_kernel->enable;
   switches.variable_compression = run_kernel->metadata[0];
-  switches.present = (rgbir != nullptr ? 1 : 0) | (exposure != nullptr ? 2 : 0);
-  if (rgbir != nullptr && rgbir->ir_levels != nullptr) {
+  // The IR statistics and the exposure are read only together.
+  const bool ir_read = rgbir != nullptr && rgbir->ir_levels != nullptr && exposure != nullptr;
+  if (ir_read) {
+    switches.present = 1;
     for (std::size_t entry = 0; entry < 3; ++entry) switches.ir_levels[entry] = rgbir->ir_levels[8 * entry + 5];
   }
   constexpr std::size_t kInputBytes = sizeof(Switches) + sizeof *control + rux::kMediaFormatCodeBytes +
@@ -118,8 +120,8 @@ int32_t jeb_rux_compute_gammatm_v3(const jeb_isp_vmo_run_kernels* run_kernel,
                                                       rux::KeyPart{control, sizeof *control},
                                                       rux::media_format_codes(media_format),
                                                       rux::KeyPart{color_effect, sizeof *color_effect},
-                                                      rux::bytes_of(rgbir),
-                                                      rux::bytes_of(exposure)};
+                                                      rux::bytes_of(ir_read ? rgbir : nullptr),
+                                                      rux::bytes_of(ir_read ? exposure : nullptr)};
   if (left != nullptr && left->left(record, inputs)) return 0;
   bool logged = false;
   // Every other field is written below; these keep their default values.
