@@ -116,12 +116,10 @@ int32_t jeb_rux_compute_gammatm_v3(const jeb_isp_vmo_run_kernels* run_kernel,
                                       sizeof(rux::jeb_rux_algo_exposure_parameters_t);
   struct GammatmV3Inputs;
   rux::InputsLeft<kInputBytes>* left = rux::inputs_left<GammatmV3Inputs, kInputBytes>();
-  const std::initializer_list<rux::KeyPart> inputs = {rux::KeyPart{&switches, sizeof switches},
-                                                      rux::KeyPart{control, sizeof *control},
-                                                      rux::media_format_codes(media_format),
-                                                      rux::KeyPart{color_effect, sizeof *color_effect},
-                                                      rux::bytes_of(ir_read ? rgbir : nullptr),
-                                                      rux::bytes_of(ir_read ? exposure : nullptr)};
+  const std::initializer_list<rux::KeyPart> inputs = {
+      rux::KeyPart{&switches, sizeof switches}, rux::KeyPart{control, sizeof *control},
+      rux::media_format_codes(media_format),    rux::KeyPart{color_effect, sizeof *color_effect},
+      rux::bytes_of(ir_read ? rgbir : nullptr), rux::bytes_of(ir_read ? exposure : nullptr)};
   if (left != nullptr && left->left(record, inputs)) return 0;
   bool logged = false;
   // Every other field is written below; these keep their default values.
