@@ -118,10 +118,7 @@ int32_t RuxKernel_tm_app::jeb_wug_compute_tm_app(const jeb_isp_vmo_run_kernels* 
     uint64_t range;
   } const switches{gamma_tone_map_key(gtm, false).tone_map, media_format->quantization_range};
   InputsLeft<sizeof switches>* left = inputs_left<RuxKernel_tm_app, sizeof switches>();
-  if (left != nullptr) {
-    if (left->left(record, {KeyPart{&switches, sizeof switches}})) return 0;
-    left->wrote(record, {KeyPart{&switches, sizeof switches}});
-  }
+  if (left != nullptr && left->left(record, {KeyPart{&switches, sizeof switches}})) return 0;
   // The table depends on the tone map alone: built once while the tuning stays.
   const std::size_t used = gtm->tone_map_lut_size == kToneMapPoints ? sizeof gtm->tone_map : 0;
   const NormalisedToneMap* kept = kept_or_built<NormalisedToneMapMemo>(
@@ -139,6 +136,7 @@ int32_t RuxKernel_tm_app::jeb_wug_compute_tm_app(const jeb_isp_vmo_run_kernels* 
   const int32_t restricted = range == 32 || range == 48 ? 1 : 0;
   record->input_range_restricted = restricted;
   record->output_range_restricted = restricted;
+  if (left != nullptr) left->wrote(record, {KeyPart{&switches, sizeof switches}});
   return 0;
 }
 
