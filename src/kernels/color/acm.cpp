@@ -11,6 +11,7 @@
 #include "rux/records/algo/color.h"
 #include "rux/records/algo/format.h"
 #include "rux/records/isp/color_correction.h"
+#include "utils/inputs_left.h"
 #include "utils/round_and_wrap.h"
 
 namespace rux {
@@ -253,7 +254,23 @@ int32_t RuxKernel_acm_1_1::jeb_wug_compute_acm_1_1(const jeb_isp_vmo_run_kernels
   const auto [acc, ccm, lut, media, compand, decompand] = in;
   (void)compand;
   (void)decompand;
-  return calculate_acm_1_1(acc, ccm, lut, media, output);
+  // The fields this stage writes come from these inputs alone (the first stage writes others).
+  constexpr std::size_t kInputBytes = sizeof *acc + sizeof *ccm + sizeof *lut + sizeof media->colorspace;
+  InputsLeft<kInputBytes>* left = inputs_left<RuxKernel_acm_1_1, kInputBytes>();
+  const void* record = output->record();
+  const std::initializer_list<KeyPart> inputs = {KeyPart{acc, sizeof *acc}, KeyPart{ccm, sizeof *ccm},
+                                                 KeyPart{lut, sizeof *lut},
+                                                 KeyPart{&media->colorspace, sizeof media->colorspace}};
+  if (left != nullptr && left->left(record, inputs)) return 0;
+  const int32_t result = calculate_acm_1_1(acc, ccm, lut, media, output);
+  if (left == nullptr) return result;
+  // A sector count that is logged is computed (and logged) every time.
+  if (result == 0 && std::clamp(acc->number_of_sectors, 1, kSectors) == kSectors) {
+    left->wrote(record, inputs);
+  } else {
+    left->forget();
+  }
+  return result;
 }
 
 int32_t calculate_acm_1_1(const jeb_rux_algo_advanced_color_correction_matrix_t* acc,
@@ -337,6 +354,34 @@ int32_t jeb_rux_compute_vmo_acm(const jeb_isp_vmo_run_kernels* run_kernel,
   const auto& a = acc != nullptr ? *acc : zero_acc;
   const auto& c = ccm != nullptr ? *ccm : zero_ccm;
   jeb_rux_isp_vmo_acm_t& out = *record;
+
+  // The record comes from these inputs alone.
+  struct Switches {
+    int32_t present = 0;
+    int32_t enable = 0;
+    uint64_t negative_pixels = 0;
+  } switches;
+  switches.present = (run_kernel != nullptr ? 1 : 0) | (acc != nullptr ? 2 : 0) | (ccm != nullptr ? 4 : 0);
+  if (run_kernel != nullptr) {
+    switches.enable = static_cast<int32_t>(run_kernel->enable);
+    switches.negative_pixels = static_cast<uint64_t>(run_kernel->metadata[0]);
+  }
+  constexpr std::size_t kInputBytes = sizeof(Switches) + sizeof a + sizeof c + sizeof *lut + sizeof media->colorspace;
+  struct VmoAcmInputs;
+  rux::InputsLeft<kInputBytes>* left = rux::inputs_left<VmoAcmInputs, kInputBytes>();
+  const std::initializer_list<rux::KeyPart> inputs = {rux::KeyPart{&switches, sizeof switches}, rux::bytes_of(acc),
+                                                      rux::bytes_of(ccm), rux::KeyPart{lut, sizeof *lut},
+                                                      rux::KeyPart{&media->colorspace, sizeof media->colorspace}};
+  if (left != nullptr) {
+    if (left->left(record, inputs)) return 0;
+    // Every path below writes the record from these inputs. A sector count that is logged is computed (and logged)
+    // every time.
+    if (std::clamp(a.number_of_sectors, 1, rux::kSectors) == rux::kSectors) {
+      left->wrote(record, inputs);
+    } else {
+      left->forget();
+    }
+  }
 
   out.m_acm_bypass = run_kernel == nullptr || run_kernel->enable != 0 ? a.bypass : 1;
   out.m_enable_negative_pixels = run_kernel != nullptr ? static_cast<int32_t>(run_kernel->metadata[0]) : 0;

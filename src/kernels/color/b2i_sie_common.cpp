@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "kernels/color/csc_matrix.h"
+#include "kernels/color/gamma_tone_map_content.h"
 #include "kernels/color/sharpening_curves.h"
 #include "rux/records/algo/b2i.h"
 #include "rux/records/algo/color.h"
@@ -12,6 +13,7 @@
 #include "rux/records/algo/sharpening.h"
 #include "rux/records/algo/tone.h"
 #include "rux/records/isp/demosaic.h"
+#include "utils/inputs_left.h"
 #include "utils/round_and_wrap.h"
 
 namespace rux {
@@ -213,7 +215,18 @@ void write_tone_map(const b2i_sie_inputs& in, Record* record) {
   const jeb_rux_algo_gamma_tone_map_t* tm = in.gamma_tone_map;
   // The search stops at the table's end whatever size the tuning claims.
   const uint32_t searched = std::min<uint32_t>(tm->tone_map_lut_size, kCurveSize);
-  const float peak = running_max(tm->tone_map, searched);
+  // The peak depends on the record's bytes alone: searched again only when they change.
+  struct KeptPeak {
+    uint64_t version = 0;
+    float peak = 0.0f;
+  };
+  KeptPeak& kept = this_thread_object<KeptPeak>();
+  const uint64_t version = gamma_tone_map_key(tm, false).tone_map;
+  if (kept.version != version) {
+    kept.peak = running_max(tm->tone_map, searched);
+    kept.version = version;
+  }
+  const float peak = kept.peak;
 
   int32_t shift = 15;
   int32_t scale = 32767;
@@ -316,7 +329,75 @@ void luma_weight_matrix(const jeb_rux_algo_linear_rgb2luma_t* luma, bool halved,
   for (int i = 0; i < 9; ++i) m[i] = std::clamp(round_half_away_f(1024.0f * real[i]), -1023, 1023);
 }
 
+// What both stages write comes from these inputs alone: the kernel's switch, which inputs are
+// present, their bytes (the gamma and tone-map record by the number of its content).
+struct b2i_sie_switches {
+  GammaToneMapKey gamma_tone_map;
+  uint32_t enable = 0;
+  uint32_t present = 0;
+};
+constexpr std::size_t kInputBytes =
+    sizeof(b2i_sie_switches) + sizeof(jeb_rux_algo_b2i_sie_t) + sizeof(jeb_rux_algo_color_correction_matrix_t) +
+    sizeof(jeb_rux_algo_color_effect_t) + sizeof(jeb_rux_algo_manual_sharpness_control_t) +
+    sizeof(jeb_rux_algo_wb_gains_accurate_t) + sizeof(jeb_rux_algo_linear_rgb2luma_t) +
+    sizeof(jeb_rux_algo_sharpening_t) + sizeof(jeb_rux_algo_dol_1_0_t) + kMediaFormatCodeBytes +
+    sizeof(jeb_rux_algo_vmo_csc_t) + sizeof(jeb_rux_algo_sharpening_overshoot_undershoot_t);
+
+// Per generation and thread: the inputs of the last write, the record both stages of this run
+// leave (set by the first stage) and the flag the write set.
+template <typename Record>
+struct b2i_sie_kept {
+  InputsLeft<kInputBytes> inputs;
+  const void* leaving = nullptr;
+  bool flag = false;
+};
+template <typename Record>
+b2i_sie_kept<Record>* kept_of() {
+  return run_in_progress() ? &this_thread_object<b2i_sie_kept<Record>>() : nullptr;
+}
+
+// Calls use(inputs) with the key of these inputs.
+template <typename Use>
+auto with_inputs(const jeb_isp_vmo_run_kernels* run_kernel, const b2i_sie_inputs& in, Use use) {
+  b2i_sie_switches switches;
+  // The gamma curve is read only for the tuning's own transfer function.
+  const bool gamma_read = in.media_format != nullptr && in.media_format->oetf == 240;
+  switches.gamma_tone_map = gamma_tone_map_key(in.gamma_tone_map, gamma_read);
+  switches.enable = run_kernel->enable;
+  const void* const optional[] = {in.b2i_sie,
+                                  in.gamma_tone_map,
+                                  in.color_correction_matrix,
+                                  in.color_effect,
+                                  in.manual_sharpness_control,
+                                  in.wb_gains_accurate,
+                                  in.linear_rgb2luma,
+                                  in.sharpening,
+                                  in.dol_1_0,
+                                  in.media_format,
+                                  in.vmo_csc,
+                                  in.overshoot_undershoot};
+  for (std::size_t k = 0; k < std::size(optional); ++k) switches.present |= optional[k] != nullptr ? 1u << k : 0u;
+  return use({KeyPart{&switches, sizeof switches}, bytes_of(in.b2i_sie), bytes_of(in.color_correction_matrix),
+              bytes_of(in.color_effect), bytes_of(in.manual_sharpness_control), bytes_of(in.wb_gains_accurate),
+              bytes_of(in.linear_rgb2luma), bytes_of(in.sharpening), bytes_of(in.dol_1_0),
+              media_format_codes(in.media_format), bytes_of(in.vmo_csc), bytes_of(in.overshoot_undershoot)});
+}
+
 }  // namespace
+
+template <typename Record>
+bool b2i_sie_left(const jeb_isp_vmo_run_kernels* run_kernel, const b2i_sie_inputs& in, const Record* record) {
+  b2i_sie_kept<Record>* kept = kept_of<Record>();
+  if (kept == nullptr) return false;
+  kept->leaving = nullptr;
+  if (run_kernel == nullptr) return false;
+  if (!with_inputs(run_kernel, in,
+                   [&](std::initializer_list<KeyPart> inputs) { return kept->inputs.left(record, inputs); })) {
+    return false;
+  }
+  kept->leaving = record;
+  return true;
+}
 
 void b2i_sie_convert(const b2i_sie_inputs& in, const b2i_sie_version& version, b2i_sie_conversion* out) {
   if (in.linear_rgb2luma == nullptr || in.media_format == nullptr) {
@@ -406,9 +487,11 @@ void b2i_sie_write_defaults(Record* record) {
   copy(record->cnr_fir_weight, kCnrFirWeight);
 }
 
+namespace {
+
 template <typename Record>
-void b2i_sie_compute_frame(const jeb_isp_vmo_run_kernels* run_kernel, const b2i_sie_inputs& in,
-                           const b2i_sie_version& version, Record* record, bool* flag) {
+void compute_frame(const jeb_isp_vmo_run_kernels* run_kernel, const b2i_sie_inputs& in, const b2i_sie_version& version,
+                   Record* record, bool* flag) {
   if (run_kernel->enable == 0) {
     write_conversion_only(record);
     const auto write_norm_and_bias = [record] {
@@ -454,6 +537,31 @@ void b2i_sie_compute_frame(const jeb_isp_vmo_run_kernels* run_kernel, const b2i_
   record->cds_coeff_array_norm = conversion.cds_norm;
 }
 
+}  // namespace
+
+template <typename Record>
+void b2i_sie_compute_frame(const jeb_isp_vmo_run_kernels* run_kernel, const b2i_sie_inputs& in,
+                           const b2i_sie_version& version, Record* record, bool* flag) {
+  b2i_sie_kept<Record>* kept = kept_of<Record>();
+  if (kept != nullptr && kept->leaving == record) {
+    kept->leaving = nullptr;
+    if (kept->flag) *flag = true;
+    return;
+  }
+  compute_frame(run_kernel, in, version, record, flag);
+  if (kept == nullptr) return;
+  // A disabled kernel with a luma mode out of range logs its error every time.
+  if (run_kernel->enable == 0 && in.linear_rgb2luma != nullptr &&
+      (in.linear_rgb2luma->mode < 0 || in.linear_rgb2luma->mode > 2)) {
+    kept->inputs.forget();
+    return;
+  }
+  with_inputs(run_kernel, in, [&](std::initializer_list<KeyPart> inputs) { kept->inputs.wrote(record, inputs); });
+  kept->flag = *flag;
+}
+
+template bool b2i_sie_left(const jeb_isp_vmo_run_kernels*, const b2i_sie_inputs&, const jeb_rux_isp_b2i_sie_1_0_t*);
+template bool b2i_sie_left(const jeb_isp_vmo_run_kernels*, const b2i_sie_inputs&, const jeb_rux_isp_b2i_sie_1_1_t*);
 template void b2i_sie_write_defaults(jeb_rux_isp_b2i_sie_1_0_t*);
 template void b2i_sie_write_defaults(jeb_rux_isp_b2i_sie_1_1_t*);
 template void b2i_sie_compute_frame(const jeb_isp_vmo_run_kernels*, const b2i_sie_inputs&, const b2i_sie_version&,

@@ -48,6 +48,12 @@ template <typename Record>
 void b2i_sie_compute_frame(const jeb_isp_vmo_run_kernels* run_kernel, const b2i_sie_inputs& in,
                            const b2i_sie_version& version, Record* record, bool* flag);
 
+// Called by the first stage: true when the record holds what the kernel wrote into it in the
+// handle's previous run from the same input bytes. Both stages then leave it as it is (the second
+// one learns it from b2i_sie_compute_frame).
+template <typename Record>
+bool b2i_sie_left(const jeb_isp_vmo_run_kernels* run_kernel, const b2i_sie_inputs& in, const Record* record);
+
 // The kernel-class body of both generations (declared with the classes).
 
 template <typename Derived, typename Output, typename Signature>
@@ -63,7 +69,8 @@ int32_t B2iSieKernel<Derived, Output, Signature>::check(const jeb_isp_vmo_run_ke
 
 template <typename Derived, typename Output, typename Signature>
 int32_t B2iSieKernel<Derived, Output, Signature>::stream_constant_stage(const jeb_isp_vmo_run_kernels* run_kernel,
-                                                                        const Inputs& /*in*/, OutputType* output) {
+                                                                        const Inputs& in, OutputType* output) {
+  if (b2i_sie_left(run_kernel, gather(in), output->record())) return 0;
   if (run_kernel == nullptr || run_kernel->enable != 0) b2i_sie_write_defaults(output->record());
   return 0;
 }

@@ -7,6 +7,7 @@
 #include "kernel_class/kernel_class_compute.h"
 #include "kernel_class/rux_kernel_class.h"
 #include "kernels/color/gamma_oetf.h"
+#include "kernels/color/gamma_tone_map_content.h"
 #include "platform/jeb_log.h"
 #include "records/isp/companding_curves.h"
 #include "rux/direct_results/vuq.h"
@@ -18,6 +19,7 @@
 #include "rux/records/algo/tone.h"
 #include "rux/records/isp/gamma_tone.h"
 #include "utils/content_memo.h"
+#include "utils/inputs_left.h"
 #include "utils/round_and_wrap.h"
 
 namespace rux {
@@ -123,6 +125,27 @@ struct ToneGainTable {
 };
 using ToneGainTableMemo = ContentMemo<ToneGainTable, sizeof(uint32_t) + 2048 * sizeof(float), 2>;
 
+// True when the gamma table of these inputs is chosen with an error logged.
+bool logs(const jeb_rux_algo_media_format_t& media_format, const jeb_rux_algo_color_effect_t& color_effect,
+          const jeb_rux_algo_gamma_tone_map_t& gtm) {
+  if (color_effect.effect == 64) return false;
+  switch (media_format.oetf) {
+    case 0:
+    case 32:
+    case 48:
+    case 64:
+    case 80:
+    case 96:
+    case 112:
+    case 224:
+      return false;
+    case 240:
+      return gtm.gamma_lut_size < 2 || gtm.gamma_lut_size > 2048;
+    default:
+      return true;
+  }
+}
+
 }  // namespace
 
 int32_t RuxKernel_ltm_de_gamma_1_0::check(const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& in, Record* record) {
@@ -163,7 +186,28 @@ int32_t RuxKernel_ltm_de_gamma_1_0::jeb_wug_compute_ltm_de_gamma_1_0_stream_cons
 
 int32_t RuxKernel_ltm_de_gamma_1_0::jeb_wug_compute_ltm_de_gamma_1_0(const jeb_isp_vmo_run_kernels* /*run_kernel*/,
                                                                      const Inputs& in, OutputType* output) {
-  return ltm_de_gamma_compute_luts(in, output);
+  const auto [gtm, media_format, color_effect, ltm_de, decompand] = in;
+  (void)decompand;
+  // The fields this stage writes come from these inputs alone (the first stage writes the
+  // decompanding curve).
+  // The gamma curve is read only for the tuning's own transfer function.
+  const GammaToneMapKey tone_map = gamma_tone_map_key(gtm, media_format->oetf == 240);
+  constexpr std::size_t kInputBytes = sizeof tone_map + kMediaFormatCodeBytes + sizeof *color_effect + sizeof *ltm_de;
+  InputsLeft<kInputBytes>* left = inputs_left<RuxKernel_ltm_de_gamma_1_0, kInputBytes>();
+  const std::initializer_list<KeyPart> inputs = {KeyPart{&tone_map, sizeof tone_map}, media_format_codes(media_format),
+                                                 KeyPart{color_effect, sizeof *color_effect},
+                                                 KeyPart{ltm_de, sizeof *ltm_de}};
+  if (left != nullptr && left->left(output->record(), inputs)) return 0;
+  const int32_t result = ltm_de_gamma_compute_luts(in, output);
+  if (left != nullptr) {
+    // A path that logs is computed (and logged) every time.
+    if (logs(*media_format, *color_effect, *gtm)) {
+      left->forget();
+    } else {
+      left->wrote(output->record(), inputs);
+    }
+  }
+  return result;
 }
 
 int32_t RuxKernel_ltm_de_gamma_1_0::ltm_de_gamma_compute_luts(const Inputs& in, OutputType* output) const {

@@ -5,6 +5,7 @@
 
 #include "kernel_class/kernel_class_compute.h"
 #include "kernel_class/rux_kernel_class.h"
+#include "kernels/color/gamma_tone_map_content.h"
 #include "platform/jeb_log.h"
 #include "records/tables/tone_tables.h"
 #include "rux/kernels/color_kernel_classes.h"
@@ -14,6 +15,7 @@
 #include "rux/records/algo/tone.h"
 #include "rux/records/isp/gamma_tone.h"
 #include "utils/content_memo.h"
+#include "utils/inputs_left.h"
 #include "utils/round_and_wrap.h"
 
 namespace rux {
@@ -110,6 +112,13 @@ int32_t RuxKernel_tm_app::jeb_wug_compute_tm_app(const jeb_isp_vmo_run_kernels* 
   (void)control;
   (void)v3_control;
   jeb_rux_isp_tm_app_t* record = output->record();
+  // The fields this stage writes come from these inputs alone (the first stage writes others).
+  struct Switches {
+    uint64_t tone_map;
+    uint64_t range;
+  } const switches{gamma_tone_map_key(gtm, false).tone_map, media_format->quantization_range};
+  InputsLeft<sizeof switches>* left = inputs_left<RuxKernel_tm_app, sizeof switches>();
+  if (left != nullptr && left->left(record, {KeyPart{&switches, sizeof switches}})) return 0;
   // The table depends on the tone map alone: built once while the tuning stays.
   const std::size_t used = gtm->tone_map_lut_size == kToneMapPoints ? sizeof gtm->tone_map : 0;
   const NormalisedToneMap* kept = kept_or_built<NormalisedToneMapMemo>(
@@ -127,6 +136,7 @@ int32_t RuxKernel_tm_app::jeb_wug_compute_tm_app(const jeb_isp_vmo_run_kernels* 
   const int32_t restricted = range == 32 || range == 48 ? 1 : 0;
   record->input_range_restricted = restricted;
   record->output_range_restricted = restricted;
+  if (left != nullptr) left->wrote(record, {KeyPart{&switches, sizeof switches}});
   return 0;
 }
 

@@ -8,6 +8,7 @@
 #include "rux/records/algo/color.h"
 #include "rux/records/algo/linearization.h"
 #include "rux/records/isp/linearization.h"
+#include "utils/inputs_left.h"
 #include "utils/round_and_wrap.h"
 
 namespace {
@@ -22,10 +23,16 @@ struct Placement {
   float gain;
 };
 
+// Each point times the gain, rounded half away from zero and held to 16 bits (not a number gives
+// 0). Held in single precision before the truncating conversion, which gives the same integers as
+// converting first (the bounds are integers) and lets the loop run on vectors.
 void fill_scaled_curve(int32_t* out, const Placement& p) {
   for (int k = 0; k < lin::kRampPoints; ++k) {
     const float scaled = static_cast<float>(p.lut[k]) * p.gain;
-    out[k] = std::clamp(rux::numeric::round_half_away_f(scaled), -32768, 32767);
+    const float away = scaled + (scaled > 0.0f ? 0.5f : -0.5f);
+    const float high = away >= 32767.0f ? 32767.0f : away;
+    const float held = high <= -32768.0f ? -32768.0f : high;
+    out[k] = static_cast<int32_t>(held == held ? held : 0.0f);
   }
 }
 
@@ -37,6 +44,29 @@ int32_t jeb_rux_compute_linearizationwb_dss(const jeb_isp_vmo_run_kernels* run_k
                                             const rux::jeb_rux_algo_linearization_wb_t* linearization_wb,
                                             jeb_rux_isp_linearizationwb_dss_t* record) {
   if (record == nullptr) return -1;
+  // The record comes from these inputs alone.
+  struct Switches {
+    int32_t present = 0;
+    uint32_t enable = 0;
+  } switches;
+  switches.present =
+      (run_kernel != nullptr ? 1 : 0) | (wb_gains_accurate != nullptr ? 2 : 0) | (linearization_wb != nullptr ? 4 : 0);
+  if (run_kernel != nullptr) switches.enable = run_kernel->enable;
+  constexpr std::size_t kInputBytes =
+      sizeof(Switches) + sizeof(rux::jeb_rux_algo_wb_gains_accurate_t) + sizeof(rux::jeb_rux_algo_linearization_wb_t);
+  struct LinearizationWbInputs;
+  rux::InputsLeft<kInputBytes>* left = rux::inputs_left<LinearizationWbInputs, kInputBytes>();
+  const std::initializer_list<rux::KeyPart> inputs = {
+      rux::KeyPart{&switches, sizeof switches}, rux::bytes_of(wb_gains_accurate), rux::bytes_of(linearization_wb)};
+  if (left != nullptr) {
+    if (left->left(record, inputs)) return 0;
+    // Every path below writes the record from these inputs; the one that fails is not left.
+    if (linearization_wb != nullptr && static_cast<uint32_t>(linearization_wb->bayer_type) > 3u) {
+      left->forget();
+    } else {
+      left->wrote(record, inputs);
+    }
+  }
   if ((run_kernel != nullptr && run_kernel->enable == 0) || linearization_wb == nullptr) {
     record->bypass = 1;
     return 0;

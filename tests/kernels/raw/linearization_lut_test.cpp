@@ -3,8 +3,11 @@
 // HDR knee tables of linearization2hdr. Expected registers are worked out by hand in the comments.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -323,6 +326,43 @@ TEST(LinearizationWbDss, RoundingClampingAndEarlyExits) {
     EXPECT_EQ(record->linc00[1], kUnset) << e.name;
   }
   EXPECT_EQ(jeb_rux_compute_linearizationwb_dss(&entry, &gains, nullptr, tuning.get(), nullptr), -1);
+}
+
+// Products of every sign and size: rounded half away from zero, held to [-32768, 32767], a
+// product that is not a number (0 x infinity, or a gain that is none) gives 0. The table point is
+// placed at linc00 (bayer type 2: lut_gr x gr) in the middle and at the end of the curve.
+TEST(LinearizationWbDss, ExtremeProductsRoundAndHold) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  struct Case {
+    int32_t point;
+    float gain;
+    int32_t want;
+  };
+  const Case cases[] = {
+      {65, 0.5f, 33},            // 32.5 away from zero
+      {3, -1.5f, -5},            // -4.5 away from zero
+      {1, -0.25f, 0},            // -0.25 to 0
+      {32767, 1.0f, 32767},      // 32767 exactly
+      {32767, 1.00002f, 32767},  // 32767.66 + 0.5 held at the top
+      {30000, -2.0f, -32768},    // -60000 held at the bottom
+      {16384, -2.0f, -32768},    // -32768 exactly
+      {1, inf, 32767},          {1, -inf, -32768}, {0, inf, 0}, {5, nan, 0}, {0, 0.0f, 0},
+  };
+  auto tuning = std::make_unique<rux::jeb_rux_algo_linearization_wb_t>();
+  tuning->bypass = 0;
+  tuning->bayer_type = 2;
+  jeb_isp_vmo_run_kernels entry = rux_test::make_run_kernel(id::linearizationwb_dss);
+  auto record = std::make_unique<jeb_rux_isp_linearizationwb_dss_t>();
+  for (const Case& c : cases) {
+    std::fill(std::begin(tuning->lut_gr), std::end(tuning->lut_gr), c.point);
+    const rux::jeb_rux_algo_wb_gains_accurate_t gains{c.gain, 1.0f, 1.0f, 1.0f};
+    rux_test::poison(*record);
+    EXPECT_EQ(jeb_rux_compute_linearizationwb_dss(&entry, &gains, nullptr, tuning.get(), record.get()), 0);
+    EXPECT_EQ(record->linc00[31], c.want) << c.point << " x " << c.gain;
+    EXPECT_EQ(record->linc00[64], c.want) << c.point << " x " << c.gain;
+    EXPECT_EQ(record->linc22[64], c.point) << "unscaled copy";
+  }
 }
 
 // ---------------------------------------------------------------------------------------------
