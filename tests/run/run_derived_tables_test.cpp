@@ -21,6 +21,7 @@
 #include "rux/records/algo/shading.h"
 #include "rux/records/algo/tone.h"
 #include "rux/records/algo/xnr.h"
+#include "support/in_place_changes.h"
 #include "support/realistic_frame.h"
 
 namespace {
@@ -172,11 +173,7 @@ TEST(RunDerivedTables, EveryChangeInPlaceReachesARecordLeftInPlace) {
   const std::size_t kMovedPoint = 50 * morph->chroma_grid_width + 16;  // inside the grid
   const float first_x = morph_x[kMovedPoint];
 
-  struct InPlaceChange {
-    const char* what;
-    std::function<void(std::vector<char>&)> apply;  // given the first handle's buffer
-  };
-  const std::vector<InPlaceChange> changes = {
+  const std::vector<rux_test::InPlaceChange> changes = {
       {"nothing", [](std::vector<char>&) {}},
       {"one gain map node", [&](std::vector<char>&) { ltm->gain_map[1234] = 7; }},
       {"every weight map node", [&](std::vector<char>&) { std::fill_n(ltm->weight_map, 133584, uint16_t{300}); }},
@@ -217,38 +214,7 @@ TEST(RunDerivedTables, EveryChangeInPlaceReachesARecordLeftInPlace) {
       {"the morph point back again", [&](std::vector<char>&) { morph_x[kMovedPoint] = first_x; }},
   };
 
-  const auto run_into = [&](jeb_rux_handle* handle, std::vector<char>& buffer) {
-    jeb_binary_data output{buffer.data(), static_cast<uint32_t>(buffer.size()), {}};
-    uint32_t count = 0;
-    EXPECT_EQ(jeb_rux_run(handle, frame.tunings(), &output, frame.group(), frame.results(), frame.statuses(), &count),
-              JEB_ERR_NONE);
-  };
-  char* const blob = static_cast<char*>(frame.tunings()->data);
-  const std::size_t blob_size = frame.tunings()->size;
-  jeb_rux_handle* first = jeb_rux_init();
-  jeb_rux_handle* second = jeb_rux_init();
-  ASSERT_NE(first, nullptr);
-  ASSERT_NE(second, nullptr);
-  std::vector<char> buffer(frame.output_size(), 0);
-  std::vector<char> second_buffer(frame.output_size(), 0);
-  for (const InPlaceChange& change : changes) {
-    // The second handle runs on the thread, then the first one leaves the frame before the change
-    // in its buffer, twice.
-    run_into(second, second_buffer);
-    run_into(first, buffer);
-    run_into(first, buffer);
-    change.apply(buffer);
-    std::vector<char> reference(buffer);
-    const std::vector<char> blob_before(blob, blob + blob_size);
-    run_into(first, buffer);
-    std::copy(blob_before.begin(), blob_before.end(), blob);
-    std::thread([&] { run_into(first, reference); }).join();
-    std::size_t at = 0;
-    while (at < buffer.size() && buffer[at] == reference[at]) ++at;
-    EXPECT_EQ(at, buffer.size()) << "after changing " << change.what << ": first differing byte";
-  }
-  jeb_rux_deinit(second);
-  jeb_rux_deinit(first);
+  rux_test::expect_every_change_reaches_the_output(frame, changes);
 }
 
 }  // namespace

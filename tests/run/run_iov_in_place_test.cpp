@@ -19,6 +19,7 @@
 #include "rux/records/algo/defect_pixel.h"
 #include "rux/records/isp/buffers.h"
 #include "rux/utils/rux_dpc_utils.h"
+#include "support/in_place_changes.h"
 #include "support/log_capture.h"
 #include "support/realistic_frame.h"
 
@@ -74,17 +75,7 @@ TEST(RunIovInPlace, EveryChangeReachesATerminalOrDefectRecordLeftInPlace) {
     uint32_t count = 0;
     jeb_rux_run(handle, frame.tunings(), &output, frame.group(), frame.results(), frame.statuses(), &count);
   };
-  rux_test::LogCapture log;
-  jeb_rux_handle* handle = jeb_rux_init();
-  jeb_rux_handle* second = jeb_rux_init();
-  ASSERT_NE(handle, nullptr);
-  ASSERT_NE(second, nullptr);
-
-  struct Change {
-    const char* what;
-    std::function<void(std::vector<char>&)> apply;  // given the first handle's buffer
-  };
-  const std::vector<Change> changes = {
+  const std::vector<rux_test::InPlaceChange> changes = {
       {"nothing", [](std::vector<char>&) {}},
       // io_buffer record: aligner_data_size at 0, input_luma_signed at 25 (read, not copied),
       // plane_stride[1] at 92, stride_ratio at 130, zlr_transaction_enable at 139 (the last byte).
@@ -144,7 +135,7 @@ TEST(RunIovInPlace, EveryChangeReachesATerminalOrDefectRecordLeftInPlace) {
       // The record then holds a frame this thread did not write: the terminal's last write here
       // is two runs old.
       {"a frame with another first terminal run on another thread, then the first terminal back",
-       [&](std::vector<char>& buffer) {
+       [&](std::vector<char>& buffer, jeb_rux_handle* handle) {
          api_byte(first, 0) = 48;
          api_byte(first_1_1, 0) = 48;
          std::thread([&] { run_into(handle, buffer); }).join();
@@ -176,32 +167,7 @@ TEST(RunIovInPlace, EveryChangeReachesATerminalOrDefectRecordLeftInPlace) {
        }},
   };
 
-  char* const blob = static_cast<char*>(frame.tunings()->data);
-  const std::size_t blob_size = frame.tunings()->size;
-  std::vector<char> buffer(frame.output_size(), 0);
-  std::vector<char> second_buffer(frame.output_size(), 0);
-  for (const Change& change : changes) {
-    // A second handle runs on the thread, then the first leaves the frame before the change in its
-    // buffer, twice.
-    run_into(second, second_buffer);
-    run_into(handle, buffer);
-    run_into(handle, buffer);
-    change.apply(buffer);
-    std::vector<char> reference(buffer);
-    const std::vector<char> blob_before(blob, blob + blob_size);
-    log.clear();
-    run_into(handle, buffer);
-    const std::vector<std::string> kept_log = log.texts();
-    std::memcpy(blob, blob_before.data(), blob_size);
-    log.clear();
-    std::thread([&] { run_into(handle, reference); }).join();
-    EXPECT_EQ(kept_log, log.texts()) << "after changing " << change.what;
-    std::size_t at = 0;
-    while (at < buffer.size() && buffer[at] == reference[at]) ++at;
-    EXPECT_EQ(at, buffer.size()) << "after changing " << change.what << ": first differing byte";
-  }
-  jeb_rux_deinit(second);
-  jeb_rux_deinit(handle);
+  rux_test::expect_every_change_reaches_the_output(frame, changes);
 }
 
 // More curves than a thread keeps, in turn and again, each changed in place behind the same

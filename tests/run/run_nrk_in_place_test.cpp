@@ -17,6 +17,7 @@
 #include "layout/kernel_id.h"
 #include "rux/records/algo/shading.h"
 #include "rux/records/algo/tnr.h"
+#include "support/in_place_changes.h"
 #include "support/realistic_frame.h"
 
 namespace {
@@ -61,11 +62,7 @@ TEST(RunNrkInPlace, EveryChangeInPlaceReachesARecordLeftInPlace) {
   jeb_isp_vmo_resolution_info pme_resolution = first_resolution;
   const int32_t luma_chroma_ratio = tnr->nm_luma_chroma_ratio;
 
-  struct InPlaceChange {
-    const char* what;
-    std::function<void(std::vector<char>&)> apply;  // given the first handle's buffer
-  };
-  const std::vector<InPlaceChange> changes = {
+  const std::vector<rux_test::InPlaceChange> changes = {
       {"nothing", [](std::vector<char>&) {}},
       // tnr5_3 and tnr5_3_1
       {"one chroma noise value", [&](std::vector<char>&) { tnr->nm_chroma_vals[100] = 77; }},
@@ -154,38 +151,7 @@ TEST(RunNrkInPlace, EveryChangeInPlaceReachesARecordLeftInPlace) {
       {"nothing at the end", [](std::vector<char>&) {}},
   };
 
-  const auto run_into = [&](jeb_rux_handle* handle, std::vector<char>& buffer) {
-    jeb_binary_data output{buffer.data(), static_cast<uint32_t>(buffer.size()), {}};
-    uint32_t count = 0;
-    EXPECT_EQ(jeb_rux_run(handle, frame.tunings(), &output, frame.group(), frame.results(), frame.statuses(), &count),
-              JEB_ERR_NONE);
-  };
-  char* const blob = static_cast<char*>(frame.tunings()->data);
-  const std::size_t blob_size = frame.tunings()->size;
-  jeb_rux_handle* first = jeb_rux_init();
-  jeb_rux_handle* second = jeb_rux_init();
-  ASSERT_NE(first, nullptr);
-  ASSERT_NE(second, nullptr);
-  std::vector<char> buffer(frame.output_size(), 0);
-  std::vector<char> second_buffer(frame.output_size(), 0);
-  for (const InPlaceChange& change : changes) {
-    // The second handle runs on the thread, then the first one leaves the frame before the change
-    // in its buffer, twice.
-    run_into(second, second_buffer);
-    run_into(first, buffer);
-    run_into(first, buffer);
-    change.apply(buffer);
-    std::vector<char> reference(buffer);
-    const std::vector<char> blob_before(blob, blob + blob_size);
-    run_into(first, buffer);
-    std::copy(blob_before.begin(), blob_before.end(), blob);
-    std::thread([&] { run_into(first, reference); }).join();
-    std::size_t at = 0;
-    while (at < buffer.size() && buffer[at] == reference[at]) ++at;
-    EXPECT_EQ(at, buffer.size()) << "after changing " << change.what << ": first differing byte";
-  }
-  jeb_rux_deinit(second);
-  jeb_rux_deinit(first);
+  rux_test::expect_every_change_reaches_the_output(frame, changes);
 }
 
 }  // namespace

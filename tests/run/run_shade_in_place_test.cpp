@@ -14,6 +14,7 @@
 #include "rux/direct_results/qov.h"
 #include "rux/records/algo/hdr.h"
 #include "rux/records/algo/tnr.h"
+#include "support/in_place_changes.h"
 #include "support/realistic_frame.h"
 
 namespace {
@@ -47,47 +48,8 @@ jeb_isp_vmo_run_kernels* entry_of(RealisticFrame& frame, jeb_rux_uuid uuid) {
   return nullptr;
 }
 
-struct InPlaceChange {
-  const char* what;
-  std::function<void(std::vector<char>&)> apply;  // given the first handle's buffer
-};
-
-// Before each change the first handle leaves the frame in its buffer, twice, after a second handle
-// with a buffer of its own ran on the thread; then the frame after the change, run into that
-// buffer, equals the same frame run on a fresh thread into a copy of the buffer before the run,
-// with the tuning blob as it was before the run.
-void expect_every_change_reaches_the_output(RealisticFrame& frame, const std::vector<InPlaceChange>& changes) {
-  const auto run_into = [&](jeb_rux_handle* handle, std::vector<char>& buffer) {
-    jeb_binary_data output{buffer.data(), static_cast<uint32_t>(buffer.size()), {}};
-    uint32_t count = 0;
-    EXPECT_EQ(jeb_rux_run(handle, frame.tunings(), &output, frame.group(), frame.results(), frame.statuses(), &count),
-              JEB_ERR_NONE);
-  };
-  char* const blob = static_cast<char*>(frame.tunings()->data);
-  const std::size_t blob_size = frame.tunings()->size;
-  jeb_rux_handle* first = jeb_rux_init();
-  jeb_rux_handle* second = jeb_rux_init();
-  ASSERT_NE(first, nullptr);
-  ASSERT_NE(second, nullptr);
-  std::vector<char> buffer(frame.output_size(), 0);
-  std::vector<char> second_buffer(frame.output_size(), 0);
-  for (const InPlaceChange& change : changes) {
-    run_into(second, second_buffer);
-    run_into(first, buffer);
-    run_into(first, buffer);
-    change.apply(buffer);
-    std::vector<char> reference(buffer);
-    const std::vector<char> blob_before(blob, blob + blob_size);
-    run_into(first, buffer);
-    std::copy(blob_before.begin(), blob_before.end(), blob);
-    std::thread([&] { run_into(first, reference); }).join();
-    std::size_t at = 0;
-    while (at < buffer.size() && buffer[at] == reference[at]) ++at;
-    EXPECT_EQ(at, buffer.size()) << "after changing " << change.what << ": first differing byte";
-  }
-  jeb_rux_deinit(second);
-  jeb_rux_deinit(first);
-}
+using rux_test::expect_every_change_reaches_the_output;
+using rux_test::InPlaceChange;
 
 TEST(RunShadeInPlace, EveryShadingChangeReachesTablesLeftInPlace) {
   RealisticFrame frame;
