@@ -363,7 +363,7 @@ auto with_inputs(const jeb_isp_vmo_run_kernels* run_kernel, const b2i_sie_inputs
   // The gamma curve is read only for the tuning's own transfer function.
   const bool gamma_read = in.media_format != nullptr && in.media_format->oetf == 240;
   switches.gamma_tone_map = gamma_tone_map_key(in.gamma_tone_map, gamma_read);
-  switches.enable = run_kernel->enable;
+  switches.enable = static_cast<uint32_t>(run_kernel->enable);
   const void* const optional[] = {in.b2i_sie,
                                   in.gamma_tone_map,
                                   in.color_correction_matrix,

@@ -103,7 +103,7 @@ int32_t jeb_rux_compute_gammatm_v3(const jeb_isp_vmo_run_kernels* run_kernel,
   static_assert(sizeof(Switches) == 32, "");
   // The gamma curve is read only for the tuning's own transfer function.
   switches.gamma_tone_map = rux::gamma_tone_map_key(gamma_tone_map, media_format->oetf == 240);
-  switches.enable = run_kernel->enable;
+  switches.enable = static_cast<uint32_t>(run_kernel->enable);
   switches.variable_compression = run_kernel->metadata[0];
   // The IR statistics and the exposure are read only together.
   const bool ir_read = rgbir != nullptr && rgbir->ir_levels != nullptr && exposure != nullptr;

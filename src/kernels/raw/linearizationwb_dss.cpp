@@ -51,7 +51,7 @@ int32_t jeb_rux_compute_linearizationwb_dss(const jeb_isp_vmo_run_kernels* run_k
   } switches;
   switches.present =
       (run_kernel != nullptr ? 1 : 0) | (wb_gains_accurate != nullptr ? 2 : 0) | (linearization_wb != nullptr ? 4 : 0);
-  if (run_kernel != nullptr) switches.enable = run_kernel->enable;
+  if (run_kernel != nullptr) switches.enable = static_cast<uint32_t>(run_kernel->enable);
   constexpr std::size_t kInputBytes =
       sizeof(Switches) + sizeof(rux::jeb_rux_algo_wb_gains_accurate_t) + sizeof(rux::jeb_rux_algo_linearization_wb_t);
   struct LinearizationWbInputs;
