@@ -247,11 +247,18 @@ void get_lsc_polynomial(int32_t width, int32_t height, const rux::jeb_rux_algo_s
   buf.fitted = true;
 }
 
-double get_lut_val_linear_interp(double x, uint32_t n, const double* t) {
+namespace {
+
+// get_lut_val_linear_interp, inlined into the square-root noise model's level loop.
+inline double lut_interp(double x, uint32_t n, const double* t) {
   if (!(x >= 0.0) || x >= static_cast<double>(n)) return t[n];
   const uint32_t i = static_cast<uint32_t>(x);
   return t[i] + (x - static_cast<double>(i)) * (t[i + 1] - t[i]);
 }
+
+}  // namespace
+
+double get_lut_val_linear_interp(double x, uint32_t n, const double* t) { return lut_interp(x, n, t); }
 
 namespace rux::bnlm {
 
@@ -282,11 +289,11 @@ inline RootPoint root_mean(const double* row, int m, const SqrtNoiseTables& t) {
   double a;
   double bb;
   if (r.f < 1.0) {
-    a = get_lut_val_linear_interp(10000.0 * r.f, 10000, t.fine_a);
-    bb = get_lut_val_linear_interp(10000.0 * r.f, 10000, t.fine_b);
+    a = ::lut_interp(10000.0 * r.f, 10000, t.fine_a);
+    bb = ::lut_interp(10000.0 * r.f, 10000, t.fine_b);
   } else {
-    a = get_lut_val_linear_interp(100.0 * r.f, 10000, t.coarse_a);
-    bb = get_lut_val_linear_interp(100.0 * r.f, 10000, t.coarse_b);
+    a = ::lut_interp(100.0 * r.f, 10000, t.coarse_a);
+    bb = ::lut_interp(100.0 * r.f, 10000, t.coarse_b);
   }
   const double denominator = std::sqrt(md) * 10.026513098524001 * r.sigma;
   const double k = denominator > 1e-8 ? 3.141592653589793 / denominator : 314159265.35897928;
@@ -297,7 +304,7 @@ inline RootPoint root_mean(const double* row, int m, const SqrtNoiseTables& t) {
 // The variance of the root at a level, 0 when not above 0.
 inline double root_variance(const RootPoint& r, const SqrtNoiseTables& t) {
   const double md = r.md;
-  const double c = get_lut_val_linear_interp(100.0 * r.f, 500, t.erf);
+  const double c = ::lut_interp(100.0 * r.f, 500, t.erf);
   const double variance = (2.5066282746310002 * md * (c + 1.0) + 2.0 * std::exp(-(md * md) / (2.0 * r.var)) * r.sigma) /
                               5.0132565492620005 -
                           r.mean * r.mean;
