@@ -4,11 +4,11 @@
 // table follows the frame geometry, and a scene change lowers the alignment confidence.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
-#include <cstring>
+#include <initializer_list>
 #include <iterator>
 
-#include "run/last_write.h"
 #include "rux/direct_results/qov.h"
 #include "rux/kernels/nr_kernels.h"
 #include "rux/records/algo/geometry.h"
@@ -16,7 +16,7 @@
 #include "rux/records/algo/tnr.h"
 #include "rux/records/isp/multi_frame.h"
 #include "utils/blocks_utils.h"
-#include "utils/content_memo.h"
+#include "utils/inputs_left.h"
 #include "utils/round_and_wrap.h"
 
 namespace {
@@ -137,28 +137,6 @@ EntryInputs entry_inputs(const jeb_isp_vmo_run_kernels* run_kernel,
   return e;
 }
 
-// The inputs of the record this thread last computed, and where it was left in place. The record
-// is a function of these inputs alone (the clamps at the end also hold what they find), so a record
-// the run found in place that was computed from the same bytes is left as it is.
-struct InputsLeft {
-  rux::LastWrite write;
-  bool valid = false;
-  unsigned char bytes[sizeof(EntryInputs) + sizeof(rux::jeb_rux_algo_mrc_1_0_t)];
-};
-
-// True when the inputs are the bytes kept from the last call; they are kept for the next one.
-bool same_as_kept(InputsLeft& left, const EntryInputs& e, const rux::jeb_rux_algo_mrc_1_0_t& tuning) {
-  unsigned char* const kept_tuning = left.bytes + sizeof e;
-  const bool same =
-      left.valid && std::memcmp(left.bytes, &e, sizeof e) == 0 && std::memcmp(kept_tuning, &tuning, sizeof tuning) == 0;
-  if (!same) {
-    std::memcpy(left.bytes, &e, sizeof e);
-    std::memcpy(kept_tuning, &tuning, sizeof tuning);
-    left.valid = true;
-  }
-  return same;
-}
-
 void compute_record(const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_algo_shading_table_t* shading_table,
                     const rux::jeb_rux_algo_mrc_1_0_t* tuning, const rux::jeb_rux_algo_mrc_1_0_scd_params_t* scd_params,
                     const jeb_qov_scd_results* scd_results, jeb_rux_isp_mrc_1_0_t* record) {
@@ -259,14 +237,16 @@ int32_t jeb_rux_compute_mrc_1_0(const jeb_isp_vmo_run_kernels* run_kernel,
     compute_record(run_kernel, shading_table, tuning, scd_params, scd_results, record);
     return 0;
   }
-  InputsLeft& left = rux::this_thread_object<InputsLeft>();
-  const bool same = same_as_kept(left, entry_inputs(run_kernel, scd_params, scd_results), *tuning);
-  if (same && left.write.holds(record)) {
-    left.write.wrote(record);
-    return 0;
-  }
-  left.write.forget();
+  // The record is a function of these inputs alone (the clamps at the end also hold what they
+  // find): a record found as this kernel left it from the same bytes is left as it is.
+  constexpr std::size_t kInputBytes = sizeof(EntryInputs) + sizeof(rux::jeb_rux_algo_mrc_1_0_t);
+  struct MrcInputs;
+  rux::InputsLeft<kInputBytes>* left = rux::inputs_left<MrcInputs, kInputBytes>();
+  const EntryInputs entry = entry_inputs(run_kernel, scd_params, scd_results);
+  const std::initializer_list<rux::KeyPart> inputs = {rux::KeyPart{&entry, sizeof entry},
+                                                      rux::KeyPart{tuning, sizeof *tuning}};
+  if (left->left(record, inputs)) return 0;
   compute_record(run_kernel, shading_table, tuning, scd_params, scd_results, record);
-  if (rux::LastWrite::in_place(record)) left.write.wrote(record);
+  left->wrote(record, inputs);
   return 0;
 }

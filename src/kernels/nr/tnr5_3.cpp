@@ -12,13 +12,13 @@
 
 #include "kernel_class/kernel_contract.h"
 #include "kernels/nr/bnlm_noise_model.h"
-#include "run/last_write.h"
 #include "rux/kernels/nr_kernels.h"
 #include "rux/records/algo/shading.h"
 #include "rux/records/algo/tnr.h"
 #include "rux/records/isp/tnr5.h"
 #include "rux/utils/lsc_analysis.h"
 #include "utils/content_memo.h"
+#include "utils/inputs_left.h"
 #include "utils/round_and_wrap.h"
 
 namespace {
@@ -158,10 +158,9 @@ uint64_t validate_tuning(rux::jeb_rux_algo_tnr5_3_x_t* t) {
   return checked.version;
 }
 
-// What this thread last wrote into a record of type Record that the run found in place: the
-// inputs it came from (the validated tuning's number, the frame counter, the spatial filter's shift
-// and the radial table's key). A later run that finds the same record in place with the same inputs
-// leaves its 5 KB as they are.
+// What a record is computed from: the validated tuning's number, the frame counter, the spatial
+// filter's shift and the radial table's key. A later run that finds the record as the kernel left
+// it from the same inputs leaves its 5 KB as they are.
 struct TnrInputs {
   uint64_t tuning;
   int32_t counter;
@@ -169,11 +168,6 @@ struct TnrInputs {
   RadialKey radial;
 };
 static_assert(sizeof(TnrInputs) == 16 + sizeof(RadialKey), "no padding in inputs compared byte by byte");
-template <typename Record>
-struct Written {
-  rux::LastWrite write;
-  TnrInputs inputs;
-};
 
 template <typename To, typename From, std::size_t N>
 void copy_clamped(To (&to)[N], const From (&from)[N], int32_t lo, int32_t hi) {
@@ -186,10 +180,12 @@ int32_t compute_tnr5_3(const char* name, int32_t spnr_shift, const jeb_isp_vmo_r
                        const rux::jeb_rux_algo_tnr_call_count_t* call_count, Record* r) {
   if (!rux::contract::has_output(r, name)) return -1;
   // Inside a run, what this thread last wrote; every path below but a full write forgets it.
-  Written<Record>* written = rux::run_in_progress() ? &rux::this_thread_object<Written<Record>>() : nullptr;
-  const bool held = written != nullptr && written->write.holds(r);
-  if (written != nullptr) written->write.forget();
+  rux::InputsLeft<sizeof(TnrInputs)>* const left = rux::inputs_left<Record, sizeof(TnrInputs)>();
+  const auto forget = [left] {
+    if (left != nullptr) left->forget();
+  };
   if (entry == nullptr || tuning == nullptr || shading == nullptr || call_count == nullptr) {
+    forget();
     set_default_values(r);
     return 0;
   }
@@ -198,6 +194,7 @@ int32_t compute_tnr5_3(const char* name, int32_t spnr_shift, const jeb_isp_vmo_r
   auto& counter = const_cast<rux::jeb_rux_algo_tnr_call_count_t*>(call_count)->framecounter;
   const uint64_t tuning_version = validate_tuning(&t);
   if (entry->enable == 0 || t.bypass != 0) {
+    forget();
     set_ineffective_values(r);
     return 0;
   }
@@ -215,8 +212,8 @@ int32_t compute_tnr5_3(const char* name, int32_t spnr_shift, const jeb_isp_vmo_r
   if (entry->resolution_history != nullptr) {
     inputs.radial = radial_key(*shading, *entry->resolution_history, t.radial_gain);
   }
-  if (held && tuning_version != 0 && std::memcmp(&written->inputs, &inputs, sizeof inputs) == 0) {
-    written->write.wrote(r);
+  const rux::KeyPart key{&inputs, sizeof inputs};
+  if (left != nullptr && tuning_version != 0 && left->left(r, {key})) {
     counter = next_counter;
     return 0;
   }
@@ -225,6 +222,7 @@ int32_t compute_tnr5_3(const char* name, int32_t spnr_shift, const jeb_isp_vmo_r
     RadialTable local;
     const RadialTable& radial = radial_table(*shading, *entry->resolution_history, inputs.radial, local);
     if (radial.status < 0) {
+      forget();
       set_default_values(r);
       return -1;
     }
@@ -312,9 +310,10 @@ int32_t compute_tnr5_3(const char* name, int32_t spnr_shift, const jeb_isp_vmo_r
   r->pb_weight_spnr_max = clamped_round(static_cast<float>(t.pb_max_weight_spnr) / 256.0f * 128.0f, 0, 128);
 
   counter = next_counter;
-  if (written != nullptr && tuning_version != 0 && rux::LastWrite::in_place(r)) {
-    written->inputs = inputs;
-    written->write.wrote(r);
+  if (tuning_version != 0 && left != nullptr) {
+    left->wrote(r, {key});
+  } else {
+    forget();
   }
   return 0;
 }
