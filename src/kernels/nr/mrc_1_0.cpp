@@ -95,45 +95,32 @@ void ClampToMinMax(Record* record) { RUX_ISP_MRC_1_0_FIELDS(RUX_MRC_CLAMP_S, RUX
 #undef RUX_MRC_CLAMP_S
 #undef RUX_MRC_CLAMP_A
 
-// Everything the record is computed from besides the tuning: the entry's bit depths and
-// resolution history and the scene-change inputs, each with whether it was given (absent ones
-// zero).
+// What the record reads of its entry: which inputs were given (bit 0 the entry, 1 its resolution
+// history, 2 the scene-change parameters, 3 the scene-change results), the entry's bit depths and
+// the history (absent ones zero).
 struct EntryInputs {
-  int32_t has_entry;
-  int32_t has_history;
+  uint32_t present;
   uint32_t input_bpp;
   uint32_t output_bpp;
   jeb_isp_vmo_resolution_info history;
-  int32_t has_scd_params;
-  int32_t has_scd_results;
-  rux::jeb_rux_algo_mrc_1_0_scd_params_t scd_params;
-  jeb_qov_scd_results scd_results;
 };
-static_assert(sizeof(EntryInputs) == 24 + sizeof(jeb_isp_vmo_resolution_info) +
-                                         sizeof(rux::jeb_rux_algo_mrc_1_0_scd_params_t) + sizeof(jeb_qov_scd_results),
-              "no padding in the compared inputs");
+static_assert(sizeof(EntryInputs) == 12 + sizeof(jeb_isp_vmo_resolution_info), "no padding in the compared inputs");
 
 EntryInputs entry_inputs(const jeb_isp_vmo_run_kernels* run_kernel,
                          const rux::jeb_rux_algo_mrc_1_0_scd_params_t* scd_params,
                          const jeb_qov_scd_results* scd_results) {
   EntryInputs e{};
   if (run_kernel != nullptr) {
-    e.has_entry = 1;
+    e.present |= 1u;
     e.input_bpp = run_kernel->input_bpp;
     e.output_bpp = run_kernel->output_bpp;
     if (run_kernel->resolution_history != nullptr) {
-      e.has_history = 1;
+      e.present |= 2u;
       e.history = *run_kernel->resolution_history;
     }
   }
-  if (scd_params != nullptr) {
-    e.has_scd_params = 1;
-    e.scd_params = *scd_params;
-  }
-  if (scd_results != nullptr) {
-    e.has_scd_results = 1;
-    e.scd_results = *scd_results;
-  }
+  if (scd_params != nullptr) e.present |= 4u;
+  if (scd_results != nullptr) e.present |= 8u;
   return e;
 }
 
@@ -239,12 +226,13 @@ int32_t jeb_rux_compute_mrc_1_0(const jeb_isp_vmo_run_kernels* run_kernel,
   }
   // The record is a function of these inputs alone (the clamps at the end also hold what they
   // find): a record found as this kernel left it from the same bytes is left as it is.
-  constexpr std::size_t kInputBytes = sizeof(EntryInputs) + sizeof(rux::jeb_rux_algo_mrc_1_0_t);
+  constexpr std::size_t kInputBytes = sizeof(EntryInputs) + sizeof(rux::jeb_rux_algo_mrc_1_0_t) +
+                                      sizeof(rux::jeb_rux_algo_mrc_1_0_scd_params_t) + sizeof(jeb_qov_scd_results);
   struct MrcInputs;
   rux::InputsLeft<kInputBytes>* left = rux::inputs_left<MrcInputs, kInputBytes>();
   const EntryInputs entry = entry_inputs(run_kernel, scd_params, scd_results);
-  const std::initializer_list<rux::KeyPart> inputs = {rux::KeyPart{&entry, sizeof entry},
-                                                      rux::KeyPart{tuning, sizeof *tuning}};
+  const std::initializer_list<rux::KeyPart> inputs = {rux::KeyPart{&entry, sizeof entry}, rux::bytes_of(tuning),
+                                                      rux::bytes_of(scd_params), rux::bytes_of(scd_results)};
   if (left->left(record, inputs)) return 0;
   compute_record(run_kernel, shading_table, tuning, scd_params, scd_results, record);
   left->wrote(record, inputs);
