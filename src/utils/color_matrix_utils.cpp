@@ -52,6 +52,10 @@ void calc_luma_coef(const int* luma_coefs, const float* m, float* out) {
   }
 }
 
+bool linear_rgb2yuv_mode_reported(int mode, const float* ccm) {
+  return (mode < 0 || mode > 2) && std::fabs(det3x3(ccm)) > 1e-6;
+}
+
 void calc_linear_rgb2yuv_coefs(const int* mode, const int* luma_coefs, const wb_channel_gains* gains,
                                const float* ccm, float* out) {
   float y[3] = {from_q15(luma_coefs[0]), from_q15(luma_coefs[1]), from_q15(luma_coefs[2])};
@@ -152,10 +156,18 @@ void circular_matrix_shift_up(int (*m)[4]) {
   std::memcpy(m[3], first, sizeof first);
 }
 
+namespace {
+double det3x3(const double* m) {
+  return m[0] * (m[4] * m[8] - m[7] * m[5]) + m[1] * (m[5] * m[6] - m[8] * m[3]) + m[2] * (m[3] * m[7] - m[6] * m[4]);
+}
+bool near_zero(double det) { return det > -1e-8 && det < 1e-8; }
+}  // namespace
+
+bool inverse3x3_reported(const double* m) { return near_zero(det3x3(m)); }
+
 jeb_err inverse3x3(const double* m, double* out) {
-  const double det = m[0] * (m[4] * m[8] - m[7] * m[5]) + m[1] * (m[5] * m[6] - m[8] * m[3]) +
-                     m[2] * (m[3] * m[7] - m[6] * m[4]);
-  if (det > -1e-8 && det < 1e-8) {
+  const double det = det3x3(m);
+  if (near_zero(det)) {
     jeb_log(0, "JEBRUX: ERROR: %s: ERROR: determinant is zero", "inverse3x3");
     return JEB_ERR_DATA;
   }

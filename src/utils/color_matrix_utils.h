@@ -25,6 +25,11 @@ struct wb_channel_gains {
 void calc_linear_rgb2yuv_coefs(const int* mode, const int* luma_coefs, const wb_channel_gains* gains,
                                const float* ccm, float* out);
 
+// True when calc_linear_rgb2yuv_coefs logs its wrong-mode message for this mode and matrix (a mode
+// outside 0..2 with a colour matrix that is not near-singular). A caller that keeps a result
+// derived from the coefficients computes such a call afresh, so that every call logs.
+bool linear_rgb2yuv_mode_reported(int mode, const float* ccm);
+
 // out[j] = sum over i of (w[i] / 32768) * m[3i + j]: the weights times the matrix.
 void calc_luma_coef(const int* luma_coefs, const float* m, float* out);
 
@@ -59,6 +64,8 @@ void circular_matrix_shift_up(int (*m)[4]);
 // Inverse of a row-major 3x3 double matrix. A determinant within (-1e-8, 1e-8) is logged and
 // gives 8 with `out` untouched; otherwise 0.
 jeb_err inverse3x3(const double* m, double* out);
+// True when inverse3x3 logs for this matrix (its determinant within (-1e-8, 1e-8)).
+bool inverse3x3_reported(const double* m);
 
 // Inverse of a row-major 4x4 double matrix by its adjugate (note: output first). A singular
 // matrix leaves the unscaled adjugate; nothing reports it.

@@ -282,6 +282,17 @@ class RealisticFrame {
   const jeb_rux_direct_results* results() const { return &results_; }
   jeb_rux_kernel_status* statuses() { return statuses_.data(); }
   uint32_t output_size() { return jeb_rux_get_output_size(&group_); }
+  // Appends a tuning record with its defaults to the blob (the run then uses it rather than an
+  // earlier one of its identifier) and returns it, to change in place between frames.
+  template <typename Record>
+  Record* append_tuning() {
+    Record record;
+    init(&record);
+    add_record(record);
+    tunings_.data = blob_.data();
+    tunings_.size = static_cast<uint32_t>(blob_.size());
+    return tuning<Record>();
+  }
 
  private:
   // A 17 x 13 grid every 256 pixels around the centre (2048, 1536): blue pushed out and red

@@ -90,7 +90,9 @@ TEST(CalcLinearRgb2YuvCoefs, WrongModeZeroesTheLumaRowWhenTheMatrixIsRegular) {
     ASSERT_EQ(capture.lines().size(), 1u);
     EXPECT_EQ(capture.lines()[0].level, 0);
     EXPECT_EQ(capture.lines()[0].text, kWrongModeText);
+    EXPECT_TRUE(linear_rgb2yuv_mode_reported(mode, kIdentity)) << mode;
   }
+  for (int mode : {0, 1, 2}) EXPECT_FALSE(linear_rgb2yuv_mode_reported(mode, kIdentity)) << mode;
   // With a zero matrix the wrong mode goes unreported and the raw weights are used.
   const int mode = 5;
   const float zero[9] = {};
@@ -98,6 +100,7 @@ TEST(CalcLinearRgb2YuvCoefs, WrongModeZeroesTheLumaRowWhenTheMatrixIsRegular) {
   rux_test::LogCapture capture;
   calc_linear_rgb2yuv_coefs(&mode, weights, &kUnitGains, zero, out);
   EXPECT_TRUE(capture.lines().empty());
+  EXPECT_FALSE(linear_rgb2yuv_mode_reported(mode, zero));
   EXPECT_EQ(out[0], 0.21258544921875f);
   EXPECT_EQ(out[8], -0.036102294921875f);
 }
@@ -289,6 +292,7 @@ TEST(Inverse3x3, InvertsOrRejectsANearZeroDeterminant) {
   for (const auto& c : cases) {
     double out[9] = {7, 7, 7, 7, 7, 7, 7, 7, 7};
     rux_test::LogCapture capture;
+    EXPECT_EQ(inverse3x3_reported(c.m), c.status != 0) << c.what;
     EXPECT_EQ(inverse3x3(c.m, out), c.status) << c.what;
     for (int i = 0; i < 9; ++i) EXPECT_EQ(out[i], c.status == 0 ? c.want[i] : 7.0) << c.what << " [" << i << "]";
     if (c.status == 0) {

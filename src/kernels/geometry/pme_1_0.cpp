@@ -346,14 +346,18 @@ int32_t jeb_rux_compute_pme_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const
   for (int i = 0; i < 4; ++i) a[i] = std::ldexp(static_cast<double>(m0[i]), -20);
   for (int i = 0; i < 2; ++i) p[i] = m1[i] / kPerspectiveUnit;
   for (int i = 0; i < 3; ++i) t[i] = std::ldexp(static_cast<double>(m2[i]), -16);
-  if (held && std::memcmp(written->set_up, out, kHeadBytes) == 0 &&
+  // A singular homography makes the map's inverse mapping log: such a map is computed (and logs)
+  // every time, never left in place.
+  const double homography[9] = {a[0], a[1], t[0], a[2], a[3], t[1], p[0], p[1], t[2]};
+  const bool logs = jeb_rux_block_utils::inverse3x3_reported(homography);
+  if (held && !logs && std::memcmp(written->set_up, out, kHeadBytes) == 0 &&
       written->set_up_bin == out->motion_complexity_bin_exp_y) {
     std::memcpy(out, written->head, kHeadBytes);
     out->motion_complexity_bin_exp_y = written->bin;
     written->write.wrote(out);
     return 0;
   }
-  const bool remember = written != nullptr && rux::LastWrite::in_place(out);
+  const bool remember = written != nullptr && !logs && rux::LastWrite::in_place(out);
   if (remember) {
     std::memcpy(written->set_up, out, kHeadBytes);
     written->set_up_bin = out->motion_complexity_bin_exp_y;

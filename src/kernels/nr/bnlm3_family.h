@@ -73,4 +73,8 @@ const Calculated& calculated(Variant variant, const CalcInputs& in);
 void radial_shading_tables(const jeb_rux_algo_shading_table_t* shading, const jeb_rux_algo_wb_gains_accurate_t* wb,
                            bool white_balance, int32_t radial_power, int32_t (*lut)[32]);
 
+// True when radial_shading_tables logs for this table: a table of fewer than two rings (both sides
+// below 2) has nothing to interpolate between, and each of the 32 samples reports it.
+bool radial_shading_tables_log(const jeb_rux_algo_shading_table_t* shading);
+
 }  // namespace rux::bnlm3

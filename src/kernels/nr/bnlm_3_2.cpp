@@ -937,7 +937,10 @@ const rux::bnlm3::Calculated& rux::bnlm3::calculated(Variant variant, const Calc
     calculate(variant, in, &c->record, c->lsc_lut);
     return true;
   };
-  const Calculated* kept = rux::kept_or_built<CalculatedMemo>({rux::KeyPart{&key, sizeof key}}, build);
+  // bnlm_3_3's shading tables log for a table too small to hold two rings: such a calculation is
+  // not kept, so that every call logs as the first did.
+  const bool logs = variant == Variant::k3_3 && rux::bnlm3::radial_shading_tables_log(in.shading);
+  const Calculated* kept = logs ? nullptr : rux::kept_or_built<CalculatedMemo>({rux::KeyPart{&key, sizeof key}}, build);
   if (kept != nullptr) return *kept;
   Calculated& fresh = rux::this_thread_object<Calculated>();
   build(&fresh);

@@ -21,7 +21,21 @@ int32_t limit(int32_t v, int32_t lo, int32_t hi) { return std::min(std::max(v, l
 // Rings of the shading table out to the farthest corner: up to 91 for a 128 x 128 table.
 constexpr int kRings = 128;
 
+// Rings of the shading table: one per whole distance from the centre out to the farthest corner.
+int32_t ring_count(int32_t w, int32_t h) {
+  const int32_t hw = w / 2;
+  const int32_t hh = h / 2;
+  const float dmax =
+      std::sqrt(static_cast<float>(hh) * static_cast<float>(hh) + static_cast<float>(hw) * static_cast<float>(hw));
+  return std::min(rux::numeric::trunc_to_int(static_cast<double>(dmax)) + 1, kRings);
+}
+
 }  // namespace
+
+bool rux::bnlm3::radial_shading_tables_log(const jeb_rux_algo_shading_table_t* shading) {
+  if (shading == nullptr) return false;
+  return ring_count(rux::bnlm::shading_grid_side(shading->width), rux::bnlm::shading_grid_side(shading->height)) < 2;
+}
 
 void rux::bnlm3::radial_shading_tables(const jeb_rux_algo_shading_table_t* shading,
                                        const jeb_rux_algo_wb_gains_accurate_t* wb, bool white_balance,
@@ -39,7 +53,7 @@ void rux::bnlm3::radial_shading_tables(const jeb_rux_algo_shading_table_t* shadi
   const float kr = static_cast<float>(radial_power) / 64.0f;
   const float dmax =
       std::sqrt(static_cast<float>(hh) * static_cast<float>(hh) + static_cast<float>(hw) * static_cast<float>(hw));
-  const int32_t rings = std::min(rux::numeric::trunc_to_int(static_cast<double>(dmax)) + 1, kRings);
+  const int32_t rings = ring_count(w, h);
   const float step = dmax / 31.0f;
   for (int c = 0; c < 4; ++c) {
     float sum[kRings] = {};

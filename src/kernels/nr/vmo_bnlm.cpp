@@ -528,8 +528,12 @@ int32_t jeb_rux_compute_vmo_bnlm(const jeb_isp_vmo_run_kernels* run_kernel,
     return -1;
   }
   const jeb_isp_vmo_resolution_info* history = run_kernel != nullptr ? run_kernel->resolution_history : nullptr;
-  // The radial part without shading results writes only the bypass and reports it: never cached.
-  if (history != nullptr && bnlm->rad_enable != 0 && lsca == nullptr) {
+  // The radial part without shading results writes only the bypass and reports it, and a wrong
+  // luma mode is reported by the noise gain's coefficients: a computation that logs is never
+  // cached, so that every call logs as the first did.
+  const bool wrong_luma_mode = run_kernel != nullptr && run_kernel->metadata[0] == 0 &&
+                               jeb_rux_block_utils::linear_rgb2yuv_mode_reported(rgb2luma->mode, ccm->ccm_gains);
+  if ((history != nullptr && bnlm->rad_enable != 0 && lsca == nullptr) || wrong_luma_mode) {
     return compute_record(run_kernel, wb, bnlm, lsca, rgb2luma, ccm, control, exposure, drc, out);
   }
   InputsKey key;

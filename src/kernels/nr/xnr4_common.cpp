@@ -149,7 +149,12 @@ void xnr4_mf_params_kept(bool radial, const jeb_isp_vmo_resolution_info& resolut
     xnr4_mf_params_calc(radial, &resolution, lsca, &m, luma, wb, ccm, fresh);
     return true;
   };
-  const bool quiet = !radial || (resolution.input_width > 0 && resolution.input_height > 0 && lsca != nullptr);
+  // A computation that logs (a radial part without its inputs, a wrong luma mode) is never kept, so
+  // that every call logs as the first did.
+  const bool wrong_luma_mode = luma != nullptr && wb != nullptr && ccm != nullptr &&
+                               jeb_rux_block_utils::linear_rgb2yuv_mode_reported(luma->mode, ccm->ccm_gains);
+  const bool quiet =
+      !wrong_luma_mode && (!radial || (resolution.input_width > 0 && resolution.input_height > 0 && lsca != nullptr));
   if (!quiet) {
     build(&out);
     return;
