@@ -253,9 +253,9 @@ namespace {
 // as an unsigned index, t[n] when i >= n: x between -1 and 0 truncates to 0 and extrapolates the
 // first segment, x at -1 or below (a huge index), NaN and x at n or above read t[n].
 inline double lut_interp(double x, uint32_t n, const double* t) {
-  if (!(x > -1.0) || x >= static_cast<double>(n)) return t[n];
+  // n = 0: i = 0 is never below n.
+  if (!(x > -1.0) || x >= static_cast<double>(n) || n == 0) return t[n];
   const uint32_t i = x > 0.0 ? static_cast<uint32_t>(x) : 0u;
-  if (i >= n) return t[n];  // n = 0 with x between -1 and 0
   return t[i] + (x - static_cast<double>(i)) * (t[i + 1] - t[i]);
 }
 
