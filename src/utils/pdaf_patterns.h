@@ -10,6 +10,7 @@
 
 #include "rux/direct_results/vuq.h"
 #include "rux/rux_types.h"
+#include "rux/utils/rux_dpc_utils.h"
 
 namespace rux_dpc_utils {
 
@@ -33,7 +34,6 @@ enum PDAF_ROW_TYPE : int32_t {
 constexpr int kPatternRowCapacity = 256;
 constexpr int kPatternMatrixCapacity = 256;
 constexpr int kPdafMapSize = 256;
-constexpr int kMaxPdafPixels = 32;
 constexpr int32_t kPatternNone = 10;
 
 // Swap of a row: which entries of every group of four are to be exchanged.
@@ -91,39 +91,6 @@ class PatternMatrix {
   int32_t first_pdaf_type_;
 };
 
-// Per PDAF pixel: valid flag, periods and position relative to the crop, modulo the period.
-struct dpc_utils_pdaf_extract_output_t {
-  int32_t valid[kMaxPdafPixels];
-  int32_t period_x[kMaxPdafPixels];
-  int32_t period_y[kMaxPdafPixels];
-  int32_t x[kMaxPdafPixels];
-  int32_t y[kMaxPdafPixels];
-};
-static_assert(sizeof(dpc_utils_pdaf_extract_output_t) == 5 * 32 * 4, "dpc_utils_pdaf_extract_output_t size");
-
-// The extraction set-up of a recognised pattern, 50 signed 32-bit fields.
-struct jeb_rux_dpc_utils_pdaf_pattern_output_t {
-  int32_t swapping1stbc;    // 0: exchange second and third entries in the first row
-  int32_t swapping1stcd;    // 1: exchange third and fourth entries in the first row
-  int32_t swapping2ndbc;    // 2: the same in the second row
-  int32_t swapping2ndcd;    // 3
-  int32_t pdaf_width;       // 4: extracted width
-  int32_t pdaf_height;      // 5: extracted height
-  int32_t first_x;          // 6: first and last PDAF block inside the crop
-  int32_t last_x;           // 7
-  int32_t first_y;          // 8
-  int32_t last_y;           // 9
-  int32_t flags[4];         // 10 to 13
-  int32_t drop_pattern[32]; // 14 to 45: row drop pattern
-  int32_t drop_period;      // 46
-  int32_t pattern9_flag;    // 47
-  int32_t paf_output_mode;  // 48
-  int32_t pattern;          // 49
-};
-static_assert(sizeof(jeb_rux_dpc_utils_pdaf_pattern_output_t) == 50 * 4, "pattern output size");
-static_assert(offsetof(jeb_rux_dpc_utils_pdaf_pattern_output_t, drop_pattern) == 14 * 4, "drop pattern at field 14");
-static_assert(offsetof(jeb_rux_dpc_utils_pdaf_pattern_output_t, pattern) == 49 * 4, "pattern at field 49");
-
 // ((a % n) + n) % n: the non-negative remainder for a positive n.
 int modulo(int a, int n);
 // Sequence type of entries[at .. at + 3]; 8 when they match none or entries is null.
@@ -131,20 +98,7 @@ void getSequenceType(const PDAF_TYPE* entries, PDAF_ROW_TYPE* out, unsigned at);
 // Sets the row type; 0 for a valid row, 8 for an invalid one.
 jeb_err ValidateRow(PatternRow* row);
 
-namespace dpc_utils {
-// Positions of the PDAF pixels relative to the crop of `info`. 32 for a missing argument or a
-// zero period, 8 for more than 32 pixels.
-jeb_err extractPDAFS(jeb_isp_vmo_resolution_info* info, const vuq_phase_difference_t* pd,
-                     dpc_utils_pdaf_extract_output_t* out);
-// Pattern and extraction set-up of the block inside the crop. 64 when no pattern is recognised,
-// 8 for more than 32 pixels, 32 for a missing argument, a zero period, a crop margin beyond
-// 65535, a single stored row (the output is filled) or an unknown pattern, 4 when the working
-// memory cannot be allocated. The working memory is the thread's own, allocated on its first
-// call; the thread also keeps its recent results with the inputs they came from (the crop, the
-// sensor size, the description and the bytes of its pixel list), so a description that stays
-// as it was costs a comparison.
-jeb_err determinePDAFPatterns(jeb_isp_vmo_resolution_info* info, const vuq_phase_difference_t* pd,
-                              const vuq_general_data_t* sensor, jeb_rux_dpc_utils_pdaf_pattern_output_t* out);
-}  // namespace dpc_utils
+// The exported operations extractPDAFS and determinePDAFPatterns, with their output types, are
+// declared in rux/utils/rux_dpc_utils.h.
 
 }  // namespace rux_dpc_utils

@@ -288,16 +288,71 @@ TEST(ComputeLsc, MissingArgumentsAndDisabledKernel) {
     EXPECT_EQ(t.at(0, 0)[0], kUntouched);
     EXPECT_TRUE(capture.lines().empty());
   }
-  {
-    // A grid without width: the sizes are written, the tables are not touched.
+}
+
+TEST(ComputeLsc, AGridWithoutWidthOrHeightClearsThePresentTables) {
+  // A grid of 2 x 2 gains of 2.0 (10 fraction bits) at positions (0,0), (0,1) and (1,0); the
+  // others have none. Whatever the grid's width and height, each present grid's table is cleared
+  // first: with a width or height of 0 nothing is resampled into it, so it stays all 0, while the
+  // tables of the positions without a grid are not touched. The sizes follow the output alone:
+  // 640 x 480 gives table width 42 and height 61.
+  const std::vector<uint16_t> grid(4, 2048);
+  const uint16_t* src[4][4] = {};
+  src[0][0] = grid.data();
+  src[0][1] = grid.data();
+  src[1][0] = grid.data();
+  struct Case {
+    const char* name;
+    int grid_w, grid_h;
+    bool average;
+  } cases[] = {
+      {"no width", 0, 2, false},
+      {"no height", 2, 0, false},
+      {"neither", 0, 0, false},
+      {"no width, pairs averaged", 0, 2, true},
+  };
+  for (const Case& c : cases) {
     Frame frame(640, 480);
     Tables t;
     Outputs o;
-    run_lsc(&frame.entry, cfa_type_2x2, src, 10, 0, 2, t, o, false);
-    EXPECT_EQ(o.bypass, 0);
-    EXPECT_EQ(o.width, 42);
-    EXPECT_EQ(t.at(0, 0)[0], kUntouched);
+    run_lsc(&frame.entry, cfa_type_2x2, src, 10, c.grid_w, c.grid_h, t, o, c.average);
+    EXPECT_EQ(o.bypass, 0) << c.name;
+    EXPECT_EQ(o.width, 42) << c.name;
+    EXPECT_EQ(o.height, 61) << c.name;
+    if (!c.average) {
+      for (const auto [y, x] : {std::array<int, 2>{0, 0}, {0, 1}, {1, 0}}) {
+        expect_constant_table(t.at(y, x), 0, 0, 0, std::string(c.name) + " present table");
+      }
+      EXPECT_EQ(t.at(1, 1), std::vector<int>(kLscTableEntries, kUntouched)) << c.name;
+      EXPECT_EQ(t.at(0, 2), std::vector<int>(kLscTableEntries, kUntouched)) << c.name;
+    } else {
+      // Pairs: only (0,0) with (0,1) is a whole pair, which feeds destination (0,0); row 1 has
+      // (1,0) without (1,1), so destination (1,0) is not touched, nor is any other.
+      expect_constant_table(t.at(0, 0), 0, 0, 0, std::string(c.name) + " paired table");
+      EXPECT_EQ(t.at(0, 1), std::vector<int>(kLscTableEntries, kUntouched)) << c.name;
+      EXPECT_EQ(t.at(1, 0), std::vector<int>(kLscTableEntries, kUntouched)) << c.name;
+    }
   }
+
+  // A table known to hold a resampling is cleared all the same when the grid loses its width,
+  // and is no longer known to hold it: the grid's return writes the points again. Output 16 x 16:
+  // 3 x 3 points of (2.0 - 1) x 2048 = 2048.
+  Frame frame(16, 16);
+  Tables t;
+  Outputs o;
+  LscTablesHeld held{};
+  const auto run = [&](int grid_w) {
+    compute_lsc(&frame.entry, cfa_type_2x2, src, 10, grid_w, 2, t.dst, o.bypass, o.col_start, o.row_start, o.exp,
+                o.width, o.height, o.log2_w, o.log2_h, false, &held);
+  };
+  run(2);
+  expect_constant_table(t.at(0, 0), 3, 3, 2048, "resampled");
+  EXPECT_NE(held.build[0][0], 0u);
+  run(0);
+  expect_constant_table(t.at(0, 0), 0, 0, 0, "cleared without width");
+  EXPECT_EQ(held.build[0][0], 0u);
+  run(2);
+  expect_constant_table(t.at(0, 0), 3, 3, 2048, "resampled again");
 }
 
 TEST(BilinearResize, LastColumnAndSteps) {

@@ -21,7 +21,9 @@ RUX_EXPORT double lsc_coeff_func(const double* c, int32_t r2, bool quarter);
 RUX_EXPORT void get_lsc_polynomial(int32_t width, int32_t height, const rux::jeb_rux_algo_shading_table_t& table,
                                    double* gr, double* r, double* b, double* gb);
 
-// Linear interpolation of t[0..n] at x; x below 0, at or beyond n, or not a number gives t[n].
+// Linear interpolation of t[0..n] at x, with i = trunc(x) as an unsigned index: t[i] + (x - i)
+// (t[i + 1] - t[i]) for i < n, else t[n]. So x between -1 and 0 extrapolates the first segment
+// (i = 0), while x at -1 or below (a huge i), at or beyond n, or not a number gives t[n].
 RUX_EXPORT double get_lut_val_linear_interp(double x, uint32_t n, const double* t);
 
 // Mean and variance of the square root of a clipped Gaussian signal whose variance at level m is

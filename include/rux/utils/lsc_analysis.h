@@ -50,6 +50,8 @@ namespace tnr53x {
 class RUX_EXPORT c_fit_polynomial_curve {
  public:
   c_fit_polynomial_curve(const float* x, const float* y, int n);
+  // Fits the n samples x, y as they are now, afresh on every call (coefficients 0 when the normal
+  // matrix is singular).
   void do_fit();
 
   double coef[3];  // coef[0] stays 0; coef[1] = c1, coef[2] = c2
@@ -75,6 +77,7 @@ class RUX_EXPORT c_fit_polynomial_curve {
 // it static or heap storage, not a stack frame.
 class RUX_EXPORT c_radialcompute {
  public:
+  // Keeps both references and clears every other member, the two grids included.
   c_radialcompute(const rux::jeb_rux_algo_shading_table_t& table, const jeb_isp_vmo_resolution_info& resolution);
 
   void prep_lsc_table();

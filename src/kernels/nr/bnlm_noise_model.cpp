@@ -249,10 +249,13 @@ void get_lsc_polynomial(int32_t width, int32_t height, const rux::jeb_rux_algo_s
 
 namespace {
 
-// get_lut_val_linear_interp, inlined into the square-root noise model's level loop.
+// get_lut_val_linear_interp, inlined into the square-root noise model's level loop. i = trunc(x)
+// as an unsigned index, t[n] when i >= n: x between -1 and 0 truncates to 0 and extrapolates the
+// first segment, x at -1 or below (a huge index), NaN and x at n or above read t[n].
 inline double lut_interp(double x, uint32_t n, const double* t) {
-  if (!(x >= 0.0) || x >= static_cast<double>(n)) return t[n];
-  const uint32_t i = static_cast<uint32_t>(x);
+  // n = 0: i = 0 is never below n.
+  if (!(x > -1.0) || x >= static_cast<double>(n) || n == 0) return t[n];
+  const uint32_t i = x > 0.0 ? static_cast<uint32_t>(x) : 0u;
   return t[i] + (x - static_cast<double>(i)) * (t[i + 1] - t[i]);
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "kernels/nr/bnlm_noise_model.h"
+#include "kernels/nr/radial_scratch.h"
 #include "rux/records/algo/shading.h"
 #include "rux/utils/lsc_analysis.h"
 #include "utils/round_and_wrap.h"
@@ -160,6 +161,12 @@ c_fit_polynomial_curve::c_fit_polynomial_curve(const float* x_in, const float* y
 }
 
 void c_fit_polynomial_curve::do_fit() {
+  // Every fit is over this call's samples alone: the sums and the inverse start from zero, so a
+  // second call on the same object gives the same coefficients as the first.
+  sum_x2_ = 0.0;
+  sum_x3_ = 0.0;
+  sum_x4_ = 0.0;
+  for (double& v : inverse_) v = 0.0;
   double b1 = 0.0;
   double b2 = 0.0;
   for (int i = 0; i < n; ++i) {
@@ -197,6 +204,93 @@ void c_fit_polynomial_curve::do_fit() {
   coef[2] = product_[1];
 }
 
+namespace {
+
+// The radial table's steps on any object with the members of c_radialcompute: the class itself
+// and the kernels' uncleared scratch.
+template <typename S>
+void prep_lsc_table_of(S& s) {
+  const int gw = rux::bnlm::shading_grid_side(s.table->width);
+  const int gh = rux::bnlm::shading_grid_side(s.table->height);
+  const rux::jeb_rux_algo_shading_table_t& t = *s.table;
+  float* lsc = s.lsc;
+  s.lsc_count = 0;
+  for (int r = 0; r < gh; ++r) {
+    for (int c = 0; c < gw; ++c) {
+      const int i = r * gw + c;
+      lsc[i] = (((t.channel_gr[i] + t.channel_gb[i]) + t.channel_r[i]) + t.channel_b[i]) * 0.25f;
+    }
+    s.lsc_count += gw;
+  }
+  if (s.lsc_count <= 0) {
+    s.lsc_max = 0.0f;
+    return;
+  }
+  const float centre = lsc[gw * (gh >> 1) + (gw >> 1)];
+  float lsc_max = 0.0f;
+  for (int k = 0; k < s.lsc_count; ++k) {
+    const float g = lsc[k] - centre;
+    lsc[k] = g > 0.0f ? g : 0.0f;
+    lsc_max = std::max(lsc_max, lsc[k]);
+  }
+  s.lsc_max = lsc_max;
+  if (lsc_max > 0.0f) {
+    const float inv = 1.0f / lsc_max;
+    for (int k = 0; k < s.lsc_count; ++k) lsc[k] *= inv;
+  }
+}
+
+template <typename S>
+void prep_radial_grid_of(S& s) {
+  const int gw = rux::bnlm::shading_grid_side(s.table->width);
+  const int gh = rux::bnlm::shading_grid_side(s.table->height);
+  const jeb_isp_vmo_resolution_info& res = *s.resolution;
+  const int32_t w = wrap_sub(res.input_width, wrap_add(res.input_crop.left, res.input_crop.right));
+  const int32_t h = wrap_sub(res.input_height, wrap_add(res.input_crop.top, res.input_crop.bottom));
+  s.half_width = w >> 1;
+  s.half_height = h >> 1;
+  if (gh > 0 && gw > 0) {
+    const float dx = static_cast<float>(w) / static_cast<float>(gw);
+    const float dy = static_cast<float>(h) / static_cast<float>(gh);
+    float yy = static_cast<float>(-s.half_height);
+    for (int r = 0; r < gh; ++r) {
+      float xx = static_cast<float>(-s.half_width);
+      for (int c = 0; c < gw; ++c) {
+        s.radius[r * gw + c] = std::hypot(xx, yy);
+        xx += dx;
+      }
+      yy += dy;
+    }
+  }
+  s.corner_radius = s.radius[0];
+}
+
+template <typename S>
+int calculate_lut_of(S& s, int strength) {
+  prep_lsc_table_of(s);
+  prep_radial_grid_of(s);
+  const tnr53x::c_fit_polynomial_curve fit(s.radius, s.lsc, s.lsc_count);
+  s.center_x16 = round_half_away_f(static_cast<float>(s.half_width) * 0.0625f);
+  s.center_y16 = round_half_away_f(static_cast<float>(s.half_height) * 0.0625f);
+  const float cx = static_cast<float>(s.center_x16);
+  const float cy = static_cast<float>(s.center_y16);
+  const float f = cx * cx + cy * cy;
+  // log2 of 0 is -inf: the saturated shift is then negative like any too-small image.
+  s.lut_shift = rux::numeric::saturate_to_int(static_cast<double>(std::ceil(std::log2(f))) - 7.0);
+  if (s.lut_shift < 0) return -1;
+  const float step = f * 0.0078125f;
+  for (int i = 0; i < 128; ++i) {
+    const double r = static_cast<double>(std::sqrt(static_cast<float>(i) * step) * 16.0f);
+    float e = static_cast<float>(r * fit.coef[2] * r + r * fit.coef[1]);
+    if (e < 0.0f) e = 0.0f;
+    const float d = e * static_cast<float>(strength) * s.lsc_max / 255.0f + 1.0f;
+    s.lut[i] = round_half_away_f(256.0f / d);
+  }
+  return 0;
+}
+
+}  // namespace
+
 c_radialcompute::c_radialcompute(const rux::jeb_rux_algo_shading_table_t& table_in,
                                  const jeb_isp_vmo_resolution_info& resolution_in)
     : center_x16(0),
@@ -205,89 +299,36 @@ c_radialcompute::c_radialcompute(const rux::jeb_rux_algo_shading_table_t& table_
       lut{},
       table(&table_in),
       resolution(&resolution_in),
+      radius{},
+      lsc{},
       lsc_count(0),
       corner_radius(0.0f),
       lsc_max(0.0f),
       half_width(0),
-      half_height(0) {
-  // The grids are read only as far as calculate_lut writes them, save the corner, which an empty
-  // grid leaves at 0: the rest is not cleared, so a first table commits no more memory than it fills.
+      half_height(0) {}
+
+void c_radialcompute::prep_lsc_table() { prep_lsc_table_of(*this); }
+
+void c_radialcompute::prep_radial_grid() { prep_radial_grid_of(*this); }
+
+int c_radialcompute::calculate_lut(int strength) { return calculate_lut_of(*this, strength); }
+
+void RadialScratch::start(const rux::jeb_rux_algo_shading_table_t& table_in,
+                          const jeb_isp_vmo_resolution_info& resolution_in) {
+  center_x16 = 0;
+  center_y16 = 0;
+  lut_shift = 0;
+  for (int& v : lut) v = 0;
+  table = &table_in;
+  resolution = &resolution_in;
   radius[0] = 0.0f;
-}
-
-void c_radialcompute::prep_lsc_table() {
-  const int gw = rux::bnlm::shading_grid_side(table->width);
-  const int gh = rux::bnlm::shading_grid_side(table->height);
   lsc_count = 0;
-  for (int r = 0; r < gh; ++r) {
-    for (int c = 0; c < gw; ++c) {
-      const int i = r * gw + c;
-      lsc[i] = (((table->channel_gr[i] + table->channel_gb[i]) + table->channel_r[i]) + table->channel_b[i]) * 0.25f;
-    }
-    lsc_count += gw;
-  }
-  if (lsc_count <= 0) {
-    lsc_max = 0.0f;
-    return;
-  }
-  const float centre = lsc[gw * (gh >> 1) + (gw >> 1)];
+  corner_radius = 0.0f;
   lsc_max = 0.0f;
-  for (int k = 0; k < lsc_count; ++k) {
-    const float g = lsc[k] - centre;
-    lsc[k] = g > 0.0f ? g : 0.0f;
-    lsc_max = std::max(lsc_max, lsc[k]);
-  }
-  if (lsc_max > 0.0f) {
-    const float inv = 1.0f / lsc_max;
-    for (int k = 0; k < lsc_count; ++k) lsc[k] *= inv;
-  }
+  half_width = 0;
+  half_height = 0;
 }
 
-void c_radialcompute::prep_radial_grid() {
-  const int gw = rux::bnlm::shading_grid_side(table->width);
-  const int gh = rux::bnlm::shading_grid_side(table->height);
-  const jeb_isp_vmo_resolution_info& res = *resolution;
-  const int32_t w = wrap_sub(res.input_width, wrap_add(res.input_crop.left, res.input_crop.right));
-  const int32_t h = wrap_sub(res.input_height, wrap_add(res.input_crop.top, res.input_crop.bottom));
-  half_width = w >> 1;
-  half_height = h >> 1;
-  if (gh > 0 && gw > 0) {
-    const float dx = static_cast<float>(w) / static_cast<float>(gw);
-    const float dy = static_cast<float>(h) / static_cast<float>(gh);
-    float yy = static_cast<float>(-half_height);
-    for (int r = 0; r < gh; ++r) {
-      float xx = static_cast<float>(-half_width);
-      for (int c = 0; c < gw; ++c) {
-        radius[r * gw + c] = std::hypot(xx, yy);
-        xx += dx;
-      }
-      yy += dy;
-    }
-  }
-  corner_radius = radius[0];
-}
-
-int c_radialcompute::calculate_lut(int strength) {
-  prep_lsc_table();
-  prep_radial_grid();
-  const c_fit_polynomial_curve fit(radius, lsc, lsc_count);
-  center_x16 = round_half_away_f(static_cast<float>(half_width) * 0.0625f);
-  center_y16 = round_half_away_f(static_cast<float>(half_height) * 0.0625f);
-  const float cx = static_cast<float>(center_x16);
-  const float cy = static_cast<float>(center_y16);
-  const float f = cx * cx + cy * cy;
-  // log2 of 0 is -inf: the saturated shift is then negative like any too-small image.
-  lut_shift = rux::numeric::saturate_to_int(static_cast<double>(std::ceil(std::log2(f))) - 7.0);
-  if (lut_shift < 0) return -1;
-  const float step = f * 0.0078125f;
-  for (int i = 0; i < 128; ++i) {
-    const double r = static_cast<double>(std::sqrt(static_cast<float>(i) * step) * 16.0f);
-    float e = static_cast<float>(r * fit.coef[2] * r + r * fit.coef[1]);
-    if (e < 0.0f) e = 0.0f;
-    const float d = e * static_cast<float>(strength) * lsc_max / 255.0f + 1.0f;
-    lut[i] = round_half_away_f(256.0f / d);
-  }
-  return 0;
-}
+int calculate_lut(RadialScratch& s, int strength) { return calculate_lut_of(s, strength); }
 
 }  // namespace tnr53x

@@ -12,6 +12,7 @@
 
 #include "kernel_class/kernel_contract.h"
 #include "kernels/nr/bnlm_noise_model.h"
+#include "kernels/nr/radial_scratch.h"
 #include "rux/kernels/nr_kernels.h"
 #include "rux/records/algo/shading.h"
 #include "rux/records/algo/tnr.h"
@@ -57,22 +58,17 @@ struct RadialKey {
   int32_t unused;  // no padding in a key compared byte by byte
 };
 using RadialMemo = rux::ContentMemo<RadialTable, sizeof(RadialKey), 2>;
-// Storage for the radial computer (two 128 x 128 float grids), one per thread; left uncleared
-// (the computer writes what it reads), so only the pages a table fills are ever touched.
-struct RadialWork {
-  RadialWork() {}
-  alignas(tnr53x::c_radialcompute) unsigned char bytes[sizeof(tnr53x::c_radialcompute)];
-};
-
 void build_radial(const rux::jeb_rux_algo_shading_table_t& shading, const jeb_isp_vmo_resolution_info& history,
                   int32_t gain, RadialTable* out) {
-  RadialWork& work = rux::this_thread_object<RadialWork>();
-  auto* computer = new (work.bytes) tnr53x::c_radialcompute(shading, history);
-  out->status = computer->calculate_lut(gain);
-  out->center_x = computer->center_x16;
-  out->center_y = computer->center_y16;
-  out->shift = computer->lut_shift;
-  std::copy(std::begin(computer->lut), std::end(computer->lut), out->lut);
+  // The computer's storage (two 128 x 128 float grids), one per thread, left uncleared: only the
+  // pages a table fills are ever touched.
+  tnr53x::RadialScratch& computer = rux::this_thread_object<tnr53x::RadialScratch>();
+  computer.start(shading, history);
+  out->status = tnr53x::calculate_lut(computer, gain);
+  out->center_x = computer.center_x16;
+  out->center_y = computer.center_y16;
+  out->shift = computer.lut_shift;
+  std::copy(std::begin(computer.lut), std::end(computer.lut), out->lut);
 }
 
 RadialKey radial_key(const rux::jeb_rux_algo_shading_table_t& shading, const jeb_isp_vmo_resolution_info& history,

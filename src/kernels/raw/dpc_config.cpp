@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <new>
 
@@ -519,8 +520,8 @@ int32_t dpc_utils::calculateEtr(int32_t& ratio_count, float ratios[kMaxRatios],
       if (times[j] < times[i]) std::swap(times[i], times[j]);
     }
   }
-  // No ratio to the shortest exposure when it has no length.
-  if (times[0] <= 0) return kStatusOk;
+  // Counted and written whatever the times: a shortest time of 0 or less gives ratios that are
+  // not finite positive numbers (calculateSvePattern then scales no value by them).
   ratio_count = n - 1;
   for (int k = 0; k < n - 1; ++k) ratios[k] = static_cast<float>(times[k + 1]) / static_cast<float>(times[0]);
   ratios[n - 1] = 1.0f;
@@ -544,7 +545,12 @@ int32_t dpc_utils::calculateSvePattern(jeb_isp_vmo_resolution_info* info, const 
       if (ratio_count == 1) {
         exposure_index[i] = e;
       } else if (e <= ratio_count && ratio_count < kMaxRatios) {
-        values[i] = trunc_to_int(static_cast<float>(values[i]) / ratios[ratio_count - e]);
+        // A ratio that is not a finite positive number (exposure times of 0 or less) scales
+        // nothing: the value stays as it was.
+        const float ratio = ratios[ratio_count - e];
+        if (ratio > 0.0f && ratio <= std::numeric_limits<float>::max()) {
+          values[i] = trunc_to_int(static_cast<float>(values[i]) / ratio);
+        }
       } else {
         status = kStatusBadPattern;  // no ratio for this exposure: the value stays
       }

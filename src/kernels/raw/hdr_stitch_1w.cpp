@@ -68,9 +68,10 @@ int32_t jeb_rux_compute_hdr_stitch_1w(const jeb_isp_vmo_run_kernels* run_kernel,
                                       const rux::jeb_rux_algo_manual_digital_gain_t* manual_digital_gain,
                                       const rux::jeb_rux_algo_hdr_stitch_1w_t* hdr_stitch_1w,
                                       jeb_rux_isp_hdr_stitch_1w_t* record) {
+  // Without a record there is nothing to write; the kernel reports no failure all the same.
   if (!rux::contract::has_output(record, "hdr_stitch_1w",
                                  "JEBRUX: ERROR: HDR_STITCH_1W ERROR: Necessary output not provided!"))
-    return -1;
+    return 0;
   if (run_kernel == nullptr || general_data == nullptr || global_black_level == nullptr || ob_black_level == nullptr ||
       wb_gains_accurate == nullptr || exposure_parameters == nullptr || manual_digital_gain == nullptr ||
       hdr_stitch_1w == nullptr) {

@@ -21,9 +21,9 @@ int32_t scaled_threshold(int32_t threshold, float gain) {
 
 int32_t jeb_rux_compute_mas(const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_algo_wb_gains_t* wb_gains,
                             const rux::jeb_rux_algo_mas_t* mas, jeb_rux_isp_mas_t* record) {
-  if (record == nullptr) return -1;
-  // Without the entry, the tuning or the gains there is nothing to configure.
-  if (run_kernel == nullptr || mas == nullptr || wb_gains == nullptr) return 0;
+  // Without the record, the entry, the tuning or the gains there is nothing to configure, and
+  // nothing to report: the result is 0 in every case.
+  if (record == nullptr || run_kernel == nullptr || mas == nullptr || wb_gains == nullptr) return 0;
   if (run_kernel->enable == 0 || mas->enable == 0) {
     record->enable = 0;
     return 0;

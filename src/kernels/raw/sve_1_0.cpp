@@ -418,6 +418,11 @@ void RuxKernel_sve_1_0::sve_compute_frame(const jeb_isp_vmo_run_kernels* run_ker
   int32_t ratio_count = 0;
   float ratios[rux_dpc_utils::kMaxRatios] = {};
   rux_dpc_utils::calculateEtr(ratio_count, ratios, exposure);
+  // Without a shortest exposure of positive length the ratios are not finite positive numbers:
+  // no exposure scaling, pass-through.
+  if (ratio_count > 0 && *std::min_element(exposure->exposure_times, exposure->exposure_times + ratio_count + 1) <= 0) {
+    ratio_count = 0;
+  }
   const sve_pattern_type type = get_etr_pattern_type(sensor->sve_pattern);
   if (type == 0) ratio_count = 0;
   // A pattern that uses more exposures than the frame has gets no ratio: pass-through.

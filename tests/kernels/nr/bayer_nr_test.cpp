@@ -98,9 +98,21 @@ TEST(BnlmNoiseModel, TableInterpolation) {
   EXPECT_EQ(bn::get_lut_val_linear_interp(2.25, 10, t.data()), 5.0);  // 4 + 0.25 * 4
   EXPECT_EQ(bn::get_lut_val_linear_interp(10.0, 10, t.data()), 77.0);
   EXPECT_EQ(bn::get_lut_val_linear_interp(12.5, 10, t.data()), 77.0);
-  EXPECT_EQ(bn::get_lut_val_linear_interp(-1.0, 10, t.data()), 77.0);  // a negative x reads the end
+  // x at -1 or below truncates to a negative i, a huge unsigned index: the last entry.
+  EXPECT_EQ(bn::get_lut_val_linear_interp(-1.0, 10, t.data()), 77.0);
+  EXPECT_EQ(bn::get_lut_val_linear_interp(-2.5, 10, t.data()), 77.0);
   EXPECT_EQ(bn::get_lut_val_linear_interp(std::nan(""), 10, t.data()), 77.0);
   EXPECT_EQ(bn::get_lut_val_linear_interp(0.0, 10, t.data()), 0.0);
+  // x between -1 and 0 truncates to i = 0: t0 + x (t1 - t0), the first segment extended.
+  t[0] = 2;
+  t[1] = 6;
+  EXPECT_EQ(bn::get_lut_val_linear_interp(-0.5, 10, t.data()), 0.0);   // 2 - 0.5 x 4
+  EXPECT_EQ(bn::get_lut_val_linear_interp(-0.25, 10, t.data()), 1.0);  // 2 - 0.25 x 4
+  EXPECT_EQ(bn::get_lut_val_linear_interp(-0.0, 10, t.data()), 2.0);
+  // A table of one entry (n = 0): i = 0 is not below n, so t[0] whatever x.
+  const double single[1] = {9.0};
+  EXPECT_EQ(bn::get_lut_val_linear_interp(-0.5, 0, single), 9.0);
+  EXPECT_EQ(bn::get_lut_val_linear_interp(0.0, 0, single), 9.0);
 }
 
 TEST(BnlmNoiseModel, SquareRootNoiseTables) {

@@ -2,10 +2,14 @@
 // temporal noise reduction kernels. Expected values are worked out by hand in the comments.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <iterator>
 #include <limits>
 #include <memory>
+#include <new>
 
 #include "kernels/nr/xnr5_noise_model.h"
 #include "rux/direct_results/misc.h"
@@ -517,6 +521,36 @@ TEST(LscRadialAnalysis, QuadraticFitWithoutConstant) {
   EXPECT_EQ(single.coef[2], 0.0);
 }
 
+TEST(LscRadialAnalysis, ObjectFitIsOverTheSamplesOfEachCall) {
+  // y = 2x + 3x^2 at x = 1, 2 fits exactly; fitting again on the same object gives the same
+  // coefficients (the sums start afresh, they do not double).
+  const float x[2] = {1.0f, 2.0f};
+  const float y[2] = {5.0f, 16.0f};
+  tnr53x::c_fit_polynomial_curve object(x, y, 2);
+  for (int call = 0; call < 3; ++call) {
+    if (call > 0) object.do_fit();
+    EXPECT_EQ(object.coef[0], 0.0) << call;
+    EXPECT_NEAR(object.coef[1], 2.0, 1e-12) << call;
+    EXPECT_NEAR(object.coef[2], 3.0, 1e-12) << call;
+  }
+  // Other samples on the same object: y = x - x^2 at x = 1, 3 (0, -6) gives 1 and -1.
+  const float x2[2] = {1.0f, 3.0f};
+  const float y2[2] = {0.0f, -6.0f};
+  object.x = x2;
+  object.y = y2;
+  object.do_fit();
+  EXPECT_NEAR(object.coef[1], 1.0, 1e-12);
+  EXPECT_NEAR(object.coef[2], -1.0, 1e-12);
+  // Then a singular set, two samples at x = 1 (sums 2, 2, 2: determinant 0) with y = 1: the
+  // inverse is zero for this call, so both coefficients are 0 whatever the earlier fits left.
+  const float ones[2] = {1.0f, 1.0f};
+  object.x = ones;
+  object.y = ones;
+  object.do_fit();
+  EXPECT_EQ(object.coef[1], 0.0);
+  EXPECT_EQ(object.coef[2], 0.0);
+}
+
 TEST(LscRadialAnalysis, AnalysisOfATwoByTwoGrid) {
   // Cells 1.5, 1.0 / 1.25, 1.0; the centre is cell (1, 1) = 1.0. Excess 0.5, 0, 0.25, 0; max 0.5,
   // normalised 1, 0, 0.5, 0. 8 x 8 image: cells of 4, centre (4, 4); radii from the cells'
@@ -561,6 +595,35 @@ jeb_isp_vmo_resolution_info resolution(int w, int h) {
   r.output_width = w;
   r.output_height = h;
   return r;
+}
+
+TEST(LscRadialAnalysis, RadialComputeConstructorClearsAllButThePointers) {
+  // Storage full of a marker, then the constructor: every member is 0 except the two pointers,
+  // which refer to the table and the resolution given.
+  auto flat = shading_table(16, 12);
+  const auto res = resolution(1920, 1080);
+  void* storage = ::operator new(sizeof(tnr53x::c_radialcompute));
+  std::memset(storage, 0x5a, sizeof(tnr53x::c_radialcompute));
+  auto* object = new (storage) tnr53x::c_radialcompute(*flat, res);
+  EXPECT_EQ(object->center_x16, 0);
+  EXPECT_EQ(object->center_y16, 0);
+  EXPECT_EQ(object->lut_shift, 0);
+  for (int v : object->lut) EXPECT_EQ(v, 0);
+  EXPECT_EQ(object->table, flat.get());
+  EXPECT_EQ(object->resolution, &res);
+  EXPECT_EQ(std::count(std::begin(object->radius), std::end(object->radius), 0.0f), 16384);
+  EXPECT_EQ(std::count(std::begin(object->lsc), std::end(object->lsc), 0.0f), 16384);
+  EXPECT_EQ(object->lsc_count, 0);
+  EXPECT_EQ(object->corner_radius, 0.0f);
+  EXPECT_EQ(object->lsc_max, 0.0f);
+  EXPECT_EQ(object->half_width, 0);
+  EXPECT_EQ(object->half_height, 0);
+  // A table computed on it fills 16 x 12 cells of each grid; the rest stays 0.
+  EXPECT_EQ(object->calculate_lut(255), 0);
+  EXPECT_EQ(std::count(std::begin(object->radius) + 192, std::end(object->radius), 0.0f), 16384 - 192);
+  EXPECT_EQ(std::count(std::begin(object->lsc) + 192, std::end(object->lsc), 0.0f), 16384 - 192);
+  object->~c_radialcompute();
+  ::operator delete(storage);
 }
 
 TEST(LscRadialAnalysis, RadialTableOfTheClass) {

@@ -3,7 +3,10 @@
 // are worked out by hand in the comments.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -196,13 +199,17 @@ TEST(DpcConfig, ExposureTimeRatios) {
     int32_t ratio_count;
     float ratios[4];
   };
-  // {400, 100, 200} sorts to 100 200 400: ratios 2, 4 and the closing 1.
+  // {400, 100, 200} sorts to 100 200 400: ratios 2, 4 and the closing 1. The count is the
+  // exposure count less one whatever the times: {100, 0} sorts to 0 100, 100 / 0 = +inf;
+  // {200, -50, 100, 300} sorts to -50 100 200 300: -2, -4, -6 and 1.
+  constexpr float kInf = std::numeric_limits<float>::infinity();
   const Case cases[] = {
       {"two exposures", 2, {1000, 250}, 1, {4.0f, 1.0f}},
       {"three exposures", 3, {400, 100, 200}, 2, {2.0f, 4.0f, 1.0f}},
       {"five exposures", 5, {1, 2, 3, 4}, 0, {}},
       {"one exposure", 1, {100}, 0, {}},
-      {"shortest time 0", 2, {0, 100}, 0, {}},
+      {"shortest time 0", 2, {100, 0}, 1, {kInf, 1.0f}},
+      {"negative shortest time", 4, {200, -50, 100, 300}, 3, {-2.0f, -4.0f, -6.0f, 1.0f}},
   };
   for (const Case& c : cases) {
     rux::jeb_rux_algo_exposure_parameters_t exposure{};
@@ -215,6 +222,51 @@ TEST(DpcConfig, ExposureTimeRatios) {
     for (int k = 0; k < 4; ++k) {
       const float want = c.ratio_count > 0 && k <= c.ratio_count ? c.ratios[k] : -1.0f;
       EXPECT_EQ(ratios[k], want) << c.name << " ratio " << k;
+    }
+  }
+  // Three exposures all of time 0: two ratios 0 / 0, not numbers, and the closing 1.
+  rux::jeb_rux_algo_exposure_parameters_t zero{};
+  zero.num_of_exposures = 3;
+  int32_t count = -7;
+  float ratios[4] = {-1.0f, -1.0f, -1.0f, -1.0f};
+  EXPECT_EQ(dpc::calculateEtr(count, ratios, &zero), 0);
+  EXPECT_EQ(count, 2);
+  EXPECT_TRUE(std::isnan(ratios[0]));
+  EXPECT_TRUE(std::isnan(ratios[1]));
+  EXPECT_EQ(ratios[2], 1.0f);
+  EXPECT_EQ(ratios[3], -1.0f);
+}
+
+TEST(DpcConfig, SvePatternScalesOnlyByFinitePositiveRatios) {
+  // Ratio count 2 and the pattern's columns e = 0 1 2 0: e divides by ratios[2 - e], so
+  // column 1 by ratios[1] and column 2 by ratios[0] = 4 (1000 / 4 = 250). A ratio at ratios[1]
+  // that is not a finite positive number leaves column 1 at 1000; 8 is the finite positive
+  // control (125).
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  const struct {
+    const char* name;
+    float ratio;
+    int32_t column1;
+  } cases[] = {
+      {"8", 8.0f, 125},  {"NaN", std::nanf(""), 1000}, {"+inf", kInf, 1000}, {"-inf", -kInf, 1000},
+      {"0", 0.0f, 1000}, {"-0", -0.0f, 1000},          {"-2", -2.0f, 1000},
+  };
+  constexpr uint8_t kColumns[16] = {0, 1, 2, 0, 0, 1, 2, 0, 0, 1, 2, 0, 0, 1, 2, 0};
+  for (const auto& c : cases) {
+    jeb_isp_vmo_resolution_info info = rux_test::make_resolution(64, 64, 64, 64, {0, 0, 0, 0});
+    vuq_general_data_t sensor{};
+    std::memcpy(sensor.sve_pattern, kColumns, 16);
+    int32_t values[16];
+    std::fill(values, values + 16, 1000);
+    int32_t count = 2;
+    float ratios[4] = {4.0f, c.ratio, 1.0f, 0.0f};
+    uint8_t index[16] = {};
+    EXPECT_EQ(dpc::calculateSvePattern(&info, &sensor, values, count, ratios, index), 0) << c.name;
+    for (int r = 0; r < 4; ++r) {
+      EXPECT_EQ(values[4 * r + 0], 1000) << c.name;
+      EXPECT_EQ(values[4 * r + 1], c.column1) << c.name;
+      EXPECT_EQ(values[4 * r + 2], 250) << c.name;
+      EXPECT_EQ(values[4 * r + 3], 1000) << c.name;
     }
   }
 }
@@ -297,6 +349,13 @@ const SveCase kSveCases[] = {
     {"three neighbours", 2, {100, 400}, kRows2, {0, 0, 0, 0}, 8, two_blocks(kDown, kLeft), kAll256},
     {"three exposures", 3, {100, 200, 400}, kThree, {0, 0, 0, 0}, 0, {}, kThreeValues},
     {"index beyond the exposures", 3, {100, 200, 400}, kBeyond, {0, 0, 0, 0}, 8, {}, kBeyondValues},
+    // A shortest time of 0 still counts the exposures: two exposures take the masks of the
+    // pattern; three have ratios {inf, inf, 1} (or 0 / 0 for all times 0), which scale nothing.
+    {"two exposures, shortest time 0", 2, {0, 400}, kBlocks2x2, {0, 0, 0, 0}, 0, two_blocks(kDown, kRight), kAll256},
+    {"three exposures, shortest time 0", 3, {0, 200, 400}, kThree, {0, 0, 0, 0}, 0, {}, kAll256},
+    {"three exposures, all times 0", 3, {0, 0, 0}, kThree, {0, 0, 0, 0}, 0, {}, kAll256},
+    // {-100, 200, 400}: ratios {-2, -4, 1}; the negative ones scale nothing.
+    {"three exposures, negative shortest time", 3, {-100, 200, 400}, kThree, {0, 0, 0, 0}, 0, {}, kAll256},
 };
 
 TEST(DpcConfig, CalcSveBuildsConstantsMasksAndRidge) {

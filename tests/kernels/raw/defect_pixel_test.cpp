@@ -572,6 +572,37 @@ TEST(Dpc20, SveRidgeAndPatternFailure) {
   EXPECT_EQ(record.sad1_thr, 66);  // not computed for SVE: the default
 }
 
+TEST(Dpc20, ExposureTimesOfZeroStillCountTheExposures) {
+  // Exposure times of 0 leave the exposure count as it is: two exposures take the SVE masks of
+  // their pattern as with any times (the "Bayer, two exposures" case above), three the
+  // multi-exposure masks, with the factors undivided (the ratios 0 / 0 are not numbers).
+  const struct {
+    const char* name;
+    int32_t exposures;
+    const uint8_t* pattern;
+    std::vector<int32_t> pmask0, pmask1;
+  } cases[] = {
+      {"two exposures", 2, kBlocks2x2, kSveDownRight, {8, 31, 15, 36, 31, 43, 12, 31, 19, 40, 31, 47,
+                                                       8, 23, 7,  36, 23, 35, 12, 23, 11, 40, 23, 39}},
+      {"three exposures", 3, kThreeExposures, kMultiExposure, kMultiExposure},
+  };
+  for (const auto& c : cases) {
+    Frame frame(id::dpc_2_0);
+    Dpc2Inputs in;
+    in.sensor.color_order = 1;
+    in.exposures(c.exposures, c.pattern);
+    for (int32_t& t : in.exposure.exposure_times) t = 0;
+    jeb_rux_isp_dpc_2_0_t record;
+    rux_test::poison(record);
+    ASSERT_EQ(jeb_rux_compute_dpc_2_0(&frame.entry, &in.tuning, &in.wb, &in.sensor, &in.exposure, nullptr, &record), 0)
+        << c.name;
+    EXPECT_EQ(record.sensor_type, 3) << c.name;
+    EXPECT_EQ(block_at(record.pmasks, 0), c.pmask0) << c.name;
+    EXPECT_EQ(block_at(record.pmasks, 1), c.pmask1) << c.name;
+    EXPECT_EQ(vec(record.hdrfactors), kFactors) << c.name;
+  }
+}
+
 TEST(Dpc20, DisabledAndMissingInputs) {
   Frame frame(id::dpc_2_0);
   Dpc2Inputs in;

@@ -307,14 +307,21 @@ TEST(HdrStitch1w, MissingInputsWriteTheRecordDefaults) {
     stitch_fields(in.record, got);
     for (int i = 0; i < kStitchFields; ++i) EXPECT_EQ(got[i], defaults[i]) << missing << " field " << i;
   }
-  // Without a record nothing can be written: a failure, with the output message.
+  // Without a record nothing can be written: the output message, and still 0 (the kernel never
+  // reports a failure), with every input present or none.
   StitchInputs in;
-  rux_test::LogCapture log;
-  EXPECT_EQ(jeb_rux_compute_hdr_stitch_1w(&in.entry, &in.general, &in.levels, &in.ob_levels, &in.gains,
-                                          in.exposure.get(), &in.digital_gain, &in.tuning, nullptr),
-            -1);
-  EXPECT_EQ(log.texts(),
-            std::vector<std::string>{"JEBRUX: ERROR: HDR_STITCH_1W ERROR: Necessary output not provided!"});
+  for (const bool inputs : {true, false}) {
+    rux_test::LogCapture log;
+    EXPECT_EQ(jeb_rux_compute_hdr_stitch_1w(
+                  inputs ? &in.entry : nullptr, inputs ? &in.general : nullptr, inputs ? &in.levels : nullptr,
+                  inputs ? &in.ob_levels : nullptr, inputs ? &in.gains : nullptr, inputs ? in.exposure.get() : nullptr,
+                  inputs ? &in.digital_gain : nullptr, inputs ? &in.tuning : nullptr, nullptr),
+              0)
+        << inputs;
+    EXPECT_EQ(log.texts(),
+              std::vector<std::string>{"JEBRUX: ERROR: HDR_STITCH_1W ERROR: Necessary output not provided!"})
+        << inputs;
+  }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -395,7 +402,11 @@ TEST(Mas, DisabledAndMissingInputs) {
     EXPECT_EQ(record.th_low_r, kUnset) << c.name;
     EXPECT_EQ(record.flag_by, kUnset) << c.name;
   }
-  EXPECT_EQ(jeb_rux_compute_mas(&enabled, &gains, &tuning, nullptr), -1);
+  // Without a record: nothing written, nothing logged, and 0 like every other call.
+  rux_test::LogCapture log;
+  EXPECT_EQ(jeb_rux_compute_mas(&enabled, &gains, &tuning, nullptr), 0);
+  EXPECT_EQ(jeb_rux_compute_mas(nullptr, nullptr, nullptr, nullptr), 0);
+  EXPECT_TRUE(log.texts().empty());
 }
 
 }  // namespace

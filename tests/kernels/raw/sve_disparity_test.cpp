@@ -189,13 +189,18 @@ TEST(Sve10, PatternsWithoutRatiosRunThePassThroughBranch) {
   struct Case {
     std::string name;
     const uint8_t* pattern;
+    int32_t shortest_time;
   };
   // Type 10 uses exposure indices 2 and 3, which two exposures do not have; an all-ones pattern
-  // matches no row (type 0).
+  // matches no row (type 0); a shortest exposure time of 0 or less gives ratios {inf, 1} or
+  // {-4, 1} (no exposure scaling to apply).
   const uint8_t ones[16] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-  for (const Case& c : {Case{"type 10 with two exposures", kType10}, Case{"no row", ones}}) {
+  for (const Case& c :
+       {Case{"type 10 with two exposures", kType10, 1000}, Case{"no row", ones, 1000},
+        Case{"type 4, shortest time 0", kType4, 0}, Case{"type 4, shortest time -1000", kType4, -1000}}) {
     SveFrame frame;
     frame.sve.noise_model_alpha[0] = 100;
+    frame.exposure.exposure_times[0] = c.shortest_time;
     std::memcpy(frame.sensor.sve_pattern, c.pattern, 16);
     jeb_rux_isp_sve_1_0_t record;
     rux_test::poison(record);
