@@ -3,14 +3,14 @@
 // fetch a stage's inputs from the central structure, and the compute function's body. Before
 // every stage the base applies the kernel contract (kernel_contract.h): an output object without a
 // record logs the kernel's no-output message and fails; then the class's own `check`, when it has
-// one, states its policy.
+// one, states its policy. A hook declared in another shape than the one the base calls does not
+// compile.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <tuple>
 #include <type_traits>
-#include <typeinfo>
 #include <utility>
 
 #include "dispatch/kernel_inputs.h"
@@ -22,21 +22,70 @@
 namespace rux {
 namespace kernel_class_detail {
 
-template <typename T, typename Inputs, typename = void>
-struct has_log_no_output : std::false_type {};
-template <typename T, typename Inputs>
-struct has_log_no_output<T, Inputs,
-                         std::void_t<decltype(T::log_no_output(std::declval<const jeb_isp_vmo_run_kernels*>(),
-                                                               std::declval<const Inputs&>()))>> : std::true_type {};
+// The optional hooks a class may declare. A member named like a hook is the hook: the base calls
+// it, and one declared in any other shape is a compile error, never a policy the base silently
+// leaves uncalled. The name is found whatever the member is (any signature, overloads, a data
+// member, inherited from an intermediate base): in a class deriving from both the kernel class and
+// HookNames, the name is ambiguous exactly when the kernel class has a member of that name.
+struct HookNames {
+  int check;
+  int log_no_output;
+};
+template <typename T>
+struct HookProbe : T, HookNames {};
 
-template <typename T, typename Inputs, typename Record, typename = void>
-struct has_check : std::false_type {};
-template <typename T, typename Inputs, typename Record>
-struct has_check<
-    T, Inputs, Record,
-    std::void_t<decltype(std::declval<T&>().check(std::declval<const jeb_isp_vmo_run_kernels*>(),
-                                                  std::declval<const Inputs&>(), std::declval<Record*>()))>>
+template <typename T, typename = void>
+struct declares_check : std::true_type {};
+template <typename T>
+struct declares_check<T, std::void_t<decltype(&HookProbe<T>::check)>> : std::false_type {};
+
+template <typename T, typename = void>
+struct declares_log_no_output : std::true_type {};
+template <typename T>
+struct declares_log_no_output<T, std::void_t<decltype(&HookProbe<T>::log_no_output)>> : std::false_type {};
+
+// Whether the class's `check` is a public member function of exactly the type Pointer (a pointer
+// to a member of T; a check of a base class of T converts to it).
+template <typename Pointer, typename T, typename = void>
+struct check_has_type : std::false_type {};
+template <typename Pointer, typename T>
+struct check_has_type<Pointer, T, std::void_t<decltype(static_cast<Pointer>(&T::check))>> : std::true_type {};
+
+// Whether the class's `log_no_output` is a public static member function of exactly the type Pointer.
+template <typename Pointer, typename T, typename = void>
+struct log_no_output_has_type : std::false_type {};
+template <typename Pointer, typename T>
+struct log_no_output_has_type<Pointer, T, std::void_t<decltype(static_cast<Pointer>(&T::log_no_output))>>
     : std::true_type {};
+
+// Every hook of the class Derived, held to its one declaration; instantiated by num_compute (the
+// getNumCompute every class defines) and before every stage, so a class with a misdeclared hook
+// does not compile.
+template <typename Derived, typename Inputs, typename Record>
+struct VerifiedHooks {
+  static_assert(!std::is_final_v<Derived>, "a kernel class is not final: the base looks up its hooks by name");
+  static_assert(!declares_check<Derived>::value ||
+                    check_has_type<int32_t (Derived::*)(const jeb_isp_vmo_run_kernels*, const Inputs&, Record*),
+                                   Derived>::value ||
+                    check_has_type<int32_t (Derived::*)(const jeb_isp_vmo_run_kernels*, const Inputs&, Record*) const,
+                                   Derived>::value,
+                "a kernel class's check is declared public as "
+                "int32_t check(const jeb_isp_vmo_run_kernels*, const Inputs&, Record*) (const or not)");
+  static_assert(!declares_log_no_output<Derived>::value ||
+                    log_no_output_has_type<void (*)(const jeb_isp_vmo_run_kernels*, const Inputs&), Derived>::value,
+                "a kernel class's log_no_output is declared public as "
+                "static void log_no_output(const jeb_isp_vmo_run_kernels*, const Inputs&)");
+  static_assert(std::is_same_v<std::remove_cv_t<decltype(Derived::kStageDriver)>, bool>,
+                "a kernel class's kStageDriver is declared as static constexpr bool");
+  static_assert(std::is_same_v<std::decay_t<decltype(Derived::kNoOutput)>, const char*>,
+                "a kernel class's kNoOutput is declared as a static constant string (const char*)");
+  static_assert(std::is_same_v<std::decay_t<decltype(Derived::kKernelName)>, const char*>,
+                "a kernel class's kKernelName is declared as a static constant string (const char*)");
+
+  static constexpr bool kVerified = true;
+  static constexpr bool kCheck = declares_check<Derived>::value;
+  static constexpr bool kLogNoOutput = declares_log_no_output<Derived>::value;
+};
 
 // The inputs of a stage, fetched from the structure by their types. The system-API messages come
 // before the identifier test, as the inputs are fetched first. (A kernel without inputs uses
@@ -81,6 +130,7 @@ const char* RuxKernelClass<Derived, Output, int32_t(const jeb_isp_vmo_run_kernel
 template <typename Derived, typename Output, bool ConstStages, bool ConstChangeTests, typename... Params>
 std::size_t RuxKernelClass<Derived, Output, int32_t(const jeb_isp_vmo_run_kernels*, Params...), ConstStages,
                            ConstChangeTests>::num_compute() {
+  static_assert(kernel_class_detail::VerifiedHooks<Derived, Inputs, Record>::kVerified);
   return Derived::mCallPairs.size();
 }
 
@@ -111,11 +161,13 @@ int32_t RuxKernelClass<Derived, Output, int32_t(const jeb_isp_vmo_run_kernels*, 
     if (index >= Derived::mCallPairs.size()) return -1;
     const callPair& pair = Derived::mCallPairs[index];
     if (pair.compute == nullptr || run_kernel == nullptr || output == nullptr) return -1;
-    // Only this class's own output object is used.
-    if (typeid(*output) != typeid(Output)) return -1;
+    // The class's own output class or one derived from it (a driver's class that observes the
+    // writes through the output class's hooks); an output object of any other class is refused.
+    Output* own = dynamic_cast<Output*>(output);
+    if (own == nullptr) return -1;
     const Inputs inputs = kernel_class_detail::fetch_inputs<Inputs>(run_kernel, structure);
     if (!kernel_class_detail::accepts<Record>(run_kernel, class_name(), "wugCompute")) return -1;
-    return run_stage(static_cast<Derived*>(this), pair.compute, run_kernel, inputs, static_cast<Output*>(output));
+    return run_stage(static_cast<Derived*>(this), pair.compute, run_kernel, inputs, own);
   }
 }
 
@@ -140,15 +192,16 @@ int32_t RuxKernelClass<Derived, Output, int32_t(const jeb_isp_vmo_run_kernels*, 
                        ConstChangeTests>::run_stage(Self* kernel, Stage stage,
                                                     const jeb_isp_vmo_run_kernels* run_kernel, const Inputs& inputs,
                                                     Output* output) {
+  using Hooks = kernel_class_detail::VerifiedHooks<Derived, Inputs, Record>;
   if (output->record() == nullptr) {
-    if constexpr (kernel_class_detail::has_log_no_output<Derived, Inputs>::value) {
+    if constexpr (Hooks::kLogNoOutput) {
       Derived::log_no_output(run_kernel, inputs);
     } else {
       jeb_log(0, Derived::kNoOutput, Derived::kKernelName);
     }
     return -1;
   }
-  if constexpr (kernel_class_detail::has_check<Derived, Inputs, Record>::value) {
+  if constexpr (Hooks::kCheck) {
     const int32_t status = kernel->check(run_kernel, inputs, output->record());
     if (status != 0) return contract::stage_result(status);
   }

@@ -9,15 +9,19 @@
 // its exported operations with RUX_KERNEL_CLASS_EXPORTS; the base supplies what they do (the
 // library defines them with the class's compute function).
 //
-// What a class may state, each with a default:
-//   kKernelName      the name in its messages (default: the class name without "RuxKernel_")
-//   kNoOutput        the no-output message, `%s` the kernel name
-//   kStageDriver     false for a class that is driven only by its compute function: its
-//                    wugIsChanged and wugCompute answer false and -1 whatever they are given
-//   check            int32_t (entry, in, Record*): its policy before every stage (0: compute; a
-//                    positive status: its fallback is written and the stage succeeds; a negative
-//                    status: the stage fails)
-//   log_no_output    static void (entry, in): logs a no-output message that names the inputs
+// What a class may state, each with a default, in exactly the shape given (a member of one of
+// these names declared otherwise, or not public, is a compile error, not a hook left uncalled):
+//   kKernelName      a static constant string (const char* or a char array): the name in its
+//                    messages (default: the class name without "RuxKernel_")
+//   kNoOutput        a static constant string: the no-output message, `%s` the kernel name
+//   kStageDriver     static constexpr bool, false for a class that is driven only by its compute
+//                    function: its wugIsChanged and wugCompute answer false and -1 whatever they
+//                    are given
+//   check            int32_t check(const jeb_isp_vmo_run_kernels*, const Inputs&, Record*), const
+//                    or not: its policy before every stage (0: compute; a positive status: its
+//                    fallback is written and the stage succeeds; a negative status: the stage fails)
+//   log_no_output    static void log_no_output(const jeb_isp_vmo_run_kernels*, const Inputs&): logs
+//                    a no-output message that names the inputs
 // A class whose stages and change tests are const members passes ConstStages = true; its call
 // pairs then hold const member pointers. A class whose stages carry values in the object but whose
 // change tests read nothing of it passes ConstChangeTests = true alone.
