@@ -16,6 +16,10 @@
 
 namespace {
 
+// The per-row steps of the 32-bit path are inlined into its builders, as when they had a single
+// caller: the 64-bit path instantiates them too, which would otherwise leave them out of line.
+#define RUX_ROW_STEP inline __attribute__((always_inline))
+
 constexpr int kMaxRowPoints = 106;  // widest luma grid row any kernel admits
 constexpr int kLumaRingRows = 8;
 constexpr int kChromaRingRows = 2;
@@ -205,12 +209,12 @@ inline void write_absolute_points(int32_t* tetragons, const Tetragon<C>& tg, uin
 // bx/by[k], bx/by[k + 1] (bottom), array by array; the arrays do not overlap the rows, so the loop
 // vectorises.
 template <bool absolute, typename C>
-void write_origin_cells(const C* __restrict tx, const C* __restrict ty, const C* __restrict bx, const C* __restrict by,
-                        uint32_t count, int32_t* __restrict origin_x, int32_t* __restrict origin_y,
-                        int32_t* __restrict width, int32_t* __restrict height, int32_t* __restrict p0x,
-                        int32_t* __restrict p0y, int32_t* __restrict p1x, int32_t* __restrict p1y,
-                        int32_t* __restrict p2x, int32_t* __restrict p2y, int32_t* __restrict p3x,
-                        int32_t* __restrict p3y) {
+RUX_ROW_STEP void write_origin_cells(const C* __restrict tx, const C* __restrict ty, const C* __restrict bx,
+                                     const C* __restrict by, uint32_t count, int32_t* __restrict origin_x,
+                                     int32_t* __restrict origin_y, int32_t* __restrict width,
+                                     int32_t* __restrict height, int32_t* __restrict p0x, int32_t* __restrict p0y,
+                                     int32_t* __restrict p1x, int32_t* __restrict p1y, int32_t* __restrict p2x,
+                                     int32_t* __restrict p2y, int32_t* __restrict p3x, int32_t* __restrict p3y) {
   for (uint32_t k = 0; k < count; ++k) {
     const C x0 = tx[k], y0 = ty[k], x1 = tx[k + 1], y1 = ty[k + 1];
     const C x2 = bx[k], y2 = by[k], x3 = bx[k + 1], y3 = by[k + 1];
@@ -276,16 +280,14 @@ void write_absolute_cells(const C* __restrict tx, const C* __restrict ty, const 
 template <typename Record>
 struct Layout;
 
-// The origin-and-relative layout (gdc3, gdc3_1) or its absolute form in arrays of `capacity`: the
-// origin taken as 0 and the points absolute, which the gdc5 record always takes and the gdc3
-// record under the gdc5 identifier. Every layout writes, per plane, kArrays arrays of kStride
-// values per tetragon, tetragon i at i * kStride (array(record, luma, k) gives array k of the
-// luma or the chroma plane).
-template <typename Record, uint32_t capacity, bool always_absolute>
+// The origin-and-relative layout (gdc3, gdc3_1) or its absolute form (gdc5: the origin taken as 0
+// and the points absolute) in arrays of `capacity`. Every layout writes, per plane, kArrays arrays
+// of kStride values per tetragon, tetragon i at i * kStride (array(record, luma, k) gives array k
+// of the luma or the chroma plane).
+template <typename Record, uint32_t capacity, bool absolute>
 struct OriginLayout {
   static constexpr uint32_t kCapacity = capacity;
   static constexpr bool kSizeLimits = false;
-  static constexpr bool kAlwaysAbsolute = always_absolute;
   static constexpr int kArrays = 12;
   static constexpr int kStride = 1;
   static int32_t* array(Record* r, bool luma, int k) {
@@ -294,8 +296,7 @@ struct OriginLayout {
   }
   // Writes the tetragons of one plane; the arrays are looked up once.
   struct Writer {
-    Writer(Record* r, bool luma, bool absolute_form)
-        : a(luma ? luma_arrays(r) : chroma_arrays(r)), absolute(always_absolute || absolute_form) {}
+    Writer(Record* r, bool luma) : a(luma ? luma_arrays(r) : chroma_arrays(r)) {}
     template <typename C>
     void put(const Tetragon<C>& tg, uint32_t i) const {
       write_origin_layout(a, tg, i, absolute);
@@ -303,16 +304,15 @@ struct OriginLayout {
     // The tetragons of cells k0 .. k1 - 1 between two grid rows as they are, cell k at
     // first_index + k: write_origin_layout of each.
     template <typename C>
-    void put_row(const Row<C>& top, const Row<C>& bottom, uint32_t k0, uint32_t k1, uint32_t first_index) const {
+    RUX_ROW_STEP void put_row(const Row<C>& top, const Row<C>& bottom, uint32_t k0, uint32_t k1,
+                              uint32_t first_index) const {
       if (k1 <= k0) return;
       const std::size_t at = std::size_t{first_index} + k0;
-      const auto cells = absolute ? &write_origin_cells<true, C> : &write_origin_cells<false, C>;
-      cells(top.x + k0, top.y + k0, bottom.x + k0, bottom.y + k0, k1 - k0, a.origin_x + at, a.origin_y + at,
-            a.width + at, a.height + at, a.p[0] + at, a.p[1] + at, a.p[2] + at, a.p[3] + at, a.p[4] + at, a.p[5] + at,
-            a.p[6] + at, a.p[7] + at);
+      write_origin_cells<absolute>(top.x + k0, top.y + k0, bottom.x + k0, bottom.y + k0, k1 - k0, a.origin_x + at,
+                                   a.origin_y + at, a.width + at, a.height + at, a.p[0] + at, a.p[1] + at, a.p[2] + at,
+                                   a.p[3] + at, a.p[4] + at, a.p[5] + at, a.p[6] + at, a.p[7] + at);
     }
     OriginArrays a;
-    bool absolute;
   };
 };
 
@@ -327,21 +327,21 @@ template <>
 struct Layout<jeb_rux_isp_gdc3_1_1_t> {
   static constexpr uint32_t kCapacity = 5292;
   static constexpr bool kSizeLimits = true;
-  static constexpr bool kAlwaysAbsolute = false;
   static constexpr int kArrays = 1;
   static constexpr int kStride = 16;
   static int32_t* array(jeb_rux_isp_gdc3_1_1_t* r, bool luma, int) {
     return luma ? r->gdc_warp_grid_luma : r->gdc_warp_grid_chroma;
   }
   struct Writer {
-    Writer(jeb_rux_isp_gdc3_1_1_t* r, bool luma, bool) : grid(luma ? r->gdc_warp_grid_luma : r->gdc_warp_grid_chroma) {}
+    Writer(jeb_rux_isp_gdc3_1_1_t* r, bool luma) : grid(luma ? r->gdc_warp_grid_luma : r->gdc_warp_grid_chroma) {}
     template <typename C>
     void put(const Tetragon<C>& tg, uint32_t i) const {
       write_warp_grid(grid, tg, i);
     }
     // write_warp_grid of cells k0 .. k1 - 1, cell k at first_index + k.
     template <typename C>
-    void put_row(const Row<C>& top, const Row<C>& bottom, uint32_t k0, uint32_t k1, uint32_t first_index) const {
+    RUX_ROW_STEP void put_row(const Row<C>& top, const Row<C>& bottom, uint32_t k0, uint32_t k1,
+                              uint32_t first_index) const {
       if (k1 <= k0) return;
       write_warp_cells(top.x + k0, top.y + k0, bottom.x + k0, bottom.y + k0, k1 - k0,
                        grid + 16 * (std::size_t{first_index} + k0));
@@ -354,21 +354,21 @@ template <>
 struct Layout<jeb_rux_isp_gdc4_2_t> {
   static constexpr uint32_t kCapacity = 10584;
   static constexpr bool kSizeLimits = false;
-  static constexpr bool kAlwaysAbsolute = false;
   static constexpr int kArrays = 1;
   static constexpr int kStride = 8;
   static int32_t* array(jeb_rux_isp_gdc4_2_t* r, bool luma, int) {
     return luma ? r->luma_tetragons : r->chroma_tetragons;
   }
   struct Writer {
-    Writer(jeb_rux_isp_gdc4_2_t* r, bool luma, bool) : tetragons(luma ? r->luma_tetragons : r->chroma_tetragons) {}
+    Writer(jeb_rux_isp_gdc4_2_t* r, bool luma) : tetragons(luma ? r->luma_tetragons : r->chroma_tetragons) {}
     template <typename C>
     void put(const Tetragon<C>& tg, uint32_t i) const {
       write_absolute_points(tetragons, tg, i);
     }
     // write_absolute_points of cells k0 .. k1 - 1, cell k at first_index + k.
     template <typename C>
-    void put_row(const Row<C>& top, const Row<C>& bottom, uint32_t k0, uint32_t k1, uint32_t first_index) const {
+    RUX_ROW_STEP void put_row(const Row<C>& top, const Row<C>& bottom, uint32_t k0, uint32_t k1,
+                              uint32_t first_index) const {
       if (k1 <= k0) return;
       write_absolute_cells(top.x + k0, top.y + k0, bottom.x + k0, bottom.y + k0, k1 - k0,
                            tetragons + 8 * (std::size_t{first_index} + k0));
@@ -377,13 +377,41 @@ struct Layout<jeb_rux_isp_gdc4_2_t> {
   };
 };
 
+// The gdc3 record in the gdc5 form (under the gdc5 identifier): origins 0 and the points
+// absolute, tetragon by tetragon (a layout callers seldom take).
+struct Gdc3AbsoluteLayout : Layout<jeb_rux_isp_gdc3_t> {
+  struct Writer {
+    Writer(jeb_rux_isp_gdc3_t* r, bool luma) : a(luma ? luma_arrays(r) : chroma_arrays(r)) {}
+    template <typename C>
+    void put(const Tetragon<C>& tg, uint32_t i) const {
+      write_origin_layout(a, tg, i, true);
+    }
+    template <typename C>
+    RUX_ROW_STEP void put_row(const Row<C>& top, const Row<C>& bottom, uint32_t k0, uint32_t k1,
+                              uint32_t first_index) const {
+      for (uint32_t k = k0; k < k1; ++k) put(tetragon_at(top, bottom, k), first_index + k);
+    }
+    OriginArrays a;
+  };
+};
+
+// The layout a record takes in the absolute form: the gdc3 record's own, the others' unchanged.
+template <typename Record>
+struct AbsoluteLayout {
+  using type = Layout<Record>;
+};
+template <>
+struct AbsoluteLayout<jeb_rux_isp_gdc3_t> {
+  using type = Gdc3AbsoluteLayout;
+};
+
 // ---- Grid sources: rows of chroma points, read in order ----
 
 struct TableSource {
   const float* xs;
   const float* ys;
   uint32_t stride;
-  void row(uint32_t s, uint32_t count, float* x, float* y) {
+  RUX_ROW_STEP void row(uint32_t s, uint32_t count, float* x, float* y) {
     const std::size_t start = static_cast<std::size_t>(s) * stride;
     std::copy_n(xs + start, count, x);
     std::copy_n(ys + start, count, y);
@@ -549,7 +577,8 @@ uint64_t row_measure_at(const Row<C>& top, const Row<C>& bottom, uint32_t cells,
 
 // The largest change at the configured performance point (0 for an unknown point).
 template <typename C>
-uint64_t row_measure(const gdc_corner_check_config& c, const Row<C>& top, const Row<C>& bottom, uint32_t cells) {
+RUX_ROW_STEP uint64_t row_measure(const gdc_corner_check_config& c, const Row<C>& top, const Row<C>& bottom,
+                                  uint32_t cells) {
   const int hp = c.block_height_power, wp = c.block_width_power;
   switch (c.performance_point) {
     case jeb_rux_gdc_performance_point_1:
@@ -607,17 +636,16 @@ struct GridCounts {
   uint32_t h, g, n, f;  // luma cells per row, luma cell rows, chroma cells per row, chroma cell rows
 };
 
-// The builder of one path: coordinates in C (int32_t or int64_t).
-template <typename Record, typename Source, typename C>
+// The builder of one path (coordinates in C: int32_t or int64_t) into layout L of the record.
+template <typename Record, typename Source, typename C, typename L = Layout<Record>>
 class TableBuilder {
  public:
   TableBuilder(const gdc_corner_check_config* config, const Bounds<C>& bounds, Source& source, bool extra_row,
-               bool absolute, Record* record)
+               Record* record)
       : config_(config),
         bounds_(bounds),
         source_(source),
         extra_row_(extra_row),
-        absolute_(absolute),
         record_(record),
         quick_checks_(sizeof(C) == sizeof(int32_t) &&
                       (config == nullptr || (std::abs(int64_t{config->taps}) <= kQuickCheckLimit &&
@@ -643,7 +671,7 @@ class TableBuilder {
       return -1;
     }
     // Rows wider than the stores, or more tetragons than the record's tables hold, are not tabled.
-    const uint64_t capacity = Layout<Record>::kCapacity;
+    const uint64_t capacity = L::kCapacity;
     if (counts.h + 1 > kMaxRowPoints || uint64_t{counts.h} * counts.g > capacity) return -1;
 
     float x[kMaxRowPoints], y[kMaxRowPoints];
@@ -723,7 +751,7 @@ class TableBuilder {
   }
 
   void write_chroma_row(uint32_t r) {
-    const typename Layout<Record>::Writer writer(record_, false, absolute_);
+    const typename L::Writer writer(record_, false);
     writer.put_row(chroma_[r % kChromaRingRows], chroma_[(r + 1) % kChromaRingRows], 0, n_, r * n_);
     written_.chroma = (r + 1) * n_;
   }
@@ -783,7 +811,7 @@ class TableBuilder {
   // The luma tetragons of the vr lines starting at luma grid row `first_row`. A row's integer
   // points are converted once: the bottom row of one line is the top row of the next.
   int complete_one_Y_line(uint32_t first_row) {
-    const typename Layout<Record>::Writer writer(record_, true, absolute_);
+    const typename L::Writer writer(record_, true);
     for (uint32_t l = 0; l < vr_; ++l) {
       const uint32_t row = first_row + l;
       if (bottom_row_ == row) {
@@ -808,8 +836,8 @@ class TableBuilder {
       } else {
         for (uint32_t k = 0; k < h_; ++k) {
           const Tetragon<C> tg = tetragon_at(top, bottom, k);
-          const bool fails = (Layout<Record>::kSizeLimits && exceeds_size_limits(tg)) ||
-                             (config_ != nullptr && !fits_window_as_is(*config_, tg));
+          const bool fails =
+              (L::kSizeLimits && exceeds_size_limits(tg)) || (config_ != nullptr && !fits_window_as_is(*config_, tg));
           passes[k] = fails ? 0 : 1;
         }
       }
@@ -828,7 +856,7 @@ class TableBuilder {
         if (end == h_) break;
         Tetragon<C> tg = tetragon_at(top, bottom, end);
         const uint32_t index = first_index + end;
-        if (Layout<Record>::kSizeLimits && exceeds_size_limits(tg)) return -1;
+        if (L::kSizeLimits && exceeds_size_limits(tg)) return -1;
         if (config_ != nullptr && gdc_check_rel_tetragon_coords(*config_, tg, index) < 0) return -1;
         writer.put(tg, index);
         written_.luma = index + 1;
@@ -840,7 +868,7 @@ class TableBuilder {
 
   // quick_checks of the cells of one line (the 32-bit path only).
   void quick_checks_of(const Row<int32_t>& top, const Row<int32_t>& bottom, int32_t* passes) const {
-    constexpr bool kSizeLimits = Layout<Record>::kSizeLimits;
+    constexpr bool kSizeLimits = L::kSizeLimits;
     if (config_ != nullptr) {
       quick_checks<kSizeLimits, true>(config_->taps, config_->extent, top, bottom, h_, passes);
     } else {
@@ -853,7 +881,6 @@ class TableBuilder {
   Bounds<C> bounds_;
   Source& source_;
   bool extra_row_;
-  bool absolute_;  // the layout's absolute form
   Record* record_;
   bool quick_checks_;  // the 32-bit path, and the taps and extent allow quick_checks
   uint32_t h_ = 0, n_ = 0, hr_ = 0, vr_ = 0;
@@ -882,23 +909,33 @@ bool narrow_bounds(int input_width, int input_height, const Bounds<int64_t>& b) 
 // The builder of path C on `counts`: its result, with what it wrote in `written`. The 64-bit
 // path, taken only for inputs the 32-bit one cannot hold, keeps its larger stores on the heap; no
 // memory for them is a failed build.
-template <typename C, typename Record, typename Source>
+template <typename C, typename L, typename Record, typename Source>
 int run_builder(const gdc_corner_check_config* config, const Bounds<C>& bounds, Source& source, bool extra_row,
-                bool absolute, Record* record, const GridCounts& counts, TetragonsWritten* written) {
-  using Builder = TableBuilder<Record, Source, C>;
+                Record* record, const GridCounts& counts, TetragonsWritten* written) {
+  using Builder = TableBuilder<Record, Source, C, L>;
   if constexpr (sizeof(C) == sizeof(int32_t)) {
-    Builder builder(config, bounds, source, extra_row, absolute, record);
+    Builder builder(config, bounds, source, extra_row, record);
     const int result = builder.build(counts);
     *written = builder.written_;
     return result;
   } else {
-    const std::unique_ptr<Builder> builder(new (std::nothrow)
-                                               Builder(config, bounds, source, extra_row, absolute, record));
+    const std::unique_ptr<Builder> builder(new (std::nothrow) Builder(config, bounds, source, extra_row, record));
     if (builder == nullptr) return -1;
     const int result = builder->build(counts);
     *written = builder->written_;
     return result;
   }
+}
+
+// The builder of path C in the record's own layout or its absolute form.
+template <typename C, typename Record, typename Source>
+int run_builder(const gdc_corner_check_config* config, const Bounds<C>& bounds, Source& source, bool extra_row,
+                bool absolute, Record* record, const GridCounts& counts, TetragonsWritten* written) {
+  using Absolute = typename AbsoluteLayout<Record>::type;
+  if (absolute && !std::is_same<Absolute, Layout<Record>>::value) {
+    return run_builder<C, Absolute>(config, bounds, source, extra_row, record, counts, written);
+  }
+  return run_builder<C, Layout<Record>>(config, bounds, source, extra_row, record, counts, written);
 }
 
 // Offset, bounds and grid counts from the record, then the builder of the path the bounds allow;
@@ -1086,7 +1123,7 @@ bool counts_fit(const Record* record) {
 // always, the gdc3 record under the gdc5 identifier.
 template <typename Record>
 bool absolute_layout(unsigned kernel_id) {
-  return Layout<Record>::kAlwaysAbsolute ||
+  return std::is_same<Record, jeb_rux_isp_gdc5_t>::value ||
          (std::is_same<Record, jeb_rux_isp_gdc3_t>::value && kernel_id == rux::kernel_id::gdc5);
 }
 
@@ -1187,6 +1224,8 @@ uint32_t rows_read(const Record* record, bool extra_row) {
 // built every time.
 constexpr std::size_t kMaxKeptGridBytes = 2 * 106 * 141 * sizeof(float);
 struct MorphGridPoints;
+
+#undef RUX_ROW_STEP
 
 }  // namespace
 
