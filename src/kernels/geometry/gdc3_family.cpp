@@ -122,23 +122,27 @@ int32_t compute_tables(const Traits& tr, LutParams lut_params, bool offset_enabl
                                   record->interpolation_type, jeb_dvs_gdc_scan_mode_stb, tr.performance_point,
                                   static_cast<unsigned>(info.input_width), static_cast<unsigned>(info.input_height));
       const bool tabled = compute_gdc3_table_opt(&config, info.input_width, info.input_height, table, offset_enable,
-                                                 extra != 0, record, &table_written);
+                                                 extra != 0, record, run_kernel->kernel_uuid, &table_written);
       if (written != nullptr) *written = table_written;
       if (tabled) return 0;
       if (tr.log_validation_failure) jeb_log(0, "JEBRUX: ERROR: Grid validation failed\n");
     }
   }
 
+  // An identity grid larger than its point arrays, than the record's tables or than the builder's
+  // rows is not tabled: the kernel fails, and the grid counts and tables stay as they were (or as a
+  // failed table build left them).
   IdentityGrid grid{};
   if (!make_identity_grid(&info, 1 << record->chroma_block_width_power, 1 << record->chroma_block_height_power,
                           1 << record->luma_block_width_power, 1 << record->luma_block_height_power,
-                          record->filter_size, tr.identity_points, grid)) {
+                          record->filter_size, tr.identity_points, grid) ||
+      !identity_tetragons_fit<Record>(grid, extra)) {
     jeb_log(0, "JEBRUX: ERROR: Too big image for CreateGDCDefaultMorph\n");
     return -1;
   }
   write_counts(record, grid.luma_width, grid.luma_height, grid.chroma_width, grid.chroma_height, extra);
   compute_gdc3_table_opt(info.input_width, info.input_height, grid, offset_enable, extra != 0, record,
-                         &identity_written);
+                         run_kernel->kernel_uuid, &identity_written);
   if (written != nullptr) {
     written->luma = std::max(table_written.luma, identity_written.luma);
     written->chroma = std::max(table_written.chroma, identity_written.chroma);

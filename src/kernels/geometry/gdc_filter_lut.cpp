@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <utility>
 
 #include "rux/records/algo/geometry.h"
@@ -152,26 +153,10 @@ LutMakers& current_makers() {
   return own;
 }
 
-// What the handle knows last wrote `record`; none for a record it never wrote.
-Maker known_maker(const LutMakers& makers, const void* record) {
-  for (int i = 0; i < LutMakers::kRecords; ++i) {
-    if (makers.record[i] == record) return makers.maker[i];
-  }
-  return Maker::none;
-}
+// What the handle knows last wrote `record`.
+Maker known_maker(const LutMakers& makers, const void* record) { return makers.maker_of(record); }
 
-void note_maker(LutMakers& makers, const void* record, Maker maker) {
-  for (int i = 0; i < LutMakers::kRecords; ++i) {
-    if (makers.record[i] == record) {
-      makers.maker[i] = maker;
-      return;
-    }
-  }
-  const int at = makers.next;
-  makers.record[at] = record;
-  makers.maker[at] = maker;
-  makers.next = (at + 1) % LutMakers::kRecords;
-}
+void note_maker(LutMakers& makers, const void* record, Maker maker) { makers.note(record, maker); }
 
 // Key test, cache update and copy shared by the three parameter functions.
 void set_lut(Variant variant, Params p, rux::jeb_rux_algo_vmo_gdc_mode_lut_t* lut_record, int& filter_size,
@@ -217,6 +202,36 @@ Params params_of(const rux::jeb_rux_algo_vmo_gdc_hw_t* hw) {
 }
 
 }  // namespace
+
+Maker LutMakers::maker_of(const void* record) const {
+  for (const Entry& e : first_) {
+    if (e.record == record) return e.maker;
+  }
+  const auto at = std::lower_bound(more_.begin(), more_.end(), record,
+                                   [](const Entry& e, const void* r) { return std::less<const void*>()(e.record, r); });
+  if (at != more_.end() && at->record == record) return at->maker;
+  return lost_ ? Maker::unknown : Maker::none;
+}
+
+void LutMakers::note(const void* record, Maker maker) noexcept {
+  for (Entry& e : first_) {
+    if (e.record == record || e.record == nullptr) {
+      e = Entry{record, maker};
+      return;
+    }
+  }
+  const auto at = std::lower_bound(more_.begin(), more_.end(), record,
+                                   [](const Entry& e, const void* r) { return std::less<const void*>()(e.record, r); });
+  if (at != more_.end() && at->record == record) {
+    at->maker = maker;
+    return;
+  }
+  try {
+    more_.insert(at, Entry{record, maker});
+  } catch (...) {
+    lost_ = true;
+  }
+}
 
 LutMakersScope::LutMakersScope(LutMakers* makers) noexcept : previous_(t_makers) { t_makers = makers; }
 LutMakersScope::~LutMakersScope() { t_makers = previous_; }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "rux/records/algo/geometry.h"
 
@@ -27,17 +28,32 @@ enum class Variant {
   gdc5,    // types 2 and 3: Lanczos; type 1: mode table
 };
 
-// What last wrote the table of a mode-LUT record: a variant's generation or the bypass table.
-enum class Maker : uint8_t { none, gdc3, gdc4_2, gdc5, bypass };
+// What last wrote the table of a mode-LUT record: a variant's generation or the bypass table;
+// none for a record the handle never wrote, unknown for one it may have written but could not
+// remember (no memory).
+enum class Maker : uint8_t { none, gdc3, gdc4_2, gdc5, bypass, unknown };
 
 // The mode-LUT records one handle wrote into (its embedded default, records of the blobs it was
-// given), by address, with what wrote each last. A few records are kept: a caller may alternate
-// tuning blobs; the oldest entry gives way to a new record.
-struct LutMakers {
-  static constexpr int kRecords = 4;
-  const void* record[kRecords] = {};
-  Maker maker[kRecords] = {};
-  int next = 0;  // the entry a new record takes
+// given), by address, with what wrote each last: every record the handle meets is kept. The
+// first few take no memory of their own; the others grow a list, once per new record address (a
+// steady frame meets no new one).
+class LutMakers {
+ public:
+  // What last wrote `record`.
+  Maker maker_of(const void* record) const;
+  // `maker` wrote `record`. Without memory for a new record it is not kept, and records not kept
+  // count as unknown from then on.
+  void note(const void* record, Maker maker) noexcept;
+
+ private:
+  struct Entry {
+    const void* record = nullptr;
+    Maker maker = Maker::none;
+  };
+  static constexpr int kInline = 4;
+  Entry first_[kInline];     // the first records met, in order (null: free)
+  std::vector<Entry> more_;  // the records after them, by address
+  bool lost_ = false;        // a record could not be kept
 };
 
 // Makes `makers` the one the functions below use on this thread until the scope ends: a run

@@ -4,7 +4,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <new>
+#include <type_traits>
 
+#include "layout/kernel_id.h"
 #include "platform/jeb_log.h"
 #include "run/last_write.h"
 #include "rux/records/isp/gdc.h"
@@ -12,12 +16,17 @@
 
 namespace {
 
+// The per-row steps of the 32-bit path are inlined into its builders, as when they had a single
+// caller: the 64-bit path instantiates them too, which would otherwise leave them out of line.
+#define RUX_ROW_STEP inline __attribute__((always_inline))
+
 constexpr int kMaxRowPoints = 106;  // widest luma grid row any kernel admits
 constexpr int kLumaRingRows = 8;
 constexpr int kChromaRingRows = 2;
 constexpr int kQ8 = 256;
 constexpr int32_t kBypassMarker = 1 << 28;
-constexpr int64_t kMaxInputSize = 65536;
+// Largest input side of the 32-bit path: its bounds stay within 2^24 (Q8).
+constexpr int64_t kMaxNarrowInputSize = 65536;
 constexpr int kImpossibleSpan = 9999;
 // Input lines the window holds for an input span of that many 64-pixel units.
 constexpr int kWindowHeights[16] = {kImpossibleSpan, 64, 32, 16, 16, 8, 8, 8, 8, 4, 4, 4, 4, 4, 4, 4};
@@ -27,52 +36,80 @@ constexpr int64_t kLimitX = 154 * kQ8;
 constexpr int64_t kLimitY = 40 * kQ8;
 constexpr uint32_t kGridValueLimit = 65536;
 
+// Points are held in 32 bits while the input and the filter keep every coordinate and difference
+// within 2^24 (the 32-bit path), else in 64 bits (C = int64_t). A value stored into the record's
+// 32-bit fields keeps its low 32 bits.
+template <typename C>
 struct Point {
-  int32_t x, y;
+  C x, y;
 };
 
+template <typename C>
 struct Tetragon {
-  Point p0, p1, p2, p3;
-  Point origin;
+  Point<C> p0, p1, p2, p3;
+  Point<C> origin;
 };
 
-Tetragon make_tetragon(Point p0, Point p1, Point p2, Point p3) {
-  return Tetragon{p0, p1, p2, p3, Point{std::min(p0.x, p2.x), std::min(p0.y, p1.y)}};
+template <typename C>
+Tetragon<C> make_tetragon(Point<C> p0, Point<C> p1, Point<C> p2, Point<C> p3) {
+  return Tetragon<C>{p0, p1, p2, p3, Point<C>{std::min(p0.x, p2.x), std::min(p0.y, p1.y)}};
 }
 
 // Integer points of one grid row, the x and the y apart.
+template <typename C>
 struct Row {
-  int32_t x[kMaxRowPoints];
-  int32_t y[kMaxRowPoints];
+  C x[kMaxRowPoints];
+  C y[kMaxRowPoints];
 };
 
 // The tetragon of cell k between two grid rows.
-inline Tetragon tetragon_at(const Row& top, const Row& bottom, uint32_t k) {
-  return make_tetragon(Point{top.x[k], top.y[k]}, Point{top.x[k + 1], top.y[k + 1]}, Point{bottom.x[k], bottom.y[k]},
-                       Point{bottom.x[k + 1], bottom.y[k + 1]});
+template <typename C>
+inline Tetragon<C> tetragon_at(const Row<C>& top, const Row<C>& bottom, uint32_t k) {
+  return make_tetragon(Point<C>{top.x[k], top.y[k]}, Point<C>{top.x[k + 1], top.y[k + 1]},
+                       Point<C>{bottom.x[k], bottom.y[k]}, Point<C>{bottom.x[k + 1], bottom.y[k + 1]});
 }
 
-int32_t whole_pixel(int32_t v) { return v & ~(kQ8 - 1); }
+template <typename C>
+C whole_pixel(C v) {
+  return v & ~C{kQ8 - 1};
+}
+
+// The low 32 bits of a value, as the record's fields hold it.
+inline int32_t field(int32_t v) { return v; }
+inline int32_t field(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(v)); }
+
+// A coordinate divided by 256 as an unsigned number of the path's width (the origins).
+inline int32_t unsigned_pixels(int32_t v) { return static_cast<int32_t>(static_cast<uint32_t>(v) / kQ8); }
+inline int32_t unsigned_pixels(int64_t v) { return field(static_cast<int64_t>(static_cast<uint64_t>(v) / kQ8)); }
 
 // Floor of v / 2^s for either sign.
 int64_t floor_shift(int64_t v, int s) { return v >= 0 ? v >> s : -((-v + (int64_t{1} << s) - 1) >> s); }
 
-// A scaled coordinate truncated, reduced by the offset and clamped to 0 .. max; NaN and negative
-// values give 0, values beyond any plane give max. Without branches, so that loops over a row
-// vectorise: NaN and values not above 0 become 0 (truncated 0, less the offset, clamps to 0);
-// values from 2^30 on become 2^30, which less any offset (below 2^23) still exceeds every max (at
-// most 2^24, a 65536-pixel plane in Q8). The builder's offset and bounds are within those ranges.
+// A scaled coordinate truncated, reduced by the offset and clamped to 0 .. max (max when max is
+// below 0); NaN and negative values count as 0, values beyond any plane give max. Without
+// branches, so that loops over a row vectorise: NaN and values not above 0 become 0 (truncated
+// 0, less the offset, clamps to 0 or max); values from 2^30 on become 2^30, which less any
+// offset (below 2^23) still exceeds every max (at most 2^24, a 65536-pixel plane in Q8). The
+// 32-bit path's offset and bounds are within those ranges; the 64-bit path's offset stays below
+// 2^39 and its bounds below 2^40 in magnitude, and values from 2^62 on become 2^62.
 inline int32_t clamp_coordinate(float scaled, int32_t offset, int32_t max) {
   const float limited = scaled > 0.0f ? std::min(scaled, 1073741824.0f) : 0.0f;
   const int32_t v = static_cast<int32_t>(limited) - offset;
   return std::min(std::max(v, 0), max);
 }
+inline int64_t clamp_coordinate(float scaled, int64_t offset, int64_t max) {
+  const float limited = scaled > 0.0f ? std::min(scaled, 4611686018427387904.0f) : 0.0f;
+  const int64_t v = static_cast<int64_t>(limited) - offset;
+  return std::min(std::max(v, int64_t{0}), max);
+}
 
-// Offset and per-plane upper bounds of the coordinates, Q8: offset below 2^23, bounds 0 .. 2^24
-// (planes of at most 65536 pixels), so that every coordinate and difference fits 32 bits.
+// Offset and per-plane upper bounds of the coordinates, Q8. The 32-bit path: offset below 2^23,
+// bounds 0 .. 2^24 (planes of at most 65536 pixels), so that every coordinate and difference fits
+// 32 bits.
+template <typename C>
 struct Bounds {
-  int32_t offset;
-  int32_t luma_x, luma_y, chroma_x, chroma_y;
+  C offset;
+  C luma_x, luma_y, chroma_x, chroma_y;
 };
 
 // ---- Writers: one pair per record layout ----
@@ -106,132 +143,147 @@ OriginArrays chroma_arrays(Record* r) {
            r->chroma_p3_x, r->chroma_p3_y}};
 }
 
-int32_t block_extent(int32_t far_edge, int32_t floor_origin) { return (far_edge - floor_origin + kQ8 - 1) >> 8; }
+template <typename C>
+C block_extent(C far_edge, C floor_origin) {
+  return (far_edge - floor_origin + kQ8 - 1) >> 8;
+}
 
 // Origin in whole pixels, input block size, points relative to the whole-pixel origin; with
 // `absolute` the origin counts as 0 (gdc5).
-inline void write_origin_layout(const OriginArrays& a, const Tetragon& tg, uint32_t i, bool absolute) {
-  const Point fo = absolute ? Point{0, 0} : Point{whole_pixel(tg.origin.x), whole_pixel(tg.origin.y)};
-  a.origin_x[i] = absolute ? 0 : static_cast<int32_t>(static_cast<uint32_t>(tg.origin.x) / kQ8);
-  a.origin_y[i] = absolute ? 0 : static_cast<int32_t>(static_cast<uint32_t>(tg.origin.y) / kQ8);
-  a.width[i] = block_extent(std::max(tg.p1.x, tg.p3.x), fo.x);
-  a.height[i] = block_extent(std::max(tg.p2.y, tg.p3.y), fo.y);
-  const Point points[4] = {tg.p0, tg.p1, tg.p2, tg.p3};
+template <typename C>
+inline void write_origin_layout(const OriginArrays& a, const Tetragon<C>& tg, uint32_t i, bool absolute) {
+  const Point<C> fo = absolute ? Point<C>{0, 0} : Point<C>{whole_pixel(tg.origin.x), whole_pixel(tg.origin.y)};
+  a.origin_x[i] = absolute ? 0 : unsigned_pixels(tg.origin.x);
+  a.origin_y[i] = absolute ? 0 : unsigned_pixels(tg.origin.y);
+  a.width[i] = field(block_extent(std::max(tg.p1.x, tg.p3.x), fo.x));
+  a.height[i] = field(block_extent(std::max(tg.p2.y, tg.p3.y), fo.y));
+  const Point<C> points[4] = {tg.p0, tg.p1, tg.p2, tg.p3};
   for (int k = 0; k < 4; ++k) {
-    a.p[2 * k][i] = points[k].x - fo.x;
-    a.p[2 * k + 1][i] = points[k].y - fo.y;
+    a.p[2 * k][i] = field(points[k].x - fo.x);
+    a.p[2 * k + 1][i] = field(points[k].y - fo.y);
   }
 }
 
+// A warp-grid value limited to 65536, the unsigned minimum (negative values give 65536).
+inline int32_t warp_limited(int32_t v) {
+  return static_cast<int32_t>(std::min(static_cast<uint32_t>(v), kGridValueLimit));
+}
+inline int32_t warp_limited(int64_t v) {
+  return static_cast<int32_t>(std::min(static_cast<uint64_t>(v), uint64_t{kGridValueLimit}));
+}
+
+// The origin in whole pixels as the warp grid takes it (unsigned division, then the limit).
+inline int32_t warp_origin(int32_t v) { return warp_limited(static_cast<int32_t>(static_cast<uint32_t>(v) / kQ8)); }
+inline int32_t warp_origin(int64_t v) { return warp_limited(static_cast<int64_t>(static_cast<uint64_t>(v) / kQ8)); }
+
 // 16 values per tetragon: origin, 0, block size, relative points, 0, 0, 0; each limited to 65536.
-inline void write_warp_grid(int32_t* grid, const Tetragon& tg, uint32_t i) {
-  const Point fo{whole_pixel(tg.origin.x), whole_pixel(tg.origin.y)};
-  const auto limited = [](int32_t v) {
-    return static_cast<int32_t>(std::min(static_cast<uint32_t>(v), kGridValueLimit));
-  };
+template <typename C>
+inline void write_warp_grid(int32_t* grid, const Tetragon<C>& tg, uint32_t i) {
+  const Point<C> fo{whole_pixel(tg.origin.x), whole_pixel(tg.origin.y)};
   int32_t* out = grid + 16 * static_cast<std::size_t>(i);
-  out[0] = limited(static_cast<int32_t>(static_cast<uint32_t>(tg.origin.x) / kQ8));
-  out[1] = limited(static_cast<int32_t>(static_cast<uint32_t>(tg.origin.y) / kQ8));
+  out[0] = warp_origin(tg.origin.x);
+  out[1] = warp_origin(tg.origin.y);
   out[2] = 0;
-  out[3] = limited(block_extent(std::max(tg.p1.x, tg.p3.x), fo.x));
-  out[4] = limited(block_extent(std::max(tg.p2.y, tg.p3.y), fo.y));
-  const Point points[4] = {tg.p0, tg.p1, tg.p2, tg.p3};
+  out[3] = warp_limited(block_extent(std::max(tg.p1.x, tg.p3.x), fo.x));
+  out[4] = warp_limited(block_extent(std::max(tg.p2.y, tg.p3.y), fo.y));
+  const Point<C> points[4] = {tg.p0, tg.p1, tg.p2, tg.p3};
   for (int k = 0; k < 4; ++k) {
-    out[5 + 2 * k] = limited(points[k].x - fo.x);
-    out[6 + 2 * k] = limited(points[k].y - fo.y);
+    out[5 + 2 * k] = warp_limited(points[k].x - fo.x);
+    out[6 + 2 * k] = warp_limited(points[k].y - fo.y);
   }
   out[13] = out[14] = out[15] = 0;
 }
 
 // 8 values per tetragon: the four points, absolute.
-inline void write_absolute_points(int32_t* tetragons, const Tetragon& tg, uint32_t i) {
+template <typename C>
+inline void write_absolute_points(int32_t* tetragons, const Tetragon<C>& tg, uint32_t i) {
   int32_t* out = tetragons + 8 * static_cast<std::size_t>(i);
-  const Point points[4] = {tg.p0, tg.p1, tg.p2, tg.p3};
+  const Point<C> points[4] = {tg.p0, tg.p1, tg.p2, tg.p3};
   for (int k = 0; k < 4; ++k) {
-    out[2 * k] = points[k].x;
-    out[2 * k + 1] = points[k].y;
+    out[2 * k] = field(points[k].x);
+    out[2 * k + 1] = field(points[k].y);
   }
 }
 
 // write_origin_layout of `count` cells whose corners are tx/ty[k], tx/ty[k + 1] (top) and
 // bx/by[k], bx/by[k + 1] (bottom), array by array; the arrays do not overlap the rows, so the loop
 // vectorises.
-template <bool absolute>
-void write_origin_cells(const int32_t* __restrict tx, const int32_t* __restrict ty, const int32_t* __restrict bx,
-                        const int32_t* __restrict by, uint32_t count, int32_t* __restrict origin_x,
-                        int32_t* __restrict origin_y, int32_t* __restrict width, int32_t* __restrict height,
-                        int32_t* __restrict p0x, int32_t* __restrict p0y, int32_t* __restrict p1x,
-                        int32_t* __restrict p1y, int32_t* __restrict p2x, int32_t* __restrict p2y,
-                        int32_t* __restrict p3x, int32_t* __restrict p3y) {
+template <bool absolute, typename C>
+RUX_ROW_STEP void write_origin_cells(const C* __restrict tx, const C* __restrict ty, const C* __restrict bx,
+                                     const C* __restrict by, uint32_t count, int32_t* __restrict origin_x,
+                                     int32_t* __restrict origin_y, int32_t* __restrict width,
+                                     int32_t* __restrict height, int32_t* __restrict p0x, int32_t* __restrict p0y,
+                                     int32_t* __restrict p1x, int32_t* __restrict p1y, int32_t* __restrict p2x,
+                                     int32_t* __restrict p2y, int32_t* __restrict p3x, int32_t* __restrict p3y) {
   for (uint32_t k = 0; k < count; ++k) {
-    const int32_t x0 = tx[k], y0 = ty[k], x1 = tx[k + 1], y1 = ty[k + 1];
-    const int32_t x2 = bx[k], y2 = by[k], x3 = bx[k + 1], y3 = by[k + 1];
-    const int32_t ox = std::min(x0, x2), oy = std::min(y0, y1);
-    const int32_t fx = absolute ? 0 : whole_pixel(ox), fy = absolute ? 0 : whole_pixel(oy);
-    origin_x[k] = absolute ? 0 : static_cast<int32_t>(static_cast<uint32_t>(ox) / kQ8);
-    origin_y[k] = absolute ? 0 : static_cast<int32_t>(static_cast<uint32_t>(oy) / kQ8);
-    width[k] = block_extent(std::max(x1, x3), fx);
-    height[k] = block_extent(std::max(y2, y3), fy);
-    p0x[k] = x0 - fx;
-    p0y[k] = y0 - fy;
-    p1x[k] = x1 - fx;
-    p1y[k] = y1 - fy;
-    p2x[k] = x2 - fx;
-    p2y[k] = y2 - fy;
-    p3x[k] = x3 - fx;
-    p3y[k] = y3 - fy;
+    const C x0 = tx[k], y0 = ty[k], x1 = tx[k + 1], y1 = ty[k + 1];
+    const C x2 = bx[k], y2 = by[k], x3 = bx[k + 1], y3 = by[k + 1];
+    const C ox = std::min(x0, x2), oy = std::min(y0, y1);
+    const C fx = absolute ? 0 : whole_pixel(ox), fy = absolute ? 0 : whole_pixel(oy);
+    origin_x[k] = absolute ? 0 : unsigned_pixels(ox);
+    origin_y[k] = absolute ? 0 : unsigned_pixels(oy);
+    width[k] = field(block_extent(std::max(x1, x3), fx));
+    height[k] = field(block_extent(std::max(y2, y3), fy));
+    p0x[k] = field(x0 - fx);
+    p0y[k] = field(y0 - fy);
+    p1x[k] = field(x1 - fx);
+    p1y[k] = field(y1 - fy);
+    p2x[k] = field(x2 - fx);
+    p2y[k] = field(y2 - fy);
+    p3x[k] = field(x3 - fx);
+    p3y[k] = field(y3 - fy);
   }
 }
 
 // write_warp_grid of `count` cells (corners as for write_origin_cells), 16 values each from `out`.
-void write_warp_cells(const int32_t* __restrict tx, const int32_t* __restrict ty, const int32_t* __restrict bx,
-                      const int32_t* __restrict by, uint32_t count, int32_t* __restrict out) {
-  const auto limited = [](int32_t v) {
-    return static_cast<int32_t>(std::min(static_cast<uint32_t>(v), kGridValueLimit));
-  };
+template <typename C>
+void write_warp_cells(const C* __restrict tx, const C* __restrict ty, const C* __restrict bx, const C* __restrict by,
+                      uint32_t count, int32_t* __restrict out) {
   for (uint32_t k = 0; k < count; ++k, out += 16) {
-    const int32_t x0 = tx[k], y0 = ty[k], x1 = tx[k + 1], y1 = ty[k + 1];
-    const int32_t x2 = bx[k], y2 = by[k], x3 = bx[k + 1], y3 = by[k + 1];
-    const int32_t ox = std::min(x0, x2), oy = std::min(y0, y1);
-    const int32_t fx = whole_pixel(ox), fy = whole_pixel(oy);
-    out[0] = limited(static_cast<int32_t>(static_cast<uint32_t>(ox) / kQ8));
-    out[1] = limited(static_cast<int32_t>(static_cast<uint32_t>(oy) / kQ8));
+    const C x0 = tx[k], y0 = ty[k], x1 = tx[k + 1], y1 = ty[k + 1];
+    const C x2 = bx[k], y2 = by[k], x3 = bx[k + 1], y3 = by[k + 1];
+    const C ox = std::min(x0, x2), oy = std::min(y0, y1);
+    const C fx = whole_pixel(ox), fy = whole_pixel(oy);
+    out[0] = warp_origin(ox);
+    out[1] = warp_origin(oy);
     out[2] = 0;
-    out[3] = limited(block_extent(std::max(x1, x3), fx));
-    out[4] = limited(block_extent(std::max(y2, y3), fy));
-    out[5] = limited(x0 - fx);
-    out[6] = limited(y0 - fy);
-    out[7] = limited(x1 - fx);
-    out[8] = limited(y1 - fy);
-    out[9] = limited(x2 - fx);
-    out[10] = limited(y2 - fy);
-    out[11] = limited(x3 - fx);
-    out[12] = limited(y3 - fy);
+    out[3] = warp_limited(block_extent(std::max(x1, x3), fx));
+    out[4] = warp_limited(block_extent(std::max(y2, y3), fy));
+    out[5] = warp_limited(x0 - fx);
+    out[6] = warp_limited(y0 - fy);
+    out[7] = warp_limited(x1 - fx);
+    out[8] = warp_limited(y1 - fy);
+    out[9] = warp_limited(x2 - fx);
+    out[10] = warp_limited(y2 - fy);
+    out[11] = warp_limited(x3 - fx);
+    out[12] = warp_limited(y3 - fy);
     out[13] = out[14] = out[15] = 0;
   }
 }
 
 // write_absolute_points of `count` cells, 8 values each from `out`.
-void write_absolute_cells(const int32_t* __restrict tx, const int32_t* __restrict ty, const int32_t* __restrict bx,
-                          const int32_t* __restrict by, uint32_t count, int32_t* __restrict out) {
+template <typename C>
+void write_absolute_cells(const C* __restrict tx, const C* __restrict ty, const C* __restrict bx,
+                          const C* __restrict by, uint32_t count, int32_t* __restrict out) {
   for (uint32_t k = 0; k < count; ++k, out += 8) {
-    out[0] = tx[k];
-    out[1] = ty[k];
-    out[2] = tx[k + 1];
-    out[3] = ty[k + 1];
-    out[4] = bx[k];
-    out[5] = by[k];
-    out[6] = bx[k + 1];
-    out[7] = by[k + 1];
+    out[0] = field(tx[k]);
+    out[1] = field(ty[k]);
+    out[2] = field(tx[k + 1]);
+    out[3] = field(ty[k + 1]);
+    out[4] = field(bx[k]);
+    out[5] = field(by[k]);
+    out[6] = field(bx[k + 1]);
+    out[7] = field(by[k + 1]);
   }
 }
 
 template <typename Record>
 struct Layout;
 
-// The origin-and-relative layout (gdc3, gdc3_1) or its absolute form (gdc5) in arrays of `capacity`.
-// Every layout writes, per plane, kArrays arrays of kStride values per tetragon, tetragon i at
-// i * kStride (array(record, luma, k) gives array k of the luma or the chroma plane).
+// The origin-and-relative layout (gdc3, gdc3_1) or its absolute form (gdc5: the origin taken as 0
+// and the points absolute) in arrays of `capacity`. Every layout writes, per plane, kArrays arrays
+// of kStride values per tetragon, tetragon i at i * kStride (array(record, luma, k) gives array k
+// of the luma or the chroma plane).
 template <typename Record, uint32_t capacity, bool absolute>
 struct OriginLayout {
   static constexpr uint32_t kCapacity = capacity;
@@ -245,10 +297,15 @@ struct OriginLayout {
   // Writes the tetragons of one plane; the arrays are looked up once.
   struct Writer {
     Writer(Record* r, bool luma) : a(luma ? luma_arrays(r) : chroma_arrays(r)) {}
-    void put(const Tetragon& tg, uint32_t i) const { write_origin_layout(a, tg, i, absolute); }
+    template <typename C>
+    void put(const Tetragon<C>& tg, uint32_t i) const {
+      write_origin_layout(a, tg, i, absolute);
+    }
     // The tetragons of cells k0 .. k1 - 1 between two grid rows as they are, cell k at
     // first_index + k: write_origin_layout of each.
-    void put_row(const Row& top, const Row& bottom, uint32_t k0, uint32_t k1, uint32_t first_index) const {
+    template <typename C>
+    RUX_ROW_STEP void put_row(const Row<C>& top, const Row<C>& bottom, uint32_t k0, uint32_t k1,
+                              uint32_t first_index) const {
       if (k1 <= k0) return;
       const std::size_t at = std::size_t{first_index} + k0;
       write_origin_cells<absolute>(top.x + k0, top.y + k0, bottom.x + k0, bottom.y + k0, k1 - k0, a.origin_x + at,
@@ -277,9 +334,14 @@ struct Layout<jeb_rux_isp_gdc3_1_1_t> {
   }
   struct Writer {
     Writer(jeb_rux_isp_gdc3_1_1_t* r, bool luma) : grid(luma ? r->gdc_warp_grid_luma : r->gdc_warp_grid_chroma) {}
-    void put(const Tetragon& tg, uint32_t i) const { write_warp_grid(grid, tg, i); }
+    template <typename C>
+    void put(const Tetragon<C>& tg, uint32_t i) const {
+      write_warp_grid(grid, tg, i);
+    }
     // write_warp_grid of cells k0 .. k1 - 1, cell k at first_index + k.
-    void put_row(const Row& top, const Row& bottom, uint32_t k0, uint32_t k1, uint32_t first_index) const {
+    template <typename C>
+    RUX_ROW_STEP void put_row(const Row<C>& top, const Row<C>& bottom, uint32_t k0, uint32_t k1,
+                              uint32_t first_index) const {
       if (k1 <= k0) return;
       write_warp_cells(top.x + k0, top.y + k0, bottom.x + k0, bottom.y + k0, k1 - k0,
                        grid + 16 * (std::size_t{first_index} + k0));
@@ -299,9 +361,14 @@ struct Layout<jeb_rux_isp_gdc4_2_t> {
   }
   struct Writer {
     Writer(jeb_rux_isp_gdc4_2_t* r, bool luma) : tetragons(luma ? r->luma_tetragons : r->chroma_tetragons) {}
-    void put(const Tetragon& tg, uint32_t i) const { write_absolute_points(tetragons, tg, i); }
+    template <typename C>
+    void put(const Tetragon<C>& tg, uint32_t i) const {
+      write_absolute_points(tetragons, tg, i);
+    }
     // write_absolute_points of cells k0 .. k1 - 1, cell k at first_index + k.
-    void put_row(const Row& top, const Row& bottom, uint32_t k0, uint32_t k1, uint32_t first_index) const {
+    template <typename C>
+    RUX_ROW_STEP void put_row(const Row<C>& top, const Row<C>& bottom, uint32_t k0, uint32_t k1,
+                              uint32_t first_index) const {
       if (k1 <= k0) return;
       write_absolute_cells(top.x + k0, top.y + k0, bottom.x + k0, bottom.y + k0, k1 - k0,
                            tetragons + 8 * (std::size_t{first_index} + k0));
@@ -310,13 +377,41 @@ struct Layout<jeb_rux_isp_gdc4_2_t> {
   };
 };
 
+// The gdc3 record in the gdc5 form (under the gdc5 identifier): origins 0 and the points
+// absolute, tetragon by tetragon (a layout callers seldom take).
+struct Gdc3AbsoluteLayout : Layout<jeb_rux_isp_gdc3_t> {
+  struct Writer {
+    Writer(jeb_rux_isp_gdc3_t* r, bool luma) : a(luma ? luma_arrays(r) : chroma_arrays(r)) {}
+    template <typename C>
+    void put(const Tetragon<C>& tg, uint32_t i) const {
+      write_origin_layout(a, tg, i, true);
+    }
+    template <typename C>
+    RUX_ROW_STEP void put_row(const Row<C>& top, const Row<C>& bottom, uint32_t k0, uint32_t k1,
+                              uint32_t first_index) const {
+      for (uint32_t k = k0; k < k1; ++k) put(tetragon_at(top, bottom, k), first_index + k);
+    }
+    OriginArrays a;
+  };
+};
+
+// The layout a record takes in the absolute form: the gdc3 record's own, the others' unchanged.
+template <typename Record>
+struct AbsoluteLayout {
+  using type = Layout<Record>;
+};
+template <>
+struct AbsoluteLayout<jeb_rux_isp_gdc3_t> {
+  using type = Gdc3AbsoluteLayout;
+};
+
 // ---- Grid sources: rows of chroma points, read in order ----
 
 struct TableSource {
   const float* xs;
   const float* ys;
   uint32_t stride;
-  void row(uint32_t s, uint32_t count, float* x, float* y) {
+  RUX_ROW_STEP void row(uint32_t s, uint32_t count, float* x, float* y) {
     const std::size_t start = static_cast<std::size_t>(s) * stride;
     std::copy_n(xs + start, count, x);
     std::copy_n(ys + start, count, y);
@@ -355,8 +450,10 @@ class IdentitySource {
 
 // ---- The corner check ----
 
-// Whether some output row of the block needs more input lines than the window holds.
-bool tetragon_exceeds_woi_lines(const gdc_corner_check_config& c, const Tetragon& tg, int window_height,
+// Whether some output row of the block needs more input lines than the window holds. The points
+// are within 2^41 in magnitude and the block height within 2^15, so the products fit 64 bits.
+template <typename C>
+bool tetragon_exceeds_woi_lines(const gdc_corner_check_config& c, const Tetragon<C>& tg, int window_height,
                                 int64_t floor_origin_y) {
   const int64_t q = std::max(std::llabs(floor_shift(tg.p0.y, 8) - floor_shift(tg.p1.y, 8)),
                              std::llabs(floor_shift(tg.p2.y, 8) - floor_shift(tg.p3.y, 8)));
@@ -370,8 +467,8 @@ bool tetragon_exceeds_woi_lines(const gdc_corner_check_config& c, const Tetragon
     int64_t full, reduced;
   };
   const auto need_at = [&](int64_t v) {
-    const int64_t l = floor_shift(block * (tg.p0.y - floor_origin_y) + int64_t{tg.p2.y - tg.p0.y} * v, s);
-    const int64_t r_unshifted = block * (tg.p1.y - floor_origin_y) + int64_t{tg.p3.y - tg.p1.y} * v;
+    const int64_t l = floor_shift(block * (tg.p0.y - floor_origin_y) + (int64_t{tg.p2.y} - tg.p0.y) * v, s);
+    const int64_t r_unshifted = block * (tg.p1.y - floor_origin_y) + (int64_t{tg.p3.y} - tg.p1.y) * v;
     const int64_t r = floor_shift(r_unshifted, s);
     const int64_t full = std::llabs(l - r) + c.extent + 1;
     const bool on_whole_line = (r_unshifted & low_bits) == 0 && l < r;
@@ -397,8 +494,9 @@ void log_window_failure(uint32_t index) {
 
 // The tetragon against the input window; an overflowing one is narrowed by a pixel at top and
 // bottom, at most three times (the origin stays).
-int gdc_check_rel_tetragon_coords(const gdc_corner_check_config& c, Tetragon& tg, uint32_t index) {
-  const int32_t floor_x = whole_pixel(tg.origin.x);
+template <typename C>
+int gdc_check_rel_tetragon_coords(const gdc_corner_check_config& c, Tetragon<C>& tg, uint32_t index) {
+  const C floor_x = whole_pixel(tg.origin.x);
   const int64_t span = (int64_t{std::max(tg.p1.x, tg.p3.x)} - floor_x) / kQ8;
   const int64_t slot = (c.taps + span + 63) / 64;
   const int window_height = slot >= 0 && slot < 16 ? kWindowHeights[slot] : kImpossibleSpan;
@@ -411,8 +509,8 @@ int gdc_check_rel_tetragon_coords(const gdc_corner_check_config& c, Tetragon& tg
   for (int nudges = 0;; ++nudges) {
     if (!tetragon_exceeds_woi_lines(c, tg, window_height, floor_y)) return 0;
     if (nudges == kMaxNudges) break;
-    Point& bottom = tg.p2.y < tg.p3.y ? tg.p3 : tg.p2;
-    Point& top = tg.p0.y < tg.p1.y ? tg.p0 : tg.p1;
+    Point<C>& bottom = tg.p2.y < tg.p3.y ? tg.p3 : tg.p2;
+    Point<C>& top = tg.p0.y < tg.p1.y ? tg.p0 : tg.p1;
     bottom.y -= kQ8;
     top.y += kQ8;
   }
@@ -422,15 +520,17 @@ int gdc_check_rel_tetragon_coords(const gdc_corner_check_config& c, Tetragon& tg
 }
 
 // Whether the tetragon is larger than gdc3_1_1 takes.
-inline bool exceeds_size_limits(const Tetragon& tg) {
+template <typename C>
+inline bool exceeds_size_limits(const Tetragon<C>& tg) {
   return std::llabs(int64_t{std::max(tg.p1.x, tg.p3.x)} - tg.origin.x) > kLimitX ||
          std::llabs(int64_t{std::max(tg.p2.y, tg.p3.y)} - tg.origin.y) > kLimitY;
 }
 
 // The first test of gdc_check_rel_tetragon_coords on its own: true when the tetragon fits the
 // window as it is (the check would pass without narrowing it).
-inline bool fits_window_as_is(const gdc_corner_check_config& c, const Tetragon& tg) {
-  const int32_t floor_x = whole_pixel(tg.origin.x);
+template <typename C>
+inline bool fits_window_as_is(const gdc_corner_check_config& c, const Tetragon<C>& tg) {
+  const C floor_x = whole_pixel(tg.origin.x);
   const int64_t span = (int64_t{std::max(tg.p1.x, tg.p3.x)} - floor_x) / kQ8;
   const int64_t slot = (c.taps + span + 63) / 64;
   const int window_height = slot >= 0 && slot < 16 ? kWindowHeights[slot] : kImpossibleSpan;
@@ -440,41 +540,45 @@ inline bool fits_window_as_is(const gdc_corner_check_config& c, const Tetragon& 
   return c.extent + q + 1 < window_height;
 }
 
-// Largest change per output pixel (Q8) of the cells 0 .. cells - 1 between two luma rows at the
-// performance point `point`. The points are 0 .. 2^24 (clamped), so differences and sums fit 32
-// bits and the loop vectorises.
 // Magnitude of a value above INT32_MIN, by arithmetic alone (so that loops vectorise).
 inline int32_t small_abs(int32_t v) {
   const int32_t sign = v >> 31;
   return (v ^ sign) - sign;
 }
+// The 64-bit path's differences stay within 2^42 in magnitude.
+inline int64_t small_abs(int64_t v) { return v < 0 ? -v : v; }
 
-template <jeb_rux_gdc_performance_point point>
-uint32_t row_measure_at(const Row& top, const Row& bottom, uint32_t cells, int hp, int wp) {
+// Largest change per output pixel (Q8) of the cells 0 .. cells - 1 between two luma rows at the
+// performance point `point` (not negative). In the 32-bit path the points are 0 .. 2^24
+// (clamped), so differences and sums fit 32 bits and the loop vectorises.
+template <jeb_rux_gdc_performance_point point, typename C>
+uint64_t row_measure_at(const Row<C>& top, const Row<C>& bottom, uint32_t cells, int hp, int wp) {
   // The change down each column once (each column is the edge of two cells); the shift of a
   // maximum is the maximum of the shifts.
-  int32_t down_x[kMaxRowPoints], down_y[kMaxRowPoints];
+  C down_x[kMaxRowPoints], down_y[kMaxRowPoints];
   for (uint32_t k = 0; k <= cells; ++k) {
     down_x[k] = small_abs(top.x[k] - bottom.x[k]) >> hp;
     down_y[k] = small_abs(top.y[k] - bottom.y[k]) >> hp;
   }
-  const auto diff = [](int32_t a, int32_t b) { return small_abs(a - b); };
-  int32_t worst = 0;
+  const auto diff = [](C a, C b) { return small_abs(a - b); };
+  C worst = 0;
   for (uint32_t k = 0; k < cells; ++k) {
-    const int32_t dxv = std::max(down_x[k], down_x[k + 1]);
-    const int32_t dxh = std::max(diff(top.x[k], top.x[k + 1]), diff(bottom.x[k], bottom.x[k + 1])) >> wp;
-    const int32_t dyv = std::max(down_y[k], down_y[k + 1]);
-    const int32_t dyh = std::max(diff(top.y[k], top.y[k + 1]), diff(bottom.y[k], bottom.y[k + 1])) >> wp;
-    const int32_t measure = point == jeb_rux_gdc_performance_point_3   ? std::max(dxv + dxh, dyv + dyh)
-                            : point == jeb_rux_gdc_performance_point_2 ? std::max(dxv, dyv)
-                                                                       : std::max(dxh, dyh);
+    const C dxv = std::max(down_x[k], down_x[k + 1]);
+    const C dxh = std::max(diff(top.x[k], top.x[k + 1]), diff(bottom.x[k], bottom.x[k + 1])) >> wp;
+    const C dyv = std::max(down_y[k], down_y[k + 1]);
+    const C dyh = std::max(diff(top.y[k], top.y[k + 1]), diff(bottom.y[k], bottom.y[k + 1])) >> wp;
+    const C measure = point == jeb_rux_gdc_performance_point_3   ? std::max(dxv + dxh, dyv + dyh)
+                      : point == jeb_rux_gdc_performance_point_2 ? std::max(dxv, dyv)
+                                                                 : std::max(dxh, dyh);
     worst = std::max(worst, measure);
   }
-  return static_cast<uint32_t>(worst);
+  return static_cast<uint64_t>(worst);
 }
 
 // The largest change at the configured performance point (0 for an unknown point).
-uint32_t row_measure(const gdc_corner_check_config& c, const Row& top, const Row& bottom, uint32_t cells) {
+template <typename C>
+RUX_ROW_STEP uint64_t row_measure(const gdc_corner_check_config& c, const Row<C>& top, const Row<C>& bottom,
+                                  uint32_t cells) {
   const int hp = c.block_height_power, wp = c.block_width_power;
   switch (c.performance_point) {
     case jeb_rux_gdc_performance_point_1:
@@ -503,7 +607,7 @@ constexpr int32_t kQuickCheckLimit = 1 << 20;
 // and fits_window_as_is decide; 0 where a cell needs the full treatment. The points are
 // 0 .. 2^24 and the taps and extent within kQuickCheckLimit, so everything fits 32 bits.
 template <bool size_limits, bool window>
-void quick_checks(int32_t taps, int32_t extent, const Row& top, const Row& bottom, uint32_t cells,
+void quick_checks(int32_t taps, int32_t extent, const Row<int32_t>& top, const Row<int32_t>& bottom, uint32_t cells,
                   int32_t* __restrict passes) {
   for (uint32_t k = 0; k < cells; ++k) {
     const int32_t x0 = top.x[k], y0 = top.y[k], x1 = top.x[k + 1], y1 = top.y[k + 1];
@@ -532,18 +636,20 @@ struct GridCounts {
   uint32_t h, g, n, f;  // luma cells per row, luma cell rows, chroma cells per row, chroma cell rows
 };
 
-template <typename Record, typename Source>
+// The builder of one path (coordinates in C: int32_t or int64_t) into layout L of the record.
+template <typename Record, typename Source, typename C, typename L = Layout<Record>>
 class TableBuilder {
  public:
-  TableBuilder(const gdc_corner_check_config* config, const Bounds& bounds, Source& source, bool extra_row,
+  TableBuilder(const gdc_corner_check_config* config, const Bounds<C>& bounds, Source& source, bool extra_row,
                Record* record)
       : config_(config),
         bounds_(bounds),
         source_(source),
         extra_row_(extra_row),
         record_(record),
-        quick_checks_(config == nullptr || (std::abs(int64_t{config->taps}) <= kQuickCheckLimit &&
-                                            std::abs(int64_t{config->extent}) <= kQuickCheckLimit)) {}
+        quick_checks_(sizeof(C) == sizeof(int32_t) &&
+                      (config == nullptr || (std::abs(int64_t{config->taps}) <= kQuickCheckLimit &&
+                                             std::abs(int64_t{config->extent}) <= kQuickCheckLimit))) {}
 
   int build(const GridCounts& counts) {
     h_ = counts.h;
@@ -565,7 +671,7 @@ class TableBuilder {
       return -1;
     }
     // Rows wider than the stores, or more tetragons than the record's tables hold, are not tabled.
-    const uint64_t capacity = Layout<Record>::kCapacity;
+    const uint64_t capacity = L::kCapacity;
     if (counts.h + 1 > kMaxRowPoints || uint64_t{counts.h} * counts.g > capacity) return -1;
 
     float x[kMaxRowPoints], y[kMaxRowPoints];
@@ -622,9 +728,9 @@ class TableBuilder {
   // Chroma points to Q8 of the chroma plane, luma points (twice the position, Q8) to the luma
   // grid columns of grid row `row`.
   void convert_row(const float* x, const float* y, uint32_t row) {
-    Row& chroma = chroma_[row % kChromaRingRows];
+    Row<C>& chroma = chroma_[row % kChromaRingRows];
     const uint32_t luma_row = (row * vr_) % kLumaRingRows;
-    const int32_t offset = bounds_.offset, max_x = bounds_.chroma_x, max_y = bounds_.chroma_y;
+    const C offset = bounds_.offset, max_x = bounds_.chroma_x, max_y = bounds_.chroma_y;
     for (uint32_t i = 0; i <= n_; ++i) {
       chroma.x[i] = clamp_coordinate(x[i] * 256.0f, offset, max_x);
       chroma.y[i] = clamp_coordinate(y[i] * 256.0f, offset, max_y);
@@ -645,7 +751,7 @@ class TableBuilder {
   }
 
   void write_chroma_row(uint32_t r) {
-    const typename Layout<Record>::Writer writer(record_, false);
+    const typename L::Writer writer(record_, false);
     writer.put_row(chroma_[r % kChromaRingRows], chroma_[(r + 1) % kChromaRingRows], 0, n_, r * n_);
     written_.chroma = (r + 1) * n_;
   }
@@ -692,10 +798,10 @@ class TableBuilder {
     }
   }
 
-  void integer_row(uint32_t ring_row, Row* out) const {
+  void integer_row(uint32_t ring_row, Row<C>* out) const {
     const float* luma_x = luma_x_[ring_row];
     const float* luma_y = luma_y_[ring_row];
-    const int32_t offset = bounds_.offset, max_x = bounds_.luma_x, max_y = bounds_.luma_y;
+    const C offset = bounds_.offset, max_x = bounds_.luma_x, max_y = bounds_.luma_y;
     for (uint32_t k = 0; k <= h_; ++k) {
       out->x[k] = clamp_coordinate(luma_x[k], offset, max_x);
       out->y[k] = clamp_coordinate(luma_y[k], offset, max_y);
@@ -705,7 +811,7 @@ class TableBuilder {
   // The luma tetragons of the vr lines starting at luma grid row `first_row`. A row's integer
   // points are converted once: the bottom row of one line is the top row of the next.
   int complete_one_Y_line(uint32_t first_row) {
-    const typename Layout<Record>::Writer writer(record_, true);
+    const typename L::Writer writer(record_, true);
     for (uint32_t l = 0; l < vr_; ++l) {
       const uint32_t row = first_row + l;
       if (bottom_row_ == row) {
@@ -715,8 +821,8 @@ class TableBuilder {
       }
       integer_row((row + 1) % kLumaRingRows, bottom_);
       bottom_row_ = row + 1;
-      const Row& top = *top_;
-      const Row& bottom = *bottom_;
+      const Row<C>& top = *top_;
+      const Row<C>& bottom = *bottom_;
       if (config_ != nullptr && row_measure(*config_, top, bottom, h_) > static_cast<uint32_t>(config_->threshold)) {
         jeb_log(0, "JEBRUX: ERROR: Coordinates not allowed with selected performance point! \n");
         return -1;
@@ -725,16 +831,13 @@ class TableBuilder {
       // fails the size limits or needs the full window check ends a run.
       const uint32_t first_index = row * h_;
       int32_t passes[kMaxRowPoints];
-      constexpr bool kSizeLimits = Layout<Record>::kSizeLimits;
-      if (quick_checks_ && config_ != nullptr) {
-        quick_checks<kSizeLimits, true>(config_->taps, config_->extent, top, bottom, h_, passes);
-      } else if (quick_checks_) {
-        quick_checks<kSizeLimits, false>(0, 0, top, bottom, h_, passes);
+      if (quick_checks_) {
+        quick_checks_of(top, bottom, passes);
       } else {
         for (uint32_t k = 0; k < h_; ++k) {
-          const Tetragon tg = tetragon_at(top, bottom, k);
-          const bool fails = (Layout<Record>::kSizeLimits && exceeds_size_limits(tg)) ||
-                             (config_ != nullptr && !fits_window_as_is(*config_, tg));
+          const Tetragon<C> tg = tetragon_at(top, bottom, k);
+          const bool fails =
+              (L::kSizeLimits && exceeds_size_limits(tg)) || (config_ != nullptr && !fits_window_as_is(*config_, tg));
           passes[k] = fails ? 0 : 1;
         }
       }
@@ -751,9 +854,9 @@ class TableBuilder {
         writer.put_row(top, bottom, k, end, first_index);
         written_.luma = first_index + end;
         if (end == h_) break;
-        Tetragon tg = tetragon_at(top, bottom, end);
+        Tetragon<C> tg = tetragon_at(top, bottom, end);
         const uint32_t index = first_index + end;
-        if (Layout<Record>::kSizeLimits && exceeds_size_limits(tg)) return -1;
+        if (L::kSizeLimits && exceeds_size_limits(tg)) return -1;
         if (config_ != nullptr && gdc_check_rel_tetragon_coords(*config_, tg, index) < 0) return -1;
         writer.put(tg, index);
         written_.luma = index + 1;
@@ -763,20 +866,31 @@ class TableBuilder {
     return 0;
   }
 
+  // quick_checks of the cells of one line (the 32-bit path only).
+  void quick_checks_of(const Row<int32_t>& top, const Row<int32_t>& bottom, int32_t* passes) const {
+    constexpr bool kSizeLimits = L::kSizeLimits;
+    if (config_ != nullptr) {
+      quick_checks<kSizeLimits, true>(config_->taps, config_->extent, top, bottom, h_, passes);
+    } else {
+      quick_checks<kSizeLimits, false>(0, 0, top, bottom, h_, passes);
+    }
+  }
+  void quick_checks_of(const Row<int64_t>&, const Row<int64_t>&, int32_t*) const {}
+
   const gdc_corner_check_config* config_;
-  Bounds bounds_;
+  Bounds<C> bounds_;
   Source& source_;
   bool extra_row_;
   Record* record_;
-  bool quick_checks_;  // the taps and extent allow quick_checks
+  bool quick_checks_;  // the 32-bit path, and the taps and extent allow quick_checks
   uint32_t h_ = 0, n_ = 0, hr_ = 0, vr_ = 0;
-  Row chroma_[kChromaRingRows] = {};
+  Row<C> chroma_[kChromaRingRows] = {};
   float luma_x_[kLumaRingRows][kMaxRowPoints] = {};
   float luma_y_[kLumaRingRows][kMaxRowPoints] = {};
   // Integer points of the luma rows of the current line; bottom_row_ names the row in bottom_.
-  Row integer_rows_[2] = {};
-  Row* top_ = &integer_rows_[0];
-  Row* bottom_ = &integer_rows_[1];
+  Row<C> integer_rows_[2] = {};
+  Row<C>* top_ = &integer_rows_[0];
+  Row<C>* bottom_ = &integer_rows_[1];
   uint32_t bottom_row_ = UINT32_MAX;
 
  public:
@@ -784,31 +898,70 @@ class TableBuilder {
   TetragonsWritten written_;
 };
 
-// Offset, bounds and grid counts from the record, then the builder; the bypass marker of the
-// interpolation type is cleared.
+// Whether the bounds of an input hold for the 32-bit path: sides of at most 65536 pixels and a
+// filter that leaves every bound at 0 or more (then the bounds are 0 .. 2^24 and the offset below
+// 2^23, and every coordinate and difference fits 32 bits).
+bool narrow_bounds(int input_width, int input_height, const Bounds<int64_t>& b) {
+  return input_width <= kMaxNarrowInputSize && input_height <= kMaxNarrowInputSize && b.chroma_x >= 0 &&
+         b.chroma_y >= 0 && b.luma_x >= 0 && b.luma_y >= 0;
+}
+
+// The builder of path C on `counts`: its result, with what it wrote in `written`. The 64-bit
+// path, taken only for inputs the 32-bit one cannot hold, keeps its larger stores on the heap; no
+// memory for them is a failed build.
+template <typename C, typename L, typename Record, typename Source>
+int run_builder(const gdc_corner_check_config* config, const Bounds<C>& bounds, Source& source, bool extra_row,
+                Record* record, const GridCounts& counts, TetragonsWritten* written) {
+  using Builder = TableBuilder<Record, Source, C, L>;
+  if constexpr (sizeof(C) == sizeof(int32_t)) {
+    Builder builder(config, bounds, source, extra_row, record);
+    const int result = builder.build(counts);
+    *written = builder.written_;
+    return result;
+  } else {
+    const std::unique_ptr<Builder> builder(new (std::nothrow) Builder(config, bounds, source, extra_row, record));
+    if (builder == nullptr) return -1;
+    const int result = builder->build(counts);
+    *written = builder->written_;
+    return result;
+  }
+}
+
+// The builder of path C in the record's own layout or its absolute form.
+template <typename C, typename Record, typename Source>
+int run_builder(const gdc_corner_check_config* config, const Bounds<C>& bounds, Source& source, bool extra_row,
+                bool absolute, Record* record, const GridCounts& counts, TetragonsWritten* written) {
+  using Absolute = typename AbsoluteLayout<Record>::type;
+  if (absolute && !std::is_same<Absolute, Layout<Record>>::value) {
+    return run_builder<C, Absolute>(config, bounds, source, extra_row, record, counts, written);
+  }
+  return run_builder<C, Layout<Record>>(config, bounds, source, extra_row, record, counts, written);
+}
+
+// Offset, bounds and grid counts from the record, then the builder of the path the bounds allow;
+// the bypass marker of the interpolation type is cleared.
 template <typename Record, typename Source>
 bool build_tables(const gdc_corner_check_config* config, int input_width, int input_height, Source& source,
-                  bool offset_enable, bool extra_row, Record* record, TetragonsWritten* written) {
+                  bool offset_enable, bool extra_row, bool absolute, Record* record, TetragonsWritten* written) {
   *written = TetragonsWritten{};
-  const int64_t f = std::clamp<int64_t>(record->filter_size, 1, kMaxInputSize) - 1;
+  const int64_t f = std::max<int64_t>(record->filter_size, 1) - 1;
   const int64_t offset = record->interpolation_type == 2 && offset_enable ? f * 128 : 0;
   record->interpolation_type &= ~kBypassMarker;
-  const int64_t luma_x = (input_width - f) * kQ8, luma_y = (input_height - f) * kQ8;
-  const int64_t chroma_x = (input_width / 2 - f) * kQ8, chroma_y = (input_height / 2 - f) * kQ8;
-  const bool usable = input_width <= kMaxInputSize && input_height <= kMaxInputSize && chroma_x >= 0 && chroma_y >= 0 &&
-                      luma_x >= 0 && luma_y >= 0;
-  // Usable bounds are 0 .. 2^24 and the offset below 2^23: all fit 32 bits.
-  const Bounds bounds{static_cast<int32_t>(offset), static_cast<int32_t>(luma_x), static_cast<int32_t>(luma_y),
-                      static_cast<int32_t>(chroma_x), static_cast<int32_t>(chroma_y)};
+  const Bounds<int64_t> bounds{offset, (input_width - f) * kQ8, (input_height - f) * kQ8, (input_width / 2 - f) * kQ8,
+                               (input_height / 2 - f) * kQ8};
   const GridCounts counts{
       static_cast<uint32_t>(record->nums_hgrid_luma), static_cast<uint32_t>(record->nums_vgrid_luma),
       static_cast<uint32_t>(record->nums_hgrid_chroma), static_cast<uint32_t>(record->nums_vgrid_chroma)};
-  if (usable) {
-    TableBuilder<Record, Source> builder(config, bounds, source, extra_row, record);
-    const bool built = builder.build(counts) >= 0;
-    *written = builder.written_;
-    if (built) return true;
+  int result = -1;
+  if (narrow_bounds(input_width, input_height, bounds)) {
+    const Bounds<int32_t> narrow{static_cast<int32_t>(bounds.offset), static_cast<int32_t>(bounds.luma_x),
+                                 static_cast<int32_t>(bounds.luma_y), static_cast<int32_t>(bounds.chroma_x),
+                                 static_cast<int32_t>(bounds.chroma_y)};
+    result = run_builder<int32_t>(config, narrow, source, extra_row, absolute, record, counts, written);
+  } else {
+    result = run_builder<int64_t>(config, bounds, source, extra_row, absolute, record, counts, written);
   }
+  if (result >= 0) return true;
   jeb_log(0, "JEBRUX: ERROR: Corner check failed -> fallback to default\n");
   return false;
 }
@@ -915,9 +1068,11 @@ struct TableKey {
   int32_t filter_size, interpolation_type;
   int32_t counts[4];
   int32_t offset_enable, extra_row;
+  int32_t absolute;  // the layout's absolute form
+  int32_t zero;      // always 0, in place of padding
 };
 static_assert(sizeof(TableKey) ==
-                  sizeof(uint64_t) + sizeof(IdentityGrid) + sizeof(gdc_corner_check_config) + 11 * sizeof(int32_t),
+                  sizeof(uint64_t) + sizeof(IdentityGrid) + sizeof(gdc_corner_check_config) + 13 * sizeof(int32_t),
               "no padding in the table key: all its bytes are compared");
 
 template <typename Record>
@@ -925,7 +1080,7 @@ using KeptTablesMemo = rux::ContentMemo<KeptTables<Record>, sizeof(TableKey), 1>
 
 template <typename Record>
 TableKey table_key(const gdc_corner_check_config* config, int input_width, int input_height, bool offset_enable,
-                   bool extra_row, const Record* record) {
+                   bool extra_row, bool absolute, const Record* record) {
   TableKey key{};
   if (config != nullptr) {
     key.config = *config;
@@ -941,7 +1096,15 @@ TableKey table_key(const gdc_corner_check_config* config, int input_width, int i
   key.counts[3] = record->nums_vgrid_chroma;
   key.offset_enable = offset_enable ? 1 : 0;
   key.extra_row = extra_row ? 1 : 0;
+  key.absolute = absolute ? 1 : 0;
   return key;
+}
+
+// Whether h luma cells per row and g rows of them fit the builder: rows within its stores and
+// no more tetragons than the record's tables hold.
+template <typename Record>
+bool luma_cells_fit(uint32_t h, uint32_t g) {
+  return h < kMaxRowPoints && uint64_t{h} * g <= Layout<Record>::kCapacity;
 }
 
 // Whether the record's grid counts pass the builder's checks of their shape (before any point is
@@ -953,8 +1116,15 @@ bool counts_fit(const Record* record) {
   const auto f = static_cast<uint32_t>(record->nums_vgrid_chroma);
   if (n == 0 || f == 0) return false;
   const uint32_t hr = h / n, vr = g / f;
-  return (hr == 1 || hr == 2) && (vr == 1 || vr == 2) && h == hr * n && g == vr * f && h + 1 <= kMaxRowPoints &&
-         uint64_t{h} * g <= Layout<Record>::kCapacity;
+  return (hr == 1 || hr == 2) && (vr == 1 || vr == 2) && h == hr * n && g == vr * f && luma_cells_fit<Record>(h, g);
+}
+
+// Whether the tables of `record` take the absolute form under `kernel_id`: the gdc5 record
+// always, the gdc3 record under the gdc5 identifier.
+template <typename Record>
+bool absolute_layout(unsigned kernel_id) {
+  return std::is_same<Record, jeb_rux_isp_gdc5_t>::value ||
+         (std::is_same<Record, jeb_rux_isp_gdc3_t>::value && kernel_id == rux::kernel_id::gdc5);
 }
 
 // The tables of `record` from this thread's kept tables when `key` matches, else built (and kept
@@ -1001,7 +1171,8 @@ bool build_or_restore_tables(const TableKey& key, const gdc_corner_check_config*
   const KeptTables<Record>* kept =
       rux::kept_or_built<KeptTablesMemo<Record>>({rux::KeyPart{&key, sizeof key}}, [&](KeptTables<Record>* fresh) {
         built = true;
-        result = build_tables(config, input_width, input_height, source, offset_enable, extra_row, record, written);
+        result = build_tables(config, input_width, input_height, source, offset_enable, extra_row, key.absolute != 0,
+                              record, written);
         if (result && keep) keep_tables(record, fresh);
         return result && keep;
       });
@@ -1010,7 +1181,8 @@ bool build_or_restore_tables(const TableKey& key, const gdc_corner_check_config*
   policy.valid = true;
   if (built) return result;
   if (kept == nullptr) {
-    return build_tables(config, input_width, input_height, source, offset_enable, extra_row, record, written);
+    return build_tables(config, input_width, input_height, source, offset_enable, extra_row, key.absolute != 0, record,
+                        written);
   }
   record->interpolation_type &= ~kBypassMarker;
   restore_tables(*kept, record);
@@ -1053,6 +1225,8 @@ uint32_t rows_read(const Record* record, bool extra_row) {
 constexpr std::size_t kMaxKeptGridBytes = 2 * 106 * 141 * sizeof(float);
 struct MorphGridPoints;
 
+#undef RUX_ROW_STEP
+
 }  // namespace
 
 void gdc_get_corner_check_config(gdc_corner_check_config* config, int filter_size, int luma_block_width_power,
@@ -1061,12 +1235,16 @@ void gdc_get_corner_check_config(gdc_corner_check_config* config, int filter_siz
                                  jeb_rux_gdc_performance_point point, unsigned input_width, unsigned input_height) {
   if (config == nullptr) return;
   gdc_corner_check_config& c = *config;
-  c.taps = interpolation_type == 1 ? 2 : interpolation_type == 2 ? filter_size + 1 : 1;
+  // filter_size + 1, 5 - filter_size and taps - 1 in 64 bits, the fields taking their low 32 bits.
+  const int64_t size = filter_size;
+  const int64_t taps = interpolation_type == 1 ? 2 : interpolation_type == 2 ? size + 1 : 1;
+  c.taps = static_cast<int32_t>(static_cast<uint32_t>(taps));
   c.threshold = 1024;
   if (interpolation_type == 2) {
-    c.threshold = static_cast<int32_t>(std::min(static_cast<uint32_t>(5 - filter_size), 4u) * 256u);
+    c.threshold = static_cast<int32_t>(std::min(static_cast<uint32_t>(5 - size), 4u) * 256u);
   }
-  c.extent = point >= jeb_rux_gdc_performance_point_1 && point <= jeb_rux_gdc_performance_point_3 ? 7 : c.taps - 1;
+  const bool fixed_extent = point >= jeb_rux_gdc_performance_point_1 && point <= jeb_rux_gdc_performance_point_3;
+  c.extent = fixed_extent ? 7 : static_cast<int32_t>(static_cast<uint32_t>(taps - 1));
   c.scan_mode = scan_mode;
   // The block powers are the kernels' own constants (4 to 7); kept within a shift's range.
   c.block_width_power = std::clamp(luma_block_width_power, 0, 15);
@@ -1089,8 +1267,9 @@ bool make_identity_grid(const jeb_isp_vmo_resolution_info* info, int chroma_bloc
       luma_block_height <= 0) {
     return false;
   }
+  // Every size below is an int: products of two of them fit 64 bits.
   const int64_t wo = info->output_width, ho = info->output_height;
-  if (wo <= 0 || ho <= 0 || wo > kMaxInputSize || ho > kMaxInputSize) return false;
+  if (wo <= 0 || ho <= 0) return false;
   // Luma blocks covering the output, in whole chroma blocks.
   const auto luma_blocks = [](int64_t out, int64_t chroma_block, int64_t luma_block) {
     const int64_t q = out / 2 / chroma_block;
@@ -1163,7 +1342,7 @@ int CreateGDCDefaultMorph(jeb_dvs_morph_table* table, const jeb_isp_vmo_resoluti
 template <typename Record>
 bool compute_gdc3_table_opt(const gdc_corner_check_config* config, int input_width, int input_height,
                             const jeb_dvs_morph_table* table, bool offset_enable, bool extra_row, Record* record,
-                            TetragonsWritten* written) {
+                            unsigned kernel_id, TetragonsWritten* written) {
   TetragonsWritten none;
   if (written == nullptr) written = &none;
   *written = TetragonsWritten{};
@@ -1171,14 +1350,15 @@ bool compute_gdc3_table_opt(const gdc_corner_check_config* config, int input_wid
     jeb_log(0, "JEBRUX: ERROR: Corner check failed -> fallback to default\n");
     return false;
   }
+  const bool absolute = absolute_layout<Record>(kernel_id);
   TableSource source{table->x_coordinates, table->y_coordinates, static_cast<uint32_t>(record->nums_hgrid_chroma) + 1};
   if (!counts_fit(record)) {
     forget_tables_left<Record>();
-    return build_tables(config, input_width, input_height, source, offset_enable, extra_row, record, written);
+    return build_tables(config, input_width, input_height, source, offset_enable, extra_row, absolute, record, written);
   }
   // The points a successful build reads: whole rows of the record's chroma width.
   const std::size_t bytes = std::size_t{rows_read(record, extra_row)} * source.stride * sizeof(float);
-  TableKey key = table_key(config, input_width, input_height, offset_enable, extra_row, record);
+  TableKey key = table_key(config, input_width, input_height, offset_enable, extra_row, absolute, record);
   key.grid = rux::content_version<MorphGridPoints, kMaxKeptGridBytes>(
       table, {rux::KeyPart{table->x_coordinates, bytes}, rux::KeyPart{table->y_coordinates, bytes}});
   return kept_or_built_tables(key, config, input_width, input_height, source, offset_enable, extra_row, record,
@@ -1187,22 +1367,30 @@ bool compute_gdc3_table_opt(const gdc_corner_check_config* config, int input_wid
 
 template <typename Record>
 bool compute_gdc3_table_opt(int input_width, int input_height, const IdentityGrid& identity, bool offset_enable,
-                            bool extra_row, Record* record, TetragonsWritten* written) {
+                            bool extra_row, Record* record, unsigned kernel_id, TetragonsWritten* written) {
   TetragonsWritten none;
   if (written == nullptr) written = &none;
   *written = TetragonsWritten{};
   if (record == nullptr) return false;
   IdentitySource source(identity);
-  TableKey key = table_key<Record>(nullptr, input_width, input_height, offset_enable, extra_row, record);
+  TableKey key = table_key<Record>(nullptr, input_width, input_height, offset_enable, extra_row,
+                                   absolute_layout<Record>(kernel_id), record);
   key.identity = identity;
   return kept_or_built_tables(key, nullptr, input_width, input_height, source, offset_enable, extra_row, record,
                               written);
 }
 
+template <typename Record>
+bool identity_tetragons_fit(const IdentityGrid& identity, uint32_t extra_row) {
+  return luma_cells_fit<Record>(identity.luma_width - 1, identity.luma_height - 1 + extra_row);
+}
+
 #define RUX_GDC_TABLE_OPT(Record)                                                                                    \
   template bool compute_gdc3_table_opt<Record>(const gdc_corner_check_config*, int, int, const jeb_dvs_morph_table*, \
-                                               bool, bool, Record*, TetragonsWritten*);                              \
-  template bool compute_gdc3_table_opt<Record>(int, int, const IdentityGrid&, bool, bool, Record*, TetragonsWritten*);
+                                               bool, bool, Record*, unsigned, TetragonsWritten*);                    \
+  template bool compute_gdc3_table_opt<Record>(int, int, const IdentityGrid&, bool, bool, Record*, unsigned,         \
+                                               TetragonsWritten*);                                                   \
+  template bool identity_tetragons_fit<Record>(const IdentityGrid&, uint32_t);
 RUX_GDC_TABLE_OPT(jeb_rux_isp_gdc3_t)
 RUX_GDC_TABLE_OPT(jeb_rux_isp_gdc3_1_t)
 RUX_GDC_TABLE_OPT(jeb_rux_isp_gdc3_1_1_t)

@@ -51,7 +51,7 @@ struct IdentityGrid {
 };
 
 // The identity grid's layout; false when a block size is not positive, the output is empty or a
-// grid would need more than `max_points` points.
+// grid would need more than `max_points` points (or has no cell).
 bool make_identity_grid(const jeb_isp_vmo_resolution_info* info, int chroma_block_width, int chroma_block_height,
                         int luma_block_width, int luma_block_height, int filter_size, unsigned max_points,
                         IdentityGrid& grid);
@@ -73,15 +73,23 @@ struct TetragonsWritten {
   bool in_place = false;
 };
 
-// Builds both tetragon tables of `record` from the chroma grid of `table` (or of `identity` when
-// `table` is null), with the grid counts, filter size and interpolation type the record holds.
-// The layout follows the record type. A null `config` turns the corner check off. True when every
-// tetragon was written; on false part of the tables may be written. A non-null `written` receives
-// what was written either way.
+// Builds both tetragon tables of `record` from the chroma grid of `table` (or of `identity`), with
+// the grid counts, filter size and interpolation type the record holds. The layout follows the
+// record type, except that the gdc3 record under the gdc5 identifier (`kernel_id`) takes the gdc5
+// form: origins 0 and points absolute. A null `config` turns the corner check off. Inputs of up to
+// 65536 pixels a side whose filter leaves the coordinate bounds at 0 or more are built in 32 bits,
+// others in 64 (the fields keep the low 32 bits of each value). True when every tetragon was
+// written; on false part of the tables may be written. A non-null `written` receives what was
+// written either way.
 template <typename Record>
 bool compute_gdc3_table_opt(const gdc_corner_check_config* config, int input_width, int input_height,
                             const jeb_dvs_morph_table* table, bool offset_enable, bool extra_row, Record* record,
-                            TetragonsWritten* written = nullptr);
+                            unsigned kernel_id, TetragonsWritten* written = nullptr);
 template <typename Record>
 bool compute_gdc3_table_opt(int input_width, int input_height, const IdentityGrid& identity, bool offset_enable,
-                            bool extra_row, Record* record, TetragonsWritten* written = nullptr);
+                            bool extra_row, Record* record, unsigned kernel_id, TetragonsWritten* written = nullptr);
+
+// Whether the tetragons of the identity grid, with the extra row, fit `Record`'s tables and the
+// builder's rows (at most 106 luma points).
+template <typename Record>
+bool identity_tetragons_fit(const IdentityGrid& identity, uint32_t extra_row);

@@ -10,7 +10,6 @@
 #include <iterator>
 
 #include "kernel_class/kernel_contract.h"
-#include "kernels/geometry/scaler_filters.h"
 #include "platform/jeb_log.h"
 #include "records/tables/scaling_tables.h"
 #include "rux/kernels/geometry_kernels.h"
@@ -190,7 +189,7 @@ void fold_green_gain(Record* r, float g) {
     ++count;
   }
   const float w = std::ldexp(1.0f, count);
-  const float x = count > 0 ? w / 2.0f : 0.0f;
+  const float x = w / 2.0f;  // half a step: the products are rounded half away from zero
   int32_t q[6];
   for (int k = 0; k < 6; ++k) {
     const float scaled = p[k] >= 0.0f ? (p[k] + x) / w : (p[k] - x) / w;
@@ -288,11 +287,12 @@ int32_t compute_inputscaler(const jeb_isp_vmo_run_kernels* run_kernel,
   r->g_wb_gain = 4096;
   r->bayer_type = 2;
 
-  // Without the tuning record or a usable resolution (sizes of at least 1, which the factor
-  // divides by) the block is passed through like a bypassed one.
+  // Without the tuning record, or with an input size of 0 (the factor divides by both input
+  // sizes), the block is passed through like a bypassed one. Output sizes of 0 or less and negative
+  // input sizes give a finite factor and go on.
   const jeb_isp_vmo_resolution_info* res = run_kernel != nullptr ? run_kernel->resolution_info : nullptr;
   if (params == nullptr || params->block_bypass != 0 || run_kernel == nullptr || run_kernel->enable != 1 ||
-      res == nullptr || !rux::sizes_usable(*res)) {
+      res == nullptr || res->input_width == 0 || res->input_height == 0) {
     r->block_bypass = 0;
     r->demo_bypass = 1;
     r->scaler_bypass = 1;

@@ -33,10 +33,8 @@ constexpr int32_t kMaxFrame = 16383;
 constexpr int32_t kMaxSearchY = 31;
 constexpr int32_t kMinBlockY = 32, kMaxBlockY = 128;
 constexpr int kSkewSteps = 13;
-constexpr int kMaxGroupRows = (kMaxFrame / 32 + 1 + 3) / 4;      // 128
-constexpr int kMaxGroupColumns = (kMaxFrame / 128 + 1 + 1) / 2;  // 64
-// Largest group value: 2 * 31 + 45 - 32.
-constexpr int kMaxTop = 2 * kMaxSearchY + 45 - kMinBlockY;
+// Most groups the map visits: a 65536 x 65536 frame has 512 x 256.
+constexpr int64_t kMaxGroups = int64_t{1} << 18;
 constexpr double kPerspectiveUnit = 2147483646.0;
 
 int32_t limit(int32_t v, int32_t low, int32_t high) { return std::clamp(v, low, high); }
@@ -53,10 +51,15 @@ int64_t float_ceil(double v) {
   return static_cast<int64_t>(std::ceil(std::clamp(f, -1073741824.0f, 1073741824.0f)));
 }
 
-// Floor of a threshold within -1 .. top + 1 (NaN: -1), so that it always indexes the class table.
-int floor_within(double v, int top) {
+// Floor of a threshold within -1 .. top + 1 (NaN: -1).
+int64_t floor_within(double v, int64_t top) {
   if (std::isnan(v)) return -1;
-  return static_cast<int>(std::floor(std::clamp(v, -1.0, static_cast<double>(top) + 1.0)));
+  return static_cast<int64_t>(std::floor(std::clamp(v, -1.0, static_cast<double>(top) + 1.0)));
+}
+
+// Blocks of `size` covering `length` pixels: the ceiling of the quotient in single precision.
+int64_t blocks(int64_t length, int size) {
+  return static_cast<int64_t>(std::ceil(static_cast<float>(length) / static_cast<float>(size)));
 }
 
 }  // namespace
@@ -79,7 +82,7 @@ struct EdgeLine {
   bool flat;
   EdgeLine(const double* p, const double* q)
       : p0(p[0]), p1(p[1]), s(p[1] != q[1] ? (p[0] - q[0]) / (p[1] - q[1]) : 0.0), flat(p[1] == q[1]) {}
-  double at(int v) const { return flat ? p0 : p0 - p1 * s + v * s; }
+  double at(int64_t v) const { return flat ? p0 : p0 - p1 * s + static_cast<double>(v) * s; }
 };
 
 }  // namespace
@@ -114,31 +117,36 @@ void Motion_Complexity_Config(Record* out, double* a, double* p, double* t) {
   for (const auto& pair : order) {
     if (d[pair[0]] > d[pair[1]]) std::swap(d[pair[0]], d[pair[1]]);
   }
-  // The map works with the values the record's limits leave (sorting keeps them sorted).
-  const int d0 = limit(d[0], kMinBlockY, kMaxBlockY), d1 = limit(d[1], kMinBlockY, kMaxBlockY);
-  const int d2 = limit(d[2], kMinBlockY, kMaxBlockY), d3 = limit(d[3], kMinBlockY, kMaxBlockY);
-  const int sry = limit(out->search_range_y, 0, kMaxSearchY);
-  const int base = 2 * sry + 32 - d0;
-  const int top = base + kSkewSteps;
+  // The map works with the values the set-up wrote; the record's limits apply afterwards. Every
+  // sum and product below is in 64 bits or double.
+  const int64_t d0 = d[0], d1 = d[1], d2 = d[2], d3 = d[3];
+  const int64_t sry = out->search_range_y;
+  const int64_t base = 2 * sry + 32 - d0;
+  const int64_t top = base + kSkewSteps;
 
-  const int h = limit(out->frame_height, 0, kMaxFrame), w = limit(out->frame_width, 0, kMaxFrame);
-  const int rows_r = static_cast<int>(std::ceil(static_cast<float>(h) / kBlockRows));
-  const int cols_c = static_cast<int>(std::ceil(static_cast<float>(w) / kBlockColumns));
+  const int64_t h = out->frame_height, w = out->frame_width;
+  const int64_t rows_r = blocks(h, kBlockRows);
+  const int64_t cols_c = blocks(w, kBlockColumns);
   const int bin = out->motion_complexity_bin_exp_y > 0 ? 1 : 0;
   int32_t* map = out->motion_complexity;
 
   if (top <= 0) {
-    const int n = std::min((cols_c >> bin) * (rows_r >> bin), kMapEntries);
+    const int64_t n = std::min<int64_t>((cols_c >> bin) * (rows_r >> bin), kMapEntries);
     for (int k = 0; k < n; ++k) map[k] = k;
     return;
   }
-  if (rows_r == 0 || cols_c == 0) return;
+  // Without a block row or column there is no group: the map stays. So it does beyond the groups
+  // a frame can have (a side of 2^17 pixels and more), whose values would take too long to visit.
+  if (rows_r <= 0 || cols_c <= 0) return;
+  const int64_t group_rows = (rows_r + 3) / 4, group_cols = (cols_c + 1) / 2;
+  if (group_rows * group_cols > kMaxGroups) return;
 
   // Coverage of the frame by the inverse mapping of its corners, in blocks outside it.
   const double H[9] = {a[0], a[1], t[0], a[2], a[3], t[1], p[0], p[1], t[2]};
   double inverse[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};  // a singular homography counts as the identity
   jeb_rux_block_utils::inverse3x3(H, inverse);
-  const int corners[4][2] = {{0, 0}, {w, 0}, {0, h}, {w, h}};
+  const int corners[4][2] = {
+      {0, 0}, {static_cast<int>(w), 0}, {0, static_cast<int>(h)}, {static_cast<int>(w), static_cast<int>(h)}};
   double image[4][2];  // (y, x) of each corner
   for (int c = 0; c < 4; ++c) Apply_2D_Homography_Local(corners[c], inverse, image[c]);
   const auto swapped = [](const double* yx, double* xy) {
@@ -155,118 +163,148 @@ void Motion_Complexity_Config(Record* out, double* a, double* p, double* t) {
   // the sides).
   const EdgeLine top_edge(image[0], image[1]), bottom_edge(image[2], image[3]);
   const EdgeLine left_edge(left_p, left_q), right_edge(right_p, right_q);
-  const auto top_row = [&](int k) {
+  const auto top_row = [&](int64_t k) {
     return std::max<int64_t>(0, float_floor(top_edge.at(kBlockColumns * k) / kBlockRows));
   };
-  const auto bottom_row = [&](int k) {
+  const auto bottom_row = [&](int64_t k) {
     return std::min<int64_t>(rows_r, float_ceil(bottom_edge.at(kBlockColumns * k) / kBlockRows));
   };
-  const auto left_column = [&](int k) {
+  const auto left_column = [&](int64_t k) {
     return std::max<int64_t>(0, float_floor(left_edge.at(kBlockRows * k) / kBlockColumns));
   };
-  const auto right_column = [&](int k) {
+  const auto right_column = [&](int64_t k) {
     return std::min<int64_t>(cols_c, float_ceil(right_edge.at(kBlockRows * k) / kBlockColumns));
   };
   int64_t outside = 0;
   int64_t top_prev = top_row(0), bottom_prev = bottom_row(0);
-  for (int k = 1; k <= cols_c; ++k) {
+  for (int64_t k = 1; k <= cols_c; ++k) {
     const int64_t top_k = top_row(k), bottom_k = bottom_row(k);
     outside += std::min(top_prev, top_k) + rows_r - std::max(bottom_prev, bottom_k);
     top_prev = top_k;
     bottom_prev = bottom_k;
   }
   int64_t left_prev = left_column(0), right_prev = right_column(0);
-  for (int k = 1; k <= rows_r; ++k) {
+  for (int64_t k = 1; k <= rows_r; ++k) {
     const int64_t left_k = left_column(k), right_k = right_column(k);
     outside += left_prev + cols_c - std::max(right_prev, right_k);
     left_prev = left_k;
     right_prev = right_k;
   }
-  const double area = static_cast<double>(cols_c) * rows_r;
-  const double room = d1 / (1.0 - static_cast<double>(outside) / area) - d0;
+  const double area = static_cast<double>(cols_c) * static_cast<double>(rows_r);
+  const double room = static_cast<double>(d1) / (1.0 - static_cast<double>(outside) / area) - static_cast<double>(d0);
   if (!(room > 0.0)) return;
 
-  // Group values: base plus the vertical skew at the group's centre in 1/128 (13 above 0.1).
-  const int group_rows = (rows_r + 3) / 4, group_cols = (cols_c + 1) / 2;
-  const auto group_value = [&](int i, int j) {
-    const double x = 128.0 + 256.0 * j, y = 64.0 + 128.0 * i;
+  // Group values: base plus the vertical skew s (0 .. 13) at the group's centre in 1/128 (13 above
+  // 0.1). The values lie in base .. top, so the histogram is kept by s; the skews of the groups
+  // that reach the map are kept by the map index of their first entry (an even index).
+  const auto group_skew = [&](int64_t i, int64_t j) {
+    const double x = 128.0 + 256.0 * static_cast<double>(j), y = 64.0 + 128.0 * static_cast<double>(i);
     const double wp = p[0] * x + p[1] * y + t[2];
     const double vp = a[2] * x + a[3] * y + t[1];
     const float wf = static_cast<float>(wp);
     const double z = std::fabs((a[2] * wp - vp * p[0]) / static_cast<double>(wf * wf));
-    const int s =
-        z <= 0.1 ? rux::numeric::round_half_away(static_cast<double>(static_cast<float>(z) * 128.0f)) : kSkewSteps;
-    return base + s;
+    return z <= 0.1 ? rux::numeric::round_half_away(static_cast<double>(static_cast<float>(z) * 128.0f)) : kSkewSteps;
   };
-  int counts[kMaxTop + 2] = {};
-  int8_t values[kMaxGroupRows][kMaxGroupColumns];  // base + 0..13 lies within -96..75
-  for (int i = 0; i < group_rows; ++i) {
-    for (int j = 0; j < group_cols; ++j) {
-      const int v = group_value(i, j);
-      values[i][j] = static_cast<int8_t>(v);
-      if (v >= 1 && v <= top) ++counts[v];
+  const int64_t rows_per_group = 4 >> bin;
+  const int64_t map_cols = 2 * group_cols;
+  int64_t counts[kSkewSteps + 1] = {};  // groups of value base + s, for values of 1 and more
+  int8_t map_skews[kMapEntries / 2];
+  for (int64_t i = 0; i < group_rows; ++i) {
+    for (int64_t j = 0; j < group_cols; ++j) {
+      const int s = group_skew(i, j);
+      if (base + s >= 1) ++counts[s];
+      const int64_t first_entry = i * rows_per_group * map_cols + 2 * j;
+      if (first_entry < kMapEntries) map_skews[first_entry / 2] = static_cast<int8_t>(s);
     }
   }
   int64_t weighted = 0, groups_in_range = 0;
-  for (int v = 1; v <= top; ++v) {
-    weighted += static_cast<int64_t>(v) * counts[v];
-    groups_in_range += counts[v];
+  for (int s = 0; s <= kSkewSteps; ++s) {
+    weighted += (base + s) * counts[s];
+    groups_in_range += counts[s];
   }
   if (groups_in_range == 0) return;
 
-  const double mean = static_cast<double>(weighted) / (static_cast<double>(group_rows) * group_cols);
+  // Value v's count and class; values outside base .. top have no group, and their classes are
+  // never read.
+  const auto count_at = [&](int64_t v) { return v >= base && v <= top ? counts[v - base] : 0; };
+  int32_t classes[kSkewSteps + 1];
+  const auto set_class = [&](int64_t v, int32_t c) {
+    if (v >= base && v <= top) classes[v - base] = c;
+  };
+  // The nearest value with a group below `v` (or above it), or none (0, which no group has: the
+  // histogram counts values of 1 and more).
+  const auto next_below = [&](int64_t v) {
+    for (int64_t u = std::min(v - 1, top); u >= std::max<int64_t>(base, 1); --u) {
+      if (count_at(u) != 0) return u;
+    }
+    return int64_t{0};
+  };
+  const auto next_above = [&](int64_t v) {
+    for (int64_t u = std::max(v + 1, std::max<int64_t>(base, 1)); u <= top; ++u) {
+      if (count_at(u) != 0) return u;
+    }
+    return int64_t{0};
+  };
+
+  const double mean =
+      static_cast<double>(weighted) / (static_cast<double>(group_rows) * static_cast<double>(group_cols));
   const double k = mean / room;
-  const double thresholds[4] = {0.0, (d1 - d0) * k, (d2 - d0) * k, (d3 - d0) * k};  // T1, T2, T3 at 1..3
-  int classes[kMaxTop + 2];
+  const double thresholds[4] = {0.0, static_cast<double>(d1 - d0) * k, static_cast<double>(d2 - d0) * k,
+                                static_cast<double>(d3 - d0) * k};  // T1, T2, T3 at 1..3
   double excess = 0.0;
-  for (int v = 1; v <= top; ++v) {
-    classes[v] = 1;
-    if (v > thresholds[3]) {
-      classes[v] = 3;
-      excess += (v - thresholds[3]) * counts[v];
+  for (int s = 0; s <= kSkewSteps; ++s) {
+    const int64_t v = base + s;
+    classes[s] = 1;
+    if (v >= 1 && static_cast<double>(v) > thresholds[3]) {
+      classes[s] = 3;
+      excess += (static_cast<double>(v) - thresholds[3]) * static_cast<double>(counts[s]);
     }
   }
-  const auto count_at = [&](int v) { return v >= 1 && v <= top ? counts[v] : 0; };
   // Values just below a level's threshold move up while the excess above it pays for them; the
-  // rest of the range below drops a class.
+  // rest of the range below drops a class. A value without a group costs and adds nothing, so a
+  // walk over such values skips to the next value with a group (or to its end).
   for (int level = 3; level >= 2; --level) {
     const double t_high = thresholds[level], t_low = thresholds[level - 1];
-    int idx = floor_within(std::min(t_high, static_cast<double>(top)), top);
+    int64_t idx = floor_within(std::min(t_high, static_cast<double>(top)), top);
     if (idx <= 0) break;
-    double cost = std::trunc(count_at(idx) * (t_high - idx));
-    int kk = floor_within(t_low, top) + 1;
+    double cost = std::trunc(static_cast<double>(count_at(idx)) * (t_high - static_cast<double>(idx)));
+    int64_t kk = floor_within(t_low, top) + 1;
     if (kk < 1 || idx < kk) continue;
     for (;;) {
       if (excess >= cost) {
         excess -= cost;
-        classes[idx] = level;
+        set_class(idx, level);
         if (idx - 1 < kk) break;
         --idx;
-        cost = std::trunc(t_high - idx) * count_at(idx);
+        if (count_at(idx) == 0) {
+          const int64_t below = next_below(idx);
+          if (below < kk) break;  // none (0) or past kk: the walk down ends the level
+          idx = below;
+        }
+        cost = std::trunc(t_high - static_cast<double>(idx)) * static_cast<double>(count_at(idx));
       } else {
-        classes[kk] = level - 1;
-        excess += count_at(kk) * (kk - t_low);
+        set_class(kk, level - 1);
+        excess += static_cast<double>(count_at(kk)) * (static_cast<double>(kk) - t_low);
         ++kk;
         if (kk > idx) break;
-      }
-    }
-  }
-
-  const int rows_per_group = 4 >> bin;
-  const int map_rows = rows_per_group * group_rows, map_cols = 2 * group_cols;
-  for (int gi = 0; gi < group_rows; ++gi) {
-    for (int gj = 0; gj < group_cols; ++gj) {
-      const int v = values[gi][gj];
-      const int32_t group_class = v <= 0 ? 1 : classes[v];
-      for (int r = gi * rows_per_group; r < (gi + 1) * rows_per_group; ++r) {
-        for (int c = 2 * gj; c < 2 * gj + 2; ++c) {
-          const int index = r * map_cols + c;
-          if (index < kMapEntries) map[index] = group_class;
+        if (count_at(kk) == 0) {
+          const int64_t above = next_above(kk);
+          if (above == 0 || above > idx) break;
+          kk = above;
         }
       }
     }
   }
-  for (int index = map_rows * map_cols; index < kMapEntries; ++index) map[index] = 1;
+
+  const int64_t map_rows = rows_per_group * group_rows;
+  const int64_t written = std::min<int64_t>(map_rows * map_cols, kMapEntries);
+  for (int64_t index = 0; index < written; ++index) {
+    const int64_t r = index / map_cols, c = index % map_cols;
+    const int64_t first_entry = (r / rows_per_group) * rows_per_group * map_cols + 2 * (c / 2);
+    const int s = map_skews[first_entry / 2];
+    map[index] = base + s <= 0 ? 1 : classes[s];
+  }
+  for (int64_t index = written; index < kMapEntries; ++index) map[index] = 1;
 }
 
 namespace {
@@ -337,9 +375,8 @@ int32_t jeb_rux_compute_pme_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const
   out->frame_width = width;
   out->frame_height = height;
 
-  const int32_t map_h = limit(height, 0, kMaxFrame), map_w = limit(width, 0, kMaxFrame);
-  const float rows_r = std::ceil(static_cast<float>(map_h) / kBlockRows);
-  const float cols_c = std::ceil(static_cast<float>(map_w) / kBlockColumns);
+  const float rows_r = std::ceil(static_cast<float>(height) / kBlockRows);
+  const float cols_c = std::ceil(static_cast<float>(width) / kBlockColumns);
   out->motion_complexity_bin_exp_y = rows_r * cols_c / kMapEntries > 1.0f ? 1 : 0;
 
   double a[4], p[2], t[3];

@@ -77,6 +77,21 @@ Values chroma_origin_layout(const Record& r, int i) {
           r.chroma_p2_x[i],     r.chroma_p2_y[i],     r.chroma_p3_x[i],           r.chroma_p3_y[i]};
 }
 
+// The identifier whose layout each record type takes.
+unsigned own_id(const jeb_rux_isp_gdc3_t*) { return id::gdc3; }
+unsigned own_id(const jeb_rux_isp_gdc3_1_t*) { return id::gdc3_1; }
+unsigned own_id(const jeb_rux_isp_gdc3_1_1_t*) { return id::gdc3_1_1; }
+unsigned own_id(const jeb_rux_isp_gdc4_2_t*) { return id::gdc4_2; }
+unsigned own_id(const jeb_rux_isp_gdc5_t*) { return id::gdc5; }
+
+// The tables of a morph table in the layout of the record's own kernel.
+template <typename Record>
+bool table_opt(const gdc_corner_check_config* config, int input_width, int input_height,
+               const jeb_dvs_morph_table* table, bool offset_enable, bool extra_row, Record* record) {
+  return compute_gdc3_table_opt(config, input_width, input_height, table, offset_enable, extra_row, record,
+                                own_id(record));
+}
+
 template <typename Record>
 void one_cell_counts(Record& r, int32_t filter_size, int32_t interpolation_type) {
   r.filter_size = filter_size;
@@ -99,6 +114,12 @@ TEST(GdcCornerCheck, ConfigurationFromFilterAndPerformancePoint) {
       // Type 1: 2 taps; type 3: 1 tap; outside points 1..3 the extent is taps - 1, steps 1, 1.
       {6, 1, p(0), 2, 1, 1024, 1, 1},
       {6, 3, p(3), 1, 7, 1024, 2, 2},
+      // The int extremes, in 64 bits with the fields' low 32 bits: INT_MAX + 1 taps wrap to
+      // INT_MIN and the extent taps - 1 is INT_MAX; 5 - INT_MAX = -2147483642 and 5 - INT_MIN =
+      // 2147483653 are above 4 as unsigned: 1024.
+      {INT32_MAX, 2, p(0), INT32_MIN, INT32_MAX, 1024, 1, 1},
+      {INT32_MIN, 2, p(0), INT32_MIN + 1, INT32_MIN, 1024, 1, 1},
+      {INT32_MIN, 2, p(3), INT32_MIN + 1, 7, 1024, 2, 2},
   };
   for (const Case& c : cases) {
     gdc_corner_check_config config{};
@@ -169,13 +190,13 @@ TEST(GdcTetragonTables, OriginLayoutsOfGdc3AndGdc3_1) {
   const Grid grid = one_cell();
   auto gdc3 = zeroed<jeb_rux_isp_gdc3_t>();
   one_cell_counts(*gdc3, 6, 2);
-  ASSERT_TRUE(compute_gdc3_table_opt(nullptr, 200, 100, &grid.table, true, false, gdc3.get()));
+  ASSERT_TRUE(table_opt(nullptr, 200, 100, &grid.table, true, false, gdc3.get()));
   EXPECT_EQ(luma_origin_layout(*gdc3, 0), kLumaRelative);
   EXPECT_EQ(chroma_origin_layout(*gdc3, 0), kChromaRelative);
 
   auto gdc3_1 = zeroed<jeb_rux_isp_gdc3_1_t>();
   one_cell_counts(*gdc3_1, 6, 2);
-  ASSERT_TRUE(compute_gdc3_table_opt(nullptr, 200, 100, &grid.table, true, false, gdc3_1.get()));
+  ASSERT_TRUE(table_opt(nullptr, 200, 100, &grid.table, true, false, gdc3_1.get()));
   EXPECT_EQ(luma_origin_layout(*gdc3_1, 0), kLumaRelative);
 }
 
@@ -183,7 +204,7 @@ TEST(GdcTetragonTables, WarpGridAbsoluteAndGdc5Layouts) {
   const Grid grid = one_cell();
   auto warp = zeroed<jeb_rux_isp_gdc3_1_1_t>();
   one_cell_counts(*warp, 6, 2);
-  ASSERT_TRUE(compute_gdc3_table_opt(nullptr, 200, 100, &grid.table, true, false, warp.get()));
+  ASSERT_TRUE(table_opt(nullptr, 200, 100, &grid.table, true, false, warp.get()));
   EXPECT_EQ(tetragon_of(warp->gdc_warp_grid_luma, 0, 16),
             (Values{17, 37, 0, 65, 33, 128, 128, 16512, 384, 256, 8320, 16512, 8320, 0, 0, 0}));
   EXPECT_EQ(tetragon_of(warp->gdc_warp_grid_chroma, 0, 16),
@@ -192,7 +213,7 @@ TEST(GdcTetragonTables, WarpGridAbsoluteAndGdc5Layouts) {
   // gdc4_2: the points as they are. Without the offset (interpolation type 3): luma x 512.
   auto absolute = zeroed<jeb_rux_isp_gdc4_2_t>();
   one_cell_counts(*absolute, 6, 3);
-  ASSERT_TRUE(compute_gdc3_table_opt(nullptr, 200, 100, &grid.table, true, false, absolute.get()));
+  ASSERT_TRUE(table_opt(nullptr, 200, 100, &grid.table, true, false, absolute.get()));
   EXPECT_EQ(tetragon_of(absolute->luma_tetragons, 0, 8),
             (Values{5120, 10240, 21504, 10496, 5248, 18432, 21504, 18432}));
   EXPECT_EQ(tetragon_of(absolute->chroma_tetragons, 0, 8), (Values{2560, 5120, 10752, 5248, 2624, 9216, 10752, 9216}));
@@ -200,7 +221,7 @@ TEST(GdcTetragonTables, WarpGridAbsoluteAndGdc5Layouts) {
   // gdc5: origin 0, points absolute, width (20864 + 255) >> 8 = 82, height (17792 + 255) >> 8 = 70.
   auto gdc5 = zeroed<jeb_rux_isp_gdc5_t>();
   one_cell_counts(*gdc5, 6, 2);
-  ASSERT_TRUE(compute_gdc3_table_opt(nullptr, 200, 100, &grid.table, true, false, gdc5.get()));
+  ASSERT_TRUE(table_opt(nullptr, 200, 100, &grid.table, true, false, gdc5.get()));
   EXPECT_EQ(luma_origin_layout(*gdc5, 0), (Values{0, 0, 82, 70, 4480, 9600, 20864, 9856, 4608, 17792, 20864, 17792}));
 }
 
@@ -210,7 +231,7 @@ TEST(GdcTetragonTables, AGridRewrittenInPlaceGivesFreshTables) {
   const auto tabled = [&grid](const char* name) {
     auto gdc3 = zeroed<jeb_rux_isp_gdc3_t>();
     one_cell_counts(*gdc3, 6, 2);
-    EXPECT_TRUE(compute_gdc3_table_opt(nullptr, 200, 100, &grid.table, true, false, gdc3.get())) << name;
+    EXPECT_TRUE(table_opt(nullptr, 200, 100, &grid.table, true, false, gdc3.get())) << name;
     return std::make_pair(luma_origin_layout(*gdc3, 0), chroma_origin_layout(*gdc3, 0));
   };
   EXPECT_EQ(tabled("first").first, kLumaRelative);
@@ -239,7 +260,7 @@ TEST(GdcTetragonTables, KeptTablesEqualAFreshThreadsBuild) {
     r->interpolation_type = 2;
     r->nums_hgrid_chroma = r->nums_vgrid_chroma = 2;
     r->nums_hgrid_luma = r->nums_vgrid_luma = 4;
-    return compute_gdc3_table_opt(nullptr, 400, 300, &grid.table, true, false, r);
+    return table_opt(nullptr, 400, 300, &grid.table, true, false, r);
   };
   auto first = std::make_unique<jeb_rux_isp_gdc3_1_1_t>();
   auto kept = std::make_unique<jeb_rux_isp_gdc3_1_1_t>();
@@ -270,7 +291,7 @@ void expect_kept_tables_exact(const Grid& grid, int input_width, int input_heigh
     r->nums_vgrid_chroma = static_cast<int32_t>(grid.table.chroma_grid_height) - 1;
     r->nums_hgrid_luma = 2 * r->nums_hgrid_chroma;
     r->nums_vgrid_luma = 2 * r->nums_vgrid_chroma;
-    return compute_gdc3_table_opt(nullptr, input_width, input_height, &grid.table, true, false, r);
+    return table_opt(nullptr, input_width, input_height, &grid.table, true, false, r);
   };
   auto first = std::make_unique<Record>();
   auto kept = std::make_unique<Record>();
@@ -306,7 +327,7 @@ TEST(GdcTetragonTables, BypassTypeGetsNoOffsetAndLosesItsMarker) {
   const Grid grid = one_cell();
   auto gdc3 = zeroed<jeb_rux_isp_gdc3_t>();
   one_cell_counts(*gdc3, 6, 0x10000002);
-  ASSERT_TRUE(compute_gdc3_table_opt(nullptr, 200, 100, &grid.table, true, false, gdc3.get()));
+  ASSERT_TRUE(table_opt(nullptr, 200, 100, &grid.table, true, false, gdc3.get()));
   EXPECT_EQ(gdc3->interpolation_type, 2);
   // Luma p0 = (10 x 512, 20 x 512) without the 640.
   EXPECT_EQ(gdc3->luma_p0_x[0] + gdc3->luma_origin_x[0] * 256, 5120);
@@ -356,7 +377,6 @@ TEST(GdcTetragonTables, ValidationFailures) {
                    1,
                    200,
                    {"JEBRUX: ERROR: At least one coordinate pair was flipped\n", kFallback}});
-  cases.push_back({"an input too narrow for the filter", one_cell(), 1, 1, 1, 1, 9, {kFallback}});
   for (Case& c : cases) {
     rux_test::LogCapture log;
     auto gdc3 = zeroed<jeb_rux_isp_gdc3_t>();
@@ -366,14 +386,74 @@ TEST(GdcTetragonTables, ValidationFailures) {
     gdc3->nums_vgrid_luma = c.g;
     gdc3->nums_hgrid_chroma = c.n;
     gdc3->nums_vgrid_chroma = c.f;
-    EXPECT_FALSE(compute_gdc3_table_opt(nullptr, c.width, 100, &c.grid.table, true, false, gdc3.get())) << c.name;
+    EXPECT_FALSE(table_opt(nullptr, c.width, 100, &c.grid.table, true, false, gdc3.get())) << c.name;
     EXPECT_EQ(log.texts(), c.messages) << c.name;
   }
   // Equal x values in a row pass.
   const Grid equal(2, 2, 2, 2, {10, 10, 10, 10}, {20, 20, 36, 36});
   auto gdc3 = zeroed<jeb_rux_isp_gdc3_t>();
   one_cell_counts(*gdc3, 6, 2);
-  EXPECT_TRUE(compute_gdc3_table_opt(nullptr, 200, 100, &equal.table, true, false, gdc3.get()));
+  EXPECT_TRUE(table_opt(nullptr, 200, 100, &equal.table, true, false, gdc3.get()));
+}
+
+// Inputs whose coordinate bounds do not hold in 32 bits (a side above 65536 pixels, or a filter
+// wider than half the input) are built in 64 bits; the fields keep each value's low 32 bits.
+// One cell of filter size 6 and type 2 (offset 640 where the layout takes it).
+TEST(GdcTetragonTables, InputsBeyondTheNarrowBoundsAreBuiltIn64Bits) {
+  // The one-cell grid on a 70000 x 100 input: the same tables as on 200 x 100.
+  {
+    const Grid grid = one_cell();
+    auto gdc3 = zeroed<jeb_rux_isp_gdc3_t>();
+    one_cell_counts(*gdc3, 6, 2);
+    rux_test::LogCapture log;
+    ASSERT_TRUE(table_opt(nullptr, 70000, 100, &grid.table, true, false, gdc3.get()));
+    EXPECT_TRUE(log.texts().empty());
+    EXPECT_EQ(luma_origin_layout(*gdc3, 0), kLumaRelative);
+    EXPECT_EQ(chroma_origin_layout(*gdc3, 0), kChromaRelative);
+  }
+  // Chroma points (40000, 20), (40032, 20) over (40000, 36), (40032, 36) on a 100000 x 100 input
+  // (bounds: luma x (100000 - 5) x 256 = 25598720, chroma x 12798720).
+  // Luma: p0 (20480000 - 640 = 20479360, 9600), p1 (20495744, 9600), p2 (20479360, 17792), p3
+  //   (20495744, 17792); origin 79997, 37 (whole pixel 20479232, 9472); width (16512 + 255) >> 8 =
+  //   65, height 33.
+  // Chroma: p0 (10239360, 4480), p1 (10247552, 4480), p2 (10239360, 8576), p3 (10247552, 8576);
+  //   origin 39997, 17 (10239232, 4352); width (8320 + 255) >> 8 = 33, height 17.
+  {
+    const Grid far(2, 2, 2, 2, {40000, 40032, 40000, 40032}, {20, 20, 36, 36});
+    auto gdc3 = zeroed<jeb_rux_isp_gdc3_t>();
+    one_cell_counts(*gdc3, 6, 2);
+    ASSERT_TRUE(table_opt(nullptr, 100000, 100, &far.table, true, false, gdc3.get()));
+    EXPECT_EQ(luma_origin_layout(*gdc3, 0), (Values{79997, 37, 65, 33, 128, 128, 16512, 128, 128, 8320, 16512, 8320}));
+    EXPECT_EQ(chroma_origin_layout(*gdc3, 0), (Values{39997, 17, 33, 17, 128, 128, 8320, 128, 128, 4224, 8320, 4224}));
+  }
+  // gdc4_2 (type 3, no offset) with chroma x 4500000 and 4500032 on a 10000000 x 100 input: luma
+  // x 2304000000 and 2304016384 exceed 2^31 and keep their low 32 bits, -1990967296 and
+  // -1990950912; chroma x 1152000000 and 1152008192.
+  {
+    const Grid far(2, 2, 2, 2, {4500000, 4500032, 4500000, 4500032}, {20, 20, 36, 36});
+    auto gdc4_2 = zeroed<jeb_rux_isp_gdc4_2_t>();
+    one_cell_counts(*gdc4_2, 6, 3);
+    ASSERT_TRUE(table_opt(nullptr, 10000000, 100, &far.table, true, false, gdc4_2.get()));
+    EXPECT_EQ(tetragon_of(gdc4_2->luma_tetragons, 0, 8),
+              (Values{-1990967296, 10240, -1990950912, 10240, -1990967296, 18432, -1990950912, 18432}));
+    EXPECT_EQ(tetragon_of(gdc4_2->chroma_tetragons, 0, 8),
+              (Values{1152000000, 5120, 1152008192, 5120, 1152000000, 9216, 1152008192, 9216}));
+  }
+  // A 9 x 100 input: chroma x bound (4 - 5) x 256 = -256 takes every chroma x; luma x bound
+  // (9 - 5) x 256 = 1024 takes every luma x (4480 and more less the offset).
+  // Chroma: p0 (-256, 4480), p1 (-256, 4608), p2 (-256, 8576), p3 (-256, 8576); origin x -256 as
+  //   an unsigned 64-bit number / 256 = 2^56 - 1, low 32 bits -1; whole pixel -256; width 0.
+  // Luma: p0 (1024, 9600), p1 (1024, 9856), p2 (1024, 17792), p3 (1024, 17792): origin 4, 37.
+  {
+    const Grid grid = one_cell();
+    auto gdc3 = zeroed<jeb_rux_isp_gdc3_t>();
+    one_cell_counts(*gdc3, 6, 2);
+    rux_test::LogCapture log;
+    ASSERT_TRUE(table_opt(nullptr, 9, 100, &grid.table, true, false, gdc3.get()));
+    EXPECT_TRUE(log.texts().empty());
+    EXPECT_EQ(chroma_origin_layout(*gdc3, 0), (Values{-1, 17, 0, 17, 0, 128, 0, 256, 0, 4224, 0, 4224}));
+    EXPECT_EQ(luma_origin_layout(*gdc3, 0), (Values{4, 37, 0, 33, 0, 128, 0, 384, 0, 8320, 0, 8320}));
+  }
 }
 
 // ---- The kernels ----
@@ -605,17 +685,110 @@ TEST(Gdc3Kernels, AGridLargerThanTheRecordIsNotTabled) {
   EXPECT_EQ(record->nums_hgrid_luma, 30);  // the 1920-wide identity grid
 
   // Three rows of the same 106-point grid fit (105 x 2 cells): rows of 106 points are tabled in
-  // full. Without the offset (another identifier), the last luma cell (row 1, cell 104) starts at
-  // chroma (104 x 19, 10) = luma Q8 (1976 x 512, 10 x 512): origin 3952, 20.
+  // full, in the gdc5 form (origins 0, points absolute) and without the offset (the identifier is
+  // not gdc3's). The last luma cell (row 1, cell 104) has p0 at chroma (104 x 19, 10) = luma Q8
+  // (1976 x 512, 10 x 512) = (1011712, 5120) and p3 at (1995 x 512, 20 x 512) = (1021440, 10240):
+  // width (1021440 + 255) >> 8 = 3990, height (10240 + 255) >> 8 = 40. Its chroma p0 is (104 x 19
+  // x 256, 10 x 256) = (505856, 2560).
   const Grid rows3(106, 3, 106, 3, std::vector<float>(x.begin(), x.begin() + 318),
                    std::vector<float>(y.begin(), y.begin() + 318));
   log.clear();
   ASSERT_EQ(jeb_rux_compute_gdc3(&frame.entry, nullptr, frame.lut.get(), &rows3.table, record.get()), 0);
   EXPECT_TRUE(log.texts().empty());
   EXPECT_EQ(record->nums_hgrid_luma, 105);
-  EXPECT_EQ(record->luma_origin_x[209], 3952);
-  EXPECT_EQ(record->luma_origin_y[209], 20);
-  EXPECT_EQ(record->chroma_origin_x[209], 1976);
+  EXPECT_EQ((Values{record->luma_origin_x[209], record->luma_origin_y[209], record->luma_in_block_width[209],
+                    record->luma_in_block_height[209], record->luma_p0_x[209], record->luma_p0_y[209]}),
+            (Values{0, 0, 3990, 40, 1011712, 5120}));
+  EXPECT_EQ((Values{record->chroma_origin_x[209], record->chroma_p0_x[209], record->chroma_p0_y[209]}),
+            (Values{0, 505856, 2560}));
+}
+
+// The writers follow the identifier: gdc3 under the gdc5 identifier writes the one-cell grid with
+// origins 0 and absolute points, and no offset (it is not gdc3's identifier). The filter defaults
+// (size 6, type 2) pass the corner check as in ExtraRowAboveTheGrid.
+// Luma: p0 (5120, 10240), p1 (21504, 10496), p2 (5248, 18432), p3 (21504, 18432): width (21504 +
+//   255) >> 8 = 84, height (18432 + 255) >> 8 = 72.
+// Chroma: p0 (2560, 5120), p1 (10752, 5248), p2 (2624, 9216), p3 (10752, 9216): 42 x 36.
+TEST(Gdc3Kernels, UnderTheGdc5IdentifierOriginsAre0AndPointsAbsolute) {
+  const Grid grid = one_cell();
+  for (const bool direct : {true, false}) {
+    Frame frame(id::gdc5);
+    auto record = rux_test::poisoned<jeb_rux_isp_gdc3_t>();
+    rux_test::LogCapture log;
+    if (direct) {
+      ASSERT_EQ(jeb_rux_compute_gdc3(&frame.entry, nullptr, frame.lut.get(), &grid.table, record.get()), 0);
+    } else {
+      record->filter_size = 6;
+      record->interpolation_type = 2;
+      record->nums_hgrid_luma = record->nums_vgrid_luma = record->nums_hgrid_chroma = record->nums_vgrid_chroma = 1;
+      ASSERT_TRUE(compute_gdc3_table_opt(nullptr, 200, 100, &grid.table, false, false, record.get(), id::gdc5));
+    }
+    EXPECT_TRUE(log.texts().empty()) << direct;
+    EXPECT_EQ(luma_origin_layout(*record, 0),
+              (Values{0, 0, 84, 72, 5120, 10240, 21504, 10496, 5248, 18432, 21504, 18432}))
+        << direct;
+    EXPECT_EQ(chroma_origin_layout(*record, 0),
+              (Values{0, 0, 42, 36, 2560, 5120, 10752, 5248, 2624, 9216, 10752, 9216}))
+        << direct;
+  }
+}
+
+// An identity grid that fits its point arrays but not the record's tables (or not the builder's
+// rows of 106 luma points) is not tabled: the kernel fails with the too-big message, and the grid
+// counts and the tables keep what they held.
+// - gdc3 under the gdc5 identifier (14700 points): a 6400 x 3520 output has 100 x 110 luma blocks
+//   of 64 x 32 (101 x 111 = 11211 points, 50 x 110 chroma cells), 11000 tetragons > 10584.
+// - gdc3: an 8192 x 1080 output has 128 x 34 luma blocks: 129 x 35 = 4515 points and 4352
+//   tetragons fit, rows of 129 points do not.
+// - gdc3 (10584 points): the 6400 x 3520 grid's 11211 points are already too many.
+TEST(Gdc3Kernels, AnIdentityGridLargerThanTheRecordFails) {
+  struct Case {
+    const char* name;
+    jeb_rux_uuid uuid;
+    int32_t width, height;
+  };
+  const Case cases[] = {
+      {"more tetragons than the record holds", id::gdc5, 6400, 3520},
+      {"rows wider than the builder's", id::gdc3, 8192, 1080},
+      {"more points than the arrays", id::gdc3, 6400, 3520},
+  };
+  for (const Case& c : cases) {
+    Frame frame(c.uuid);
+    frame.resolution = rux_test::make_resolution(c.width, c.height, c.width, c.height);
+    auto record = rux_test::poisoned<jeb_rux_isp_gdc3_t>();
+    rux_test::LogCapture log;
+    EXPECT_EQ(jeb_rux_compute_gdc3(&frame.entry, nullptr, frame.lut.get(), nullptr, record.get()), -1) << c.name;
+    EXPECT_EQ(log.texts(), std::vector<std::string>{"JEBRUX: ERROR: Too big image for CreateGDCDefaultMorph\n"})
+        << c.name;
+    EXPECT_EQ(record->filter_size, 6) << c.name;
+    EXPECT_TRUE(rux_test::untouched(record->nums_hgrid_luma)) << c.name;
+    EXPECT_TRUE(rux_test::untouched(record->nums_vgrid_chroma)) << c.name;
+    EXPECT_TRUE(rux_test::untouched(record->luma_origin_x)) << c.name;
+    EXPECT_TRUE(rux_test::untouched(record->chroma_p3_y)) << c.name;
+  }
+}
+
+// The identity grid of a 128 x 64 output on a 100000 x 100 input (64-bit coordinates): 2 x 2 luma
+// cells, 1 x 2 chroma cells; step_x = 100000 / 2 = 50000 is past xmax = 50000 - 6 = 49994, so
+// chroma column 1 takes xmax; step_y = 25, ymax = 44: chroma rows 0, 25, 44. With the offset 640:
+// Chroma cell 0: p0 (0, 0), p1 (49994 x 256 - 640 = 12797824, 0), p2 (0, 5760), p3 (12797824,
+//   5760): width (12797824 + 255) >> 8 = 49992, height (5760 + 255) >> 8 = 23.
+// Luma cell 1 (row 0, the right half): columns 12798464 and 25596928 less 640, rows 0 and 12800
+//   - 640: p0 (12797824, 0), p1 (25596288, 0), p2 (12797824, 12160), p3 (25596288, 12160); origin
+//   49991 (whole pixel 12797696), width (12798592 + 255) >> 8 = 49995, height 48.
+TEST(Gdc3Kernels, TheIdentityGridOfAnInputWiderThan65536PixelsIsTabled) {
+  Frame frame(id::gdc3);
+  frame.resolution = rux_test::make_resolution(100000, 100, 128, 64);
+  auto record = rux_test::poisoned<jeb_rux_isp_gdc3_t>();
+  rux_test::LogCapture log;
+  ASSERT_EQ(jeb_rux_compute_gdc3(&frame.entry, nullptr, frame.lut.get(), nullptr, record.get()), 0);
+  EXPECT_TRUE(log.texts().empty());
+  EXPECT_EQ(
+      (Values{record->nums_hgrid_luma, record->nums_vgrid_luma, record->nums_hgrid_chroma, record->nums_vgrid_chroma}),
+      (Values{2, 2, 1, 2}));
+  EXPECT_EQ(chroma_origin_layout(*record, 0), (Values{0, 0, 49992, 23, 0, 0, 12797824, 0, 0, 5760, 12797824, 5760}));
+  EXPECT_EQ(luma_origin_layout(*record, 1),
+            (Values{49991, 0, 49995, 48, 128, 0, 12798592, 0, 128, 12160, 12798592, 12160}));
 }
 
 TEST(Gdc3Kernels, MissingInputs) {

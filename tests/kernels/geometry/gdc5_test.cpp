@@ -277,6 +277,24 @@ TEST(Gdc5, LegacyTablesZeroPastTheWrittenTetragons) {
   EXPECT_EQ(nonzero, 0);
 }
 
+// A 6400 x 3520 output's identity grid (blocks 64 x 32: 101 x 111 = 11211 luma points within the
+// 14700 the legacy path takes) has 100 x 110 = 11000 luma tetragons, more than the record's 10584:
+// it is not tabled, the kernel fails with the too-big message, and the tables are 0 throughout.
+TEST(Gdc5, LegacyIdentityGridLargerThanTheRecordFails) {
+  Gdc5Fixture f;
+  f.info = jeb_isp_vmo_resolution_info{6400, 3520, {0, 0, 0, 0}, 6400, 3520, {0, 0, 0, 0}};
+  f.cfg = {6, 5, 6, 4, 0, -1, -1};
+  rux_test::LogCapture log;
+  EXPECT_EQ(f.run(&f.cfg), -1);
+  EXPECT_EQ(log.texts(), std::vector<std::string>{"JEBRUX: ERROR: Too big image for CreateGDCDefaultMorph\n"});
+  const int32_t* arrays = f.out->luma_origin_x;
+  int nonzero = 0;
+  for (int a = 0; a < 24; ++a) {
+    for (int b = 0; b < 10584; ++b) nonzero += arrays[a * 10584 + b] != 0 ? 1 : 0;
+  }
+  EXPECT_EQ(nonzero, 0);
+}
+
 // The configuration's mode values override the legacy bookkeeping unless they are -1.
 TEST(Gdc5, LegacyConfigurationOverrides) {
   Gdc5Fixture f;

@@ -267,6 +267,34 @@ TEST_F(GdcFilterLut, GenerationsNeverShareACachedTable) {
   EXPECT_EQ(row_of(f.lut.data(), 128), kPhase128Clamped);
 }
 
+// The handle keeps what wrote every record it meets, however many: gdc3 generates into twelve
+// records, then gdc4_2 meets each of them under the same key and generates its own table (phase
+// 128 unclamped), and gdc3 its own again.
+TEST_F(GdcFilterLut, EveryRecordKeepsWhatLastWroteIt) {
+  constexpr int kRecords = 12;
+  std::vector<std::unique_ptr<ModeLut>> caches;
+  for (int i = 0; i < kRecords; ++i) caches.push_back(make_cache());
+  Filter f;
+  for (auto& cache : caches) {
+    compute_gdc3__lut_params(nullptr, cache.get(), f.filter_size, f.nums_luts, f.lut_sel, f.interpolation_type,
+                             f.lut.data());
+    EXPECT_EQ(row_of(f.lut.data(), 128), kPhase128Clamped);
+  }
+  for (int i = 0; i < kRecords; ++i) {
+    compute_gdc4_2_lut_params(nullptr, caches[static_cast<std::size_t>(i)].get(), f.filter_size, f.nums_luts, f.lut_sel,
+                              f.interpolation_type, f.lut.data());
+    EXPECT_EQ(row_of(f.lut.data(), 128), kPhase128) << i;
+    EXPECT_EQ(makers.maker_of(caches[static_cast<std::size_t>(i)].get()), rux::gdc_filter::Maker::gdc4_2) << i;
+  }
+  for (int i = kRecords - 1; i >= 0; --i) {
+    compute_gdc3__lut_params(nullptr, caches[static_cast<std::size_t>(i)].get(), f.filter_size, f.nums_luts, f.lut_sel,
+                             f.interpolation_type, f.lut.data());
+    EXPECT_EQ(row_of(f.lut.data(), 128), kPhase128Clamped) << i;
+  }
+  const ModeLut never_written{};
+  EXPECT_EQ(makers.maker_of(&never_written), rux::gdc_filter::Maker::none);
+}
+
 TEST_F(GdcFilterLut, UnusableSizesAndPartitionsGenerateNothing) {
   struct Case {
     const char* name;
@@ -338,8 +366,8 @@ TEST_F(GdcFilterLutRun, TwoVariantsInOneGroupEachGetTheirOwnTable) {
     EXPECT_EQ(row_of(gdc4_2_lut(), 128), kPhase128) << frame;
   }
   // What wrote the record is the handle's own knowledge: its embedded default, last by gdc4_2.
-  EXPECT_EQ(handle->lut_makers.record[0], &handle->structure->algo_record_defaults.vmo_gdc_mode_lut);
-  EXPECT_EQ(handle->lut_makers.maker[0], rux::gdc_filter::Maker::gdc4_2);
+  EXPECT_EQ(handle->lut_makers.maker_of(&handle->structure->algo_record_defaults.vmo_gdc_mode_lut),
+            rux::gdc_filter::Maker::gdc4_2);
 }
 
 // A tuning blob whose mode-LUT record holds its own table under that key: both kernels take the

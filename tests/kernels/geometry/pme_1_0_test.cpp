@@ -117,6 +117,94 @@ TEST(Pme_1_0, RampMapWithoutSearchRoom) {
   }
 }
 
+// The map is built from the frame size, search range and block sizes as the set-up wrote them;
+// the record's limits apply to them afterwards.
+TEST(Pme_1_0, MapFromTheUnlimitedSetUp) {
+  struct Case {
+    const char* name;
+    int32_t enable, width, height, mrc_search_y;
+    int32_t blocks[4];
+    Values map_head;  // entries 0 .. 5
+    int probe;        // an entry and its value
+    int32_t probe_value;
+    int32_t bin, frame_width, search_y;
+  };
+  const Case cases[] = {
+      // Disabled: 3840 x 2160, R = 68, C = 30, 17 x 15 groups. sry = 100 and d0 = 128: base = 200
+      // + 32 - 128 = 104, top 117 (limited first, 31 and 128 would give top = -21 and the ramp).
+      // Identity homography: s = 0 everywhere and nothing outside, D = 192 - 128 = 64; mean 104,
+      // k = 1.625, T1 = T2 = T3 = 104; 104 is not above T3 (class 1), and both levels end at once
+      // (idx 104 < kk 105). Every entry is 1.
+      {"search range 100, blocks 128 .. 192", 0, 0, 0, 99, {128, 192, 192, 192}, Values(6, 1), 2175, 1, 0, 3840, 31},
+      // 20480 x 64, sry = 1, d0 = 64: top = 47 - 64 < 0, the ramp over floor(C) x floor(R) =
+      // 160 x 2 = 320 entries (a width limited to 16383 would give C = 128 and 256), bin 0 (320 /
+      // 2176). Entry 300 is 3, entry 320 keeps the fill.
+      {"width 20480: the ramp over 320 entries",
+       1,
+       20480,
+       64,
+       0,
+       {64, 64, 64, 64},
+       {0, 1, 2, 3, 3, 3},
+       300,
+       3,
+       0,
+       16383,
+       1},
+      {"width 20480: entry 320 is not written",
+       1,
+       20480,
+       64,
+       0,
+       {64, 64, 64, 64},
+       {0, 1, 2, 3, 3, 3},
+       320,
+       2,
+       0,
+       16383,
+       1},
+      // 2^31 - 1 a side: R = 2^26, C = 2^24 (bin 1), far more groups than the map visits (a
+      // 65536 x 65536 frame has 512 x 256): the map keeps the fill.
+      {"a frame of 2^31 - 1 pixels a side",
+       1,
+       INT32_MAX,
+       INT32_MAX,
+       6,
+       {32, 120, 124, 128},
+       Values(6, 2),
+       2175,
+       2,
+       1,
+       16383,
+       7},
+  };
+  for (const Case& c : cases) {
+    PmeFrame f(c.width, c.height, 2);
+    f.entry.enable = c.enable;
+    f.mrc.search_range_y = c.mrc_search_y;
+    std::copy_n(c.blocks, 4, f.pme.dest_block_size_max_y);
+    const int32_t identity[9] = {1048576, 0, 0, 0, 1048576, 0, 0, 0, 65536};
+    std::copy_n(identity, 9, f.pme.homography_matrix);
+    ASSERT_EQ(f.run(), 0) << c.name;
+    EXPECT_EQ(f.map(0, 6), c.map_head) << c.name;
+    EXPECT_EQ(f.out->motion_complexity[c.probe], c.probe_value) << c.name;
+    EXPECT_EQ(f.out->motion_complexity_bin_exp_y, c.bin) << c.name;
+    EXPECT_EQ(f.out->frame_width, c.frame_width) << c.name;
+    EXPECT_EQ(f.out->search_range_y, c.search_y) << c.name;
+  }
+  // Every entry 1 in the first case, not only the ends.
+  PmeFrame f(0, 0, 2);
+  f.entry.enable = 0;
+  f.mrc.search_range_y = 99;
+  const int32_t blocks[4] = {128, 192, 192, 192};
+  std::copy_n(blocks, 4, f.pme.dest_block_size_max_y);
+  const int32_t identity[9] = {1048576, 0, 0, 0, 1048576, 0, 0, 0, 65536};
+  std::copy_n(identity, 9, f.pme.homography_matrix);
+  ASSERT_EQ(f.run(), 0);
+  EXPECT_EQ(f.map(0, 2176), Values(2176, 1));
+  EXPECT_EQ(Values(f.out->dest_block_size_max_y, f.out->dest_block_size_max_y + 4), (Values{128, 128, 128, 128}));
+}
+
 TEST(Pme_1_0, HomographyNormalisation) {
   rux_test::LogCapture log;
   PmeFrame f(512, 256, 0);
