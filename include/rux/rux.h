@@ -94,8 +94,8 @@ RUX_EXPORT uint32_t jeb_rux_get_output_size(const jeb_isp_vmo_program_group* gro
  *   operating mode is not 2 and neither the morph table's nor the image transformation's flag is
  *   set; the header says `updated` 1, as for a computed record;
  * - lca_1_0 while its entry's `enable` and the aberration result's pointer stay the same;
- * - any record, or part of one, whose kernel finds it holds what it would write from the same
- *   inputs.
+ * - any record, or part of one, that its kernel wrote there in the handle's previous run from the
+ *   same inputs (the kernel remembers what it wrote; it does not read the bytes back).
  * Update flags and unchanged pointers tell a change since the frame before, so all but the
  * throttle apply only in the buffer this handle's previous run wrote. The throttle applies in any
  * buffer whose last run was this handle's, and counts the time since that run: buffers used in
@@ -105,8 +105,9 @@ RUX_EXPORT uint32_t jeb_rux_get_output_size(const jeb_isp_vmo_program_group* gro
  * the 64 buffers written last in the process), or when its first record is not a
  * call-information record (identifier 28030, size 32); from the first entry whose record does not
  * find its own identifier and size at its place on, records are computed too. A caller that
- * writes into a buffer between runs and wants a full frame clears its first record header (24
- * bytes) or passes another buffer.
+ * writes into a buffer between runs, or wants a full frame, clears the buffer's first record
+ * header (24 bytes) before the run, or passes a buffer another handle wrote last or none did
+ * (a buffer of an earlier frame of the same handle still follows the throttle).
  *
  * What a run does without a word (no result, no status, no message):
  * - a tuning record whose size is not its type's size rounded up to 8, or whose identifier the
