@@ -18,14 +18,16 @@ extern "C" {
 /* Contract for a C caller.
  *
  * Threads: a handle is used by one thread at a time. Separate handles share no mutable state of
- * the library's and may run on separate threads at the same time; jeb_rux_get_output_size may be
- * called from any thread. What a run writes in place (see jeb_rux_run) is the caller's memory
+ * the library's but one table, kept under a lock, of which handle's run wrote each output buffer
+ * last, and may run on separate threads at the same time; jeb_rux_get_output_size may be called
+ * from any thread. What a run writes in place (see jeb_rux_run) is the caller's memory
  * but the handle's state while the handle uses it: the tuning blob above all, whose records keep
  * per-handle state (a cached filter table, a lens table, a frame counter). A blob is per-handle
  * state: two handles never run on one blob at the same time, and a caller that shares one tuning
  * between handles gives each handle its own copy of the blob. The same holds for the output
  * buffer, the status array and count, a group whose entries carry `enable` 2, and direct results
- * whose view is set.
+ * whose view is set. Handles may take turns on one output buffer (from one thread or several, one
+ * run at a time): a run keeps nothing of a buffer another handle wrote since (see jeb_rux_run).
  *
  * Errors: no C++ exception leaves an entry point. A failed allocation inside the library ends the
  * call with the entry point's error result below and leaves the handle usable.
@@ -68,8 +70,12 @@ RUX_EXPORT uint32_t jeb_rux_get_output_size(const jeb_isp_vmo_program_group* gro
  *   complete (descriptor written);
  * - else 0. A run answers 0 only with the frame it would have written had no allocation failed.
  * A cleared first header means the buffer holds no earlier frame: the next run on it computes
- * every record, as a fresh handle would. In-place writes (below) that a run made before it
- * stopped stay.
+ * every record. In-place writes (below) that a run made before it stopped stay, and so does what
+ * the handle keeps from frame to frame: the filter table the distortion kernels keep in the
+ * vmo_gdc_mode_lut record follows the frames computed so far, the failed one included, and the
+ * frame counter in tnr_call_count has advanced. The records then equal a fresh handle's only
+ * where a fresh handle would find the same tuning records (a fresh handle may keep a filter table
+ * that this handle generates anew, and the reverse).
  *
  * Status count: set to 0 once the call-information record is written, then one more per failed
  * kernel (a run that stops for room keeps the statuses of the kernels computed before). It is
@@ -79,11 +85,29 @@ RUX_EXPORT uint32_t jeb_rux_get_output_size(const jeb_isp_vmo_program_group* gro
  * Output buffer (data and size given; or data null for the work buffer): at least
  * jeb_rux_get_output_size(group) bytes, or RUX_FULL_OUTPUT_SIZE without a group. On success the
  * descriptor is rewritten to the start and the bytes written (the work buffer's address when data
- * was null). The buffer is also last frame's memory: pass the same buffer, untouched, frame after
- * frame, and records whose inputs did not change (call-rate throttle, unchanged shading or
- * distortion results) are left in place instead of recomputed. A buffer whose first record is
- * not a call-information record (identifier 28030, size 32) holds no earlier frame and every
- * record is computed.
+ * was null). The buffer is also last frame's memory: pass the same buffer (same data and size),
+ * untouched, frame after frame, and a run may leave any record as the buffer holds it instead of
+ * computing it:
+ * - the call-rate throttle (record `call_rate`): the header says `updated` 0 and the time elapsed;
+ * - the skip rules: vmo_lsc and lsc_1_1 while the shading results' update flag is 0; gdc3,
+ *   gdc3_1, gdc3_1_1 and gdc4_2 while the morph table's is 0; gdc5 while no view is set, its
+ *   operating mode is not 2 and neither the morph table's nor the image transformation's flag is
+ *   set; the header says `updated` 1, as for a computed record;
+ * - lca_1_0 while its entry's `enable` and the aberration result's pointer stay the same;
+ * - any record, or part of one, that its kernel wrote there in the handle's previous run from the
+ *   same inputs (the kernel remembers what it wrote; it does not read the bytes back).
+ * Update flags and unchanged pointers tell a change since the frame before, so all but the
+ * throttle apply only in the buffer this handle's previous run wrote. The throttle applies in any
+ * buffer whose last run was this handle's, and counts the time since that run: buffers used in
+ * turn are throttled each on its own. A buffer holds no earlier frame of the handle, and every
+ * record is computed, when another handle's run wrote it (or a range overlapping it) since, when
+ * it was last written with another size, when the library no longer remembers it (it remembers
+ * the 64 buffers written last in the process), or when its first record is not a
+ * call-information record (identifier 28030, size 32); from the first entry whose record does not
+ * find its own identifier and size at its place on, records are computed too. A caller that
+ * writes into a buffer between runs, or wants a full frame, clears the buffer's first record
+ * header (24 bytes) before the run, or passes a buffer another handle wrote last or none did
+ * (a buffer of an earlier frame of the same handle still follows the throttle).
  *
  * What a run does without a word (no result, no status, no message):
  * - a tuning record whose size is not its type's size rounded up to 8, or whose identifier the
@@ -101,8 +125,14 @@ RUX_EXPORT uint32_t jeb_rux_get_output_size(const jeb_isp_vmo_program_group* gro
  *   `updated`; the call-information header (the first) nothing more, so its `enable`, `elapsed`,
  *   `width` and `height` stay as the buffer held them; a group entry's header also gets `enable`
  *   and `elapsed`, and `width` and `height` only from the entry's resolution information (or its
- *   history when it has none); a run without a group writes only the first three fields. Clear
- *   the buffer once before the first run to read zeros where a run writes nothing;
+ *   history when it has none); a run without a group writes only the first three fields;
+ * - bytes a run does not write keep what the buffer held: the fields of the headers above, the
+ *   part of a record its kernel does not write on the path it takes (a failed kernel, vmo_lsc
+ *   without shading results, gdc7 without a view) and the record of an entry whose kernel is
+ *   computed for a later entry of the same identifier. They hold what the caller put there or
+ *   what an earlier frame wrote at that place, of another group or resolution, or of another
+ *   frame altogether in buffers used in turn. To read zeros where a run writes nothing, clear the
+ *   buffer before the first run and again whenever the group or a resolution changes;
  * - the status count is reset, never added to, and `output->size` is rewritten to the bytes
  *   written (see above): a caller reusing the descriptor sets the capacity again before each run.
  *
@@ -129,9 +159,11 @@ RUX_EXPORT uint32_t jeb_rux_get_output_size(const jeb_isp_vmo_program_group* gro
  *   blocks, the direct results and every record they point to, all unchanged;
  * - after the call: the handle keeps pointers into the last blob, group and direct results it
  *   was given. A run given null direct results uses the last ones passed again (the records
- *   they point to are read); a null or empty blob and a null group likewise leave the earlier
- *   ones referenced. Keep each of them alive and unchanged until a later run passes a
- *   replacement or the handle is freed. */
+ *   they point to are read). A null or empty blob is not the last blob again: every kernel
+ *   computes from the library's defaults (with the in-place writes above made to them), but for
+ *   lca_1_0, which reads its tuning (lca_tuning) from the last blob that had records. A null
+ *   group leaves the earlier group's entries referenced. Keep each of them alive and unchanged
+ *   until a later run passes a replacement or the handle is freed. */
 RUX_EXPORT jeb_err jeb_rux_run(jeb_rux_handle* handle, const jeb_binary_data* tunings, jeb_binary_data* output,
                                const jeb_isp_vmo_program_group* group, const jeb_rux_direct_results* direct_results,
                                jeb_rux_kernel_status* statuses, uint32_t* status_count);

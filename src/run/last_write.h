@@ -1,12 +1,14 @@
 // What a kernel may know of the bytes its record holds when a run computes it.
 //
-// The output buffer is last frame's memory (see jeb_rux_run): when it starts with last frame's
-// call information and the records up to an entry's are laid out as last frame's, the entry's
-// record still holds what the handle's previous run left in it. The run marks that record for the
-// kernel it calls (RecordInPlace), and a kernel that remembers what it wrote, into which record,
-// for which handle and in which of its runs (LastWrite, kept per thread), can leave bytes that
-// would not change in place instead of storing them again. Outside a run nothing is marked, and
-// every record is written in full.
+// The output buffer is last frame's memory (see jeb_rux_run): when it is the buffer the handle's
+// previous run wrote, nobody wrote it since (run/buffer_writers.h), it starts with a
+// call-information record and the records up to an entry's are laid out as last frame's, the
+// entry's record still holds what the handle's previous run left in it. The run marks that record
+// for the kernel it calls (RecordInPlace), and a kernel that remembers what it wrote, into which
+// record, for which handle and in which of its runs (LastWrite, kept per thread), can leave bytes
+// that would not change in place instead of storing them again. A pooled buffer of an earlier
+// frame, or one another handle wrote, is never marked. Outside a run nothing is marked, and every
+// record is written in full.
 #pragma once
 
 #include <cstdint>

@@ -7,6 +7,7 @@
 #include "layout/kernel_id.h"
 #include "layout/kernel_slots.h"
 #include "platform/platform.h"
+#include "run/buffer_writers.h"
 #include "run/input_subset.h"
 #include "run/last_write.h"
 #include "run/record_mapping.h"
@@ -115,12 +116,25 @@ int32_t compute_kernel(jeb_rux_structure* s, SlottedEntry k) {
   return rux::compute_kernel_at(s, k.run_kernel, k.slot);
 }
 
+// What the buffer a run writes holds for its handle, by who wrote it last.
+enum class EarlierFrame : uint8_t {
+  kNone,         // another handle's run, or nobody known: the buffer holds no earlier frame of this handle
+  kThisHandle,   // an earlier run of this handle, with other runs of it between
+  kLastRunsOwn,  // this handle's previous run: last frame's records
+};
+
+EarlierFrame earlier_frame(const rux::BufferWriter& writer, const jeb_rux_handle* handle) {
+  if (writer.handle != handle->number) return EarlierFrame::kNone;
+  return writer.run + 1 == handle->runs ? EarlierFrame::kLastRunsOwn : EarlierFrame::kThisHandle;
+}
+
 class FrameRun {
  public:
-  FrameRun(jeb_rux_handle* handle, const jeb_rux_direct_results* direct_results, jeb_rux_kernel_status* statuses,
-           uint32_t* status_count)
+  FrameRun(jeb_rux_handle* handle, EarlierFrame earlier, const jeb_rux_direct_results* direct_results,
+           jeb_rux_kernel_status* statuses, uint32_t* status_count)
       : handle_(handle),
         s_(handle->structure),
+        earlier_(earlier),
         have_direct_results_(direct_results != nullptr),
         statuses_(statuses),
         status_count_(status_count) {}
@@ -141,10 +155,16 @@ class FrameRun {
   bool skip_shading() const;
   bool skip_morph() const;
   bool skip_gdc5() const;
+  // Last frame's records are in place: the previous output is present and the buffer is the one
+  // this handle's previous run wrote. Update flags and pointer changes are reported from frame to
+  // frame, so the skip rules, the aberration kernel's change test and every record a kernel leaves
+  // as it found it hold only then; in a buffer of an earlier frame those records are computed.
+  bool last_frame_in_place() const { return previous_output_ && earlier_ == EarlierFrame::kLastRunsOwn; }
   void after_loop();
 
   jeb_rux_handle* handle_;
   jeb_rux_structure* s_;
+  EarlierFrame earlier_;
   bool have_direct_results_;
   jeb_rux_kernel_status* statuses_;
   uint32_t* status_count_;
@@ -180,17 +200,17 @@ bool FrameRun::throttled(jeb_rux_uuid uuid, uint32_t& elapsed) const {
 
 bool FrameRun::skip_shading() const {
   const auto* sa = s_->direct_results.sa_results;
-  return previous_output_ && sa->update == 0;
+  return last_frame_in_place() && sa->update == 0;
 }
 
-bool FrameRun::skip_morph() const { return previous_output_ && s_->direct_results.dvs_morph_table->update == 0; }
+bool FrameRun::skip_morph() const { return last_frame_in_place() && s_->direct_results.dvs_morph_table->update == 0; }
 
 bool FrameRun::skip_gdc5() const {
   const jeb_rux_direct_results& dr = s_->direct_results;
   const bool view_set = dr.view != nullptr && dr.view->view_set != 0;
   const bool morph_update = dr.dvs_morph_table != nullptr && dr.dvs_morph_table->update != 0;
   const bool transform_update = dr.dvs_image_transformation != nullptr && dr.dvs_image_transformation->update != 0;
-  return previous_output_ && !view_set && tuning<rux::jeb_rux_algo_gdc5_cfg_t>(s_)->gdc_operating_mode != 2 &&
+  return last_frame_in_place() && !view_set && tuning<rux::jeb_rux_algo_gdc5_cfg_t>(s_)->gdc_operating_mode != 2 &&
          !morph_update && !transform_update;
 }
 
@@ -227,12 +247,12 @@ int32_t FrameRun::handle_kernel(SlottedEntry k, char* record_start, bool& report
       if (run_kernel->enable != 0) disparity_done_ = true;
       return compute_kernel(s_, k);
     case Role::kLca: {
-      // Driven through the registry, which computes only on a change unless no previous output
-      // is present; its result is not reported.
+      // Driven through the registry, which computes only on a change unless last frame's record
+      // is not in place; its result is not reported.
       report_status = false;
       jeb_binary_data record{record_start, rux::kernel_record_size_at(k.slot), {}};
       handle_->output->setPublicOutput(&record);
-      handle_->registry->executeKernel(id::lca_1_0, !previous_output_);
+      handle_->registry->executeKernel(id::lca_1_0, !last_frame_in_place());
       return 0;
     }
     case Role::kApplyCorrection:
@@ -256,10 +276,11 @@ bool FrameRun::lay_out_group(const jeb_isp_vmo_program_group* group, char* base,
   for (SlottedEntry& d : deferred_) d = SlottedEntry{nullptr, -1};
   if (capacity < kCallInfoBytes) return false;
 
-  // A buffer that starts with last frame's call-information record still holds its output.
+  // A buffer that this handle wrote last and that starts with a call-information record still holds
+  // the output of the handle's run that wrote it.
   jeb_rux_record_header first;
   std::memcpy(&first, base, sizeof first);
-  if (first.kernel_uuid == id::call_info && first.record_size == kCallInfoBytes) {
+  if (earlier_ != EarlierFrame::kNone && first.kernel_uuid == id::call_info && first.record_size == kCallInfoBytes) {
     previous_output_ = true;
     int32_t stored;
     std::memcpy(&stored, base + sizeof first, sizeof stored);
@@ -308,7 +329,7 @@ bool FrameRun::lay_out_group(const jeb_isp_vmo_program_group* group, char* base,
       header->elapsed = elapsed;
     } else {
       bool report_status = true;
-      void* const in_place = previous_output_ ? s_->isp_output_slots[slot] : nullptr;
+      void* const in_place = last_frame_in_place() ? s_->isp_output_slots[slot] : nullptr;
       const int32_t status = handle_kernel(SlottedEntry{run_kernel, slot, in_place}, record_start, report_status);
       if (report_status) report(run_kernel->kernel_uuid, status);
       header->elapsed = 0;
@@ -367,6 +388,9 @@ jeb_err run_frame(jeb_rux_handle* handle, const jeb_binary_data* tunings, jeb_bi
   char* const base =
       output->data != nullptr ? static_cast<char*>(output->data) : reinterpret_cast<char*>(s->work_buffer);
   const uint32_t capacity = output->data != nullptr ? output->size : static_cast<uint32_t>(s->work_buffer_size);
+  // The write is recorded before anything is written: a run that stops or fails has written too.
+  const EarlierFrame earlier =
+      earlier_frame(rux::record_buffer_write(base, capacity, handle->number, handle->runs), handle);
 
   jeb_rux_run_reset_autogen(s);
   jeb_err result = JEB_ERR_NONE;
@@ -383,7 +407,7 @@ jeb_err run_frame(jeb_rux_handle* handle, const jeb_binary_data* tunings, jeb_bi
     jeb_rux_init_reserve_memory_autogen(s, end);
     jeb_rux_run_compute_autogen(s);
   } else {
-    FrameRun run(handle, direct_results, statuses, status_count);
+    FrameRun run(handle, earlier, direct_results, statuses, status_count);
     if (!run.lay_out_group(group, base, capacity)) {
       forget_earlier_frame(base, capacity);
       return JEB_ERR_DATA;

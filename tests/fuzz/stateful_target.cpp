@@ -192,6 +192,9 @@ void run_frames(const uint8_t* data, std::size_t size) {
       }
     }
     const bool check = after_failure || fault == 2;
+    // The clean side is a new handle, for which no buffer holds an earlier frame: a frame checked
+    // for a failed allocation starts without one too (nothing kept, skipped or throttled).
+    if (fault == 2 && bytes >= sizeof(jeb_rux_record_header)) std::memset(buffer, 0, sizeof(jeb_rux_record_header));
     std::unique_ptr<Inputs> inputs;
     if (check) inputs = std::make_unique<Inputs>(frame, session.handle(), buffer, bytes, after_failure);
 

@@ -2,7 +2,7 @@
 // tm_app) and linearizationwb_dss leave their records in place while their inputs stay. After each
 // change made in place between frames (in the tuning blob, behind the same pointers) run into the
 // same buffer, the frame gives the same bytes as the same frame run on a fresh thread, which keeps
-// nothing of earlier writes, into a copy of the buffer as it was, with the tuning blob as it was.
+// nothing of earlier writes, into the buffer as it was, with the tuning blob as it was.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -153,7 +153,7 @@ TEST(RunDerivedTables, EveryChangeInPlaceReachesTheOutput) {
 // The output buffer is last frame's memory: a record whose inputs did not change may be left in
 // place. After each change made in place between frames run into the same buffer, the frame gives
 // the same bytes as the same frame run on a fresh thread (which keeps nothing of earlier writes)
-// into a copy of the buffer as it was, with the tuning blob as it was. A second handle with a
+// into the buffer as it was, with the tuning blob as it was. A second handle with a
 // buffer of its own runs on the thread between changes, and a buffer that stops holding an earlier
 // frame (its first word cleared) is written afresh.
 TEST(RunDerivedTables, EveryChangeInPlaceReachesARecordLeftInPlace) {

@@ -3,7 +3,7 @@
 // by the curves they come from. Neither may outlive its inputs: after each change made between
 // frames (in place behind the same pointers, in the tuning blob, or in the entry itself), a frame
 // run into the same buffer gives the same bytes as the same frame run on a fresh thread, which
-// keeps nothing of earlier writes, into a copy of the buffer as it was, and logs the same lines.
+// keeps nothing of earlier writes, into the buffer as it was, and logs the same lines.
 #include <gtest/gtest.h>
 
 #include <algorithm>

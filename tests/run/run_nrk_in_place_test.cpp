@@ -4,7 +4,7 @@
 // tuning record only when its bytes differ from a record found in range. After each change made
 // in place between frames run into the same buffer (tuning blob, direct results, resolutions,
 // entries, the buffer itself), the frame gives the same bytes as the same frame run on a fresh
-// thread (which keeps nothing of earlier writes) into a copy of the buffer as it was, with the
+// thread (which keeps nothing of earlier writes) into the buffer as it was, with the
 // tuning blob as it was.
 #include <gtest/gtest.h>
 

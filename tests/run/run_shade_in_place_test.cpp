@@ -2,7 +2,7 @@
 // already holds the tables of the same grids. After each change between frames (in place behind the
 // same pointers, through other pointers, in the entry and in the tuning blob), a frame run into the
 // same buffer gives the same bytes as the same frame run on a fresh thread (which knows nothing of
-// earlier writes) into a copy of the buffer as it was, with the tuning blob as it was.
+// earlier writes) into the buffer as it was, with the tuning blob as it was.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -33,10 +33,11 @@ struct InPlaceChange {
 
 // Before each change the first handle leaves the frame in its buffer, twice, after a second handle
 // with a buffer of its own ran on the thread; then the frame after the change, run into that
-// buffer, equals the same frame run on a fresh thread (which keeps nothing of earlier writes) into
-// a copy of the buffer as it was, with the tuning blob as it was: the same bytes, the same result
-// and the same log lines (a kernel that logs computes, and logs, on every frame). Every run
-// succeeds.
+// buffer, equals the same frame run by the same handle on a fresh thread (which keeps nothing of
+// earlier writes) into the same buffer with the bytes it held before, and the tuning blob as it
+// was: the same bytes, the same result and the same log lines (a kernel that logs computes, and
+// logs, on every frame). The buffer is the handle's last one both times, so the run's own rules
+// for last frame's records (the skip rules, the throttle) decide alike. Every run succeeds.
 inline void expect_every_change_reaches_the_output(RealisticFrame& frame, const std::vector<InPlaceChange>& changes) {
   const auto run_into = [&](jeb_rux_handle* handle, std::vector<char>& buffer) {
     jeb_binary_data output{buffer.data(), static_cast<uint32_t>(buffer.size()), {}};
@@ -60,19 +61,21 @@ inline void expect_every_change_reaches_the_output(RealisticFrame& frame, const 
     run_into(first, buffer);
     run_into(first, buffer);
     change.apply(buffer, first);
-    std::vector<char> reference(buffer);
+    const std::vector<char> buffer_before(buffer);
     const std::vector<char> blob_before(blob, blob + blob_size);
     log.clear();
     const jeb_err result = run_into(first, buffer);
     const std::vector<std::string> run_log = log.texts();
+    const std::vector<char> written(buffer);
     std::copy(blob_before.begin(), blob_before.end(), blob);
+    std::copy(buffer_before.begin(), buffer_before.end(), buffer.begin());
     log.clear();
     jeb_err reference_result = JEB_ERR_NONE;
-    std::thread([&] { reference_result = run_into(first, reference); }).join();
+    std::thread([&] { reference_result = run_into(first, buffer); }).join();
     EXPECT_EQ(result, reference_result) << "after changing " << change.what;
     EXPECT_EQ(run_log, log.texts()) << "after changing " << change.what;
     std::size_t at = 0;
-    while (at < buffer.size() && buffer[at] == reference[at]) ++at;
+    while (at < buffer.size() && buffer[at] == written[at]) ++at;
     EXPECT_EQ(at, buffer.size()) << "after changing " << change.what << ": first differing byte";
   }
   jeb_rux_deinit(second);

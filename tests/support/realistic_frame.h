@@ -207,6 +207,8 @@ class RealisticFrame {
       morph_y_[i] = morph_base_y_[i] + ty;
     }
   }
+  // The morph table sent again without its update flag: the grid of the last frame that set it.
+  void set_morph_table_kept() { morph_.update = 0; }
   // A phase-difference (PDAF) description in the direct results: a 16 x 16 block repeated from the
   // frame's corner with two row pairs of alternating left and right phase pixels, and an 8 x 6
   // phase-to-VCM calibration grid.
