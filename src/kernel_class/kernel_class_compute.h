@@ -11,7 +11,7 @@
 #include <cstddef>
 #include <tuple>
 
-#include "kernel_class/rux_kernel_class.h"
+#include "kernel_class/kernel_class_stages.h"
 #include "rux/kernel_class/kernel_signature.h"
 
 #define RUX_KERNEL_CLASS_COMPUTE(kernel, Class, count)                                                               \

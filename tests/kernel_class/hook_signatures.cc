@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "kernel_class/rux_kernel_class.h"
+#include "kernel_class/kernel_class_stages.h"
 #include "rux/quz_vector.h"
 #include "rux/records/algo/frame_control.h"
 #include "rux/records/isp/compression_stream.h"

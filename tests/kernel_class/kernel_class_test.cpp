@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "kernel_class/rux_kernel_class.h"
+#include "kernel_class/kernel_class_stages.h"
 #include "layout/kernel_id.h"
 #include "platform/platform.h"
 #include "rux/kernels/color_kernel_classes.h"

@@ -11,7 +11,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "kernel_class/rux_kernel_class.h"
+#include "kernel_class/kernel_class_stages.h"
 #include "rux/kernels/color_kernel_classes.h"
 #include "rux/kernels/color_kernels.h"
 #include "rux/records/algo/b2i.h"

@@ -4,7 +4,7 @@
 // pattern derived from the sensor) and its earlier form vmo_3a_ccm (fixed coefficients and pattern).
 #pragma once
 
-#include "kernel_class/rux_kernel_class.h"
+#include "kernel_class/kernel_class_stages.h"
 #include "rux/direct_results/vuq.h"
 #include "rux/kernels/color_kernel_classes.h"
 #include "rux/kernels/color_kernels.h"

@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "kernel_class/kernel_class_compute.h"
-#include "kernel_class/rux_kernel_class.h"
+#include "kernel_class/kernel_class_stages.h"
 #include "platform/jeb_log.h"
 #include "rux/direct_results/misc.h"
 #include "rux/direct_results/vuq.h"

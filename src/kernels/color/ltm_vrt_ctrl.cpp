@@ -1,7 +1,7 @@
 // Frame-size control of the local tone mapper (ltm_vrt_ctrl): the output size of the entry's
 // resolution history.
 #include "kernel_class/kernel_class_compute.h"
-#include "kernel_class/rux_kernel_class.h"
+#include "kernel_class/kernel_class_stages.h"
 #include "rux/kernels/color_kernel_classes.h"
 #include "rux/kernels/color_kernels.h"
 #include "rux/quz_vector.h"

@@ -3,7 +3,7 @@
 // values; sharpening_1_0 always switches its block off.
 #pragma once
 
-#include "kernel_class/rux_kernel_class.h"
+#include "kernel_class/kernel_class_stages.h"
 #include "rux/kernels/color_kernel_classes.h"
 #include "rux/kernels/color_kernels.h"
 #include "rux/records/isp/sharpening_tone.h"

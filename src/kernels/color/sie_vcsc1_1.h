@@ -3,7 +3,7 @@
 // class is driven by its compute function only; its stage drivers do nothing.
 #pragma once
 
-#include "kernel_class/rux_kernel_class.h"
+#include "kernel_class/kernel_class_stages.h"
 #include "rux/kernels/color_kernel_classes.h"
 #include "rux/kernels/color_kernels.h"
 #include "rux/records/isp/csc.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "kernel_class/kernel_class_compute.h"
-#include "kernel_class/rux_kernel_class.h"
+#include "kernel_class/kernel_class_stages.h"
 #include "kernels/color/gamma_tone_map_content.h"
 #include "platform/jeb_log.h"
 #include "records/tables/tone_tables.h"

@@ -2,7 +2,7 @@
 // up-sampling with the YUV-to-RGB matrix that inverts the halved-difference BT.709 conversion).
 #pragma once
 
-#include "kernel_class/rux_kernel_class.h"
+#include "kernel_class/kernel_class_stages.h"
 #include "rux/kernels/color_kernel_classes.h"
 #include "rux/kernels/color_kernels.h"
 #include "rux/records/isp/csc.h"

@@ -4,7 +4,7 @@
 // the co-siting.
 #pragma once
 
-#include "kernel_class/rux_kernel_class.h"
+#include "kernel_class/kernel_class_stages.h"
 #include "rux/kernels/color_kernel_classes.h"
 #include "rux/kernels/color_kernels.h"
 #include "rux/records/isp/csc.h"

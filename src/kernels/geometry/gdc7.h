@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "dispatch/system_api.h"
-#include "kernel_class/rux_kernel_class.h"
+#include "kernel_class/kernel_class_stages.h"
 #include "rux/direct_results/dvs.h"
 #include "rux/direct_results/misc.h"
 #include "rux/direct_results/vuq.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "kernel_class/kernel_class_compute.h"
-#include "kernel_class/rux_kernel_class.h"
+#include "kernel_class/kernel_class_stages.h"
 #include "kernels/geometry/scaler_filters.h"
 #include "rux/kernels/geometry_kernel_classes.h"
 #include "rux/kernels/geometry_kernels.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "dispatch/system_api_record.h"
-#include "kernel_class/rux_kernel_class.h"
+#include "kernel_class/kernel_class_stages.h"
 #include "rux/kernels/io_kernel_classes.h"
 #include "rux/kernels/io_kernels.h"
 #include "rux/records/isp/compression_stream.h"

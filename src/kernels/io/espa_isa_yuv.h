@@ -6,6 +6,6 @@
 
 #include <cstdint>
 
-#include "kernel_class/rux_kernel_class.h"
+#include "kernel_class/kernel_class_stages.h"
 #include "rux/kernels/io_kernel_classes.h"
 #include "rux/kernels/io_kernels.h"

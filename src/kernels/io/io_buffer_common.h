@@ -17,7 +17,7 @@
 
 #include "dispatch/system_api.h"
 #include "dispatch/system_api_record.h"
-#include "kernel_class/rux_kernel_class.h"
+#include "kernel_class/kernel_class_stages.h"
 #include "platform/jeb_log.h"
 #include "run/last_write.h"
 #include "rux/kernels/io_kernel_classes.h"

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "kernel_class/rux_kernel_class.h"
+#include "kernel_class/kernel_class_stages.h"
 #include "rux/kernels/nr_kernel_classes.h"
 #include "rux/kernels/nr_kernels.h"
 #include "rux/quz_vector.h"

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "kernel_class/rux_kernel_class.h"
+#include "kernel_class/kernel_class_stages.h"
 #include "rux/kernel_class/output_accessors.h"
 #include "rux/kernels/nr_kernel_classes.h"
 #include "rux/kernels/nr_kernels.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "kernel_class/kernel_class_compute.h"
-#include "kernel_class/rux_kernel_class.h"
+#include "kernel_class/kernel_class_stages.h"
 #include "platform/jeb_log.h"
 #include "rux/kernel_class/output_accessors.h"
 #include "rux/kernels/nr_kernel_classes.h"

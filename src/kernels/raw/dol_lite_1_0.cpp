@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "kernel_class/kernel_class_compute.h"
-#include "kernel_class/rux_kernel_class.h"
+#include "kernel_class/kernel_class_stages.h"
 #include "kernels/raw/dol_lite_common.h"
 #include "platform/jeb_log.h"
 #include "rux/kernels/raw_kernel_classes.h"

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "kernel_class/rux_kernel_class.h"
+#include "kernel_class/kernel_class_stages.h"
 #include "rux/kernels/raw_kernel_classes.h"
 #include "rux/kernels/raw_kernels.h"
 #include "rux/records/isp/defect_gen2.h"

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "kernel_class/rux_kernel_class.h"
+#include "kernel_class/kernel_class_stages.h"
 #include "rux/direct_results/vuq.h"
 #include "rux/kernels/raw_kernel_classes.h"
 #include "rux/kernels/raw_kernels.h"

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "kernel_class/rux_kernel_class.h"
+#include "kernel_class/kernel_class_stages.h"
 #include "rux/kernels/raw_kernel_classes.h"
 #include "rux/kernels/raw_kernels.h"
 #include "rux/records/isp/lens_shading.h"

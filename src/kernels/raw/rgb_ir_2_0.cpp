@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "kernel_class/kernel_class_compute.h"
-#include "kernel_class/rux_kernel_class.h"
+#include "kernel_class/kernel_class_stages.h"
 #include "kernels/raw/rgb_ir_common.h"
 #include "platform/jeb_log.h"
 #include "rux/kernels/raw_kernel_classes.h"

@@ -4,7 +4,7 @@
 // false, turns it back on with the frame's gains.
 #pragma once
 
-#include "kernel_class/rux_kernel_class.h"
+#include "kernel_class/kernel_class_stages.h"
 #include "rux/kernels/raw_kernel_classes.h"
 #include "rux/kernels/raw_kernels.h"
 #include "rux/records/isp/black_level_wb.h"

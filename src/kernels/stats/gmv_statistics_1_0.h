@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "kernel_class/rux_kernel_class.h"
+#include "kernel_class/kernel_class_stages.h"
 #include "rux/kernels/stats_kernel_classes.h"
 #include "rux/kernels/stats_kernels.h"
 #include "rux/quz_vector.h"
