@@ -74,7 +74,9 @@ struct Turns {
   std::vector<std::string> first, second;
 };
 
-void second_sink(int /*level*/, const char* text, void* context) { static_cast<Turns*>(context)->second.push_back(text); }
+void second_sink(int /*level*/, const char* text, void* context) {
+  static_cast<Turns*>(context)->second.push_back(text);
+}
 
 void first_sink(int /*level*/, const char* text, void* context) {
   auto* turns = static_cast<Turns*>(context);
