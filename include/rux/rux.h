@@ -173,8 +173,14 @@ RUX_EXPORT jeb_err jeb_rux_run(jeb_rux_handle* handle, const jeb_binary_data* tu
  * end is added to a text that does not end in one). jeb_rux_set_log_sink replaces it; a null sink
  * restores the stderr default. The sink gets the level, the text (valid only during the call,
  * without an added line end) and the context given here. It may be called from any thread that
- * runs a handle, at the same time from several, and must not call back into the library. A
- * message that started before a replacement may still reach the previous sink. */
+ * runs a handle, at the same time from several (no lock is held while it runs).
+ * Once jeb_rux_set_log_sink returns, the previous sink is never called again: the call waits for
+ * the calls of the previous sink in progress to end, so the previous context may be freed right
+ * after it. A sink may log (the message goes to the sink installed at that moment) and may
+ * replace the sink itself; such a replacement made from inside a sink does not wait for the
+ * sink call it is made from, nor for a sink call on another thread that is itself replacing the
+ * sink from inside at the same time (each would wait for the other): those calls may still be
+ * running the previous sink when it returns. */
 typedef void (*jeb_rux_log_sink)(int level, const char* text, void* context);
 RUX_EXPORT void jeb_rux_set_log_sink(jeb_rux_log_sink sink, void* context);
 

@@ -1,5 +1,7 @@
 // The stateful target: frames of one group on one handle and one buffer, with failed frames in
-// between, each frame after a failure checked against a clean computation of the same inputs.
+// between, every good frame checked against a clean computation of the same inputs: a frame after
+// a failure must not use what the failure left, and any other frame must not keep a record or a
+// table whose inputs changed since the frame before.
 //
 // The clean side runs on a thread of its own, started once and never given a failing allocation
 // (the failing hook counts per thread and is armed only here, on the fuzzing thread). Tables a
@@ -7,9 +9,11 @@
 // fuzzing thread can never be read by the clean side, which on the same thread would look the same
 // content up and agree with the poisoned side. Being long-lived, the clean thread keeps its own
 // tables across checks; they are keyed by the whole input, so a kept table equals a fresh build.
-// Each check takes a new handle on that thread, given copies of everything the run reads or writes
-// in place: the blob, the group's entries, the view, the handle's default records as the poisoned
-// handle has them, and the buffer with its first header cleared, which is what a failed run leaves.
+// Each check runs a handle of that thread (a new one after a failure), given copies of everything
+// the run reads or writes in place: the blob, the group's entries, the view, the handle's default
+// records as the poisoned handle has them, and the buffer as the frame finds it (with its first
+// header cleared after a failure, which is what a failed run leaves). The copied buffer is never
+// the one the clean handle's last run wrote, so the clean handle computes every record.
 #include <condition_variable>
 #include <cstring>
 #include <functional>
@@ -33,9 +37,12 @@ namespace {
 // Runs jobs on one thread that lives as long as the process.
 class CleanThread {
  public:
-  static CleanThread& get() {
-    static CleanThread thread;
-    return thread;
+  // Two clean threads, taken in turn from frame to frame: what a kernel keeps per thread of the
+  // record it wrote in the clean handle's previous run is then on the other thread, so every record
+  // of the clean side is computed, never left in place.
+  static CleanThread& get(uint64_t turn = 0) {
+    static CleanThread threads[2];
+    return threads[turn % 2];
   }
 
   void run(const std::function<void()>& job) {
@@ -137,19 +144,23 @@ struct Inputs {
     if (clear_header) std::memset(buffer.data(), 0, sizeof(jeb_rux_record_header));
   }
 
-  // The same frame on a new handle of the clean thread.
-  Answer clean_answer(const jeb_binary_data& tunings, uint32_t bytes) {
+  // The same frame on `handle`, a handle of the clean thread.
+  // The clean side runs into a buffer of its own at one address, which holds the fuzzing side's
+  // bytes before the frame: a clean handle that ran the frame before into it has the same earlier
+  // frame there (the call-rate throttle and the skip rules decide alike), and the other clean thread
+  // leaves nothing in place.
+  Answer clean_answer(jeb_rux_handle* handle, const jeb_binary_data& tunings, uint32_t bytes,
+                      std::vector<uint64_t>& clean_buffer, uint64_t turn) {
     Answer answer;
-    CleanThread::get().run([&] {
-      jeb_rux_handle* handle = jeb_rux_init();
-      if (handle == nullptr) __builtin_trap();
+    CleanThread::get(turn).run([&] {
       std::memcpy(&handle->structure->algo_record_defaults, defaults.data(), defaults.size());
+      if (clean_buffer.size() < buffer.size()) clean_buffer.resize(buffer.size());
+      std::memcpy(clean_buffer.data(), buffer.data(), bytes);
       jeb_binary_data blob_copy{blob.data(), tunings.size, {}};
       jeb_isp_vmo_program_group group{};
       group.kernel_count = static_cast<uint32_t>(entries.size());
       group.run_kernels = entries.data();
-      answer = run_once(handle, &blob_copy, reinterpret_cast<char*>(buffer.data()), bytes, &group, &results);
-      jeb_rux_deinit(handle);
+      answer = run_once(handle, &blob_copy, reinterpret_cast<char*>(clean_buffer.data()), bytes, &group, &results);
     });
     return answer;
   }
@@ -169,6 +180,24 @@ void run_frames(const uint8_t* data, std::size_t size) {
   // Set by a failed frame that cleared the buffer's first header: the next good frame must then
   // equal a fresh handle's.
   bool after_failure = false;
+  // Set by any failed frame or failed allocation: the buffer then holds no earlier frame for the
+  // fuzzing handle (the failed run wrote it, or wrote part of it), nor for a new clean handle.
+  bool renew_clean = false;
+  // The clean side's handle: new after every failure, else kept from frame to frame and input to
+  // input, as the fuzzing side's is (a new handle for every frame would cost most of the replay's
+  // time), with its buffer and the count of its runs (which picks the clean thread).
+  static jeb_rux_handle* clean = nullptr;
+  static std::vector<uint64_t> clean_buffer;
+  static uint64_t clean_runs = 0;
+  const auto new_clean_handle = [] {
+    CleanThread::get().run([] {
+      jeb_rux_deinit(clean);
+      clean = jeb_rux_init();
+      if (clean == nullptr) __builtin_trap();
+    });
+  };
+  if (clean == nullptr) new_clean_handle();
+  std::unique_ptr<Inputs> inputs;
   for (int f = 0; f < frames; ++f) {
     const uint8_t control = in.u8();
     if (f > 0 && (control & 1u) != 0) frame.build_blob();
@@ -191,12 +220,11 @@ void run_frames(const uint8_t* data, std::size_t size) {
           break;
       }
     }
-    const bool check = after_failure || fault == 2;
-    // The clean side is a new handle, for which no buffer holds an earlier frame: a frame checked
-    // for a failed allocation starts without one too (nothing kept, skipped or throttled).
+    // A frame that may fail an allocation and still answer 0 is compared with a new clean handle,
+    // for which no buffer holds an earlier frame: it starts without one too.
     if (fault == 2 && bytes >= sizeof(jeb_rux_record_header)) std::memset(buffer, 0, sizeof(jeb_rux_record_header));
-    std::unique_ptr<Inputs> inputs;
-    if (check) inputs = std::make_unique<Inputs>(frame, session.handle(), buffer, bytes, after_failure);
+    // Copied before every frame: the frame, if good, is checked.
+    inputs = std::make_unique<Inputs>(frame, session.handle(), buffer, bytes, after_failure);
 
     Answer answer;
     bool failed_allocation = false;
@@ -206,14 +234,18 @@ void run_frames(const uint8_t* data, std::size_t size) {
     if (failed) {
       // Under 24 bytes the buffer cannot lose its header and keeps the frame before.
       if (capacity >= sizeof(jeb_rux_record_header)) after_failure = true;
+      renew_clean = true;
       continue;
     }
-    // A good frame: either it follows a failure, or an allocation failed and it still answered 0,
-    // which it may only do with the frame it would have written had none failed.
-    if (check && (after_failure || failed_allocation)) {
-      if (!(inputs->clean_answer(*frame.tunings(), bytes) == answer)) __builtin_trap();
+    // A good frame equals the clean one: after a failure, after an allocation that failed while
+    // the run still answered 0 (which it may only do with the frame it would have written had none
+    // failed), and after any change of the inputs.
+    if (renew_clean || failed_allocation) new_clean_handle();
+    if (!(inputs->clean_answer(clean, *frame.tunings(), bytes, clean_buffer, ++clean_runs) == answer)) {
+      __builtin_trap();
     }
     after_failure = false;
+    renew_clean = false;
   }
   session.finish();
 }

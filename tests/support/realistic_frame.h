@@ -216,6 +216,28 @@ class RealisticFrame {
     if (given && phase_pixels_.empty()) describe_phase_difference();
     results_.vuq_phase_difference = given ? &phase_ : nullptr;
   }
+  // IR statistics of an RGB-IR sensor in the direct results: three 16-byte entries with IR levels
+  // 700, 900 and 800 over an offset of 256, and a limit above every family's threshold and
+  // divisor, so every kernel that reads them adapts.
+  void set_ir_statistics(bool given) {
+    if (given && ir_entries_.empty()) {
+      ir_entries_.assign(3 * 8, 0);
+      const uint16_t levels[3] = {700, 900, 800};
+      for (std::size_t entry = 0; entry < 3; ++entry) ir_entries_[entry * 8 + 5] = levels[entry];
+      std::memset(&rgbir_, 0, sizeof rgbir_);
+      rgbir_.ir_levels = ir_entries_.data();
+      rgbir_.ir_offset = 256.0f;
+      rgbir_.ir_scale = 512.0f;
+      rgbir_.excess_divisor = 1024.0f;
+      rgbir_.iefd_threshold = 100.0f;
+      rgbir_.tnr6_threshold = 100.0f;
+      rgbir_.exposure_divisor = 2000.0f;
+      rgbir_.level_divisor = 1500.0f;
+      rgbir_.gain_weight = 0.5f;
+      rgbir_.limit = 4000.0f;
+    }
+    results_.rgbir = given ? &rgbir_ : nullptr;
+  }
   // The lateral chromatic aberration result double-buffered by its producer: the pointer alternates
   // between two copies of the same content, frame after frame.
   void set_aberration_double_buffered(int frame) {
@@ -989,6 +1011,8 @@ class RealisticFrame {
   std::vector<float> morph_base_x_, morph_base_y_;
   vuq_phase_difference_t phase_{};
   std::vector<vuq_pdaf_pixel_t> phase_pixels_;
+  std::vector<uint16_t> ir_entries_;
+  jeb_qov_rgbir_t rgbir_{};
   std::vector<int32_t> phase_grid_;
   std::vector<float> lca_copy_blue_x_, lca_copy_blue_y_, lca_copy_red_x_, lca_copy_red_y_;
   vuq_lateral_chromatic_aberration_correction lca_copy_{};
