@@ -1,4 +1,4 @@
-/* The 381 kernel identifiers in layout order: slot index, kernel identifier, identifier name and
+/* The kernel identifiers in layout order: slot index, kernel identifier, identifier name and
  * record kernel name. The record type of a row is jeb_rux_isp_<record>_t and its compute function
  * jeb_rux_compute_<record>. An identifier's name is its kernel's name, followed by the identifier
  * where several identifiers share one kernel (io_buffer_36665). This order is the order of the
@@ -8,7 +8,9 @@
 #ifndef RUX_RUX_KERNEL_TABLE_H
 #define RUX_RUX_KERNEL_TABLE_H
 
-#define RUX_KERNEL_COUNT 381
+/* The number of rows, counted from the table. */
+#define RUX_KERNEL_COUNT (0 RUX_KERNEL_TABLE(RUX_KERNEL_TABLE_ONE_ROW))
+#define RUX_KERNEL_TABLE_ONE_ROW(slot, identifier, name, record) +1
 
 #define RUX_KERNEL_TABLE(K)                                                        \
   K(0, 13026, acm_1_1, acm_1_1)                                                    \

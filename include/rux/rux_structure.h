@@ -41,13 +41,38 @@ struct jeb_rux_structure {
   uint8_t* work_buffer;  // owned by the handle; used when the caller's output carries no data
 };
 
-static_assert(sizeof(rux::jeb_rux_algo_record_defaults) == 471976, "default copies without gaps");
-static_assert(offsetof(jeb_rux_structure, algo_record_slots) == 471976, "algo_record_slots");
-static_assert(offsetof(jeb_rux_structure, isp_output_slots) == 473520, "isp_output_slots");
-static_assert(offsetof(jeb_rux_structure, direct_results) == 476568, "direct_results");
-static_assert(offsetof(jeb_rux_structure, work_buffer_size) == 476744, "work_buffer_size");
-static_assert(offsetof(jeb_rux_structure, work_buffer) == 476752, "work_buffer");
-static_assert(sizeof(jeb_rux_structure) == 476760, "jeb_rux_structure size");
+namespace rux {
+namespace structure_layout {
+
+constexpr std::size_t align_up(std::size_t offset, std::size_t alignment) {
+  return (offset + alignment - 1) / alignment * alignment;
+}
+// The layout of jeb_rux_structure, member after member from the tuning record table: the default
+// copies one directly after the other, then the slot arrays, the direct results and the work buffer.
+#define RUX_ALGO_DEFAULT_COPY_BYTES(name, uuid, size) +sizeof(jeb_rux_algo_##name##_t)
+constexpr std::size_t kDefaultCopiesBytes = 0 RUX_ALGO_RECORD_TABLE(RUX_ALGO_DEFAULT_COPY_BYTES);
+#undef RUX_ALGO_DEFAULT_COPY_BYTES
+constexpr std::size_t kAlgoRecordSlots = align_up(kDefaultCopiesBytes, alignof(void*));
+constexpr std::size_t kIspOutputSlots = kAlgoRecordSlots + kAlgoRecordSlotCount * sizeof(void*);
+constexpr std::size_t kDirectResults = kIspOutputSlots + kIspOutputSlotCount * sizeof(void*);
+constexpr std::size_t kWorkBufferSize = kDirectResults + sizeof(jeb_rux_direct_results);
+constexpr std::size_t kWorkBuffer = align_up(kWorkBufferSize + sizeof(int32_t), alignof(uint8_t*));
+constexpr std::size_t kSize = kWorkBuffer + sizeof(uint8_t*);
+
+}  // namespace structure_layout
+}  // namespace rux
+
+static_assert(sizeof(rux::jeb_rux_algo_record_defaults) == rux::structure_layout::kDefaultCopiesBytes,
+              "default copies without gaps");
+static_assert(offsetof(jeb_rux_structure, algo_record_slots) == rux::structure_layout::kAlgoRecordSlots,
+              "algo_record_slots");
+static_assert(offsetof(jeb_rux_structure, isp_output_slots) == rux::structure_layout::kIspOutputSlots,
+              "isp_output_slots");
+static_assert(offsetof(jeb_rux_structure, direct_results) == rux::structure_layout::kDirectResults, "direct_results");
+static_assert(offsetof(jeb_rux_structure, work_buffer_size) == rux::structure_layout::kWorkBufferSize,
+              "work_buffer_size");
+static_assert(offsetof(jeb_rux_structure, work_buffer) == rux::structure_layout::kWorkBuffer, "work_buffer");
+static_assert(sizeof(jeb_rux_structure) == rux::structure_layout::kSize, "jeb_rux_structure size");
 
 // Writes the default of every tuning record type into its embedded copy, row 0 first. The record
 // slots are left as they are. A null structure is ignored.

@@ -44,6 +44,9 @@ typedef struct jeb_rux_tuning_record_header {
   uint32_t size;
 } jeb_rux_tuning_record_header;
 
+/* A crop as four margins in pixels, each cut from its own side of the image (not a rectangle's
+ * corners): the kept region spans columns left .. width - right - 1 and rows top ..
+ * height - bottom - 1, so {0, 0, 0, 0} keeps the whole image. */
 typedef struct jeb_rectangle {
   int32_t left;
   int32_t top;
@@ -51,6 +54,8 @@ typedef struct jeb_rectangle {
   int32_t bottom;
 } jeb_rectangle;
 
+/* Widths and heights in pixels, signed. input_crop: the margins cut from the input (jeb_rectangle)
+ * before it is scaled to the output size; output_crop: margins of the output, read by gdc5 only. */
 typedef struct jeb_isp_vmo_resolution_info {
   int32_t input_width;
   int32_t input_height;
@@ -78,9 +83,33 @@ typedef struct jeb_isp_vmo_run_kernels {
   jeb_rux_uuid kernel_uuid;
   int32_t enable;
   uint8_t reserved_12[4];
+  /* The kernel's own input and output sizes, or null. The run copies the low 16 bits of
+   * input_width and input_height into the record header (of the history's output size when this is
+   * null); the scalers, crops, paddings, statistics grids, distortion, defect-pixel and buffer
+   * kernels read it. */
   jeb_isp_vmo_resolution_info* resolution_info;
+  /* The sensor frame as it reached this kernel (full size, crop margins, size after scaling), or
+   * null. Every kernel whose tables follow the image position reads it: lens shading (lsc_1_1,
+   * lsc_1_2, vmo_lsc), the radial noise models (bnlm_3_2/3_3, vmo_bnlm, vmo_xnr4, xnr5, tnr5,
+   * tnr7, vmo_tnr5v1, mrc_1_0), the defect-pixel and statistics grids, ltm, drc_1, pme_1_0 and the
+   * HDR kernels. Without it most of them still succeed with a fallback, silently or with an error
+   * line: vmo_lsc logs "error in arguments" and writes bypass, vmo_bnlm assumes a 4208-pixel-wide
+   * frame and no radial part, dpc_1_1 answers -1. */
   jeb_isp_vmo_resolution_info* resolution_history;
+  /* Four kernel-specific words; a kernel that reads none ignores them. [0]: the frame format code
+   * of the formatters, croppers, padders, stream kernels, espa, output scalers and gdc3, and a bit
+   * depth or mode selector of acm, bnlm_3_2, gammatm_v3, hdr_blc_1, the linearizations, lsc_1_1,
+   * mas, tnr5_2x, tnr5_3, vmo_blc, vmo_csc, vmo_norm_lin, vmo_pafstatistics and vmo_bnlm (0: the
+   * luma noise gain comes from the YUV noise model). [1]: the output pack format code (formatters,
+   * output scalers, gdc3), the sensor-decompand switch of vmo_norm_lin and vmo_pafstatistics and
+   * a bit-depth switch of linearization2_0. [2]: the orientation code or activity flag (formatters,
+   * output scalers, gdc3, gdc5, espa_isa_yuv). [3]: the range flag (formatters, gdc5). */
   uint32_t metadata[4];
+  /* Bits per pixel of the kernel's input and output (8 to 16), read as signed: 0 or less means "not
+   * given" and the kernel takes its depth from its tuning or its default. Read by the raw-domain
+   * depth-dependent kernels (hdr_blc_1, hdr_wb_1, dol_lite, linearization, vmo_norm_lin,
+   * pafstatistics), the scalers and formatters, gdc3/gdc5, tnr_6_0, tnr_scale_1_0, mrc_1_0 and
+   * the io_buffer terminals; tvs_1_0 reads output_bpp as a byte count code (2 or 4). */
   uint32_t input_bpp;
   uint32_t output_bpp;
   uint8_t reserved_56[8];

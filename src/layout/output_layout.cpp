@@ -39,12 +39,9 @@ constexpr bool slots_in_table_order() {
 }
 static_assert(slots_in_table_order(), "the kernel table lists its slots in order");
 
-// The public layout facts (rux/rux_layout.h) are the kernel table's: its rows, the record types
-// they name and, below, the size of all their records.
-#define RUX_ONE_ROW(slot, uuid, name, kernel) +1
-static_assert(0 RUX_KERNEL_TABLE(RUX_ONE_ROW) == RUX_KERNEL_COUNT, "the kernel table has RUX_KERNEL_COUNT rows");
-#undef RUX_ONE_ROW
-static_assert(RUX_KERNEL_COUNT == RUX_KERNEL_IDENTIFIER_COUNT, "RUX_KERNEL_IDENTIFIER_COUNT is the kernel table's");
+// The public layout facts (rux/rux_layout.h) are the kernel table's: its rows and the size of all
+// their records are counted from it; the number of record types it names is kept by hand and
+// checked here.
 static_assert(rux::kIspOutputSlotCount == RUX_KERNEL_COUNT, "one output slot per kernel identifier");
 
 #define RUX_RECORD_NAME_ROW(slot, uuid, name, kernel) #kernel,

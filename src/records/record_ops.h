@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 #include "rux/records/record_decl.h"
@@ -72,13 +73,26 @@ inline void write(T& field, V value) {
 template <typename T>
 inline void write(T&, Keep) {}
 
+// Every element of an array the same value. A zero fill of integers is one memset: a record's
+// writer holds hundreds of them, and as loops they make it a giant function to compile (the
+// variable tracking of the sanitizer build, -O1 -g, grows with the square of its blocks).
+template <typename T, std::size_t N>
+inline void fill_array(T (&field)[N], T value) {
+  if constexpr (std::is_integral<T>::value) {
+    if (value == T{0}) {
+      std::memset(field, 0, sizeof field);
+      return;
+    }
+  }
+  for (std::size_t i = 0; i < N; ++i) field[i] = value;
+}
 template <typename T, std::size_t N, typename V, typename = std::enable_if_t<std::is_arithmetic<V>::value>>
 inline void write(T (&field)[N], V value) {
-  for (std::size_t i = 0; i < N; ++i) field[i] = static_cast<T>(value);
+  fill_array(field, static_cast<T>(value));
 }
 template <typename T, std::size_t N, typename V>
 inline void write(T (&field)[N], All<V> cell) {
-  for (std::size_t i = 0; i < N; ++i) field[i] = static_cast<T>(cell.value);
+  fill_array(field, static_cast<T>(cell.value));
 }
 template <typename T, std::size_t N>
 inline void write(T (&field)[N], Ramp cell) {
@@ -91,7 +105,7 @@ inline void write(T (&field)[N], Table<U, M, Bounded> cell) {
   if (Bounded) {
     memcpy_s(field, sizeof field, cell.data, sizeof field);
   } else {
-    for (std::size_t i = 0; i < N; ++i) field[i] = cell.data[i];
+    std::memcpy(field, cell.data, sizeof field);  // one call, not a loop per table (see fill_array)
   }
 }
 template <typename T, std::size_t N, typename F>

@@ -5,6 +5,7 @@
 
 #include "layout/kernel_id.h"
 #include "layout/kernel_slots.h"
+#include "rux/records/isp_records.h"
 #include "rux/rux_frame.h"
 #include "rux/rux_layout.h"
 #include "rux/rux_output.h"

@@ -1,6 +1,7 @@
 // The entry points through the shared library, with nothing but the public headers.
 #include <gtest/gtest.h>
 
+#include "rux/records/isp_records.h"
 #include "rux/rux.h"
 #include "rux/rux_layout.h"
 

@@ -3,7 +3,9 @@
 // embedded default copy.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
+#include <iterator>
 #include <memory>
 
 #include "algo_test_support.h"
@@ -13,41 +15,65 @@
 
 namespace {
 
+// One tuning record type as the check below sees it: its operations through thunks and its
+// embedded default copy, so that one function checks every type (a check instantiated per type
+// costs minutes of compile time under the sanitizers).
+struct RecordType {
+  const char* name;
+  rux::jeb_rux_algo_uuid uuid;
+  std::size_t size;
+  void (*init)(void* record);
+  bool (*validate)(void* record);
+  const void* (*embedded_default)(const rux::jeb_rux_algo_record_defaults& defaults);
+};
+
 template <typename Record>
-void check_record_type(const char* name, rux::jeb_rux_algo_uuid uuid, const Record& embedded_default) {
-  SCOPED_TRACE(name);
+void init_as(void* record) {
+  init(static_cast<Record*>(record));
+}
+template <typename Record>
+bool validate_as(void* record) {
+  return Validate(static_cast<Record*>(record));
+}
+
+#define ALGO_TEST_RECORD_TYPE(name, uuid, size)         \
+  RecordType{#name,                                     \
+             rux::jeb_rux_algo_uuid_##name,             \
+             sizeof(rux::jeb_rux_algo_##name##_t),      \
+             init_as<rux::jeb_rux_algo_##name##_t>,     \
+             validate_as<rux::jeb_rux_algo_##name##_t>, \
+             [](const rux::jeb_rux_algo_record_defaults& defaults) -> const void* { return &defaults.name; }},
+const RecordType kRecordTypes[] = {RUX_ALGO_RECORD_TABLE(ALGO_TEST_RECORD_TYPE)};
+#undef ALGO_TEST_RECORD_TYPE
+
+void check_record_type(const RecordType& type, const rux::jeb_rux_algo_record_defaults& defaults) {
+  SCOPED_TRACE(type.name);
   rux_test::LogCapture log;
 
   // Two records of opposite garbage: init must leave them equal, so it wrote every byte.
-  auto first = std::make_unique<Record>();
-  auto second = std::make_unique<Record>();
-  rux_test::poison(*first);
-  rux_test::poison(*second, rux_test::kUntouchedByteAlt);
-  init(first.get());
-  init(second.get());
-  ASSERT_EQ(std::memcmp(first.get(), second.get(), sizeof(Record)), 0) << "init leaves bytes unwritten";
+  std::unique_ptr<unsigned char[]> first(new unsigned char[type.size]);
+  std::unique_ptr<unsigned char[]> second(new unsigned char[type.size]);
+  rux_test::poison_bytes(first.get(), type.size);
+  rux_test::poison_bytes(second.get(), type.size, rux_test::kUntouchedByteAlt);
+  type.init(first.get());
+  type.init(second.get());
+  ASSERT_EQ(std::memcmp(first.get(), second.get(), type.size), 0) << "init leaves bytes unwritten";
 
-  EXPECT_TRUE(Validate(first.get()));
-  EXPECT_EQ(std::memcmp(first.get(), second.get(), sizeof(Record)), 0) << "Validate changed a default";
+  EXPECT_TRUE(type.validate(first.get()));
+  EXPECT_EQ(std::memcmp(first.get(), second.get(), type.size), 0) << "Validate changed a default";
 
-  EXPECT_EQ(rux::getAlgoStructSize(uuid), sizeof(Record));
-  algo_test::RecordBuffer fresh(uuid);
-  EXPECT_EQ(std::memcmp(fresh.data(), &embedded_default, sizeof(Record)), 0);
-  EXPECT_EQ(std::memcmp(fresh.data(), first.get(), sizeof(Record)), 0);
+  EXPECT_EQ(rux::getAlgoStructSize(type.uuid), type.size);
+  algo_test::RecordBuffer fresh(type.uuid);
+  EXPECT_EQ(std::memcmp(fresh.data(), type.embedded_default(defaults), type.size), 0);
+  EXPECT_EQ(std::memcmp(fresh.data(), first.get(), type.size), 0);
 
   EXPECT_TRUE(log.lines().empty());
 }
 
 TEST(AlgoRecords, InitWritesEveryByteAndValidateAcceptsItForEveryType) {
   const auto structure = algo_test::structure_with_defaults();
-  const rux::jeb_rux_algo_record_defaults& defaults = structure->algo_record_defaults;
-  int checked = 0;
-#define ALGO_TEST_CHECK_TYPE(name, uuid, size)                                                 \
-  check_record_type<rux::jeb_rux_algo_##name##_t>(#name, rux::jeb_rux_algo_uuid_##name, defaults.name); \
-  ++checked;
-  RUX_ALGO_RECORD_TABLE(ALGO_TEST_CHECK_TYPE)
-#undef ALGO_TEST_CHECK_TYPE
-  EXPECT_EQ(checked, 193);
+  for (const RecordType& type : kRecordTypes) check_record_type(type, structure->algo_record_defaults);
+  EXPECT_EQ(std::size(kRecordTypes), 193u);
 }
 
 TEST(AlgoRecords, InitRuxStructsWritesOnlyTheDefaultCopies) {

@@ -4,6 +4,7 @@
 
 #include "layout/kernel_id.h"
 #include "run/rux_handle.h"
+#include "rux/records/isp_records.h"
 #include "rux/rux_layout.h"
 #include "support/frame_builders.h"
 

@@ -1,4 +1,4 @@
-// Whole-structure operations over the 381 kernel record slots, in layout order. A null slot (a
+// Whole-structure operations over the kernel record slots (RUX_KERNEL_COUNT), in layout order. A null slot (a
 // kernel whose record no run has reserved yet) is skipped.
 #pragma once
 

@@ -9,6 +9,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "kernels/color/b2i_sie_1_0.h"
@@ -146,7 +147,13 @@ void expect_defaults(Record& r, const std::string& name) {
 template <typename Record>
 class B2iSieTest : public ::testing::Test {};
 using Records = ::testing::Types<jeb_rux_isp_b2i_sie_1_0_t, jeb_rux_isp_b2i_sie_1_1_t>;
-TYPED_TEST_SUITE(B2iSieTest, Records);
+struct RecordName {
+  template <typename Record>
+  static std::string GetName(int) {
+    return std::is_same<Record, jeb_rux_isp_b2i_sie_1_0_t>::value ? "b2i_sie_1_0" : "b2i_sie_1_1";
+  }
+};
+TYPED_TEST_SUITE(B2iSieTest, Records, RecordName);
 
 jeb_rux_uuid uuid_of(const jeb_rux_isp_b2i_sie_1_0_t*) { return rux::kernel_id::b2i_sie_1_0; }
 jeb_rux_uuid uuid_of(const jeb_rux_isp_b2i_sie_1_1_t*) { return rux::kernel_id::b2i_sie_1_1; }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -251,6 +252,9 @@ const TableCase kTableCases[] = {
      },
      1, kTuningCopy, 1, kTuningCopy},
 };
+
+// A case prints as its name: its bytes hold addresses and fill, which differ from build to build.
+void PrintTo(const TableCase& c, std::ostream* os) { *os << c.name; }
 
 class GlobalToneTable : public ::testing::TestWithParam<TableCase> {};
 

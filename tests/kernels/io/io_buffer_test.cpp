@@ -10,6 +10,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "dispatch/dispatch.h"
@@ -204,7 +205,13 @@ struct IoBuffer11 {
 template <typename Version>
 class IoBufferVersions : public ::testing::Test {};
 using Versions = ::testing::Types<IoBuffer10, IoBuffer11>;
-TYPED_TEST_SUITE(IoBufferVersions, Versions);
+struct VersionName {
+  template <typename Version>
+  static std::string GetName(int) {
+    return std::is_same<Version, IoBuffer10>::value ? "io_buffer" : "io_buffer_1_1";
+  }
+};
+TYPED_TEST_SUITE(IoBufferVersions, Versions, VersionName);
 
 // Every copied setting reaches the record field of its name, zero-extended (each value has its top
 // bit set and differs from all others); the ESPA stays off, and only the copied settings, the

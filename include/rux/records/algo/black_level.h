@@ -9,7 +9,10 @@
 #define RUX_ALGO_DSS_BLUC_FIELDS(S, A)            \
   S(int32_t, under_correction_level, 0, 2048, 0)
 
-// global_black_level: Read by 21 kernels; four black levels, cc1 to cc4, as floats.
+// global_black_level: Read by 21 kernels; four black levels, cc1 to cc4, as floats: the black
+// level of the four positions of a 2 x 2 pixel cell in row order (top-left, top-right, bottom-left,
+// bottom-right), in the sensor's own code values at its own bit depth (64 on a 10-bit sensor is 64
+// of 1023); each kernel scales them to its precision.
 // The same fields, ranges and defaults serve ob_black_level.
 #define RUX_ALGO_BLACK_LEVEL_FIELDS(S, A)  \
   S(float, cc1, 0.0f, 65535.0f, 0.0f)      \

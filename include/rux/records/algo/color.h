@@ -115,7 +115,9 @@
 #define RUX_ALGO_VSCS_2_0_FIELDS(S, A)                                   \
   A(int32_t, rgb2yuv_coef, 9, -32767, 32767, table_s(kBt709RgbToYuv15))
 
-// wb_gains: Read by 11 kernels; the white-balance gains of the four Bayer channels Gr, R, B and Gb.
+// wb_gains: Read by 11 kernels; the white-balance gains of the four Bayer channels Gr, R, B and Gb,
+// in this order, as plain multipliers of the channel (1.0 leaves it as it is, 2.0 doubles it);
+// each kernel converts them to its fixed-point format.
 // The same fields, ranges and defaults serve wb_gains_accurate.
 #define RUX_ALGO_WB_GAINS_FIELDS(S, A)  \
   S(float, gr, 0.0f, 100.0f, 1.0f)      \

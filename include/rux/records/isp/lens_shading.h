@@ -1,5 +1,11 @@
 // Lens shading records: a gain per pixel taken from a coarse grid of shading tables, one per
 // position of a 4 x 4 pattern, to flatten the vignetting of the lens; and the burst record.
+//
+// Each lsc_grid_tablec<r><c> is a 64 x 64 table in rows of 64 entries: entry (row, column) is
+// element row * 64 + column, whatever lsc_table_width and lsc_table_height are. Those two give
+// the part in use (the top-left lsc_table_height rows of lsc_table_width entries, one grid point
+// more than the cells across and down); a computed table has 0 past them. The kernels compute an
+// entry as (shading gain - 1) x 2048, truncated and clamped to 0..32767.
 #pragma once
 
 #include <stdint.h>
