@@ -32,7 +32,7 @@ jeb_isp_vmo_run_kernels* entry_of(RealisticFrame& frame, jeb_rux_uuid uuid) {
   return nullptr;
 }
 
-TEST(RunNrkInPlace, EveryChangeInPlaceReachesARecordLeftInPlace) {
+TEST(RunTemporalNrMotionBurstInPlace, EveryChangeInPlaceReachesARecordLeftInPlace) {
   RealisticFrame frame;
   auto* tnr = frame.tuning<rux::jeb_rux_algo_tnr5_3_x_t>();
   auto* mrc = frame.tuning<rux::jeb_rux_algo_mrc_1_0_t>();

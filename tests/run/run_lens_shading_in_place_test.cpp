@@ -51,7 +51,7 @@ jeb_isp_vmo_run_kernels* entry_of(RealisticFrame& frame, jeb_rux_uuid uuid) {
 using rux_test::expect_every_change_reaches_the_output;
 using rux_test::InPlaceChange;
 
-TEST(RunShadeInPlace, EveryShadingChangeReachesTablesLeftInPlace) {
+TEST(RunLensShadingInPlace, EveryShadingChangeReachesTablesLeftInPlace) {
   RealisticFrame frame;
   OwnedGrids owned;
   jeb_qov_sa_results_v1& sa = frame.shading();
@@ -148,7 +148,7 @@ TEST(RunShadeInPlace, EveryShadingChangeReachesTablesLeftInPlace) {
 
 // The multi-frame compositing record is left in place while its tuning, its entry's bit depths and
 // resolution history and the scene-change results stay the same bytes.
-TEST(RunShadeInPlace, EveryCompositingChangeReachesARecordLeftInPlace) {
+TEST(RunLensShadingInPlace, EveryCompositingChangeReachesARecordLeftInPlace) {
   RealisticFrame frame;
   jeb_isp_vmo_run_kernels* mrc = entry_of(frame, rux::kernel_id::mrc_1_0);
   ASSERT_NE(mrc, nullptr);
