@@ -1,6 +1,6 @@
 // The Bayer noise reduction kernels while auto-exposure and white balance converge: the realistic
 // frame with its exposure or gains record changed in place every frame, timed against a memcpy of
-// the written span like the main-job cases (the first frame of a fresh handle on a fresh thread is a
+// the records' whole span like the main-job cases (the first frame of a fresh handle on a fresh thread is a
 // main-job case, in run_bench.cpp).
 // - BM_BnlmFrameExposureChanging: gains and exposure times move every frame (one exposure);
 // - BM_BnlmFrameWhiteBalanceChanging: the white-balance gains move every frame;

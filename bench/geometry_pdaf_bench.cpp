@@ -7,8 +7,8 @@
 // - BM_PhaseDifferenceGiven: a phase-difference description given on every frame (the defect pixel
 //   and PDAF extraction kernels recognise its pattern);
 // - BM_PhaseDifferenceChanging: the description's start moves on every frame.
-// Each reports the frame's median time against the median memcpy of the written span (timed in
-// the same run) and allocations per frame.
+// Each reports the frame's median time against the median memcpy of the records' whole span
+// (output.size, timed in the same run) and allocations per frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -96,7 +96,7 @@ void run_case(benchmark::State& state, Case which) {
   const double frame_us = rux_bench::median(times);
   const double copy_us = rux_bench::memcpy_medians_us(written).warm_us;
   state.counters["failed_kernels"] = static_cast<double>(failed) / iterations;
-  state.counters["bytes_written"] = written;
+  state.counters["span_bytes"] = written;
   state.counters["allocations"] = static_cast<double>(allocations) / iterations;
   state.counters["frame_median_us"] = frame_us;
   state.counters["memcpy_median_us"] = copy_us;

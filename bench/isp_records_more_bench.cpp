@@ -33,12 +33,12 @@ void RunValidate(benchmark::State& state, bool (*validate)(T*)) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(sizeof(T)));
 }
 
-#define RUX_RECORD_BENCHMARKS(kernel)                                                            \
+#define RUX_RECORD_BENCHMARKS(kernel)                                                                       \
   void BM_DefaultValues_##kernel(benchmark::State& state) { RunDefaults<jeb_rux_isp_##kernel##_t>(state); } \
-  void BM_Validate_##kernel(benchmark::State& state) {                                          \
-    RunValidate<jeb_rux_isp_##kernel##_t>(state, &Validate_##kernel);                           \
-  }                                                                                              \
-  BENCHMARK(BM_DefaultValues_##kernel);                                                          \
+  void BM_Validate_##kernel(benchmark::State& state) {                                                      \
+    RunValidate<jeb_rux_isp_##kernel##_t>(state, &Validate_##kernel);                                       \
+  }                                                                                                         \
+  BENCHMARK(BM_DefaultValues_##kernel);                                                                     \
   BENCHMARK(BM_Validate_##kernel);
 
 RUX_RECORD_BENCHMARKS(gammastar_1)

@@ -94,8 +94,7 @@ void BM_ImageDownscaleU16ToU16_FourPlanes(benchmark::State& state) {
     dst_planes[p] = dst[p].data();
   }
   for (auto _ : state) {
-    benchmark::DoNotOptimize(
-        image_downscale_u16_to_u16(src_planes, dst_planes, 640, 480, 10, 64, 48, 10, 4, nullptr));
+    benchmark::DoNotOptimize(image_downscale_u16_to_u16(src_planes, dst_planes, 640, 480, 10, 64, 48, 10, 4, nullptr));
     benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * 4 * 640 * 480);

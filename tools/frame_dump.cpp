@@ -1,15 +1,15 @@
 // Writes the output of the realistic frame in each of the main job's cases (steady, shading from
 // four sets, a view set, nothing kept, then each input of RealisticFrame::Changing changing every
-// frame, and all of them at once), frame after frame, so that two builds can be compared byte for
-// byte: a change that must keep every output byte dumps before and after and compares the folders
-// (`cmp -r` or `diff -r`).
+// frame, and all of them at once, then the steady frame into two buffers used in turn), frame after
+// frame, so that two builds can be compared byte for byte: a change that must keep every output
+// byte dumps before and after and compares the folders (`cmp -r` or `diff -r`).
 //
 //   rux_frame_dump <folder> [frames]
 //
-// For each case and frame it writes <case>-<frame>.out (the output buffer) and adds one line to
-// summary.txt (the run's result, the bytes written, the failed kernels and their statuses). The
-// tuning blob after the last frame goes to <case>-blob.bin, since a run writes some records in
-// place.
+// For each case and frame it writes <case>-<frame>.out (the output buffer the frame went into) and
+// adds one line to summary.txt (the run's result, the records' span output.size as "bytes", the
+// failed kernels and their statuses). The tuning blob after the last frame goes to
+// <case>-blob.bin, since a run writes some records in place.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -29,22 +29,24 @@ struct Case {
   const char* name;
   Mode mode;
   Changing changing;  // what changes every frame, in Mode::kChanging
+  int buffers;        // output buffers used in turn: frame N goes into buffer N % buffers
 };
 
 constexpr Case kCases[] = {
-    {"steady", Mode::kSteady, Changing::kShading},
-    {"shading_updating", Mode::kShadingUpdating, Changing::kShading},
-    {"view_active", Mode::kViewActive, Changing::kShading},
-    {"every_kernel_computed", Mode::kEveryKernelComputed, Changing::kShading},
-    {"shading_never_repeating", Mode::kChanging, Changing::kShading},
-    {"exposure_changing", Mode::kChanging, Changing::kExposure},
-    {"white_balance_changing", Mode::kChanging, Changing::kWhiteBalance},
-    {"morph_table_updated", Mode::kChanging, Changing::kMorphTableUpdated},
-    {"morph_table_moving", Mode::kChanging, Changing::kMorphTableMoving},
-    {"phase_difference_given", Mode::kChanging, Changing::kPhaseDifference},
-    {"aberration_double_buffered", Mode::kChanging, Changing::kAberrationDoubleBuffered},
-    {"everything_changing", Mode::kChanging, Changing::kEverything},
-    {"everything_changing_morph_moving", Mode::kChanging, Changing::kEverythingMorphMoving},
+    {"steady", Mode::kSteady, Changing::kShading, 1},
+    {"shading_updating", Mode::kShadingUpdating, Changing::kShading, 1},
+    {"view_active", Mode::kViewActive, Changing::kShading, 1},
+    {"every_kernel_computed", Mode::kEveryKernelComputed, Changing::kShading, 1},
+    {"shading_never_repeating", Mode::kChanging, Changing::kShading, 1},
+    {"exposure_changing", Mode::kChanging, Changing::kExposure, 1},
+    {"white_balance_changing", Mode::kChanging, Changing::kWhiteBalance, 1},
+    {"morph_table_updated", Mode::kChanging, Changing::kMorphTableUpdated, 1},
+    {"morph_table_moving", Mode::kChanging, Changing::kMorphTableMoving, 1},
+    {"phase_difference_given", Mode::kChanging, Changing::kPhaseDifference, 1},
+    {"aberration_double_buffered", Mode::kChanging, Changing::kAberrationDoubleBuffered, 1},
+    {"everything_changing", Mode::kChanging, Changing::kEverything, 1},
+    {"everything_changing_morph_moving", Mode::kChanging, Changing::kEverythingMorphMoving, 1},
+    {"two_buffers_in_turn", Mode::kSteady, Changing::kShading, 2},
 };
 
 bool write_file(const std::string& path, const void* data, std::size_t size) {
@@ -74,8 +76,10 @@ int main(int argc, char** argv) {
     jeb_rux_handle* handle = jeb_rux_init();
     rux_test::RealisticFrame frame;
     if (c.mode == Mode::kViewActive) frame.set_view_active(true);
-    std::vector<char> buffer(frame.output_size(), 0);
+    std::vector<std::vector<char>> buffers(static_cast<std::size_t>(c.buffers),
+                                           std::vector<char>(frame.output_size(), 0));
     for (int index = 1; index <= frames; ++index) {
+      std::vector<char>& buffer = buffers[static_cast<std::size_t>(index % c.buffers)];
       frame.set_timestamp(index);
       if (c.mode == Mode::kShadingUpdating) frame.set_changing_shading(index);
       if (c.mode == Mode::kChanging) frame.set_changing(c.changing, index);
