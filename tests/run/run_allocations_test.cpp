@@ -96,4 +96,28 @@ TEST(RunAllocations, FramesThatKeepNothingAllocateNothing) {
             0);
 }
 
+TEST(RunAllocations, FramesIntoTwoBuffersInTurnAllocateNothing) {
+  // Frame i goes into buffer i % 2: every frame finds a buffer its handle wrote before, but not in
+  // its previous run, so the skip rules and the records left in place do not apply.
+  rux_test::RealisticFrame frame;
+  std::vector<char> buffers[2] = {std::vector<char>(frame.output_size(), 0), std::vector<char>(frame.output_size(), 0)};
+  jeb_rux_handle* handle = jeb_rux_init();
+  ASSERT_NE(handle, nullptr);
+  long during = 0;
+  for (int i = 0; i < 8; ++i) {
+    frame.set_timestamp(100 + 33 * i);
+    std::vector<char>& buffer = buffers[i % 2];
+    jeb_binary_data output{buffer.data(), static_cast<uint32_t>(buffer.size()), {}};
+    uint32_t count = 0;
+    const long before = rux_test::allocations();
+    const jeb_err status =
+        jeb_rux_run(handle, frame.tunings(), &output, frame.group(), frame.results(), frame.statuses(), &count);
+    if (i > 1) during += rux_test::allocations() - before;
+    EXPECT_EQ(status, JEB_ERR_NONE);
+    EXPECT_EQ(count, 0u);
+  }
+  jeb_rux_deinit(handle);
+  EXPECT_EQ(during, 0);
+}
+
 }  // namespace
