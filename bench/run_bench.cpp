@@ -138,6 +138,9 @@ void run_frames(benchmark::State& state, Mode mode, Changing changing, int buffe
     span = run.span;
     failed += run.failed;
   }
+  // The memcpy floor is timed before the measuring frame, whose copy of the buffer would change
+  // how the allocator places the floor's buffers.
+  report_floor(state, median(times), span);
   // One more frame of the same sequence, untimed, to see what a frame stores.
   ++timestamp;
   std::vector<char>& buffer = buffer_of(timestamp);
@@ -150,7 +153,6 @@ void run_frames(benchmark::State& state, Mode mode, Changing changing, int buffe
   state.counters["failed_kernels"] = static_cast<double>(failed) / iterations;
   state.counters["allocations"] = static_cast<double>(allocations) / iterations;
   state.counters["nonzero_results"] = static_cast<double>(nonzero_results);
-  report_floor(state, median(times), span);
   rux_bench::report_stores(state, stores);
   fail_on_errors(state, nonzero_results + (measured.result != 0 ? 1 : 0), failed + measured.failed);
 }
@@ -372,6 +374,7 @@ void BM_RunFrameFirstOnAFreshThread(benchmark::State& state) {
     allocations += run.allocations;
     span = run.span;
   }
+  report_floor(state, median(frames), span);  // before the measuring frame, as above
   frame.set_timestamp(++timestamp);
   std::memset(buffer.data(), 0, 4);
   jeb_rux_handle* measuring = jeb_rux_init();
@@ -384,7 +387,6 @@ void BM_RunFrameFirstOnAFreshThread(benchmark::State& state) {
   state.counters["allocations"] = static_cast<double>(allocations) / iterations;
   state.counters["nonzero_results"] = static_cast<double>(nonzero_results);
   state.counters["init_median_us"] = median(inits);
-  report_floor(state, median(frames), span);
   rux_bench::report_stores(state, stores);
   fail_on_errors(state, nonzero_results + (measured.result != 0 ? 1 : 0), failed + measured.failed);
 }
