@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "kernel_class/kernel_contract.h"
 #include "kernel_class/kernel_class_stages.h"
+#include "kernel_class/kernel_contract.h"
 #include "kernels/raw/linearization_common.h"
 #include "rux/kernels/raw_kernel_classes.h"
 #include "rux/kernels/raw_kernels.h"
