@@ -1,7 +1,7 @@
 // A realistic frame for whole-run tests and the frame benchmark: every kernel that has a compute
 // function, enabled, on a 4096 x 3072 10-bit RGGB sensor, with well-formed system-API blocks, flat
-// shading grids, a measured lateral chromatic aberration grid, the call-information tuning record (its timestamp settable per frame) and tuning
-// records that move the kernels off their built-in defaults.
+// shading grids, a measured lateral chromatic aberration grid, the call-information tuning record (its timestamp
+// settable per frame) and tuning records that move the kernels off their built-in defaults.
 //
 // Setters change, frame by frame, the inputs a camera changes (set_changing): shading, exposure,
 // white balance, the stabilisation's morph table, a phase-difference description, a
@@ -30,128 +30,17 @@ namespace rux_test {
 
 class RealisticFrame {
  public:
-  RealisticFrame() {
-    resolution_.input_width = 4096;
-    resolution_.input_height = 3072;
-    resolution_.output_width = 4096;
-    resolution_.output_height = 3072;
-    blocks_.reserve(RUX_KERNEL_COUNT);
-    for (int slot = 0; slot < RUX_KERNEL_COUNT; ++slot) {
-      const jeb_rux_uuid uuid = rux::kernel_uuid_at(slot);
-      jeb_isp_vmo_run_kernels entry;
-      std::memset(&entry, 0, sizeof entry);
-      entry.kernel_uuid = uuid;
-      entry.enable = 1;
-      entry.resolution_info = &resolution_;
-      entry.resolution_history = &resolution_;
-      entry.input_bpp = 10;
-      entry.output_bpp = 10;
-      if (rux::identifier_uses_record<jeb_rux_isp_io_buffer_t>(uuid)) attach_block(entry, 47777, 144);
-      if (rux::identifier_uses_record<jeb_rux_isp_io_buffer_1_1_t>(uuid)) attach_block(entry, 56474, 144);
-      if (uuid == rux::kernel_id::lsc_1_2) attach_block(entry, 19967, 5);  // lsc_1_2
-      if (uuid == rux::kernel_id::compression) attach_codec_block(entry, 41714, 160);
-      if (uuid == rux::kernel_id::decompression) attach_codec_block(entry, 41285, 56);
-      if (uuid == rux::kernel_id::rgbs_grid_1_0) attach_block(entry, 35673, 5, 1);  // minimum output bytes asked
-      if (uuid == rux::kernel_id::tvs_1_0) attach_block(entry, 29571, 5, 1);        // 4:2:0 output
-      if (uuid == rux::kernel_id::bnlm_3_3) attach_block(entry, 5901, 5);  // Bayer input
-      if (rux::identifier_uses_record<jeb_rux_isp_gdc7_t>(uuid)) attach_gdc7_block(entry);
-      // The power-of-two downscalers take the frame down by 4 on both axes.
-      if (uuid == rux::kernel_id::sis_1 || uuid == rux::kernel_id::sis_1_0_a || uuid == rux::kernel_id::sis_1_0_b) {
-        entry.resolution_info = &quarter_;
-      }
-      // The temporal noise reduction input scalers take the frame down by 4 as well.
-      if (rux::identifier_uses_record<jeb_rux_isp_tnr_scale_1_0_t>(uuid)) entry.resolution_info = &quarter_;
-      // The temporal filters 5.3 are told they have converged: their frame counter, kept by each
-      // handle, then gives the same record on every frame and handle.
-      if (uuid == rux::kernel_id::tnr5_3 || uuid == rux::kernel_id::tnr5_3_1) entry.metadata[0] = 2;
-      if (uuid == rux::kernel_id::vmo_pafstatistics) {
-        entry.metadata[0] = 2048;  // the PDAF frame
-        entry.metadata[1] = 768;
-      }
-      entries_.push_back(entry);
-    }
-    group_.kernel_count = static_cast<uint32_t>(entries_.size());
-    group_.run_kernels = entries_.data();
-
-    general_.width = 4096;
-    general_.height = 3072;
-    general_.bit_depth = 10;
-    general_.bit_depth_packed = 10;
-    general_.color_order = 1;
-    general_.single_exposure_bit_depth = 10;
-    flat_gains_.assign(16 * 12, 1 << 10);
-    for (int y = 0; y < 2; ++y)
-      for (int x = 0; x < 2; ++x) shading_.lsc_grids[y][x] = flat_gains_.data();
-    shading_.grid_width = 16;
-    shading_.grid_height = 12;
-    shading_.fraction_bits = 10;
-    shading_.color_order = 1;
-    results_.vuq_general_data = &general_;
-    results_.sa_results = &shading_;
-    measure_lateral_chromatic_aberration();
-    results_.vuq_lateral_chromatic_aberration = &lca_;
-
-    // Tuning blob: the call-information record {28030, 16, timestamp pair} first, then the
-    // tuning records.
-    blob_.assign(16, 0);
-    const uint32_t header[2] = {28030, 16};
-    std::memcpy(blob_.data(), header, sizeof header);
-    add_buffer_format_tunings();
-    add_linearization_tunings();
-    add_statistics_tuning();
-    add_color_tunings();
-    add_scaler_tunings();
-    add_noise_reduction_tunings();
-    add_sharpening_and_correction_tunings();
-    add_tone_tunings();
-    add_bayer_nr_tunings();
-    add_defect_pixel_tunings();
-    add_merge_and_depth_tunings();
-    add_tnr7_tunings();
-    add_temporal_nr_tunings();
-    add_xnr5_and_tnr53_tunings();
-    // lca: weaker blue and stronger red sensitivity, measured out to 2500 pixels, resample type 0
-    // and a reduced correction power.
-    add_record(rux::jeb_rux_algo_lca_tuning_t{0, 1, 1, 0, 48, 56, 80, 40000});
-    add_distortion_grid();
-    add_gdc7_inputs();
-    tunings_.data = blob_.data();
-    tunings_.size = static_cast<uint32_t>(blob_.size());
-    statuses_.resize(entries_.size() + 1);
-  }
+  RealisticFrame();
 
   void set_timestamp(int32_t timestamp) { std::memcpy(blob_.data() + 8, &timestamp, sizeof timestamp); }
   // Shading results that change every frame (video with moving exposure and white balance): the
   // update flag set and, in turn, one of four sets of vignetting grids, different per channel, so
   // every shading kernel recomputes its tables.
-  void set_changing_shading(int frame) {
-    if (changing_gains_.empty()) make_changing_gains();
-    const std::size_t set = static_cast<std::size_t>(frame & 3);
-    for (int y = 0; y < 2; ++y)
-      for (int x = 0; x < 2; ++x) shading_.lsc_grids[y][x] = changing_gains_[set * 4 + y * 2 + x].data();
-    shading_.update = 1;
-  }
+  void set_changing_shading(int frame);
   // Shading results that change every frame and never come back (grids moved by the frame number):
   // the update flag set and every channel's grid different from every earlier frame's, for 16384
   // frames (over nine minutes at 30 frames a second) before the sequence starts again.
-  void set_shading_never_repeating(int frame) {
-    if (moving_gains_.empty()) moving_gains_.assign(4, std::vector<uint16_t>(16 * 12));
-    const int level = frame & 1023;        // raises the whole grid by up to 1.0, one step a frame
-    const int slope = (frame >> 10) & 15;  // then the vignetting grows, every 1024 frames
-    for (int channel = 0; channel < 4; ++channel) {
-      std::vector<uint16_t>& g = moving_gains_[static_cast<std::size_t>(channel)];
-      for (int y = 0; y < 12; ++y) {
-        for (int x = 0; x < 16; ++x) {
-          const int r2 = (2 * x - 15) * (2 * x - 15) + (2 * y - 11) * (2 * y - 11);  // 2..346
-          g[static_cast<std::size_t>(y * 16 + x)] =
-              static_cast<uint16_t>(1024 + level + r2 * (4 + channel) + r2 * slope / 4 + 7 * channel);
-        }
-      }
-    }
-    for (int y = 0; y < 2; ++y)
-      for (int x = 0; x < 2; ++x) shading_.lsc_grids[y][x] = moving_gains_[static_cast<std::size_t>(y * 2 + x)].data();
-    shading_.update = 1;
-  }
+  void set_shading_never_repeating(int frame);
   // Auto exposure converging every frame: the exposure (time x gain) falls from 90 ms toward 50 ms
   // after the scene got brighter, and keeps falling by a microsecond a frame as it goes on
   // brightening, so no frame repeats an earlier one (for 16384 frames, then the sequence starts
@@ -159,101 +48,28 @@ class RealisticFrame {
   // the sensor's steps of 1/16, digital the remainder. The exposure-parameters record changes in
   // place (time in microseconds and in lines of 10.4 us, analog and digital gain) and with it the
   // total gains the noise reduction tunings carry (x256 for b2i_bnr and sve, a factor for bnlm3).
-  void set_changing_exposure(int frame) {
-    const double n = static_cast<double>(frame & 16383);
-    const double exposure = 50000.0 + 40000.0 * std::pow(0.9, n) - n;
-    const double time_us = std::min(exposure, 33000.0);
-    const double gain = exposure / time_us;
-    const double analog = std::max(1.0, std::floor(gain * 16.0) / 16.0);
-    auto* parameters = tuning<rux::jeb_rux_algo_exposure_parameters_t>();
-    parameters->exposure_time_us[0] = static_cast<int32_t>(time_us);
-    parameters->exposure_times[0] = static_cast<int32_t>(time_us / 10.4);
-    parameters->analog_gain[0] = static_cast<float>(analog);
-    parameters->digital_gain[0] = static_cast<float>(gain / analog);
-    const int32_t gain_256 = static_cast<int32_t>(std::lround(gain * 256.0));
-    tuning<rux::jeb_rux_algo_b2i_bnr_t>()->total_gain = gain_256;
-    tuning<rux::jeb_rux_algo_sve_t>()->total_gain = gain_256;
-    tuning<rux::jeb_rux_algo_bnlm3_t>()->total_gain = std::max<int32_t>(1, static_cast<int32_t>(std::lround(gain)));
-  }
+  void set_changing_exposure(int frame);
   // Auto white balance converging every frame after a change of light: the red gain falls from 2.15
   // and the blue gain rises from 1.4, each by at least 2e-5 a frame (16384 frames without a repeat).
   // Both white-balance records change in place, the plain gains 0.1 under the accurate ones.
-  void set_changing_white_balance(int frame) {
-    const double n = static_cast<double>(frame & 16383);
-    const float r = static_cast<float>(1.9 + 0.25 * std::pow(0.9, n) - 2e-5 * n);
-    const float b = static_cast<float>(1.6 - 0.2 * std::pow(0.9, n) + 2e-5 * n);
-    auto* accurate = tuning<rux::jeb_rux_algo_wb_gains_accurate_t>();
-    accurate->r = r;
-    accurate->b = b;
-    auto* plain = tuning<rux::jeb_rux_algo_wb_gains_t>();
-    plain->r = r - 0.1f;
-    plain->b = b - 0.1f;
-  }
+  void set_changing_white_balance(int frame);
   // The stabilisation's morph table sent with its update flag set, every frame. `moving`: its grid
   // shifted by a new sub-pixel translation every frame (hand shake, two incommensurate sways per
   // axis); otherwise the same grid again.
-  void set_morph_table_updated(int frame, bool moving) {
-    morph_.update = 1;
-    if (!moving) return;
-    if (morph_base_x_.empty()) {
-      morph_base_x_ = morph_x_;
-      morph_base_y_ = morph_y_;
-    }
-    const double n = static_cast<double>(frame);
-    const float tx = static_cast<float>(3.0 * std::sin(0.37 * n) + 1.5 * std::sin(0.113 * n));
-    const float ty = static_cast<float>(2.0 * std::sin(0.29 * n + 1.0) + 1.0 * std::sin(0.071 * n));
-    for (std::size_t i = 0; i < morph_x_.size(); ++i) {
-      morph_x_[i] = morph_base_x_[i] + tx;
-      morph_y_[i] = morph_base_y_[i] + ty;
-    }
-  }
+  void set_morph_table_updated(int frame, bool moving);
   // The morph table sent again without its update flag: the grid of the last frame that set it.
   void set_morph_table_kept() { morph_.update = 0; }
   // A phase-difference (PDAF) description in the direct results: a 16 x 16 block repeated from the
   // frame's corner with two row pairs of alternating left and right phase pixels, and an 8 x 6
   // phase-to-VCM calibration grid.
-  void set_phase_difference(bool given) {
-    if (given && phase_pixels_.empty()) describe_phase_difference();
-    results_.vuq_phase_difference = given ? &phase_ : nullptr;
-  }
+  void set_phase_difference(bool given);
   // IR statistics of an RGB-IR sensor in the direct results: three 16-byte entries with IR levels
   // 700, 900 and 800 over an offset of 256, and a limit above every family's threshold and
   // divisor, so every kernel that reads them adapts.
-  void set_ir_statistics(bool given) {
-    if (given && ir_entries_.empty()) {
-      ir_entries_.assign(3 * 8, 0);
-      const uint16_t levels[3] = {700, 900, 800};
-      for (std::size_t entry = 0; entry < 3; ++entry) ir_entries_[entry * 8 + 5] = levels[entry];
-      std::memset(&rgbir_, 0, sizeof rgbir_);
-      rgbir_.ir_levels = ir_entries_.data();
-      rgbir_.ir_offset = 256.0f;
-      rgbir_.ir_scale = 512.0f;
-      rgbir_.excess_divisor = 1024.0f;
-      rgbir_.iefd_threshold = 100.0f;
-      rgbir_.tnr6_threshold = 100.0f;
-      rgbir_.exposure_divisor = 2000.0f;
-      rgbir_.level_divisor = 1500.0f;
-      rgbir_.gain_weight = 0.5f;
-      rgbir_.limit = 4000.0f;
-    }
-    results_.rgbir = given ? &rgbir_ : nullptr;
-  }
+  void set_ir_statistics(bool given);
   // The lateral chromatic aberration result double-buffered by its producer: the pointer alternates
   // between two copies of the same content, frame after frame.
-  void set_aberration_double_buffered(int frame) {
-    if (lca_copy_blue_x_.empty()) {
-      lca_copy_blue_x_ = lca_blue_x_;
-      lca_copy_blue_y_ = lca_blue_y_;
-      lca_copy_red_x_ = lca_red_x_;
-      lca_copy_red_y_ = lca_red_y_;
-      lca_copy_ = lca_;
-      lca_copy_.blue_x = lca_copy_blue_x_.data();
-      lca_copy_.blue_y = lca_copy_blue_y_.data();
-      lca_copy_.red_x = lca_copy_red_x_.data();
-      lca_copy_.red_y = lca_copy_red_y_.data();
-    }
-    results_.vuq_lateral_chromatic_aberration = (frame & 1) != 0 ? &lca_copy_ : &lca_;
-  }
+  void set_aberration_double_buffered(int frame);
   // The inputs a camera changes from frame to frame, one case each; all of them at once (the morph
   // table updated with the same grid); and all of them at once with a moving morph grid.
   enum class Changing {
@@ -267,17 +83,7 @@ class RealisticFrame {
     kEverything,
     kEverythingMorphMoving
   };
-  void set_changing(Changing what, int frame) {
-    const bool moving_too = what == Changing::kEverythingMorphMoving;
-    const bool everything = what == Changing::kEverything || moving_too;
-    if (everything || what == Changing::kShading) set_shading_never_repeating(frame);
-    if (everything || what == Changing::kExposure) set_changing_exposure(frame);
-    if (everything || what == Changing::kWhiteBalance) set_changing_white_balance(frame);
-    if (what == Changing::kEverything || what == Changing::kMorphTableUpdated) set_morph_table_updated(frame, false);
-    if (moving_too || what == Changing::kMorphTableMoving) set_morph_table_updated(frame, true);
-    if (everything || what == Changing::kPhaseDifference) set_phase_difference(true);
-    if (everything || what == Changing::kAberrationDoubleBuffered) set_aberration_double_buffered(frame);
-  }
+  void set_changing(Changing what, int frame);
   // The tuning record of the blob that a run uses (the last of its identifier), to change in place
   // between frames; null when the blob has none.
   template <typename Record>
@@ -321,82 +127,16 @@ class RealisticFrame {
  private:
   // A 17 x 13 grid every 256 pixels around the centre (2048, 1536): blue pushed out and red
   // pulled in along the radius, red also off by a tenth of a pixel to the right.
-  void measure_lateral_chromatic_aberration() {
-    const int gw = 17, gh = 13;
-    for (auto* plane : {&lca_blue_x_, &lca_blue_y_, &lca_red_x_, &lca_red_y_}) plane->resize(gw * gh);
-    for (int j = 0; j < gh; ++j) {
-      for (int i = 0; i < gw; ++i) {
-        const float dx = static_cast<float>(i * 256 - 2048);
-        const float dy = static_cast<float>(j * 256 - 1536);
-        const std::size_t at = static_cast<std::size_t>(j * gw + i);
-        lca_blue_x_[at] = 2e-4f * dx;
-        lca_blue_y_[at] = 2e-4f * dy;
-        lca_red_x_[at] = -3e-4f * dx + 0.1f;
-        lca_red_y_[at] = -3e-4f * dy;
-      }
-    }
-    lca_.optical_center_x = 2048;
-    lca_.optical_center_y = 1536;
-    lca_.grid_width = gw;
-    lca_.grid_height = gh;
-    lca_.spacing_x = 256;
-    lca_.spacing_y = 256;
-    lca_.blue_x = lca_blue_x_.data();
-    lca_.blue_y = lca_blue_y_.data();
-    lca_.red_x = lca_red_x_.data();
-    lca_.red_y = lca_red_y_.data();
-  }
+  void measure_lateral_chromatic_aberration();
 
-  void describe_phase_difference() {
-    const uint16_t rows[2] = {0, 2};
-    for (uint16_t y : rows)
-      for (uint16_t x = 0; x < 4; ++x) phase_pixels_.push_back({x, y, static_cast<uint16_t>(x & 1)});
-    phase_grid_.resize(8 * 6);
-    for (int row = 0; row < 6; ++row)
-      for (int column = 0; column < 8; ++column)
-        phase_grid_[static_cast<std::size_t>(row * 8 + column)] = 2000 + 25 * column - 15 * row;
-    std::memset(&phase_, 0, sizeof phase_);
-    phase_.pdaf_type = 3;
-    phase_.sub_mode = 0;
-    phase_.pdaf_pixel_count = static_cast<uint16_t>(phase_pixels_.size());
-    phase_.period_x = 16;
-    phase_.period_y = 16;
-    phase_.grid_columns = 8;
-    phase_.grid_rows = 6;
-    phase_.pixels = phase_pixels_.data();
-    phase_.grid = phase_grid_.data();
-  }
+  void describe_phase_difference();
 
-  void make_changing_gains() {
-    changing_gains_.resize(16);
-    for (int set = 0; set < 4; ++set) {
-      for (int channel = 0; channel < 4; ++channel) {
-        std::vector<uint16_t>& g = changing_gains_[set * 4 + channel];
-        g.resize(16 * 12);
-        for (int y = 0; y < 12; ++y) {
-          for (int x = 0; x < 16; ++x) {
-            const int r2 = (2 * x - 15) * (2 * x - 15) + (2 * y - 11) * (2 * y - 11);  // 2..346
-            g[y * 16 + x] = static_cast<uint16_t>(1024 + r2 * (4 + set + channel) + 7 * channel + set);
-          }
-        }
-      }
-    }
-  }
+  void make_changing_gains();
 
-  void attach_block(jeb_isp_vmo_run_kernels& entry, uint16_t identifier, uint32_t size, uint8_t first_byte = 0) {
-    blocks_.emplace_back(size, 0);
-    std::memcpy(blocks_.back().data(), &identifier, sizeof identifier);
-    if (size > 4) blocks_.back()[4] = first_byte;
-    entry.system_api.data = blocks_.back().data();
-    entry.system_api.size = size;
-  }
+  void attach_block(jeb_isp_vmo_run_kernels& entry, uint16_t identifier, uint32_t size, uint8_t first_byte = 0);
 
   // A codec block whose record words are all 1: enabled, both streams on.
-  void attach_codec_block(jeb_isp_vmo_run_kernels& entry, uint16_t identifier, uint32_t size) {
-    attach_block(entry, identifier, size);
-    std::vector<uint8_t>& block = blocks_.back();
-    for (std::size_t offset = 4; offset + 4 <= size; offset += 4) block[offset] = 1;
-  }
+  void attach_codec_block(jeb_isp_vmo_run_kernels& entry, uint16_t identifier, uint32_t size);
 
   // A tuning record appended to the blob: {identifier, size with the 8-byte header, payload padded to 8}.
   template <typename Record>
@@ -410,14 +150,7 @@ class RealisticFrame {
   }
 
   // Format and data-movement tunings that differ from the built-in defaults.
-  void add_buffer_format_tunings() {
-    add_record(rux::jeb_rux_algo_pixel_formatter_t{0, 1});
-    add_record(rux::jeb_rux_algo_padding_support_t{0, 2});
-    add_record(rux::jeb_rux_algo_dma_cropper_dp_t{1});
-    add_record(rux::jeb_rux_algo_vmo_ofa_dp_t{4, 0, {0, 4}, {2, 2}});
-    add_record(rux::jeb_rux_algo_vmo_gdc4_2_bpp_t{10, 10});
-    add_record(rux::jeb_rux_algo_debug_info_t{5});
-  }
+  void add_buffer_format_tunings();
 
   // A tuning record in the blob: its defaults with `change` applied.
   template <typename Record, typename Change>
@@ -430,436 +163,56 @@ class RealisticFrame {
 
   // Linearization, companding and HDR stitch: a black level, exposure ratio and digital gains,
   // and curve choices other than the defaults.
-  void add_linearization_tunings() {
-    using namespace rux;
-    add_tuning<jeb_rux_algo_global_black_level_t>([](auto& r) { r.cc1 = r.cc2 = r.cc3 = r.cc4 = 64.0f; });
-    add_tuning<jeb_rux_algo_exposure_parameters_t>([](auto& r) {
-      r.num_of_exposures = 1;
-      r.exposure_ratios[0] = 8.0f;
-      r.digital_gain[0] = 1.5f;
-      r.apply_dg_in_kru = 1;
-    });
-    add_tuning<jeb_rux_algo_manual_digital_gain_t>([](auto& r) { r.gain = 2.0f; });
-    add_tuning<jeb_rux_algo_wb_gains_accurate_t>([](auto& r) {
-      r.gr = r.gb = 1.0f;
-      r.r = 1.9f;
-      r.b = 1.6f;
-    });
-    add_tuning<jeb_rux_algo_linearization_t>([](auto& r) { r.bypass = 0; });
-    add_tuning<jeb_rux_algo_linearization_wb_t>([](auto& r) { r.bayer_type = 1; });
-    add_tuning<jeb_rux_algo_vmo_norm_lin_b_t>([](auto& r) { r.lin_en = 0; });
-    add_tuning<jeb_rux_algo_norm_lin_dss_t>([](auto& r) { r.lshift = 2; });
-    add_tuning<jeb_rux_algo_linearization2hdr_t>([](auto& r) { r.pwl_type = 1; });
-    add_tuning<jeb_rux_algo_hdr_pwldecomp_1_t>([](auto& r) {
-      // Knots that fit 10-bit packed data.
-      r.knots[0] = 128;
-      r.knots[1] = 352;
-      r.knots[2] = 544;
-    });
-    add_tuning<jeb_rux_algo_hdr_sqrtcomp_2_t>([](auto& r) { r.SQRTcomp_enable = 0; });
-    add_tuning<jeb_rux_algo_hdr_stitch_1w_t>([](auto& r) {
-      r.bppin = 12;
-      r.lowlight_filterType = 2;
-    });
-    add_tuning<jeb_rux_algo_mas_t>([](auto& r) { r.stitch_thr_low = 1500; });
-  }
+  void add_linearization_tunings();
 
   // The statistics kernels' tuning, away from the defaults.
-  void add_statistics_tuning() {
-    add_record(rux::jeb_rux_algo_awb_statistics_parameters_t{64, 48});
-    add_record(rux::jeb_rux_algo_af_y_blending_t{64});
-    add_record(rux::jeb_rux_algo_gmv_statistics_1_0_t{9, 3, 40, 60});
-    add_record(rux::jeb_rux_algo_vmo_dvs_statistics_t{4096, 3072});
-    add_record(rux::jeb_rux_algo_pext_1_0_t{0});
-    add_record(rux::jeb_rux_algo_paf_statistics_t{1, -4, 9, 2, 2, 1, 8, 4, 1, 512});
-    add_tuning<rux::jeb_rux_algo_pafstatistics_1_t>([](auto& paf) {
-      paf.shift_step_size = 2;
-      paf.input_mode = 2;
-      paf.skip_horizontal_start = 16;
-      paf.accum_horizontal = 2;
-      paf.accum_vertical = 2;
-      paf.paf_shifter = 4;
-      paf.paf_blacklevel = 64;
-    });
-  }
+  void add_statistics_tuning();
   // Colour-space conversion and enhancement tuning away from the defaults: every step of the
   // enhancement block on, a BT.709 video format with a manual colour tweak, and the video
   // converters' filters.
-  void add_color_tunings() {
-    add_tuning<rux::jeb_rux_algo_b2i_sie_t>([](auto& r) {
-      r.gamma_lut_enable = 1;
-      r.gamma_tm_enable = 1;
-      r.ccm_enable = 1;
-      r.cnr_enable = 1;
-      r.cnr_iir_power = 8;
-      r.cnr_fir_power = 40;
-      r.cnr_local_coring_th = 300;
-      r.cnr_global_coring_th = 6;
-    });
-    add_tuning<rux::jeb_rux_algo_sharpening_t>([](auto& r) {
-      r.enable = 1;
-      r.threshold = 900;
-      r.amount = 400;
-      r.osc_limit = 2000;
-      r.osc_texture_edge_sensitivity = 12000;
-    });
-    add_tuning<rux::jeb_rux_algo_color_effect_t>([](auto& r) {
-      r.manual_contrast = 12;
-      r.manual_hue = -6;
-      r.manual_saturation = 20;
-      r.saturation_factor = 1.1f;
-    });
-    add_tuning<rux::jeb_rux_algo_media_format_t>([](auto& r) {
-      r.oetf = 32;
-      r.csc = 48;
-      r.sampling_lattice = 48;
-      r.co_siting = 48;
-      r.quantization_range = 48;
-    });
-    add_tuning<rux::jeb_rux_algo_vmo_vcsc_t>([](auto& r) { r.alpha = 120; });
-    add_tuning<rux::jeb_rux_algo_vmo_vcr2_t>([](auto& r) { r.mode = 1; });
-    add_tuning<rux::jeb_rux_algo_vmo_csc2_t>([](auto& r) { r.use_fir_flag = 0; });
-    add_tuning<rux::jeb_rux_algo_sie_vcsc_t>([](auto& r) { r.mpeg_type = 1; });
-    add_tuning<rux::jeb_rux_algo_sharpening_overshoot_undershoot_t>([](auto& r) {
-      r.is_valid = 1;
-      r.osc_limit_overshoot = 1500;
-      r.osc_limit_undershoot = 1800;
-    });
-  }
+  void add_color_tunings();
 
   // Scaler tunings away from the defaults: cubic and sinc filter shapes, another luma bank,
   // anti-aliasing curves and network weights.
-  void add_scaler_tunings() {
-    using namespace rux;
-    add_tuning<jeb_rux_algo_b2i_ds_0_t>([](auto& r) { r.kernel_type = 1; });
-    add_tuning<jeb_rux_algo_b2i_ds_1_t>([](auto& r) { r.kernel_type = 3; });
-    add_tuning<jeb_rux_algo_outputscaler_2_0_t>([](auto& r) {
-      r.kernel_type = 1;
-      r.yuv_format_chroma_pos = 1;
-    });
-    add_tuning<jeb_rux_algo_upscaler_1_0_t>([](auto& r) { r.kernel_type = 1; });
-    add_tuning<jeb_rux_algo_sc_outputscaler_dp_t>([](auto& r) { r.luma_filter_type = 2; });
-    add_tuning<jeb_rux_algo_sc_outputscaler_dp_1_1_t>([](auto& r) { r.luma_filter_type = 0; });
-    add_tuning<jeb_rux_algo_sc_outputscaler_ppp_t>([](auto& r) { r.luma_filter_type = 2; });
-    add_tuning<jeb_rux_algo_sc_outputscaler_ppp_1_1_t>([](auto& r) { r.luma_filter_type = 0; });
-    add_tuning<jeb_rux_algo_vmo_inputscaler_t>([](auto& r) { r.resolution_aliasing = 1; });
-    add_tuning<jeb_rux_algo_tvs_1_0_t>([](auto& r) {
-      r.metadata_avg_factor = 100;
-      r.conv_biases[0] = 8;
-    });
-  }
+  void add_scaler_tunings();
 
   // YUV, temporal and multi-frame noise reduction away from the defaults: both xnr4 bands and the
   // chroma denoise on with their radial parts fed by a measured lens-shading fall-off, a temporal
   // bypass off with steeper motion arguments, a radial multi-frame noise model and a wider exy.
-  void add_noise_reduction_tunings() {
-    using namespace rux;
-    add_tuning<jeb_rux_algo_vmo_xnr4_m_t>([](auto& r) {
-      r.bypass = 0;
-      r.bypass_mf_y = 0;
-      r.bypass_mf_c = 0;
-      r.spatial_sigma_mf_y = 2048;
-    });
-    add_tuning<jeb_rux_algo_vmo_xnr4_h_t>([](auto& r) {
-      r.bypass_hf_y = 0;
-      r.bypass_hf_c = 0;
-    });
-    const auto falloff = [](auto& r) {
-      r._maxRadius = 2560.0f;
-      r._maxGain = 1.5f;
-      r._polynomCoefficients[1] = 1e-5f;
-      r._polynomCoefficients[2] = 8e-8f;
-    };
-    add_tuning<jeb_rux_algo_lsca_results_xnr_t>(falloff);
-    add_tuning<jeb_rux_algo_lsca_results_vcud_t>(falloff);
-    add_tuning<jeb_rux_algo_vmo_vcud_t>([](auto& r) {
-      r.hf_chroma_power = 24576;
-      r.rad_noise_power_hf_chroma = 2;
-    });
-    add_tuning<jeb_rux_algo_vmo_tnr5_algo_t>([](auto& r) {
-      r.mvd_arg_g_static = 6000;
-      r.mvd_arg_g_move = 12000;
-    });
-    add_tuning<jeb_rux_algo_mrc_1_0_t>([](auto& r) {
-      r.radial_gain = 16384;
-      r.center_motion_bias = 128;
-    });
-    add_tuning<jeb_rux_algo_exy_t>([](auto& r) { r.sigma = 80; });
-  }
+  void add_noise_reduction_tunings();
 
   // Temporal noise reduction 5.2x and 6.0: stronger filtering with global motion and the
   // statistics stage on, scene-change adaptation and sharpening with a noise threshold; radial
   // multi-frame YUV noise reduction, a stronger noise-reduction filter, a bit-reduction curve; the lens
   // shading table of the sensor's 16 x 12 grid, rising to 1.5 in the corners.
-  void add_temporal_nr_tunings() {
-    using namespace rux;
-    auto shading = std::make_unique<jeb_rux_algo_shading_table_t>();
-    init(shading.get());
-    shading->width = 16;
-    shading->height = 12;
-    for (int y = 0; y < 12; ++y) {
-      for (int x = 0; x < 16; ++x) {
-        const float r2 = static_cast<float>((2 * x - 15) * (2 * x - 15) + (2 * y - 11) * (2 * y - 11)) / 346.0f;
-        const int at = y * 16 + x;
-        shading->channel_gr[at] = shading->channel_gb[at] = 1.0f + 0.5f * r2;
-        shading->channel_r[at] = 1.0f + 0.55f * r2;
-        shading->channel_b[at] = 1.0f + 0.45f * r2;
-      }
-    }
-    add_record(*shading);
-    const auto tnr5 = [](auto& r) {
-      r.Tnr_Strength_0 = 70;
-      r.Radial_Gain = 80;
-      r.Weight_In = 20;
-      r.g_mv_x = 3;
-      r.bypass_g_mv = 0;
-    };
-    add_tuning<jeb_rux_algo_tnr5_21_t>([&](auto& r) {
-      tnr5(r);
-      r.bypass_NS = 0;
-    });
-    add_tuning<jeb_rux_algo_tnr5_22_t>([&](auto& r) {
-      tnr5(r);
-      r.bypass_NS = 0;
-    });
-    add_tuning<jeb_rux_algo_tnr5_25_t>(tnr5);
-    add_tuning<jeb_rux_algo_tnr_6_0_t>([](auto& r) {
-      r.sharpening_threshold = 800;
-      r.sharpening_amount = 120;
-      r.sharpening_osc_texture_edge_sensitivity = 3000;
-    });
-    add_tuning<jeb_rux_algo_tnr_6_0_scd_params_t>([](auto& r) { r.use_scd = 1; });
-    add_tuning<jeb_rux_algo_xnr_dss_t>([](auto& r) {
-      r.rad_enable = 1;
-      r.bypass = 0;
-      r.spatial_sigma_mf_y = 1536;
-      r.mf_luma_power = 24576;
-    });
-    add_tuning<jeb_rux_algo_nrf_6_00_t>([](auto& r) {
-      r.denoise_power = 20;
-      r.hot_pixel_enable = 1;
-    });
-    add_tuning<jeb_rux_algo_tnr_scale_1_0_t>([](auto& r) {
-      r.cu_bit_reduce_y[4] = 3900;
-      r.cu_bit_reduce_slope[4] = 3890;
-    });
-  }
+  void add_temporal_nr_tunings();
 
   // Sharpening, demosaic and colour correction away from the defaults: radial sharpening, the
   // perceptual tool configuration of the second edge enhancement, other unsharp presets, a 24-sector
   // colour correction with one stronger sector and a white-balanced matrix.
-  void add_sharpening_and_correction_tunings() {
-    using namespace rux;
-    add_tuning<jeb_rux_algo_sc_iefd_t>([](auto& r) {
-      r.rad_enable = 1;
-      r.sharpening_power[0] = 40;
-      r.sharpening_power[1] = 20;
-      r.sharp_power_detail = 24;
-      r.sharp_power_edge = 32;
-      r.cu_nr_power[0] = 16;
-      r.cu_nr_power[1] = 32;
-    });
-    add_tuning<jeb_rux_algo_sc_iefd_v2_toolv3_t>([](auto& r) {
-      r.tool_mode = 1;
-      r.unsharpm_amount = 24;
-      r.unsharpm_threshold_flats = 3000;
-      r.unsharpm_threshold_edges = 20000;
-      r.additionalfunc_edge_directional_sharpening_power = 60;
-      r.additionalfunc_denoise_power_flats = 30;
-      r.radial_enable = 1;
-      r.radial_sharpening_power = 20;
-    });
-    add_tuning<jeb_rux_algo_cas_1_0_t>([](auto& r) { r.unsharpm_radius = 9; });
-    add_tuning<jeb_rux_algo_cas_lite_1_0_t>([](auto& r) { r.unsharpm_radius = 14; });
-    add_tuning<jeb_rux_algo_see_t>([](auto& r) { r.alpha = 180; });
-    add_tuning<jeb_rux_algo_b2i_dm_t>([](auto& r) {
-      r.cas_enable = 1;
-      r.local_median_enable = 1;
-    });
-    add_tuning<jeb_rux_algo_vmo_demosaic_t>([](auto& r) { r.high_frequency_denoise_power = 32768; });
-    add_tuning<jeb_rux_algo_advanced_color_correction_matrix_t>([](auto& r) {
-      r.number_of_sectors = 24;
-      r.ccm_matrices_media_format = 48;
-      r.ccm_matrices[9 * 5] = 1.25f;
-      r.ccm_matrices[9 * 5 + 4] = 1.25f;
-    });
-    add_tuning<jeb_rux_algo_color_correction_matrix_t>([](auto& r) {
-      const float m[9] = {1.6f, -0.4f, -0.2f, -0.3f, 1.5f, -0.2f, 0.0f, -0.6f, 1.6f};
-      std::memcpy(r.ccm_gains, m, sizeof m);
-      r.ccm_gains_media_format = 48;
-    });
-    add_tuning<jeb_rux_algo_wb_gains_t>([](auto& r) {
-      r.r = 1.8f;
-      r.b = 1.5f;
-    });
-  }
+  void add_sharpening_and_correction_tunings();
 
   // Tone tuning away from the defaults: a tone map lifting the shadows by up to half, a 1/2.2 power
   // gamma curve, gamma ahead of the tone map.
-  void add_tone_tunings() {
-    add_tuning<rux::jeb_rux_algo_gamma_tone_map_t>([](auto& r) {
-      for (int i = 0; i < 2048; ++i) {
-        const float t = static_cast<float>(i) / 2047.0f;
-        r.tone_map[i] = 1.5f - 0.5f * t;
-        r.gamma[i] = std::pow(t, 1.0f / 2.2f);
-      }
-    });
-    add_tuning<rux::jeb_rux_algo_gammatm_control_t>([](auto& r) { r.gammaBeforeTM = 1; });
-    add_tuning<rux::jeb_rux_algo_gammatm_v3_control_t>([](auto& r) { r.gammaBeforeTM = 1; });
-    add_tuning<rux::jeb_rux_algo_ltm_de_1_0_t>([](auto& r) { r.enable_ltm_de = 0; });
-    add_tuning<rux::jeb_rux_algo_tm_app_control_t>([](auto& r) {
-      r.gtm4_b = 700;
-      r.Bit_Precision = 10;
-    });
-    add_tuning<rux::jeb_rux_algo_ltm_cd_1_0_t>([](auto& r) { r.LTM_Power_8 = 96; });
-    add_tuning<rux::jeb_rux_algo_ltm_fd_1_0_t>([](auto& r) { r.LTM_Power_1 = 70; });
-    add_tuning<rux::jeb_rux_algo_vltm_1_0_t>([](auto& r) { r.alpha = 3; });
-    add_tuning<rux::jeb_rux_algo_drc_t>([](auto& r) { r.blus_sp_distribution = 1; });
-    add_tuning<rux::jeb_rux_algo_drc_2_t>([](auto& r) { r.sharp_amountL = 150; });
-    add_tuning<rux::jeb_rux_algo_gammastar_t>([](auto& r) { r.gammastar_enable = 1; });
-    add_tuning<rux::jeb_rux_algo_dehaze_1_0_t>([](auto& r) { r.dehaze_power = 200; });
-    add_tuning<rux::jeb_rux_algo_glim1_0_t>([](auto& r) { r.glim_enable = 1; });
-    add_tuning<rux::jeb_rux_algo_glim2_0_t>([](auto& r) { r.gain_prec = 14; });
-    add_tuning<rux::jeb_rux_algo_gltm1_0_t>([](auto& r) { r.gltm_enable = 1; });
-    add_tuning<rux::jeb_rux_algo_gltm2_0_t>([](auto& r) { r.gain_prec = 10; });
-    // A local tone-mapping result with a rising gain map and a unit-gain tone curve.
-    ltm_drc_ = std::make_unique<jeb_ltm_drc_params>();
-    for (int k = 0; k < 133584; ++k) ltm_drc_->gain_map[k] = static_cast<uint16_t>(4096 + (k & 1023));
-    ltm_drc_->gtm_bypass = 1;
-    ltm_drc_->gtm_gain_frac_bits = 12;
-    results_.ltm_drc_params = ltm_drc_.get();
-  }
+  void add_tone_tunings();
 
   // Bayer noise reduction tuning away from the defaults: stronger blending and measured lens
   // shading for the non-local means, the b2i noise model switched on with its own gains.
-  void add_bayer_nr_tunings() {
-    add_tuning<rux::jeb_rux_algo_bnlm_t>([](auto& r) {
-      for (int32_t& p : r.blend_power) p = 40000;
-      r.detailix_coeffs[0] = 2048;
-      r.nm_offset = 300;
-      r.wsumminth = 300;
-    });
-    add_tuning<rux::jeb_rux_algo_lsca_results_bnlm_t>([](auto& r) {
-      const float gray[5] = {0.0f, 1e-4f, 2e-7f, 0.0f, 0.0f};
-      const float green[5] = {0.0f, 8e-5f, 1.5e-7f, 0.0f, 0.0f};
-      for (int i = 0; i < 5; ++i) {
-        r._polynomCoefficientsGray[i] = gray[i];
-        r._polynomCoefficientsGreen[i] = green[i];
-      }
-      r._maxRadius = 2560.0f;
-    });
-    add_tuning<rux::jeb_rux_algo_b2i_bnr_t>([](auto& r) {
-      r.enable = 1;
-      r.noise_model_coeffs[0] = 102400;
-      r.noise_model_coeffs[1] = 819200;
-      r.spatial_denoise_power = 20;
-      r.total_gain = 512;
-      r.radial_power = 200;
-    });
-    add_tuning<rux::jeb_rux_algo_bnlm3_t>([](auto& r) {
-      r.edge_density_thr = 600;
-      r.maxmin_edge_density_thr = 200;
-      r.sigma_flat = 3000;
-      r.alpha_flat = 20;
-      r.nm_coeffs[0] = 40;
-      r.nm_coeffs[1] = 3000000;
-      r.nm_coeffs[2] = 100000;
-      r.total_gain = 4;
-      r.radial_power = 96;
-    });
-    add_tuning<rux::jeb_rux_algo_bnlm3_plc_adaptation_t>([](auto& r) { r.plc_adaptation_enable = 1; });
-    // The 3.3 block: stronger flat-area sigma, a ready noise curve that peaks at 2400 (normalised by
-    // 4) and a weaker radial term.
-    add_tuning<rux::jeb_rux_algo_bnlm3_3_t>([](auto& r) {
-      r.edge_density_thr = 500;
-      r.maxmin_edge_density_thr = 150;
-      r.sigma_flat = 2500;
-      r.alpha_flat = 18;
-      const int32_t x[10] = {0, 64, 256, 1024, 4096, 8192, 16384, 32768, 49152, 65535};
-      const int32_t y[9] = {40, 90, 180, 360, 700, 1100, 1600, 2000, 2400};
-      for (int i = 0; i < 10; ++i) r.nm_cu_x[i] = x[i];
-      for (int i = 0; i < 9; ++i) r.nm_cu_y[i] = y[i];
-      for (int i = 0; i < 9; ++i) r.nm_cu_slope[i] = i == 8 ? 0 : (y[i + 1] - y[i]) * 256 / (x[i + 1] - x[i]);
-      r.radial_power = 48;
-    });
-  }
+  void add_bayer_nr_tunings();
 
   // Defect pixel, green disparity and SVE tuning away from the defaults: stronger hot-pixel
   // correction, a wider fix unit, softness, median protection, directional details and median
   // blend on the DPC generations, the disparity correction on, and the SVE block enabled.
-  void add_defect_pixel_tunings() {
-    using namespace rux;
-    add_tuning<jeb_rux_algo_vmo_dpc_t>([](auto& r) {
-      r.hot_correction_strength = 75;
-      r.fix_x1 = 40;
-      r.fix_x2 = 90;
-    });
-    add_tuning<jeb_rux_algo_dpc_1_1_t>([](auto& r) { r.softness_thr = 24; });
-    const auto dpc_curves = [](auto& r) {
-      r.softness_thr = 20;
-      r.brightness_thr = 300;
-      r.darkness_thr = 100;
-      r.directional_details_thr = 40;
-      r.saturation_thr = 6;
-    };
-    add_tuning<jeb_rux_algo_dpc_1_3_t>(dpc_curves);
-    add_tuning<jeb_rux_algo_dpc_2_0_t>([dpc_curves](auto& r) {
-      dpc_curves(r);
-      r.med_blend_power = 16;
-    });
-    add_tuning<jeb_rux_algo_disparity_t>([](auto& r) {
-      r.bypass = 0;
-      r.std_delta = 2000;
-      r.min_delta = 30;
-    });
-    add_tuning<jeb_rux_algo_sve_t>([](auto& r) {
-      r.enable = 1;
-      r.max_snr_long_only_blend_factor = 256;
-    });
-  }
+  void add_defect_pixel_tunings();
 
   // Distortion grid of the block-table correction kernels: 33 x 97 chroma points every 64 x 16
   // chroma pixels (luma cells of 128 x 32), zoomed by 0.98 about the centre with a slight
   // rotation, unchanged from frame to frame. Their filters: two table partitions, a mode table.
-  void add_distortion_grid() {
-    const int gw = 33, gh = 97;
-    morph_x_.resize(gw * gh);
-    morph_y_.resize(gw * gh);
-    for (int j = 0; j < gh; ++j) {
-      for (int i = 0; i < gw; ++i) {
-        const float dx = static_cast<float>(i * 64 - 1024), dy = static_cast<float>(j * 16 - 768);
-        morph_x_[static_cast<std::size_t>(j * gw + i)] = 1024.0f + 0.98f * dx + 0.01f * dy;
-        morph_y_[static_cast<std::size_t>(j * gw + i)] = 768.0f + 0.98f * dy - 0.01f * dx;
-      }
-    }
-    morph_.luma_grid_width = morph_.chroma_grid_width = gw;
-    morph_.luma_grid_height = morph_.chroma_grid_height = gh;
-    morph_.x_coordinates = morph_x_.data();
-    morph_.y_coordinates = morph_y_.data();
-    results_.dvs_morph_table = &morph_;
-    add_record(rux::jeb_rux_algo_vmo_gdc_hw_t{2, 2, 1, 6, 1000});
-    add_record(rux::jeb_rux_algo_vmo_gdc4_2_hw_t{6, 3, 1, 0, 0, 1365, 1365});
-    // gdc5 on its legacy path: two filter partitions, 10-bit data, wider chroma blocks and a
-    // lens-table store at half scale.
-    add_tuning<rux::jeb_rux_algo_gdc5_hw_t>([](auto& r) {
-      r.num_of_lut_partitioning = 2;
-      r.kernel_width_luma = 1200;
-    });
-    add_tuning<rux::jeb_rux_algo_gdc5_cfg_t>([](auto& r) {
-      r.chroma_block_width_power = 7;
-      r.gdc_modep = 2;
-    });
-    add_tuning<rux::jeb_rux_algo_gdc5_bpp_t>([](auto& r) { r.in_bpp = r.out_bpp = 10; });
-    add_tuning<rux::jeb_rux_algo_vmo_gdc5_private_t>([](auto& r) { r.pregdc_scaling_factor = 50; });
-  }
+  void add_distortion_grid();
 
   // gdc7 (both identifiers): one takes its resolutions from the entry, the other from the view and
   // reports the largest distortion.
-  void attach_gdc7_block(jeb_isp_vmo_run_kernels& entry) {
-    const bool from_entry = entry.kernel_uuid == rux::kernel_id::gdc7_21644;
-    attach_block(entry, 60738, 6, from_entry ? 1 : 0);
-    blocks_.back()[5] = from_entry ? 0 : 1;
-  }
+  void attach_gdc7_block(jeb_isp_vmo_run_kernels& entry);
 
   // The view-driven distortion correction: a rectilinear view zoomed by 1.25, turned slightly and
   // moved by a few pixels, and a lens of 150 degrees described by its image height over 91
@@ -867,135 +220,25 @@ class RealisticFrame {
   // centre a little off the sensor centre. The view is left inactive (gdc7 passes through): an
   // active view has the run recompute gdc5 on every frame, whose 1 MB of cleared tetragon tables
   // takes the steady frame past its budget. set_view_active(true) runs both on their view paths.
-  void add_gdc7_inputs() {
-    view_ = std::make_unique<jeb_view_t>();
-    std::memset(view_.get(), 0, sizeof(jeb_view_t));
-    view_->zoom = 1.25f;
-    view_->invalid_coord_mask[1] = view_->invalid_coord_mask[2] = view_->invalid_coord_mask[3] = 128;
-    view_->rotation = {2.0f, -3.0f, 0.0f};
-    view_->translation3d[2] = 4.0f;
-    view_->fine_adjustments = {1.0f, -0.5f, 0.5f, 1.0f};
-    jeb_view_resolution_t& r = view_->resolution;
-    r.sensor_width = r.gdc_in_width = r.gdc_out_width = r.pipe_output_width = 4096;
-    r.sensor_height = r.gdc_in_height = r.gdc_out_height = r.pipe_output_height = 3072;
-    r.sensor_sf = r.gdc_in_sf = r.gdc_out_sf = r.pipe_output_sf = 1.0f;
-    lens_heights_.resize(91);
-    for (std::size_t j = 0; j < lens_heights_.size(); ++j) {
-      const double angle = static_cast<double>(j) * 3.14159265358979323846 / 180.0;  // 0 .. 90 degrees
-      lens_heights_[j] = static_cast<float>(1800.0 * angle * (1.0 - 0.05 * angle * angle));
-    }
-    lens_table_ = {1800.0f, 180.0f, 0, static_cast<int32_t>(lens_heights_.size()), lens_heights_.data()};
-    lens_ = std::make_unique<vuq_parsed_geometric_distortion2_t>();
-    std::memset(lens_.get(), 0, sizeof(vuq_parsed_geometric_distortion2_t));
-    lens_->gdc_mode = 2;
-    lens_->fov = 150.0f;
-    lens_->wfov_ldc_lut = &lens_table_;
-    lens_->geometry = lens_geometry_;
-    results_.view = view_.get();
-    results_.vuq_geometric_distortion = lens_.get();
-  }
+  void add_gdc7_inputs();
 
   // Exposure merge, RGB-IR and depth tunings away from the defaults. (The direct results these
   // kernels read, companding results, sensor decompanding, a phase-to-VCM grid, would move kernels
   // of other groups onto other paths.)
-  void add_merge_and_depth_tunings() {
-    using namespace rux;
-    add_tuning<jeb_rux_algo_dol_1_0_t>([](auto& r) {
-      r.max_snr_weight = 512;
-      r.nm_coeffs[0] = 40;
-      r.nm_coeffs[1] = 900;
-      r.nm_coeffs[2] = 3;
-    });
-    add_tuning<jeb_rux_algo_dol_2_0_t>([](auto& r) { r.output_type = 2; });
-    add_tuning<jeb_rux_algo_dol_lite_1_0_t>([](auto& r) { r.log_downscale_ratio = 3; });
-    add_tuning<jeb_rux_algo_dol_lite_1_1_t>([](auto& r) { r.short_denoise_power = 100; });
-    add_tuning<jeb_rux_algo_rgb_ir_2_0_t>([](auto& r) { r.IRmodelBase[0] = 270; });
-    add_tuning<jeb_rux_algo_rgb_ir_2_1_t>([](auto& r) { r.IRmodelGridIndices[3] = 2; });
-    add_tuning<jeb_rux_algo_x2imd1_t>([](auto& r) { r.vcm_value_shift = 4; });
-  }
+  void add_merge_and_depth_tunings();
 
   // Seventh-generation temporal noise reduction away from the defaults: every block enabled, global
   // protection and motion-boundary detection on, a radial term, narrower coarse search, a smaller
   // refined motion step, a spatial blend and a wider noise-model radius; the motion compensation
   // sized from a temporal result of a 4x down-scaled frame, the blend asking for its main output
   // only.
-  void add_tnr7_tunings() {
-    using namespace rux;
-    const auto protect = [](auto& r) {
-      r.enable = 1;
-      r.global_protection = 1;
-      r.coeffs[0] = 512;
-    };
-    add_tuning<jeb_rux_algo_tnr7_bc_1_0_t>(protect);
-    add_tuning<jeb_rux_algo_tnr7_bc_1_1_t>(protect);
-    add_tuning<jeb_rux_algo_tnr7_ims_1_0_t>([](auto& r) {
-      r.enable = 1;
-      r.update_limit = 64;
-      r.mbd_enable = 1;
-    });
-    add_tuning<jeb_rux_algo_tnr7_ims_1_1_t>([](auto& r) {
-      r.enable = 1;
-      r.update_limit = 64;
-      r.radial_coeff = 300;
-    });
-    add_tuning<jeb_rux_algo_tnr7_cme_1_0_t>([](auto& r) { r.search_range_x = 5; });
-    add_tuning<jeb_rux_algo_tnr7_rme_1_0_t>([](auto& r) { r.rme16_motion_step_int = 300; });
-    add_tuning<jeb_rux_algo_tnr7_mc_1_0_t>([](auto& r) { r.passthrough = 0; });
-    add_tuning<jeb_rux_algo_tnr7_blend_1_0_t>([](auto& r) {
-      r.enable = 1;
-      r.spatial_alpha = 32;
-    });
-    add_tuning<jeb_rux_algo_tnr7_spatial_1_0_t>([](auto& r) {
-      r.noise_model_radius = 400;
-      r.luma_strength = 40;
-    });
-    tnr7_ = jeb_tnr7_t{4096, 3072, 1024, 768};
-    results_.tnr7 = &tnr7_;
-    for (jeb_isp_vmo_run_kernels& entry : entries_) {
-      if (entry.kernel_uuid == rux::kernel_id::tnr7_blend_1_0) attach_block(entry, 53161, 6, 1);
-    }
-  }
+  void add_tnr7_tunings();
   jeb_tnr7_t tnr7_{};
   // Five-band YUV noise reduction on (both generations) with SNR modulation in two luma and three
   // chroma bands, gray-level dependence, chroma suppression, an adaptive filter and non-zero linear
   // weights, PLC adaptation enabled; temporal noise reduction 5.3 with a larger luma difference, no
   // global motion and a stronger spatial filter.
-  void add_xnr5_and_tnr53_tunings() {
-    using namespace rux;
-    const auto band_controls = [](auto& r) {
-      r.xnr_bypass = 0;
-      r.filter_size_uv = 12;
-      r.filter_size_y = 9;
-      r.afc_configuration = 3;
-      r.gray_dependent_strength = 600;
-      r.gray_dependent_thresh = 40;
-      r.snrm_strength_y = 300;
-      r.snrm_strength_uv = 500;
-      r.snrm_thresh_y = 20;
-      r.snrm_thresh_uv = 30;
-      r.snrm_depth_y = 2;
-      r.snrm_depth_uv = 3;
-      r.snrm_desaturation_strength = 128;
-      r.vlf_blf_noisemodel_lin_weight_y_y = 20000;
-      r.lf_blf_noisemodel_lin_weight_y_y = 16384;
-      r.mf_blf_noisemodel_lin_weight_y_y = 8192;
-      r.hf_blf_noisemodel_lin_weight_uv_y = 4096;
-      r.vhf_blf_noisemodel_lin_weight_y = 2048;
-      r.hf_blf_noisemodel_lin_weight_uv_uv = 12000;
-    };
-    add_tuning<jeb_rux_algo_xnr5_1_t>(band_controls);
-    add_tuning<jeb_rux_algo_xnr5_2_t>([&](auto& r) {
-      band_controls(r);
-      r.hf_lcs_bypass = 0;
-      r.mf_power_y = 96;
-    });
-    add_tuning<jeb_rux_algo_xnr5_plc_adaptation_t>([](auto& r) { r.plc_adaptation_enable = 1; });
-    add_tuning<jeb_rux_algo_tnr5_3_x_t>([](auto& r) {
-      r.nm_max_luma_diff = 24;
-      r.use_global_mv = 0;
-      r.spnr_denoise_level = 160;
-    });
-  }
+  void add_xnr5_and_tnr53_tunings();
 
   jeb_isp_vmo_resolution_info resolution_{};
   jeb_isp_vmo_resolution_info quarter_{4096, 3072, {0, 0, 0, 0}, 1024, 768, {0, 0, 0, 0}};
