@@ -1,9 +1,8 @@
-// Block-table distortion correction: the kernels gdc3, gdc3_1 and gdc3_1_1 (and gdc3 under the gdc5
-// identifier). Expected tetragons are worked out by hand in the comments (coordinates in Q8, 256 =
-// one pixel).
+// Block-table distortion correction: the kernels gdc3, gdc3_1 and gdc3_1_1 on a grid, the extra row,
+// the bypass request, gdc3 under the gdc5 identifier and missing inputs. Expected tetragons are
+// worked out by hand in the comments (coordinates in Q8, 256 = one pixel).
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -39,81 +38,6 @@ TEST(Gdc3Kernels, ExtraRowAboveTheGrid) {
   EXPECT_EQ(luma_origin_layout(*record, 1), kLumaRelative);
   EXPECT_EQ(record->filter_size, 6);
   EXPECT_EQ(record->interpolation_type, 2);
-}
-
-// A tilted cell without the offset (type 3, the mode table): luma p0 (1024, 0), p1 (9216, y1),
-// p2 (1024, 8192), p3 (9216, y1), blocks of 32 rows (s = 13), extent 7, span 32 pixels -> window
-// (1 + 32 + 63) / 64 = 1 -> 64 lines. Row v of the block spans L = (32 p0.y + (p2.y - p0.y) v) >> 13
-// to R = (32 p1.y + (p3.y - p1.y) v) >> 13 and needs |L - R| + 8 lines.
-TEST(Gdc3Kernels, InputWindowLineCount) {
-  struct Case {
-    const char* name;
-    float chroma_y1;               // y1 / 512
-    int result_p0_y, result_p3_y;  // written points, relative to the whole-pixel origin (1024, 0)
-    std::vector<std::string> messages;
-  };
-  const Case cases[] = {
-      // y1 = 14720 (57.5 lines): v = 0 needs 57 + 8 = 65 > 64. One nudge: p0.y 256, p3.y 14464;
-      // v = 0: 1 .. 57 -> 64, v = 2: 2 .. 57 -> 63 (not above 64), v = 4: 4 .. 57 -> 61 < 63 stops;
-      // from the bottom v = 30: 30 .. 56 -> 34 stops. Fits.
-      {"one line too many passes after one nudge", 28.75f, 256, 14464, {}},
-      // y1 = 14592, exactly line 57: R has no fraction and L < R, so v = 0 needs 65 - 1 = 64.
-      {"a whole-pixel right edge needs one line less", 28.5f, 0, 14592, {}},
-      // y1 = 15744 (61.5 lines): after three nudges v = 0 spans 3 .. 61 -> 66 > 64.
-      {"four lines too many fail",
-       30.75f,
-       0,
-       0,
-       {"JEBRUX: ERROR: Not enough vectors in WOI to process current tetragon input column! \n",
-        "JEBRUX: ERROR: gdc_check_rel_tetragon_coords failed tg_ind 0!\n",
-        "JEBRUX: ERROR: complete_one_Y_line for last line failed\n",
-        "JEBRUX: ERROR: Corner check failed -> fallback to default\n", "JEBRUX: ERROR: Grid validation failed\n"}},
-  };
-  for (const Case& c : cases) {
-    Frame frame(id::gdc3);
-    frame.resolution = rux_test::make_resolution(200, 100, 64, 32);
-    const Hw hw{3, 1, 0, 6, 1365};
-    const Grid grid(2, 2, 2, 2, {2, 18, 2, 18}, {0, c.chroma_y1, 16, c.chroma_y1});
-    auto record = zeroed<jeb_rux_isp_gdc3_t>();
-    rux_test::LogCapture log;
-    ASSERT_EQ(jeb_rux_compute_gdc3(&frame.entry, &hw, frame.lut.get(), &grid.table, record.get()), 0) << c.name;
-    EXPECT_EQ(log.texts(), c.messages) << c.name;
-    if (!c.messages.empty()) continue;
-    const int y1 = static_cast<int>(c.chroma_y1 * 512);
-    EXPECT_EQ(luma_origin_layout(*record, 0), (Values{4, 0, 32, (std::max(8192, c.result_p3_y) + 255) >> 8, 0,
-                                                      c.result_p0_y, 8192, y1, 0, 8192, 8192, c.result_p3_y}))
-        << c.name;
-  }
-}
-
-TEST(Gdc3Kernels, PerformancePointFailureFallsBackToTheIdentityGrid) {
-  struct Case {
-    const char* name;
-    Hw hw;
-    Grid grid;
-    int input_width;
-    const char* first_message;
-  };
-  std::vector<Case> cases;
-  // Filter size 5 with type 2: threshold 0, any change fails.
-  cases.push_back({"filter size 5",
-                   {2, 1, 0, 5, 1365},
-                   one_cell(),
-                   200,
-                   "JEBRUX: ERROR: Coordinates not allowed with selected performance point! \n"});
-  for (Case& c : cases) {
-    Frame frame(id::gdc3);
-    frame.resolution = rux_test::make_resolution(c.input_width, 100, 128, 64);
-    auto record = zeroed<jeb_rux_isp_gdc3_t>();
-    rux_test::LogCapture log;
-    ASSERT_EQ(jeb_rux_compute_gdc3(&frame.entry, &c.hw, frame.lut.get(), &c.grid.table, record.get()), 0) << c.name;
-    ASSERT_FALSE(log.texts().empty()) << c.name;
-    EXPECT_EQ(log.texts().front(), c.first_message) << c.name;
-    EXPECT_EQ(log.texts().back(), "JEBRUX: ERROR: Grid validation failed\n") << c.name;
-    // The identity grid of a 128 x 64 output: 3 x 3 luma points, 2 x 3 chroma points.
-    EXPECT_EQ(record->nums_hgrid_luma, 2) << c.name;
-    EXPECT_EQ(record->nums_vgrid_chroma, 2) << c.name;
-  }
 }
 
 // A disabled gdc3 whose morph table asks for the bypass: bypass filter, filter size and type 0

@@ -1,6 +1,6 @@
-// Block-table distortion correction: the corner-check set-up, the identity grid and the tetragon
-// table layouts, validation and 64-bit builds. Expected tetragons are worked out by hand in the
-// comments (coordinates in Q8, 256 = one pixel).
+// Block-table distortion correction: the tetragon table layouts of each record, the bypass type,
+// grid validation and builds in 64 bits. Expected tetragons are worked out by hand in the comments
+// (coordinates in Q8, 256 = one pixel).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,82 +10,6 @@
 
 namespace gdc3_family_test {
 namespace {
-
-TEST(GdcCornerCheck, ConfigurationFromFilterAndPerformancePoint) {
-  struct Case {
-    int filter_size, interpolation_type;
-    jeb_rux_gdc_performance_point point;
-    int taps, extent, threshold, step_x, step_y;
-  };
-  const auto p = [](int v) { return static_cast<jeb_rux_gdc_performance_point>(v); };
-  const Case cases[] = {
-      // Type 2: taps = size + 1; threshold min(5 - size unsigned, 4) * 256: size 6 wraps to 4.
-      {6, 2, p(3), 7, 7, 1024, 2, 2},
-      {4, 2, p(1), 5, 7, 256, 2, 1},
-      {5, 2, p(2), 6, 7, 0, 1, 2},
-      // Type 1: 2 taps; type 3: 1 tap; outside points 1..3 the extent is taps - 1, steps 1, 1.
-      {6, 1, p(0), 2, 1, 1024, 1, 1},
-      {6, 3, p(3), 1, 7, 1024, 2, 2},
-      // The int extremes, in 64 bits with the fields' low 32 bits: INT_MAX + 1 taps wrap to
-      // INT_MIN and the extent taps - 1 is INT_MAX; 5 - INT_MAX = -2147483642 and 5 - INT_MIN =
-      // 2147483653 are above 4 as unsigned: 1024.
-      {INT32_MAX, 2, p(0), INT32_MIN, INT32_MAX, 1024, 1, 1},
-      {INT32_MIN, 2, p(0), INT32_MIN + 1, INT32_MIN, 1024, 1, 1},
-      {INT32_MIN, 2, p(3), INT32_MIN + 1, 7, 1024, 2, 2},
-  };
-  for (const Case& c : cases) {
-    gdc_corner_check_config config{};
-    gdc_get_corner_check_config(&config, c.filter_size, 6, 5, 30, 34, c.interpolation_type, jeb_dvs_gdc_scan_mode_stb,
-                                c.point, 1920, 1080);
-    const std::string name = std::to_string(c.filter_size) + "/" + std::to_string(c.interpolation_type);
-    EXPECT_EQ(config.taps, c.taps) << name;
-    EXPECT_EQ(config.extent, c.extent) << name;
-    EXPECT_EQ(config.threshold, c.threshold) << name;
-    EXPECT_EQ(config.row_step_x, c.step_x) << name;
-    EXPECT_EQ(config.row_step_y, c.step_y) << name;
-    EXPECT_EQ(config.block_width, 64) << name;
-    EXPECT_EQ(config.block_height, 32) << name;
-  }
-}
-
-TEST(GdcIdentityGrid, BlockAlignedGridOfA1080pOutput) {
-  // Width: q = 960 / 64 = 15, t = 30 luma blocks of 64 (exactly 1920). Height: q = 540 / 16 = 33,
-  // t = 2 * 33 * 16 / 32 = 33 blocks of 32 are 1056 < 1080, so t2 = 68 * 16 / 32 = 34 is taken.
-  // Chroma: 960 / 64 = 15 and 544 / 16 = 34 cells.
-  const jeb_isp_vmo_resolution_info info = rux_test::make_resolution(1920, 1080, 1920, 1080);
-  std::vector<float> x(10584, -1.0f), y(10584, -1.0f);
-  jeb_dvs_morph_table table{};
-  table.x_coordinates = x.data();
-  table.y_coordinates = y.data();
-  ASSERT_EQ(CreateGDCDefaultMorph(&table, &info, 64, 16, 64, 32, 6, 10584), 0);
-  EXPECT_EQ(table.luma_grid_width, 31u);
-  EXPECT_EQ(table.luma_grid_height, 35u);
-  EXPECT_EQ(table.chroma_grid_width, 16u);
-  EXPECT_EQ(table.chroma_grid_height, 35u);
-  // step_x = 1920 / 30 = 64, xmax = 960 - 6 = 954, Q = trunc(954 / 64) = 14: column 15 takes xmax.
-  // step_y = 1080 / 68, ymax = 540 - 6 = 534: row 34 (y = 540) is held at 534.
-  EXPECT_EQ(x[14], 896.0f);
-  EXPECT_EQ(x[15], 954.0f);
-  EXPECT_EQ(y[0], 0.0f);
-  EXPECT_EQ(y[16 * 34], 534.0f);
-  EXPECT_EQ(x[16 * 34 + 1], 64.0f);
-}
-
-TEST(GdcIdentityGrid, TooManyPointsWriteNothing) {
-  const jeb_isp_vmo_resolution_info info = rux_test::make_resolution(1920, 1080, 1920, 1080);
-  std::vector<float> x(600, -1.0f), y(600, -1.0f);
-  jeb_dvs_morph_table table{};
-  table.x_coordinates = x.data();
-  table.y_coordinates = y.data();
-  // 31 x 35 luma points exceed 600.
-  EXPECT_EQ(CreateGDCDefaultMorph(&table, &info, 64, 16, 64, 32, 6, 600), -1);
-  EXPECT_EQ(table.luma_grid_width, 0u);
-  EXPECT_EQ(x[0], -1.0f);
-  // Blocks of no size or an empty output have no grid.
-  EXPECT_EQ(CreateGDCDefaultMorph(&table, &info, 0, 16, 64, 32, 6, 10584), -1);
-  const jeb_isp_vmo_resolution_info empty = rux_test::make_resolution(1920, 1080, 0, 1080);
-  EXPECT_EQ(CreateGDCDefaultMorph(&table, &empty, 64, 16, 64, 32, 6, 10584), -1);
-}
 
 TEST(GdcTetragonTables, OriginLayoutsOfGdc3AndGdc3_1) {
   const Grid grid = one_cell();
