@@ -1,6 +1,6 @@
 // Helpers shared by the tests of the io_buffer and io_buffer_1_1 terminal kernels: the system-API
 // block as the caller lays it out (raw little-endian bytes at the wire offsets), record words by
-// byte offset and the missing parameters message.
+// byte offset, the missing parameters message and the two versions of the kernel.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -69,5 +69,82 @@ inline std::string mandatory_message(const void* run_kernels, const void* system
                 run_kernels, system_api);
   return text;
 }
+
+// A copied setting: its place and width in the system-API record and its word in the record.
+struct CopyRow {
+  const char* name;
+  std::size_t wire_offset;
+  int width;
+  std::size_t record_offset;
+};
+
+#define REC(field) offsetof(jeb_rux_isp_io_buffer_t, field)
+
+// Wire offsets of the six ESPA inputs.
+struct EspaBytes {
+  std::size_t chroma_apply_offset, input_chroma_signed, input_luma_signed, luma_apply_offset, output_chroma_signed,
+      output_luma_signed;
+};
+
+struct IoBuffer10 {
+  using Record = jeb_rux_isp_io_buffer_t;
+  using Api = jeb_rux_system_api_io_buffer_t;
+  static constexpr jeb_rux_uuid kUuid = id::io_buffer_16026;
+  static constexpr uint16_t kApiId = 47777;
+  static int32_t compute(const jeb_isp_vmo_run_kernels* entry, const void* api, Record* record) {
+    return jeb_rux_compute_io_buffer(entry, static_cast<const Api*>(api), record);
+  }
+  static constexpr EspaBytes kEspa{13, 24, 25, 29, 49, 50};
+  static std::vector<CopyRow> middle_rows() {
+    return {{"chroma_planes_order", 15, 1, REC(chroma_planes_order)},
+            {"component_in_valid_pixel", 16, 1, REC(component_in_valid_pixel)},
+            {"component_precision", 17, 1, REC(component_precision)},
+            {"compression_mode", 18, 1, REC(compression_mode)},
+            {"dpa_bypass", 19, 1, REC(dpa_bypass)},
+            {"first_row_blocks_height", 20, 2, REC(first_row_blocks_height)},
+            {"granularity_pointer_update", 22, 2, REC(granularity_pointer_update)},
+            {"last_row_blocks_height", 26, 2, REC(last_row_blocks_height)},
+            {"local_link_id", 28, 1, REC(local_link_id)}};
+  }
+};
+
+struct IoBuffer11 {
+  using Record = jeb_rux_isp_io_buffer_1_1_t;
+  using Api = jeb_rux_system_api_io_buffer_1_1_t;
+  static constexpr jeb_rux_uuid kUuid = id::io_buffer_1_1_1041;
+  static constexpr uint16_t kApiId = 56474;
+  static int32_t compute(const jeb_isp_vmo_run_kernels* entry, const void* api, Record* record) {
+    return jeb_rux_compute_io_buffer_1_1(entry, static_cast<const Api*>(api), record);
+  }
+  static constexpr EspaBytes kEspa{13, 26, 27, 31, 49, 50};
+  static std::vector<CopyRow> middle_rows() {
+    return {{"chroma_non_duplication_location", 15, 1,
+             offsetof(jeb_rux_isp_io_buffer_1_1_t, chroma_non_duplication_location)},
+            {"chroma_planes_order", 16, 1, REC(chroma_planes_order)},
+            {"component_in_valid_pixel", 17, 1, REC(component_in_valid_pixel)},
+            {"component_precision", 18, 1, REC(component_precision)},
+            {"compression_mode", 19, 1, REC(compression_mode)},
+            {"dpa_bypass", 20, 1, REC(dpa_bypass)},
+            {"first_row_blocks_height", 22, 2, REC(first_row_blocks_height)},
+            {"granularity_pointer_update", 24, 2, REC(granularity_pointer_update)},
+            {"last_row_blocks_height", 28, 2, REC(last_row_blocks_height)},
+            {"local_link_id", 30, 1, REC(local_link_id)}};
+  }
+};
+
+// The bodies of the tests both versions run (the typed suite in io_buffer_test.cpp), each defined
+// and instantiated for IoBuffer10 and IoBuffer11 in the unit of what it tests.
+template <typename TypeParam>
+void copies_every_setting_zero_extended();
+template <typename TypeParam>
+void espa_settings_from_bit_depths_and_signedness();
+template <typename TypeParam>
+void unusable_bit_depths_only_matter_when_the_espa_converts();
+template <typename TypeParam>
+void missing_entry_or_system_api_record_fails_without_writing();
+template <typename TypeParam>
+void null_record_logs_and_fails();
+template <typename TypeParam>
+void disabled_entry_gets_the_same_record();
 
 }  // namespace io_buffer_test
