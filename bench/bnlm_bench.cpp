@@ -69,7 +69,7 @@ void run_changing_frames(benchmark::State& state, Change change) {
   const QuietLog quiet;
   jeb_rux_handle* handle = jeb_rux_init();
   rux_test::RealisticFrame frame;
-  std::vector<char> buffer(frame.output_size(), 0);
+  std::vector<char> buffer = rux_bench::resident_buffer(frame.output_size());
   int32_t timestamp = 0;
   uint32_t written = 0;
   uint64_t failed = 0;

@@ -24,6 +24,17 @@ namespace rux_bench {
 
 using Clock = std::chrono::steady_clock;
 
+// The caller's output buffer: `bytes` zero bytes, every page of it written before any frame, as
+// the memory of a camera's buffers is. A zeroed allocation can otherwise come back as pages
+// never touched (the compiler may make it a calloc), which the first frame would fault in and a
+// steady frame would read as the shared zero page.
+inline std::vector<char> resident_buffer(std::size_t bytes) {
+  std::vector<char> buffer(bytes, 0);
+  volatile char* const data = buffer.data();
+  for (std::size_t at = 0; at < bytes; at += 4096) data[at] = 0;
+  return buffer;
+}
+
 inline double median(std::vector<double>& values) {
   if (values.empty()) return 0.0;
   const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);

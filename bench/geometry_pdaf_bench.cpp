@@ -69,7 +69,7 @@ void run_case(benchmark::State& state, Case which) {
   pd.pixels = pixels;
   if (which == Case::kPhaseDifference || which == Case::kPhaseDifferenceChanging) results.vuq_phase_difference = &pd;
 
-  std::vector<char> buffer(frame.output_size(), 0);
+  std::vector<char> buffer = rux_bench::resident_buffer(frame.output_size());
   int32_t timestamp = 0;
   uint32_t written = 0;
   uint64_t failed = 0;

@@ -110,8 +110,8 @@ void run_frames(benchmark::State& state, Mode mode, Changing changing, int buffe
   // A view (zoom, rotation, projection) set every frame: the distortion kernels take their view
   // paths, which the run recomputes every frame.
   if (mode == Mode::kViewActive) frame.set_view_active(true);
-  std::vector<std::vector<char>> buffers(static_cast<std::size_t>(buffer_count),
-                                         std::vector<char>(frame.output_size(), 0));
+  std::vector<std::vector<char>> buffers;
+  for (int i = 0; i < buffer_count; ++i) buffers.push_back(rux_bench::resident_buffer(frame.output_size()));
   const auto buffer_of = [&](int32_t frame_number) -> std::vector<char>& {
     return buffers[static_cast<std::size_t>(frame_number % buffer_count)];
   };
@@ -210,7 +210,7 @@ void BM_FirstFrameProbe(benchmark::State& state) {
     measured = true;
     const QuietLog quiet;
     rux_test::RealisticFrame frame;
-    std::vector<char> buffer(frame.output_size(), 0);
+    std::vector<char> buffer = rux_bench::resident_buffer(frame.output_size());
     frame.set_timestamp(1);
     const auto start = Clock::now();
     jeb_rux_handle* handle = jeb_rux_init();
@@ -218,7 +218,7 @@ void BM_FirstFrameProbe(benchmark::State& state) {
     const FrameRun run = run_one(handle, frame, buffer);
     jeb_rux_deinit(handle);
     jeb_rux_handle* measuring = jeb_rux_init();
-    std::vector<char> fresh(frame.output_size(), 0);
+    std::vector<char> fresh = rux_bench::resident_buffer(frame.output_size());
     FrameRun measured;
     const Stores stores = rux_bench::measure_stores(fresh, [&] { measured = run_one(measuring, frame, fresh); });
     jeb_rux_deinit(measuring);
@@ -339,7 +339,7 @@ BENCHMARK(BM_RunFrameFirstOfAProcess)->Iterations(7)->UseManualTime()->Unit(benc
 void BM_RunFrameFirstOnAFreshThread(benchmark::State& state) {
   const QuietLog quiet;
   rux_test::RealisticFrame frame;
-  std::vector<char> buffer(frame.output_size(), 0);
+  std::vector<char> buffer = rux_bench::resident_buffer(frame.output_size());
   {
     jeb_rux_handle* warm = jeb_rux_init();
     frame.set_timestamp(1);
@@ -394,7 +394,7 @@ BENCHMARK(BM_RunFrameFirstOnAFreshThread)->UseManualTime()->Unit(benchmark::kMil
 
 void BM_CopyOfTheSameBytes(benchmark::State& state) {
   rux_test::RealisticFrame frame;
-  std::vector<char> buffer(frame.output_size(), 0);
+  std::vector<char> buffer = rux_bench::resident_buffer(frame.output_size());
   std::vector<char> source(buffer.size(), 1);
   for (auto _ : state) {
     std::memcpy(buffer.data(), source.data(), source.size());
