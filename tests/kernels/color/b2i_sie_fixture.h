@@ -27,12 +27,14 @@
 #include "support/frame_builders.h"
 #include "support/log_capture.h"
 #include "support/realistic_frame.h"
+#include "support/record_values.h"
 #include "support/untouched.h"
 
 namespace b2i_sie_test {
 
 using Matrix = std::array<int32_t, 9>;
 
+using rux_test::as_array;
 using rux_test::kUntouched;
 
 struct Inputs {
@@ -90,13 +92,6 @@ std::unique_ptr<Record> unset_record() {
   auto record = std::make_unique<Record>();
   rux_test::poison_bytes(static_cast<void*>(record.get()), sizeof(Record));
   return record;
-}
-
-template <typename T, std::size_t N>
-std::array<T, N> as_array(const T (&a)[N]) {
-  std::array<T, N> out{};
-  std::copy(a, a + N, out.begin());
-  return out;
 }
 
 inline int32_t& tm_enable(jeb_rux_isp_b2i_sie_1_0_t& r) { return r.tm_lut_enable; }

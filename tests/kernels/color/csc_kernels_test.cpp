@@ -32,6 +32,7 @@ using rux_test::defaults;
 namespace id = rux::kernel_id;
 using Matrix = std::array<int32_t, 9>;
 
+using rux_test::as_array;
 using rux_test::kUntouched;
 
 template <typename Record>
@@ -39,13 +40,6 @@ Record unset_record() {
   Record record;
   rux_test::poison_bytes(static_cast<void*>(&record), sizeof(Record));
   return record;
-}
-
-template <typename T, std::size_t N>
-std::array<T, N> as_array(const T (&a)[N]) {
-  std::array<T, N> out{};
-  std::copy(a, a + N, out.begin());
-  return out;
 }
 
 // ---------------------------------------------------------------------------------------------

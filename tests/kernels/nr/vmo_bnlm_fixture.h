@@ -27,6 +27,7 @@
 namespace vmo_bnlm_test {
 
 using rux_test::defaults;
+using rux_test::vec;
 
 namespace id = rux::kernel_id;
 
@@ -73,10 +74,5 @@ struct BnlmInputs {
                                     with_control ? &control : nullptr, &exposure, with_drc ? drc.get() : nullptr, out);
   }
 };
-
-template <std::size_t N>
-std::vector<int32_t> vec(const int32_t (&a)[N]) {
-  return std::vector<int32_t>(a, a + N);
-}
 
 }  // namespace vmo_bnlm_test
