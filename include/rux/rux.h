@@ -18,8 +18,9 @@ extern "C" {
 /* Contract for a C caller.
  *
  * Threads: a handle is used by one thread at a time. Separate handles share no mutable state of
- * the library's but one table, kept under a lock, of which handle's run wrote each output buffer
- * last, and may run on separate threads at the same time; jeb_rux_get_output_size may be called
+ * the library's but one table of which handle's run wrote each output buffer last (and the log
+ * sink), and may run on separate threads at the same time: the library creates no threads, and a
+ * run takes no lock and never waits for another thread; jeb_rux_get_output_size may be called
  * from any thread. What a run writes in place (see jeb_rux_run) is the caller's memory
  * but the handle's state while the handle uses it: the tuning blob above all, whose records keep
  * per-handle state (a cached filter table, a lens table, a frame counter). A blob is per-handle
@@ -61,10 +62,11 @@ RUX_EXPORT uint32_t jeb_rux_get_output_size(const jeb_isp_vmo_program_group* gro
  * RUX_KERNEL_IDENTIFIER_COUNT identifiers are laid out. Results:
  * - 32 for a missing handle, output, status array or count (or entries announced without an
  *   array), and for blob or buffer data that is not 8-byte aligned: nothing is written;
- * - 8 when a record does not fit (the call-information record included, or a buffer under
- *   RUX_FULL_OUTPUT_SIZE bytes without a group): the run stops there, the descriptor is
- *   unchanged, and the buffer's first record header (24 bytes, when the buffer has them) is
- *   cleared;
+ * - 8 without a group when the buffer is under RUX_FULL_OUTPUT_SIZE bytes: nothing is written
+ *   to the buffer, and the descriptor is unchanged;
+ * - 8 when a record of the group does not fit (the call-information record included): the run
+ *   stops there, the descriptor is unchanged, and the buffer's first record header (24 bytes,
+ *   when the buffer has them) is cleared;
  * - 8 when memory runs out during the run: the same, and the status count is 0;
  * - 8 when the blob is malformed: the records before the fault are used and the output is
  *   complete (descriptor written);
@@ -102,7 +104,8 @@ RUX_EXPORT uint32_t jeb_rux_get_output_size(const jeb_isp_vmo_program_group* gro
  * turn are throttled each on its own. A buffer holds no earlier frame of the handle, and every
  * record is computed, when another handle's run wrote it (or a range overlapping it) since, when
  * it was last written with another size, when the library no longer remembers it (it remembers
- * the 64 buffers written last in the process), or when its first record is not a
+ * the 64 buffers written last in the process, and may forget one whose run started at the same
+ * moment as another's on another thread), or when its first record is not a
  * call-information record (identifier 28030, size 32); from the first entry whose record does not
  * find its own identifier and size at its place on, records are computed too. A caller that
  * writes into a buffer between runs, or wants a full frame, clears the buffer's first record

@@ -123,9 +123,10 @@ enum class EarlierFrame : uint8_t {
   kLastRunsOwn,  // this handle's previous run: last frame's records
 };
 
-EarlierFrame earlier_frame(const rux::BufferWriter& writer, const jeb_rux_handle* handle) {
-  if (writer.handle != handle->number) return EarlierFrame::kNone;
-  return writer.run + 1 == handle->runs ? EarlierFrame::kLastRunsOwn : EarlierFrame::kThisHandle;
+// `run_before`: the handle's run that wrote the buffer last (rux::record_buffer_write), 0 for none.
+EarlierFrame earlier_frame(uint64_t run_before, const jeb_rux_handle* handle) {
+  if (run_before == 0) return EarlierFrame::kNone;
+  return run_before + 1 == handle->runs ? EarlierFrame::kLastRunsOwn : EarlierFrame::kThisHandle;
 }
 
 class FrameRun {
@@ -388,9 +389,14 @@ jeb_err run_frame(jeb_rux_handle* handle, const jeb_binary_data* tunings, jeb_bi
   char* const base =
       output->data != nullptr ? static_cast<char*>(output->data) : reinterpret_cast<char*>(s->work_buffer);
   const uint32_t capacity = output->data != nullptr ? output->size : static_cast<uint32_t>(s->work_buffer_size);
+  // Without a group, a buffer too small for every record is left as it is: no write to record.
+  const bool too_small_for_all =
+      group == nullptr && capacity < static_cast<uint32_t>(jeb_rux_init_compute_size_autogen());
   // The write is recorded before anything is written: a run that stops or fails has written too.
   const EarlierFrame earlier =
-      earlier_frame(rux::record_buffer_write(base, capacity, handle->number, handle->runs), handle);
+      too_small_for_all
+          ? EarlierFrame::kNone
+          : earlier_frame(rux::record_buffer_write(base, capacity, handle->buffer_writes, handle->runs), handle);
 
   jeb_rux_run_reset_autogen(s);
   jeb_err result = JEB_ERR_NONE;
@@ -400,10 +406,7 @@ jeb_err run_frame(jeb_rux_handle* handle, const jeb_binary_data* tunings, jeb_bi
 
   char* end = base;
   if (group == nullptr) {
-    if (capacity < static_cast<uint32_t>(jeb_rux_init_compute_size_autogen())) {
-      forget_earlier_frame(base, capacity);
-      return JEB_ERR_DATA;
-    }
+    if (too_small_for_all) return JEB_ERR_DATA;
     jeb_rux_init_reserve_memory_autogen(s, end);
     jeb_rux_run_compute_autogen(s);
   } else {

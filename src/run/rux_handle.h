@@ -6,6 +6,7 @@
 
 #include "callbacks/rux_holders.h"
 #include "kernels/geometry/gdc_filter_lut.h"
+#include "run/buffer_writers.h"
 #include "rux/rux.h"
 #include "rux/rux_structure.h"
 
@@ -15,8 +16,9 @@ struct jeb_rux_handle {
   RuxOutputData* output;
   RuxKernelRegistry* registry;
   rux::gdc_filter::LutMakers lut_makers;  // installed on the thread for the length of each run
-  uint64_t number = 0;  // unique in the process: what kernels remember their writes by (run/last_write.h)
-  uint64_t runs = 0;    // runs started on the handle
+  uint64_t number = 0;              // unique in the process: what kernels remember their writes by (run/last_write.h)
+  uint64_t runs = 0;                // runs started on the handle
+  rux::BufferWrites buffer_writes;  // the handle's own entries in the table of buffer writers
   // The layout slot of each of the first entries of the last group, by position: a group that
   // repeats from frame to frame reads them in order instead of looking each identifier up.
   struct EntrySlot {

@@ -51,6 +51,7 @@ class ShadingFrames {
     sa_.update = 1;
   }
   void keep() { sa_.update = 0; }
+  const jeb_rux_direct_results* direct_results() const { return &direct_; }
   // Runs into `data` (null: the handle's work buffer); returns the start of the bytes written.
   char* run(jeb_rux_handle* handle, void* data) {
     jeb_binary_data output{data, data != nullptr ? size() : 0u, {}};
@@ -123,6 +124,31 @@ TEST(RunBufferPool, ShadingInABufferOfTwoFramesAgoFollowsTheLatestUpdate) {
     EXPECT_EQ(vmo_lsc(fourth).lsc_grid_tablec00[0], mark);
     jeb_rux_deinit(handle);
   }
+}
+
+TEST(RunBufferPool, ARunWithoutAGroupThatWritesNothingLeavesTheBuffersLastWriter) {
+  // Frame 1 into A with gains 1.25; then a run without a group into A, too small for every record:
+  // 8 and nothing written, though it carries new shading (gains 1.5, update 1). Frame 3 into A
+  // with update 0 must compute the tables of 1.5 (vmo_lsc's first entry 1024): A still holds frame
+  // 1's, which is not the frame before.
+  ShadingFrames frames(1280);
+  jeb_rux_handle* handle = jeb_rux_init();
+  ASSERT_NE(handle, nullptr);
+  std::vector<uint64_t> storage(frames.size() / 8 + 1, 0);
+  frames.set_gain(1280);
+  EXPECT_EQ(vmo_lsc(frames.run(handle, storage.data())).lsc_grid_tablec00[0], 512);
+  const std::vector<uint64_t> frame_1 = storage;
+
+  frames.set_gain(1536);
+  jeb_binary_data output{storage.data(), frames.size(), {}};
+  jeb_rux_kernel_status statuses[2] = {};
+  uint32_t count = 99;
+  EXPECT_EQ(jeb_rux_run(handle, nullptr, &output, nullptr, frames.direct_results(), statuses, &count), JEB_ERR_DATA);
+  EXPECT_TRUE(storage == frame_1);
+
+  frames.keep();
+  EXPECT_EQ(vmo_lsc(frames.run(handle, storage.data())).lsc_grid_tablec00[0], 1024);
+  jeb_rux_deinit(handle);
 }
 
 TEST(RunBufferPool, ABufferAnotherHandleWroteHoldsNoEarlierFrame) {

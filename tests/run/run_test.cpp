@@ -311,6 +311,23 @@ TEST_F(Run, WithoutAGroupEveryRecordIsLaidOut) {
   EXPECT_EQ(reinterpret_cast<const jeb_rux_record_header*>(structure().work_buffer)->kernel_uuid, id::acm_1_1);
 }
 
+TEST_F(Run, WithoutAGroupABufferTooSmallForEveryRecordIsLeftAsItIs) {
+  // Under RUX_FULL_OUTPUT_SIZE bytes nothing is laid out: 8, and not a byte written, the first
+  // record header included, nor the descriptor or the status count.
+  for (const uint32_t capacity : {100u, 4096u, 10300719u}) {
+    SCOPED_TRACE(capacity);
+    std::vector<char> buffer(capacity);
+    for (uint32_t i = 0; i < capacity; ++i) buffer[i] = static_cast<char>(0x5A ^ (i * 7));
+    const std::vector<char> before = buffer;
+    count = 5;
+    EXPECT_EQ(run(buffer, nullptr), JEB_ERR_DATA);
+    EXPECT_EQ(output.data, buffer.data());
+    EXPECT_EQ(output.size, capacity);
+    EXPECT_EQ(count, 5u);
+    EXPECT_TRUE(buffer == before);
+  }
+}
+
 TEST_F(Run, DirectResultsPersistUntilReplaced) {
   std::vector<char> buffer(256, 0);
   rux_test::ProgramGroup group;
