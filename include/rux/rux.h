@@ -131,11 +131,12 @@ RUX_EXPORT uint32_t jeb_rux_get_output_size(const jeb_isp_vmo_program_group* gro
  *   history when it has none); a run without a group writes only the first three fields;
  * - bytes a run does not write keep what the buffer held: the fields of the headers above, the
  *   part of a record its kernel does not write on the path it takes (a failed kernel, vmo_lsc
- *   without shading results, gdc7 without a view) and the record of an entry whose kernel is
- *   computed for a later entry of the same identifier. They hold what the caller put there or
- *   what an earlier frame wrote at that place, of another group or resolution, or of another
- *   frame altogether in buffers used in turn. To read zeros where a run writes nothing, clear the
- *   buffer before the first run and again whenever the group or a resolution changes;
+ *   without shading results, the shading tables of vmo_lsc, lsc_1_1 and lsc_1_2 when the shading
+ *   results' grid width or height is 0, gdc7 without a view) and the record of an entry whose
+ *   kernel is computed for a later entry of the same identifier. They hold what the caller put
+ *   there or what an earlier frame wrote at that place, of another group or resolution, or of
+ *   another frame altogether in buffers used in turn. To read zeros where a run writes nothing,
+ *   clear the buffer before the first run and again whenever the group or a resolution changes;
  * - the status count is reset, never added to, and `output->size` is rewritten to the bytes
  *   written (see above): a caller reusing the descriptor sets the capacity again before each run.
  *

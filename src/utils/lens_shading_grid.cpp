@@ -280,10 +280,11 @@ void compute_lsc(const jeb_isp_vmo_run_kernels* run_kernel, cfa_type_t cfa_type,
   const float max_cells = cfa_type == cfa_type_4x4 ? 31.0f : 63.0f;
   const LscAxisGrid gx = lsc_axis_grid(run_kernel->resolution_history->output_width, max_cells);
   const LscAxisGrid gy = lsc_axis_grid(run_kernel->resolution_history->output_height, max_cells);
-  // Every present grid's table is written whole: a grid without width or height resamples no
-  // point, so its table is all 0.
+  // A grid without width or height touches no table (not even to clear it); the sizes below are
+  // written all the same.
+  const bool have_grid = grid_width != 0 && grid_height != 0;
   if (!average_pairs) {
-    for (int y = 0; y < 4; ++y) {
+    for (int y = 0; y < 4 && have_grid; ++y) {
       for (int x = 0; x < 4; ++x) {
         if (src[y][x] == nullptr || dst[y][x] == nullptr) continue;
         resample_table(PlainGrid{src[y][x]}, src[y][x], nullptr, grid_height, grid_width, frac_bits, dst[y][x],
@@ -291,7 +292,7 @@ void compute_lsc(const jeb_isp_vmo_run_kernels* run_kernel, cfa_type_t cfa_type,
       }
     }
   } else {
-    for (int y = 0; y < 2; ++y) {
+    for (int y = 0; y < 2 && have_grid; ++y) {
       for (int pair = 0; pair < 2; ++pair) {
         const uint16_t* a = src[y][2 * pair];
         const uint16_t* b = src[y][2 * pair + 1];

@@ -42,9 +42,9 @@ struct LscTablesHeld {
 // Sizes the hardware grid from the entry's resolution history and fills, for every non-null
 // source grid of the 4x4 table (indexed [y][x] by position in the pattern cell), its destination
 // table: cleared, then resampled corner-aligned with each gain stored as (gain - 1) x 2048
-// truncated and held to 0..32767 (a grid width or height of 0 leaves the table cleared). With
-// `average_pairs` only source rows 0 and 1 are used, and columns (0, 1) and (2, 3) are averaged
-// into destination columns 0 and 1. Without an entry or
+// truncated and held to 0..32767. A grid width or height of 0 leaves every table as it was (the
+// sizes are written all the same). With `average_pairs` only source rows 0 and 1 are used, and
+// columns (0, 1) and (2, 3) are averaged into destination columns 0 and 1. Without an entry or
 // resolution history the bypass flag becomes 1 and an error is logged; a disabled entry sets
 // bypass 1 and writes nothing else. The grid never exceeds 64 points per axis. With `held`, a
 // table that holds the same kept resampling already is left as it is, and `held` is updated for

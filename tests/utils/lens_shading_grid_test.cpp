@@ -290,12 +290,11 @@ TEST(ComputeLsc, MissingArgumentsAndDisabledKernel) {
   }
 }
 
-TEST(ComputeLsc, AGridWithoutWidthOrHeightClearsThePresentTables) {
+TEST(ComputeLsc, AGridWithoutWidthOrHeightTouchesNoTable) {
   // A grid of 2 x 2 gains of 2.0 (10 fraction bits) at positions (0,0), (0,1) and (1,0); the
-  // others have none. Whatever the grid's width and height, each present grid's table is cleared
-  // first: with a width or height of 0 nothing is resampled into it, so it stays all 0, while the
-  // tables of the positions without a grid are not touched. The sizes follow the output alone:
-  // 640 x 480 gives table width 42 and height 61.
+  // others have none. With a width or height of 0 no table is cleared or filled, present grid or
+  // not, paired or not; the outputs are written as usual and follow the output size alone:
+  // 640 / 63 = 10.2 gives L 4, 40 cells, width 42; 480 / 63 = 7.6 gives L 3, 60 cells, height 61.
   const std::vector<uint16_t> grid(4, 2048);
   const uint16_t* src[4][4] = {};
   src[0][0] = grid.data();
@@ -309,7 +308,9 @@ TEST(ComputeLsc, AGridWithoutWidthOrHeightClearsThePresentTables) {
       {"no width", 0, 2, false},
       {"no height", 2, 0, false},
       {"neither", 0, 0, false},
+      // (0,0) with (0,1) is a whole pair, which would feed destination (0,0).
       {"no width, pairs averaged", 0, 2, true},
+      {"no height, pairs averaged", 2, 0, true},
   };
   for (const Case& c : cases) {
     Frame frame(640, 480);
@@ -317,26 +318,21 @@ TEST(ComputeLsc, AGridWithoutWidthOrHeightClearsThePresentTables) {
     Outputs o;
     run_lsc(&frame.entry, cfa_type_2x2, src, 10, c.grid_w, c.grid_h, t, o, c.average);
     EXPECT_EQ(o.bypass, 0) << c.name;
+    EXPECT_EQ(o.col_start, 0) << c.name;
+    EXPECT_EQ(o.row_start, 0) << c.name;
+    EXPECT_EQ(o.exp, 4) << c.name;
     EXPECT_EQ(o.width, 42) << c.name;
     EXPECT_EQ(o.height, 61) << c.name;
-    if (!c.average) {
-      for (const auto [y, x] : {std::array<int, 2>{0, 0}, {0, 1}, {1, 0}}) {
-        expect_constant_table(t.at(y, x), 0, 0, 0, std::string(c.name) + " present table");
-      }
-      EXPECT_EQ(t.at(1, 1), std::vector<int>(kLscTableEntries, kUntouched)) << c.name;
-      EXPECT_EQ(t.at(0, 2), std::vector<int>(kLscTableEntries, kUntouched)) << c.name;
-    } else {
-      // Pairs: only (0,0) with (0,1) is a whole pair, which feeds destination (0,0); row 1 has
-      // (1,0) without (1,1), so destination (1,0) is not touched, nor is any other.
-      expect_constant_table(t.at(0, 0), 0, 0, 0, std::string(c.name) + " paired table");
-      EXPECT_EQ(t.at(0, 1), std::vector<int>(kLscTableEntries, kUntouched)) << c.name;
-      EXPECT_EQ(t.at(1, 0), std::vector<int>(kLscTableEntries, kUntouched)) << c.name;
+    EXPECT_EQ(o.log2_w, 4) << c.name;
+    EXPECT_EQ(o.log2_h, 3) << c.name;
+    for (int i = 0; i < 16; ++i) {
+      EXPECT_EQ(t.storage[i], std::vector<int>(kLscTableEntries, kUntouched)) << c.name << " table " << i;
     }
   }
 
-  // A table known to hold a resampling is cleared all the same when the grid loses its width,
-  // and is no longer known to hold it: the grid's return writes the points again. Output 16 x 16:
-  // 3 x 3 points of (2.0 - 1) x 2048 = 2048.
+  // A table that holds a resampling keeps it while the grid has no width, and is still known to
+  // hold it: when the grid returns unchanged, the table is left as it is. Output 16 x 16: 3 x 3
+  // points of (2.0 - 1) x 2048 = 2048.
   Frame frame(16, 16);
   Tables t;
   Outputs o;
@@ -347,12 +343,15 @@ TEST(ComputeLsc, AGridWithoutWidthOrHeightClearsThePresentTables) {
   };
   run(2);
   expect_constant_table(t.at(0, 0), 3, 3, 2048, "resampled");
-  EXPECT_NE(held.build[0][0], 0u);
+  const uint64_t build = held.build[0][0];
+  EXPECT_NE(build, 0u);
   run(0);
-  expect_constant_table(t.at(0, 0), 0, 0, 0, "cleared without width");
-  EXPECT_EQ(held.build[0][0], 0u);
+  expect_constant_table(t.at(0, 0), 3, 3, 2048, "kept without width");
+  EXPECT_EQ(held.build[0][0], build);
+  t.storage[0][1] = kUntouched;  // a mark that a rewrite would remove
   run(2);
-  expect_constant_table(t.at(0, 0), 3, 3, 2048, "resampled again");
+  EXPECT_EQ(t.at(0, 0)[1], kUntouched);
+  EXPECT_EQ(held.build[0][0], build);
 }
 
 TEST(BilinearResize, LastColumnAndSteps) {
@@ -426,7 +425,8 @@ TEST(ChangeColorOrder, MovesPlanesToTheirNewPositions) {
   };
   const Case cases[] = {
       // RGGB -> GRBG: R (0,0) -> (1,0), Gr (1,0) -> (0,0), B (1,1) -> (0,1), Gb (0,1) -> (1,1).
-      {vuq_bayer_order_rggb, vuq_bayer_order_grbg,
+      {vuq_bayer_order_rggb,
+       vuq_bayer_order_grbg,
        {{{1, 0}, {0, 0}, {-1, -1}, {-1, -1}},
         {{1, 1}, {0, 1}, {-1, -1}, {-1, -1}},
         {{-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}},
@@ -434,20 +434,23 @@ TEST(ChangeColorOrder, MovesPlanesToTheirNewPositions) {
       // GRBG -> md GRBG: R (1,0) -> (2,0), Gr (0,0) -> (0,0), B (0,1) -> (0,1), Gb (1,1) -> (2,1);
       // the second set has no source position in a Bayer order and comes from (0,0); rows 0 and 1
       // repeat in rows 2 and 3.
-      {vuq_bayer_order_grbg, vuq_bayer_order_grbg_md,
+      {vuq_bayer_order_grbg,
+       vuq_bayer_order_grbg_md,
        {{{0, 0}, {0, 0}, {1, 0}, {0, 0}},
         {{0, 1}, {0, 0}, {1, 1}, {0, 0}},
         {{0, 0}, {0, 0}, {1, 0}, {0, 0}},
         {{0, 1}, {0, 0}, {1, 1}, {0, 0}}}},
       // GRBG -> RGB-IR G R / B I: R, Gr, B keep their places; IR comes from (0,0).
-      {vuq_bayer_order_grbg, vuq_bayer_order_grbi,
+      {vuq_bayer_order_grbg,
+       vuq_bayer_order_grbi,
        {{{0, 0}, {1, 0}, {-1, -1}, {-1, -1}},
         {{0, 1}, {0, 0}, {-1, -1}, {-1, -1}},
         {{-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}},
         {{-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}}}},
       // RGB-IR I R / B G -> RGGB: R (1,0) -> (0,0), Gr (1,1) -> (1,0), B (0,1) -> (1,1),
       // Gb (1,1) -> (0,1).
-      {vuq_bayer_order_irbg, vuq_bayer_order_rggb,
+      {vuq_bayer_order_irbg,
+       vuq_bayer_order_rggb,
        {{{1, 0}, {1, 1}, {-1, -1}, {-1, -1}},
         {{1, 1}, {0, 1}, {-1, -1}, {-1, -1}},
         {{-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}},
