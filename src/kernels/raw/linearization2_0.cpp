@@ -31,6 +31,9 @@ constexpr int kSourceIntervals = 256;
 // Bit depths of the sensor's decompanding data: its linear side has at most 24 bits.
 constexpr int kLinearBits = 24;
 constexpr int32_t kLinearMax = 16777215;
+// A packed bit depth of 0 is the depth 0: black levels of 1 or more then leave no code range and
+// switch the block off.
+constexpr lin::PackedZero kPackedZero = lin::PackedZero::depth_zero;
 
 using Segment5 = int32_t[kSegments];
 using Lut512 = int32_t[kLutEntries];
@@ -219,7 +222,7 @@ int32_t linearization2_0_stream_constant_body(Kernel& kernel, const jeb_isp_vmo_
       layout = &kSensorCurveLayout;
     }
   } else if (cbd_in_use(cbd)) {
-    const int bits = lin::data_bit_depth(run_kernel, general, false);
+    const int bits = lin::data_bit_depth(run_kernel, general, false, kPackedZero);
     const float g = lin::smallest_level(*levels) * lin::scale_to_15_bits(bits);
     if (!(g < 32767.0f)) {
       glu_off(record);
@@ -267,7 +270,7 @@ int32_t Kernel::jeb_wug_compute_linearization2_0_part0(const jeb_isp_vmo_run_ker
   output->record()->Linearization2_0_enable = 1;
   mChanged = false;
 
-  const int bits = lin::data_bit_depth(run_kernel, general, false);
+  const int bits = lin::data_bit_depth(run_kernel, general, false, kPackedZero);
   const float scale = lin::scale_to_15_bits(bits);
   int32_t clip_high = lin::kFullScale;
   int32_t clip_low = -lin::kFullScale;
@@ -324,7 +327,7 @@ int32_t Kernel::jeb_wug_compute_linearization2_0_part1(const jeb_isp_vmo_run_ker
       decompand->output_bit_depth == 0 && run_kernel->metadata[1] != 0) {
     jeb_wug_compute_linearization2_0_part1_internal(output, lin::kPixelBits, 0.0f, digital_gain);
   } else {
-    const int bits = lin::data_bit_depth(run_kernel, general, false);
+    const int bits = lin::data_bit_depth(run_kernel, general, false, kPackedZero);
     jeb_wug_compute_linearization2_0_part1_internal(output, static_cast<unsigned>(bits), lin::smallest_level(*levels),
                                                     digital_gain);
   }
@@ -531,9 +534,10 @@ using CurveMemo = ContentMemo<NormalisationCurve, sizeof(CurveKey), 4>;
 void Kernel::jeb_wug_compute_linearization2_0_part1_internal(OutputType* output, unsigned bit_depth, float black,
                                                              float gain) {
   Record* record = output->record();
-  // Black levels below 0 count as 0; a bit depth the 15-bit scale cannot take counts as 10 bits.
+  // Black levels below 0 count as 0; a bit depth above 15, which the 15-bit scale cannot take,
+  // counts as 10 bits.
   if (!(black > 0.0f)) black = 0.0f;
-  const int bits = lin::usable_bit_depth(bit_depth) ? static_cast<int>(bit_depth) : lin::kDefaultBitDepth;
+  const int bits = bit_depth <= lin::kPixelBits ? static_cast<int>(bit_depth) : lin::kDefaultBitDepth;
   if (black < 1.0f && static_cast<double>(gain) < 1.00000001) {
     glu_off(record);
     return;

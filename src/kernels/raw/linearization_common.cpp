@@ -7,15 +7,19 @@
 
 namespace rux::linearization {
 
-int data_bit_depth(const jeb_isp_vmo_run_kernels* run_kernel, const vuq_general_data_t* general,
-                   bool with_input_bpp) {
+int data_bit_depth(const jeb_isp_vmo_run_kernels* run_kernel, const vuq_general_data_t* general, bool with_input_bpp,
+                   PackedZero packed_zero) {
   if (run_kernel != nullptr) {
     const int64_t input_bpp = static_cast<int32_t>(run_kernel->input_bpp);
     if (with_input_bpp && input_bpp > 0 && usable_bit_depth(input_bpp)) return static_cast<int>(input_bpp);
     const int64_t metadata = static_cast<int32_t>(run_kernel->metadata[0]);
     if (metadata != 0 && usable_bit_depth(metadata)) return static_cast<int>(metadata);
   }
-  if (general != nullptr && usable_bit_depth(packed_bit_depth(*general))) return packed_bit_depth(*general);
+  if (general != nullptr) {
+    const int packed = packed_bit_depth(*general);
+    if (usable_bit_depth(packed)) return packed;
+    if (packed == 0 && packed_zero == PackedZero::depth_zero) return 0;
+  }
   return kDefaultBitDepth;
 }
 

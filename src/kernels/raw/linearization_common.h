@@ -23,13 +23,18 @@ inline bool usable_bit_depth(int64_t bits) { return bits >= 1 && bits <= kPixelB
 // The packed bit depth of the sensor data: the low byte of `bit_depth_packed`.
 inline int packed_bit_depth(const vuq_general_data_t& general) { return general.bit_depth_packed & 0xFF; }
 
+// What a packed bit depth of 0 means to a kernel: no depth given (the 10-bit default follows), or
+// the depth 0 itself (a scale of 2^15, under which any black level of 1 or more fills the range).
+enum class PackedZero { not_given, depth_zero };
+
 // Bit depth of the data a LUT receives: the entry's input bits per pixel (when `with_input_bpp`),
 // else its first metadata word, else the sensor's packed bit depth, else 10 bits. A value that is
-// not a usable depth counts as not given and the next source is tried.
-int data_bit_depth(const jeb_isp_vmo_run_kernels* run_kernel, const vuq_general_data_t* general,
-                   bool with_input_bpp);
+// not a usable depth counts as not given and the next source is tried; a packed depth of 0 is
+// taken as `packed_zero` says. The result lies in 0..15.
+int data_bit_depth(const jeb_isp_vmo_run_kernels* run_kernel, const vuq_general_data_t* general, bool with_input_bpp,
+                   PackedZero packed_zero);
 
-// 2^(15 - bits) as a float, for a usable bit depth.
+// 2^(15 - bits) as a float, for a bit depth of 0 to 15.
 inline float scale_to_15_bits(int bits) { return static_cast<float>(1 << (kPixelBits - bits)); }
 
 // The 65-point identity curve: 512 k for k = 0 to 63, then 32767.

@@ -54,7 +54,10 @@ int32_t jeb_rux_compute_vmo_linearization(const jeb_isp_vmo_run_kernels* run_ker
       for (int col = 0; col < 2; ++col) lin::fill_identity_ramp(lin::linc(*record, row, col));
     }
   } else {
-    const float scale = lin::scale_to_15_bits(lin::data_bit_depth(run_kernel, general_data, true));
+    // A packed depth of 0 counts as not given: at 2^15 any level of 1 or more would give a negative
+    // gain.
+    const float scale =
+        lin::scale_to_15_bits(lin::data_bit_depth(run_kernel, general_data, true, lin::PackedZero::not_given));
     fill_black_level_curve(record->linc00, global_black_level->cc1, scale);
     fill_black_level_curve(record->linc01, global_black_level->cc2, scale);
     fill_black_level_curve(record->linc10, global_black_level->cc3, scale);

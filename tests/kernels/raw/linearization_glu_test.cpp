@@ -142,6 +142,26 @@ const GluWant kBlack64At12Bits{{-32767, -1023, 31745, 32257, 32753},
                                {0, 62, 126, 127, 158},
                                174,
                                {{0, -520}, {62, -520}, {63, -519}, {64, 1}, {126, 32249}, {127, 32767}}};
+// Black 0.5 with digital gain 2 at packed depth 0: d = 0.5 x 2^15 = 16384, scale = 65534 / 16383 =
+// 4 + 2^-13 in single precision, low -65538. g = floor(16383 / 512) = 31 knots, l = 15872 - 32767
+// = -16895; m = floor(33278 / 512) = 64 knots to o = 15873 at bin 95; log2 16384 = 14 > 9: 32
+// knots of 512 to J = 32257 at bin 127; from there as at black 64 and 10 bits (step 4 to P =
+// 32753 at bin 158, 15 knots of step 0, size 174). Entries: K = -32767 and -16895 (bin 31) are
+// held to -32767, -511 (bin 63) -> -2044.06 -> -2044, 1 -> 4, 513 -> 2052.06 -> 2052, 7681
+// (bin 79) -> 30724.94 -> 30725, 8193 (bin 80) -> 32767.
+const GluWant kHalfBlackGain2AtDepth0{{-32767, -16895, 15873, 32257, 32753},
+                                      {9, 9, 9, 4, 0},
+                                      {0, 31, 95, 127, 158},
+                                      174,
+                                      {{0, -32767},
+                                       {31, -32767},
+                                       {63, -2044},
+                                       {64, 4},
+                                       {65, 2052},
+                                       {79, 30725},
+                                       {80, 32767},
+                                       {173, 32767},
+                                       {511, 32767}}};
 // Black 0 with digital gain 2: d = 0, scale 2. g = 63, l = -511, m = 64, o = 32257 at bin 127;
 // segment 2 one knot of step 0, J = 32258 at bin 128; K3 = 510 even, M = 509, step 8, one knot,
 // P = 32514 at bin 129; K4 = 254 even, step 7, one knot, Y = 130. Entries: max(2K, -0): 0 up to
@@ -168,7 +188,9 @@ TEST(Linearization2_0, NormalisationCurveFromBlackLevelAndGain) {
       {"metadata 12 wins over packed 10", 64.0f, 10, 12, 1.0f, 0, &kBlack64At12Bits},
       // Metadata 16 cannot scale to 15 bits: taken as not given, the packed depth follows.
       {"metadata above 15 skipped", 64.0f, 12, 16, 1.0f, 0, &kBlack64At12Bits},
-      {"packed 0: 10 bits", 64.0f, 0, 0, 1.0f, 0, &kBlack64At10Bits},
+      // A packed depth of 0 is the depth 0 (a scale of 2^15); a metadata word before it wins.
+      {"black 0.5 and gain 2 at packed 0", 0.5f, 0, 0, 2.0f, 1, &kHalfBlackGain2AtDepth0},
+      {"metadata 12 wins over packed 0", 64.0f, 0, 12, 1.0f, 0, &kBlack64At12Bits},
       {"digital gain 2", 0.0f, 10, 0, 2.0f, 1, &kGain2},
       // Negative levels count as 0.
       {"negative black with gain 2", -40.0f, 10, 0, 2.0f, 1, &kGain2},
@@ -193,19 +215,24 @@ TEST(Linearization2_0, NothingToCorrectOrBlackAtFullScale) {
     float digital_gain;
     int32_t apply_dg;
     int32_t num_of_exposures;
+    uint16_t packed;
   };
   const Case cases[] = {
-      {"black 0, gain 1", 0.0f, 1.0f, 1, 1},
-      {"black 0.5, no gain", 0.5f, 1.0f, 1, 1},
+      {"black 0, gain 1", 0.0f, 1.0f, 1, 1, 10},
+      {"black 0.5, no gain", 0.5f, 1.0f, 1, 1, 10},
       // The gain applies only with apply_dg_in_kru and at least one exposure.
-      {"gain 2 not applied", 0.0f, 2.0f, 0, 1},
-      {"gain 2 without exposures", 0.0f, 2.0f, 1, 0},
+      {"gain 2 not applied", 0.0f, 2.0f, 0, 1, 10},
+      {"gain 2 without exposures", 0.0f, 2.0f, 1, 0, 10},
       // 1024 x 32 = 32768 at 10 bits leaves no code range.
-      {"black at full scale", 1024.0f, 1.0f, 0, 1},
+      {"black at full scale", 1024.0f, 1.0f, 0, 1, 10},
+      // At packed depth 0 the scale is 2^15: 64 x 32768 and 1 x 32768 are both 32767 or more.
+      {"black 64 at packed 0", 64.0f, 1.0f, 0, 1, 0},
+      {"black 1 with gain 2 at packed 0", 1.0f, 2.0f, 1, 1, 0},
   };
   for (const Case& c : cases) {
     GluInputs in;
     in.set_black(c.black);
+    in.general.bit_depth_packed = c.packed;
     in.exposure->digital_gain[0] = c.digital_gain;
     in.exposure->apply_dg_in_kru = c.apply_dg;
     in.exposure->num_of_exposures = c.num_of_exposures;
@@ -414,13 +441,23 @@ TEST(Linearization2_0, CbdCurve) {
               {{0, 0}, {1, 137}, {100, 13653}, {200, 27306}, {256, 32767}, {257, 0}}},
              "cbd");
 
-  // A smallest scaled black level of 32767 or more: off.
-  GluInputs full;
-  full.set_black(1024.0f);
-  full.cbd = &cbd;
-  EXPECT_EQ(full.run(), 0);
-  EXPECT_EQ(full.record->Linearization2_0_enable, 0);
-  EXPECT_EQ(full.record->glu_base_level0[1], kUnset);
+  // A smallest scaled black level of 32767 or more: off. 1024 x 32 = 32768 at 10 bits; at packed
+  // depth 0 the scale is 2^15, so 64 x 32768 and 1 x 32768.
+  struct Full {
+    const char* name;
+    float black;
+    uint16_t packed;
+  };
+  for (const Full& c : {Full{"black 1024 at 10 bits", 1024.0f, 10}, Full{"black 64 at packed 0", 64.0f, 0},
+                        Full{"black 1 at packed 0", 1.0f, 0}}) {
+    GluInputs full;
+    full.set_black(c.black);
+    full.general.bit_depth_packed = c.packed;
+    full.cbd = &cbd;
+    EXPECT_EQ(full.run(), 0) << c.name;
+    EXPECT_EQ(full.record->Linearization2_0_enable, 0) << c.name;
+    EXPECT_EQ(full.record->glu_base_level0[1], kUnset) << c.name;
+  }
 }
 
 TEST(Linearization2_0, ChangeTestsFollowTheSourceAndTheInputs) {

@@ -97,6 +97,8 @@ TEST(VmoLinearization, BlackLevelCurvesBitDepthsAndBypass) {
       {"input bits above 15 skipped", Entry::kEnabled, 20, 12, true, 10, 64.0f, 0, &kBlack64At12Bits, 0},
       {"metadata above 15 skipped", Entry::kEnabled, 0, 16, true, 12, 64.0f, 0, &kBlack64At12Bits, 0},
       {"nothing known: 10 bits", Entry::kNone, 0, 0, false, 0, 64.0f, 0, &kBlack64At10Bits, 0},
+      // A packed depth of 0 would scale by 2^15, where F = 512 / (1 - 64 x 32768 / 32767) is
+      // negative: the depth counts as not given and the 10-bit default follows.
       {"packed 0: 10 bits", Entry::kEnabled, 0, 0, true, 0, 64.0f, 0, &kBlack64At10Bits, 0},
       // 1024 x 32 = 32768 leaves no code range: identity instead of a negative gain.
       {"level without code range", Entry::kEnabled, 0, 0, true, 10, 1024.0f, 0, &kIdentity, 0},
