@@ -95,8 +95,9 @@ extern "C" void swap_f(float* a, float* b) {
 extern "C" float calculate_ith_smallest_quicksort(const float* src, float* work, const int32_t* src_index,
                                                   int32_t* work_index, uint32_t start, uint32_t count, uint32_t k,
                                                   uint32_t tolerance, int32_t* out_index) {
-  // k is a 1-based rank within the window.
-  if (k < 1 || k > count) return static_cast<float>(rux::c_utils::kStatusBadArgument);
+  // k is a 1-based rank within the window. A rank of 0 or beyond the window selects nothing: the
+  // first source element is returned as it is (0 without a source) and nothing is written.
+  if (k < 1 || k > count) return src ? src[0] : 0.0f;
 
   ZeroedBlock<float> own_values(work ? 0 : count);
   const bool has_index = src_index != nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "rux/utils/c_utils.h"
@@ -116,12 +117,37 @@ TEST(CalculateIthSmallestQuicksort, RanksCountWithinTheWindow) {
   EXPECT_EQ(calculate_ith_smallest_quicksort(src, work, nullptr, nullptr, 1, 5, 5, 0, nullptr), 5.0f);
 }
 
-TEST(CalculateIthSmallestQuicksort, RankOutsideTheWindowIsABadArgument) {
-  const float src[] = {5.0f, 1.0f, 4.0f};
-  const int32_t index[] = {10, 11, 12};
+TEST(CalculateIthSmallestQuicksort, RankOutsideTheWindowReturnsTheFirstElementUntouched) {
+  // {7, 5, 1, 4}: rank 0, and a rank above count, return src[0] = 7 (element 0, also for the
+  // window [1, 4)) and write neither the work arrays nor out_index. Rank 1 of the window [0, 3)
+  // is its minimum, 1, whose index 12 travels with it.
+  const float src[] = {7.0f, 5.0f, 1.0f, 4.0f};
+  const int32_t index[] = {10, 11, 12, 13};
+  struct Case {
+    uint32_t start, count, k;
+    float expected;
+    int32_t expected_index;
+    bool written;
+  } cases[] = {
+      {0, 3, 0, 7.0f, -1, false}, {1, 3, 0, 7.0f, -1, false},    {0, 3, 4, 7.0f, -1, false},
+      {1, 3, 4, 7.0f, -1, false}, {1, 3, 1000, 7.0f, -1, false}, {0, 3, 1, 1.0f, 12, true},
+  };
+  for (const Case& c : cases) {
+    const std::string what = "start " + std::to_string(c.start) + ", k " + std::to_string(c.k);
+    float work[4] = {-1.0f, -1.0f, -1.0f, -1.0f};
+    int32_t work_index[4] = {-1, -1, -1, -1};
+    int32_t out = -1;
+    EXPECT_EQ(calculate_ith_smallest_quicksort(src, work, index, work_index, c.start, c.count, c.k, 0, &out),
+              c.expected)
+        << what;
+    EXPECT_EQ(out, c.expected_index) << what;
+    EXPECT_EQ(work[1] != -1.0f, c.written) << what;
+    EXPECT_EQ(work_index[1] != -1, c.written) << what;
+  }
+  // Without a source there is nothing to read: 0.
   int32_t out = -1;
-  EXPECT_EQ(calculate_ith_smallest_quicksort(src, nullptr, index, nullptr, 0, 3, 0, 0, &out), 32.0f);
-  EXPECT_EQ(calculate_ith_smallest_quicksort(src, nullptr, index, nullptr, 0, 3, 4, 0, &out), 32.0f);
+  EXPECT_EQ(calculate_ith_smallest_quicksort(nullptr, nullptr, nullptr, nullptr, 0, 3, 0, 0, &out), 0.0f);
+  EXPECT_EQ(calculate_ith_smallest_quicksort(nullptr, nullptr, nullptr, nullptr, 0, 3, 4, 0, &out), 0.0f);
   EXPECT_EQ(out, -1);
 }
 

@@ -46,8 +46,8 @@ RUX_EXPORT int32_t linear_interpolate_i(const int32_t* xs, const int32_t* ys, in
 
 /* ---- Selection of the k-th smallest element ---------------------------------------------------- */
 /* The window is [start, start + count) of src and of work. The source is never written: without a
- * work array the functions work on their own copy. A rank outside the window returns 32 (and 4
- * when the own copy cannot be allocated). */
+ * work array the functions work on their own copy (4 is returned when it cannot be allocated). A
+ * rank outside the window returns 32 from the partial exchange functions. */
 
 /* Partial exchange selection, k 0-based within the window. */
 RUX_EXPORT int32_t calculate_ith_smallest(const int32_t* src, int32_t* work, uint32_t start, uint32_t count, int32_t k);
@@ -56,7 +56,8 @@ RUX_EXPORT int32_t calculate_ith_smallest_int32(const int32_t* src, int32_t* wor
                                                 uint32_t k);
 RUX_EXPORT void swap_f(float* a, float* b);
 /* Quickselect with a rank tolerance, k 1-based within the window; an index array travels with the
- * values when src_index is given, and out_index receives the index of the returned value. */
+ * values when src_index is given, and out_index receives the index of the returned value. A rank
+ * of 0 or above count returns src[0] (0 for a null src) and writes nothing. */
 RUX_EXPORT float calculate_ith_smallest_quicksort(const float* src, float* work, const int32_t* src_index,
                                                   int32_t* work_index, uint32_t start, uint32_t count, uint32_t k,
                                                   uint32_t tolerance, int32_t* out_index);
