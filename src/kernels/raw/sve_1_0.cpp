@@ -219,15 +219,16 @@ void calculate_radial(const jeb_isp_vmo_resolution_info& history, const jeb_rux_
       static_cast<float>(half_w) * static_cast<float>(half_w) + static_cast<float>(half_h) * static_cast<float>(half_h);
   // log2 of 0 tends to minus infinity: a negative shift, which turns the table off below.
   const int32_t shift = trunc_to_int(std::ceil(std::log(r2) / 0.6931472f - 5.9772797f));
+  // The centre and the shift are written as computed, also when they switch the table off below.
+  r->rad_x_center = saturate_to_int(x_center);
+  r->rad_y_center = saturate_to_int(y_center);
+  r->rad_norm_shift = shift;
   // A grid larger than the shading table's storage cannot be read.
   const bool grid_ok = shading.width >= 0 && shading.height >= 0 && shading.width <= 128 && shading.height <= 128;
   if (x_center < 0 || y_center < 0 || shift < 0 || !grid_ok) {
     r->rad_enable = 0;
     return;
   }
-  r->rad_x_center = saturate_to_int(x_center);
-  r->rad_y_center = saturate_to_int(y_center);
-  r->rad_norm_shift = shift;
   fast_fit_rad_lut_from_lsc_map(shading, history.input_width, history.input_height, shift, r->rad_lut_4_channels);
 }
 

@@ -243,12 +243,50 @@ TEST(Sve10, RadialTableFromTheShadingGrid) {
   EXPECT_EQ(slice(record.rad_lut_4_channels, 0, 64), want_gr);
   EXPECT_EQ(slice(record.rad_lut_4_channels, 64, 64), want_r);
 
-  // A grid wider than the table's storage is not read: the table off, the LUT left.
+  // A grid wider than the table's storage is not read: the table off, the LUT left; the centre
+  // and the shift are written all the same.
   frame.shading->width = 129;
   rux_test::poison(record);
   ASSERT_EQ(frame.run(&record), 0);
   EXPECT_EQ(record.rad_enable, 0);
+  EXPECT_EQ(record.rad_x_center, 128);
+  EXPECT_EQ(record.rad_y_center, 128);
+  EXPECT_EQ(record.rad_norm_shift, 10);
   EXPECT_EQ(record.rad_lut_4_channels[0], kUnset);
+}
+
+TEST(Sve10, RadialFieldsAreWrittenWhenACentreOrTheShiftIsNegative) {
+  // The centre (W/2 - crop left, H/2 - crop top) and the shift ceil(log2((W/2)^2 + (H/2)^2) -
+  // 5.9772797) are written as computed; a negative one turns the table off and leaves the LUT.
+  struct Case {
+    const char* name;
+    int32_t size, crop_left, crop_top;
+    int32_t x_center, y_center, shift;
+  };
+  const Case cases[] = {
+      // 256 x 256: 128 - 200 = -72; r_max^2 = 32768, log2 15 - 5.98 = 9.02 -> 10.
+      {"crop top 200", 256, 0, 200, 128, -72, 10},
+      {"crop left 130", 256, 130, 0, -2, 128, 10},
+      // 6 x 6: centre 3, 3; r_max^2 = 18, log2 4.17 - 5.98 = -1.81 -> -1.
+      {"a 6 x 6 frame", 6, 0, 0, 3, 3, -1},
+  };
+  for (const Case& c : cases) {
+    SveFrame frame;
+    frame.resolution = rux_test::make_resolution(c.size, c.size, c.size, c.size);
+    frame.resolution.input_crop.left = c.crop_left;
+    frame.resolution.input_crop.top = c.crop_top;
+    frame.sve.radial_en = 1;
+    frame.shading->width = 2;
+    frame.shading->height = 2;
+    jeb_rux_isp_sve_1_0_t record;
+    rux_test::poison(record);
+    ASSERT_EQ(frame.run(&record), 0) << c.name;
+    EXPECT_EQ(record.rad_enable, 0) << c.name;
+    EXPECT_EQ(record.rad_x_center, c.x_center) << c.name;
+    EXPECT_EQ(record.rad_y_center, c.y_center) << c.name;
+    EXPECT_EQ(record.rad_norm_shift, c.shift) << c.name;
+    EXPECT_EQ(vec(record.rad_lut_4_channels), std::vector<int32_t>(256, kUnset)) << c.name;
+  }
 }
 
 TEST(Sve10, ValidationResults) {
