@@ -68,4 +68,29 @@ TEST(JebLog, CallerSinkFromTheCInterface) {
   EXPECT_EQ(seen.text, "JEBRUX: WARNING: 7");
 }
 
+// The setter hands back the sink it replaces and that sink's context; after a null sink, the
+// stderr sink with a null context, which installed again writes to stderr.
+TEST(JebLog, ReplacingTheSinkReturnsThePreviousSinkAndContext) {
+  int first_context = 0;
+  int second_context = 0;
+  const auto first = [](int, const char*, void*) {};
+  const auto second = [](int, const char*, void*) {};
+  void* outer_context = nullptr;
+  const rux::platform::LogSink outer = rux::platform::set_log_sink(first, &first_context, &outer_context);
+  void* context = nullptr;
+  EXPECT_EQ(rux::platform::set_log_sink(second, &second_context, &context), +first);
+  EXPECT_EQ(context, &first_context);
+  EXPECT_EQ(rux::platform::set_log_sink(nullptr, &first_context, &context), +second);
+  EXPECT_EQ(context, &second_context);
+  context = &first_context;
+  const rux::platform::LogSink default_sink = rux::platform::set_log_sink(first, nullptr, &context);
+  ASSERT_NE(default_sink, nullptr);
+  EXPECT_EQ(context, nullptr);
+  rux::platform::set_log_sink(default_sink, nullptr);
+  testing::internal::CaptureStderr();
+  jeb_log(0, "default");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "default\n");
+  rux::platform::set_log_sink(outer, outer_context);
+}
+
 }  // namespace
