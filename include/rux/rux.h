@@ -177,7 +177,8 @@ RUX_EXPORT jeb_err jeb_rux_run(jeb_rux_handle* handle, const jeb_binary_data* tu
  * end is added to a text that does not end in one). jeb_rux_set_log_sink replaces it; a null sink
  * restores the stderr default. The sink gets the level, the text (valid only during the call,
  * without an added line end) and the context given here. It may be called from any thread that
- * runs a handle, at the same time from several (no lock is held while it runs).
+ * runs a handle, at the same time from several: logging takes no lock and never waits, neither
+ * for another thread nor for jeb_rux_set_log_sink (only jeb_rux_set_log_sink waits, as below).
  * Once jeb_rux_set_log_sink returns, the previous sink is never called again: the call waits for
  * the calls of the previous sink in progress to end, so the previous context may be freed right
  * after it. A sink may log (the message goes to the sink installed at that moment) and may
