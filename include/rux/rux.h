@@ -67,7 +67,8 @@ RUX_EXPORT uint32_t jeb_rux_get_output_size(const jeb_isp_vmo_program_group* gro
  * - 8 when a record of the group does not fit (the call-information record included): the run
  *   stops there, the descriptor is unchanged, and the buffer's first record header (24 bytes,
  *   when the buffer has them) is cleared;
- * - 8 when memory runs out during the run: the same, and the status count is 0;
+ * - 4 when memory runs out during the run (a thread's work areas and kept tables are made on its
+ *   first frames): the run stops as for a record that does not fit, and the status count is 0;
  * - 8 when the blob is malformed: the records before the fault are used and the output is
  *   complete (descriptor written);
  * - else 0. A run answers 0 only with the frame it would have written had no allocation failed.

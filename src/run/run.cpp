@@ -436,14 +436,16 @@ extern "C" jeb_err jeb_rux_run(jeb_rux_handle* handle, const jeb_binary_data* tu
   try {
     return run_frame(handle, tunings, output, group, direct_results, statuses, status_count);
   } catch (...) {
-    // Nothing crosses the C boundary; the frame counts as failed and reports no status. The
-    // buffer may hold a partly written frame: without its call-information header the next run
-    // treats it as fresh and reuses none of its records.
+    // Nothing crosses the C boundary. What throws in a run is an allocation that failed (a
+    // thread's work area or kept table, made on first use; anything else is taken alike): the
+    // frame counts as failed for want of memory and reports no status. The buffer may hold a
+    // partly written frame: without its call-information header the next run treats it as fresh
+    // and reuses none of its records.
     *status_count = 0;
     const jeb_rux_structure* s = handle->structure;
     const bool work_buffer = output->data == nullptr;
     void* const base = work_buffer ? static_cast<void*>(s->work_buffer) : output->data;
     forget_earlier_frame(base, work_buffer ? static_cast<uint32_t>(s->work_buffer_size) : output->size);
-    return JEB_ERR_DATA;
+    return JEB_ERR_RESOURCE;
   }
 }

@@ -95,7 +95,7 @@ TEST(BoundaryAllocation, AFailedRunLeavesNoEarlierFrameToReuse) {
     });
     if (result == JEB_ERR_NONE) continue;  // a table that could not be kept, computed all the same
     ++failed_runs;
-    EXPECT_EQ(result, JEB_ERR_DATA) << "allocation " << nth;
+    EXPECT_EQ(result, JEB_ERR_RESOURCE) << "allocation " << nth;
     EXPECT_EQ(count, 0u) << "allocation " << nth;
     EXPECT_EQ(output.data, buffer.data()) << "allocation " << nth;
     EXPECT_EQ(first->kernel_uuid, 0u) << "allocation " << nth;

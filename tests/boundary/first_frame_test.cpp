@@ -1,5 +1,5 @@
 // Allocations that fail in a thread's first frame, when the per-thread tables and work areas are
-// made: the frame either answers 8 or is exactly a clean frame, and no later frame on that thread
+// made: the frame either answers 4 or is exactly a clean frame, and no later frame on that thread
 // differs from a clean thread's.
 #include <gtest/gtest.h>
 
@@ -156,7 +156,7 @@ TEST(BoundaryAllocation, EveryAllocationOfAThreadsFirstFrameFailsWithoutATrace) 
       // Answering 0 is right only for the frame a clean run writes.
       expect_same_frame(first, clean.first, "first frame", nth);
     } else {
-      EXPECT_EQ(first.result, JEB_ERR_DATA) << "allocation " << nth;
+      EXPECT_EQ(first.result, JEB_ERR_RESOURCE) << "allocation " << nth;
       EXPECT_TRUE(first.statuses.empty()) << "allocation " << nth;
       EXPECT_EQ(first.descriptor.data, first.buffer) << "allocation " << nth;
       EXPECT_EQ(first.descriptor.size, clean.first.descriptor.size) << "allocation " << nth;
@@ -241,7 +241,7 @@ TEST(BoundaryAllocation, APatternSearchThatCannotGetItsMatrixFailsTheFrame) {
       EXPECT_EQ(failed.count, 0u) << "allocation " << nth;
       EXPECT_TRUE(failed.buffer == clean.buffer) << "allocation " << nth;
     } else {
-      EXPECT_EQ(failed.result, JEB_ERR_DATA) << "allocation " << nth;
+      EXPECT_EQ(failed.result, JEB_ERR_RESOURCE) << "allocation " << nth;
       EXPECT_EQ(failed.count, 0u) << "allocation " << nth;
     }
   }
