@@ -116,6 +116,15 @@ T& this_thread_object() {
   return *object;
 }
 
+// The same for a caller that can do without the object: null when it cannot be allocated (a later
+// call tries again). A type is reached through one of the two, never both.
+template <typename T>
+T* this_thread_object_if_any() noexcept {
+  thread_local std::unique_ptr<T> object;
+  if (object == nullptr) object.reset(new (std::nothrow) T());
+  return object.get();
+}
+
 // The inputs of a frame hold still while the run computes it. A run marks itself on its thread with
 // a RunScope; run_epoch() is then a number of that run alone (never 0), and 0 outside any run (a
 // kernel called on its own, between whose calls a caller may rewrite its inputs).

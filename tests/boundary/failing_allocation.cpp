@@ -13,7 +13,7 @@ thread_local int64_t t_fail_at = 0;
 bool this_allocation_fails() {
   if (!t_counting) return false;
   ++t_count;
-  return t_count == t_fail_at;
+  return t_fail_at == rux_test::FailingAllocation::kEvery || t_count == t_fail_at;
 }
 
 void* allocate(std::size_t size) { return std::malloc(size == 0 ? 1 : size); }

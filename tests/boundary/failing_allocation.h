@@ -9,8 +9,11 @@ namespace rux_test {
 
 class FailingAllocation {
  public:
+  // Fails every allocation of the calling thread (and counts them).
+  static constexpr int64_t kEvery = -1;
+
   // Counts the allocations of the calling thread from now on and fails the n-th (1-based); 0
-  // fails none and only counts.
+  // fails none and only counts; kEvery fails them all.
   explicit FailingAllocation(int64_t nth);
   ~FailingAllocation();
   FailingAllocation(const FailingAllocation&) = delete;

@@ -16,7 +16,8 @@ RUX_EXPORT double lsc_coeff_func(const double* c, int32_t r2, bool quarter);
 
 // Fits gain - 1 = c1 r + c2 r^2 + c3 r^3 + c4 r^4 over the cells of the shading table (radius in
 // pixels from the centre of a width x height image) for Gr, R, B and Gb; writes elements 1..4 of
-// each array. The work buffers are per-thread, never on the stack.
+// each array. The work buffers are per-thread, never on the stack; without memory for them the
+// same fit is made cell by cell.
 // A grid side outside 0..128 counts as 128 at most and 0 at least.
 RUX_EXPORT void get_lsc_polynomial(int32_t width, int32_t height, const rux::jeb_rux_algo_shading_table_t& table,
                                    double* gr, double* r, double* b, double* gb);
@@ -42,7 +43,8 @@ RUX_EXPORT int PLDecomp(const double* v, int n, int step, double tol, int max_po
 // A config unit of exactly max_points knots for v[0..n-1]: v is capped at 2^value_bits - 1 in
 // place, the finest tolerance from 0.5 to 100 that fits is searched, and the unit is padded with
 // flat knots; a curve that does not fit even at 100 gives the identity-position unit of zeros.
-// The line errors of the curve are kept in a per-thread work area while the tolerance is searched.
+// The line errors of the curve are kept in a per-thread work area while the tolerance is searched
+// (without memory for it each error is computed when asked for: the same unit).
 RUX_EXPORT void FitFunc2CFU(double* v, int n, int step, int max_points, int32_t* x, int32_t* y, int32_t* slope,
                             int shift, int value_bits);
 

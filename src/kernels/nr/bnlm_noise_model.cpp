@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <new>
 
 #include "kernels/nr/bnlm_sqrt_noise_tables.h"
 #include "platform/jeb_log.h"
@@ -46,41 +47,68 @@ struct LscFitBuffers {
   double fitted_coefs[4][4];
 };
 
-LscFitBuffers& lsc_fit_buffers() { return this_thread_object<LscFitBuffers>(); }
+// This thread's buffers, or null when they cannot be allocated (the fit then goes without them).
+LscFitBuffers* lsc_fit_buffers() { return this_thread_object_if_any<LscFitBuffers>(); }
 
-// Cell radii, row-major, x and y accumulated in float from the first cell centre.
-void fill_radii(LscFitBuffers& buf, int32_t width, int32_t height, int gw, int gh) {
-  buf.grid_w = -1;  // no geometry until the radii are in place (an allocation below may throw)
+// Calls cell(k, radius) for every cell k of a gw x gh grid over a width x height image, row-major:
+// the distance of the cell centre from the image centre, x and y accumulated in float from the
+// first cell centre.
+template <typename Cell>
+void for_each_cell_radius(int32_t width, int32_t height, int gw, int gh, Cell cell) {
+  if (gw * gh == 0) return;  // an empty grid: the fits see no points
+  const float px = static_cast<float>(width) / static_cast<float>(gw);
+  const float py = static_cast<float>(height) / static_cast<float>(gh);
+  const float x0 = static_cast<float>(-(width >> 1)) + 0.5f * px;
+  float y = static_cast<float>(-(height >> 1)) + 0.5f * py;
+  for (int i = 0; i < gh; ++i) {
+    float x = x0;
+    for (int j = 0; j < gw; ++j) {
+      cell(i * gw + j, std::sqrt(static_cast<double>(x * x + y * y)));
+      x += px;
+    }
+    y += py;
+  }
+}
+
+// The cell radii and their inverse normal matrix into the buffers; false, with no geometry kept,
+// when the arrays cannot grow to the grid.
+bool fill_radii(LscFitBuffers& buf, int32_t width, int32_t height, int gw, int gh) {
+  buf.grid_w = -1;  // no geometry until the radii are in place
   if (buf.capacity < gw * gh) {
     // Grown only for a larger grid than any before on this thread; the old arrays go first.
     buf.radius.reset();
     buf.gain.reset();
     buf.capacity = 0;
-    buf.radius.reset(new double[static_cast<std::size_t>(gw * gh)]);
-    buf.gain.reset(new float[static_cast<std::size_t>(gw * gh)]);
+    buf.radius.reset(new (std::nothrow) double[static_cast<std::size_t>(gw * gh)]);
+    buf.gain.reset(new (std::nothrow) float[static_cast<std::size_t>(gw * gh)]);
+    if (buf.radius == nullptr || buf.gain == nullptr) {
+      buf.radius.reset();
+      buf.gain.reset();
+      return false;
+    }
     buf.capacity = gw * gh;
   }
-  if (gw * gh == 0) {
-    // An empty grid: the fits see no points.
-  } else {
-    const float px = static_cast<float>(width) / static_cast<float>(gw);
-    const float py = static_cast<float>(height) / static_cast<float>(gh);
-    const float x0 = static_cast<float>(-(width >> 1)) + 0.5f * px;
-    float y = static_cast<float>(-(height >> 1)) + 0.5f * py;
-    for (int i = 0; i < gh; ++i) {
-      float x = x0;
-      for (int j = 0; j < gw; ++j) {
-        buf.radius[static_cast<std::size_t>(i * gw + j)] = std::sqrt(static_cast<double>(x * x + y * y));
-        x += px;
-      }
-      y += py;
-    }
-  }
+  for_each_cell_radius(width, height, gw, gh,
+                       [&buf](int k, double radius) { buf.radius[static_cast<std::size_t>(k)] = radius; });
   jeb_rux_block_utils::ls_polynom_inverse_normal(buf.radius.get(), gw * gh, buf.inverse_normal);
   buf.width = width;
   buf.height = height;
   buf.grid_w = gw;
   buf.grid_h = gh;
+  return true;
+}
+
+// The fit of get_lsc_polynomial without the buffers: the same sums, taken radius by radius, so the
+// same coefficients (coefs[ch][1..4]).
+void fit_cell_by_cell(int32_t width, int32_t height, int gw, int gh, const float* const gains[4],
+                      double* const coefs[4]) {
+  for (int ch = 0; ch < 4; ++ch) {
+    jeb_rux_block_utils::ls_polynom_sums sums;
+    for_each_cell_radius(width, height, gw, gh, [&](int k, double radius) { sums.add(radius, gains[ch][k] - 1.0f); });
+    double c[5] = {};
+    sums.solve(c);
+    std::copy_n(c + 1, 4, coefs[ch] + 1);
+  }
 }
 
 // Largest deviation of the samples s .. e-1 from the quantised line from v[s] to v[e].
@@ -224,27 +252,38 @@ void get_lsc_polynomial(int32_t width, int32_t height, const rux::jeb_rux_algo_s
   const int gw = shading_grid_side(table.width);
   const int gh = shading_grid_side(table.height);
   const int cells = gw * gh;
-  LscFitBuffers& buf = lsc_fit_buffers();
+  const float* const gains[4] = {table.channel_gr, table.channel_r, table.channel_b, table.channel_gb};
+  double* const coefs[4] = {gr, r, b, gb};
+  LscFitBuffers* buf = lsc_fit_buffers();
   // The radii and the normal matrix depend only on the geometry: made again only when it changes.
-  if (buf.width != width || buf.height != height || buf.grid_w != gw || buf.grid_h != gh) {
-    fill_radii(buf, width, height, gw, gh);
-    buf.fitted = false;
+  if (buf != nullptr && (buf->width != width || buf->height != height || buf->grid_w != gw || buf->grid_h != gh)) {
+    buf->fitted = false;
+    if (!fill_radii(*buf, width, height, gw, gh)) buf = nullptr;
   }
-  const float* gains[4] = {table.channel_gr, table.channel_r, table.channel_b, table.channel_gb};
-  // The same table as last time gives the same coefficients.
-  const uint64_t version = shading_table_version(table);
-  if (!buf.fitted || buf.fitted_table != version) {
+  if (buf == nullptr) {
+    // No memory for the buffers: the same fit, cell by cell.
+    fit_cell_by_cell(width, height, gw, gh, gains, coefs);
+    return;
+  }
+  // The same table as last time gives the same coefficients. Without a number for its content (no
+  // memory to compare it) the table is fitted and its coefficients are kept for no table.
+  uint64_t version = 0;
+  try {
+    version = shading_table_version(table);
+  } catch (const std::bad_alloc&) {
+    version = 0;
+  }
+  if (!buf->fitted || version == 0 || buf->fitted_table != version) {
     for (int ch = 0; ch < 4; ++ch) {
-      for (int k = 0; k < cells; ++k) buf.gain[static_cast<std::size_t>(k)] = gains[ch][k] - 1.0f;
+      for (int k = 0; k < cells; ++k) buf->gain[static_cast<std::size_t>(k)] = gains[ch][k] - 1.0f;
       double c[5] = {};
-      jeb_rux_block_utils::fit_ls_polynom_with(c, buf.inverse_normal, buf.radius.get(), buf.gain.get(), cells);
-      std::copy_n(c + 1, 4, buf.fitted_coefs[ch]);
+      jeb_rux_block_utils::fit_ls_polynom_with(c, buf->inverse_normal, buf->radius.get(), buf->gain.get(), cells);
+      std::copy_n(c + 1, 4, buf->fitted_coefs[ch]);
     }
-    buf.fitted_table = version;
+    buf->fitted_table = version;
   }
-  double* coefs[4] = {gr, r, b, gb};
-  for (int ch = 0; ch < 4; ++ch) std::copy_n(buf.fitted_coefs[ch], 4, coefs[ch] + 1);
-  buf.fitted = true;
+  for (int ch = 0; ch < 4; ++ch) std::copy_n(buf->fitted_coefs[ch], 4, coefs[ch] + 1);
+  buf->fitted = version != 0;
 }
 
 namespace {
@@ -486,15 +525,17 @@ void FitFunc2CFU(double* v, int n, int step, int max_points, int32_t* x, int32_t
   for (int i = 0; i < n; ++i) {
     if (!(v[i] <= cap)) v[i] = cap;
   }
-  LineErrorCache& cache = this_thread_object<LineErrorCache>();
-  ++cache.current;
-  int points = pl_decomp(v, n, step, 100.0, max_points, x, y, slope, shift, &cache);
+  // The line errors kept while the tolerance is searched spare their scans, nothing more: without
+  // memory for them each error is computed when asked for, to the same unit.
+  LineErrorCache* const cache = this_thread_object_if_any<LineErrorCache>();
+  if (cache != nullptr) ++cache->current;
+  int points = pl_decomp(v, n, step, 100.0, max_points, x, y, slope, shift, cache);
   if (points == -1) {
     for (int i = 0; i < max_points; ++i) x[i] = i;
     for (int i = 0; i + 1 < max_points; ++i) y[i] = slope[i] = 0;
     return;
   }
-  const int fine = pl_decomp(v, n, step, 0.5, max_points, x, y, slope, shift, &cache);
+  const int fine = pl_decomp(v, n, step, 0.5, max_points, x, y, slope, shift, cache);
   if (fine != -1) {
     points = fine;
   } else {
@@ -503,7 +544,7 @@ void FitFunc2CFU(double* v, int n, int step, int max_points, int32_t* x, int32_t
     double hi = 100.0;
     for (int iteration = 0; iteration < 64; ++iteration) {
       const double t = (hi + lo) * 0.5;
-      const int p = pl_decomp(v, n, step, t, max_points, x, y, slope, shift, &cache);
+      const int p = pl_decomp(v, n, step, t, max_points, x, y, slope, shift, cache);
       if (p < 1) {
         lo = t;
         continue;
