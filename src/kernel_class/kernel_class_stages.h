@@ -18,6 +18,7 @@
 #include "kernel_class/kernel_contract.h"
 #include "platform/jeb_log.h"
 #include "rux/kernel_class/rux_kernel_class.h"
+#include "utils/exported_call.h"
 
 namespace rux {
 namespace kernel_class_detail {
@@ -165,9 +166,12 @@ int32_t RuxKernelClass<Derived, Output, int32_t(const jeb_isp_vmo_run_kernels*, 
     // writes through the output class's hooks); an output object of any other class is refused.
     Output* own = dynamic_cast<Output*>(output);
     if (own == nullptr) return -1;
-    const Inputs inputs = kernel_class_detail::fetch_inputs<Inputs>(run_kernel, structure);
-    if (!kernel_class_detail::accepts<Record>(run_kernel, class_name(), "wugCompute")) return -1;
-    return run_stage(static_cast<Derived*>(this), pair.compute, run_kernel, inputs, own);
+    // A stage without the memory it needs fails, the record as far as it got.
+    return failure_on_exception(-1, [&] {
+      const Inputs inputs = kernel_class_detail::fetch_inputs<Inputs>(run_kernel, structure);
+      if (!kernel_class_detail::accepts<Record>(run_kernel, class_name(), "wugCompute")) return -1;
+      return run_stage(static_cast<Derived*>(this), pair.compute, run_kernel, inputs, own);
+    });
   }
 }
 
@@ -179,11 +183,14 @@ int32_t RuxKernelClass<Derived, Output, int32_t(const jeb_isp_vmo_run_kernels*, 
   Derived kernel;
   if (!contract::has_output(record, Derived::kKernelName)) return -1;
   output.setOutputDataBuffer(record);
-  for (std::size_t i = 0; i < Derived::mCallPairs.size(); ++i) {
-    const int32_t result = run_stage(&kernel, Derived::mCallPairs[i].compute, run_kernel, inputs, &output);
-    if (result != 0) return result;
-  }
-  return 0;
+  // A stage without the memory it needs fails the compute, the record as far as it got.
+  return failure_on_exception(-1, [&] {
+    for (std::size_t i = 0; i < Derived::mCallPairs.size(); ++i) {
+      const int32_t result = run_stage(&kernel, Derived::mCallPairs[i].compute, run_kernel, inputs, &output);
+      if (result != 0) return result;
+    }
+    return 0;
+  });
 }
 
 template <typename Derived, typename Output, bool ConstStages, bool ConstChangeTests, typename... Params>

@@ -11,6 +11,7 @@
 #include "rux/kernels/raw_kernels.h"
 #include "rux/kernels/stats_kernels.h"
 #include "rux/rux_kernel_table.h"
+#include "utils/exported_call.h"
 
 namespace {
 
@@ -28,6 +29,10 @@ jeb_err ispIdToAlgoStructs(jeb_rux_uuid kernel, std::vector<rux::jeb_rux_algo_uu
   const int slot = rux::kernel_slot(kernel);
   if (slot < 0) return JEB_ERR_ARGUMENT;
   const rux::KernelRecordList list = kLists[slot];
-  records.assign(list.ids, list.ids + list.count);
-  return JEB_ERR_NONE;
+  // A vector that must grow takes new storage before it lets go of the old: without memory for it
+  // the vector stays as it was.
+  return rux::failure_on_exception(JEB_ERR_RESOURCE, [&] {
+    records.assign(list.ids, list.ids + list.count);
+    return JEB_ERR_NONE;
+  });
 }

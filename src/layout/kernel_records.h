@@ -10,7 +10,8 @@
 #include "rux/rux_types.h"
 
 // Replaces `records` with the record identifiers the kernel takes, in parameter order, and returns
-// 0; an identifier that is not a kernel's gives 32 and leaves `records` as it was.
+// 0; an identifier that is not a kernel's gives 32, and a vector that cannot grow to the list 4,
+// both leaving `records` as it was.
 RUX_EXPORT jeb_err ispIdToAlgoStructs(jeb_rux_uuid kernel, std::vector<rux::jeb_rux_algo_uuid>& records);
 
 namespace rux {

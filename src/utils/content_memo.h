@@ -108,7 +108,8 @@ class ContentMemo {
 
 // This thread's working object of type T, made on the thread's first use and kept on the heap
 // (large work areas stay out of thread-local storage, which every thread of the process would
-// carry). An allocation failure throws, which the run's C boundary turns into a failed frame.
+// carry). An allocation failure throws std::bad_alloc, which the exported function's boundary
+// answers (utils/exported_call.h): its failure result, or inside a run a failed frame.
 template <typename T>
 T& this_thread_object() {
   thread_local std::unique_ptr<T> object;

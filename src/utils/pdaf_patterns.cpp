@@ -7,6 +7,7 @@
 
 #include "platform/jeb_log.h"
 #include "utils/content_memo.h"
+#include "utils/exported_call.h"
 
 namespace rux_dpc_utils {
 
@@ -469,7 +470,7 @@ using PatternMemo = rux::ContentMemo<PatternResult, sizeof(PatternKey) + kMaxPda
                                      kKeptPatternResults>;
 
 // This thread's pattern matrix (about 400 KB), made on its first search and reset for each one. An
-// allocation failure throws: the run ends with 8 rather than compute the kernel without its pattern.
+// allocation failure throws std::bad_alloc.
 PatternMatrix& thread_matrix() {
   thread_local std::unique_ptr<PatternMatrix> matrix;
   if (matrix == nullptr) matrix.reset(new PatternMatrix());
@@ -478,9 +479,8 @@ PatternMatrix& thread_matrix() {
 
 }  // namespace
 
-jeb_err dpc_utils::determinePDAFPatterns(jeb_isp_vmo_resolution_info* info, const vuq_phase_difference_t* pd,
-                                         const vuq_general_data_t* sensor,
-                                         jeb_rux_dpc_utils_pdaf_pattern_output_t* out) {
+jeb_err determine_pdaf_patterns(jeb_isp_vmo_resolution_info* info, const vuq_phase_difference_t* pd,
+                                const vuq_general_data_t* sensor, jeb_rux_dpc_utils_pdaf_pattern_output_t* out) {
   if (!pd || !out || !info || !sensor) return JEB_ERR_ARGUMENT;
   const jeb_err status = check_phase_difference(pd);
   if (status != JEB_ERR_NONE) return status;
@@ -509,6 +509,13 @@ jeb_err dpc_utils::determinePDAFPatterns(jeb_isp_vmo_resolution_info* info, cons
   PatternResult result;
   find_pattern(crop, pd, sensor, thread_matrix(), &result);
   return apply(result, out);
+}
+
+jeb_err dpc_utils::determinePDAFPatterns(jeb_isp_vmo_resolution_info* info, const vuq_phase_difference_t* pd,
+                                         const vuq_general_data_t* sensor,
+                                         jeb_rux_dpc_utils_pdaf_pattern_output_t* out) {
+  // Without its matrix the search has not been made: allocation failure, the output untouched.
+  return rux::failure_on_exception(JEB_ERR_RESOURCE, [&] { return determine_pdaf_patterns(info, pd, sensor, out); });
 }
 
 }  // namespace rux_dpc_utils

@@ -101,4 +101,10 @@ jeb_err ValidateRow(PatternRow* row);
 // The exported operations extractPDAFS and determinePDAFPatterns, with their output types, are
 // declared in rux/utils/rux_dpc_utils.h.
 
+// determinePDAFPatterns as the library's kernels call it: when the thread's pattern matrix cannot
+// be allocated this throws std::bad_alloc, so the kernel fails (in a run, the frame) rather than
+// go on without a pattern. The exported function answers 4 instead.
+jeb_err determine_pdaf_patterns(jeb_isp_vmo_resolution_info* info, const vuq_phase_difference_t* pd,
+                                const vuq_general_data_t* sensor, jeb_rux_dpc_utils_pdaf_pattern_output_t* out);
+
 }  // namespace rux_dpc_utils

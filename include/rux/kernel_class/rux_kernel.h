@@ -40,8 +40,9 @@ class RUX_EXPORT RuxKernel {
                             unsigned int index) = 0;
   // Runs stage `index` into `output` (the class's own output class or a class derived from it,
   // its record set: a derived class sees every value through the output class's hooks); -1 for an
-  // index past the last stage, a null entry or output, an output object of another class, or an
-  // entry of another kernel, else the stage's result (0 when it did its work).
+  // index past the last stage, a null entry or output, an output object of another class, an
+  // entry of another kernel, or a stage without the memory it needs (the record as far as it
+  // got), else the stage's result (0 when it did its work).
   virtual int32_t wugCompute(const jeb_isp_vmo_run_kernels* run_kernel, const jeb_rux_structure* structure,
                              unsigned int index, RuxOutputObject* output) = 0;
 

@@ -1,7 +1,8 @@
 // Compute functions of the statistics kernels: the run-kernel entry first (null on the
 // compute-everything path), then the kernel's tuning records, direct results and system-API record
 // as const pointers, and the kernel's parameter record last. 0 on success; any other value is the
-// kernel's failure status. Every row of the kernel table dispatches to the compute
+// kernel's failure status (-1, the record as far as it got, when the memory the kernel needs cannot
+// be allocated; no exception leaves them). Every row of the kernel table dispatches to the compute
 // function of its record kernel.
 #pragma once
 

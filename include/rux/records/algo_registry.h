@@ -56,6 +56,6 @@ RUX_EXPORT void initAlgoStruct(jeb_rux_algo_uuid uuid, void* record);
 }  // namespace rux
 
 // Replaces `records` with the tuning record identifiers the kernel takes, in the order of its
-// compute function's parameters, and returns 0; an identifier that is not a kernel's gives 32 and
-// leaves `records` as it was.
+// compute function's parameters, and returns 0; an identifier that is not a kernel's gives 32, and
+// a vector that cannot grow to the list 4, both leaving `records` as it was.
 RUX_EXPORT jeb_err ispIdToAlgoStructs(jeb_rux_uuid kernel, std::vector<rux::jeb_rux_algo_uuid>& records);

@@ -133,9 +133,9 @@ RUX_EXPORT jeb_err extractPDAFS(jeb_isp_vmo_resolution_info* info, const vuq_pha
 // `sensor`'s width and height. 0 on success; 64 when no pattern is recognised (output untouched);
 // 8 for more than 32 pixels; 32 for a missing argument, a pixel list without periods or entries,
 // a crop margin beyond 65535, a single stored row (the output is filled) or an unusable pattern
-// type (after the message "DPC invalid paf pattern "). The calling thread keeps its working
-// memory (about 400 KB, allocated on its first call; a failed allocation throws std::bad_alloc)
-// and its recent results with the inputs they came from.
+// type (after the message "DPC invalid paf pattern "); 4 when its working memory cannot be
+// allocated (output untouched). The calling thread keeps that memory (about 400 KB, allocated on
+// its first call) and its recent results with the inputs they came from.
 RUX_EXPORT jeb_err determinePDAFPatterns(jeb_isp_vmo_resolution_info* info, const vuq_phase_difference_t* pd,
                                          const vuq_general_data_t* sensor,
                                          jeb_rux_dpc_utils_pdaf_pattern_output_t* out);

@@ -16,6 +16,7 @@
 #include "rux/records/algo/hdr.h"
 #include "rux/records/algo/tone.h"
 #include "rux/records/isp/gamma_tone.h"
+#include "utils/exported_call.h"
 #include "utils/inputs_left.h"
 
 namespace {
@@ -84,103 +85,105 @@ int32_t jeb_rux_compute_gammatm_v3(const jeb_isp_vmo_run_kernels* run_kernel,
                                    const rux::jeb_rux_algo_color_effect_t* color_effect, const jeb_qov_rgbir_t* rgbir,
                                    const rux::jeb_rux_algo_exposure_parameters_t* exposure,
                                    jeb_rux_isp_gammatm_v3_t* record) {
-  namespace contract = rux::contract;
-  const int32_t status =
-      contract::check(record, "gammatm_v3",
-                      run_kernel != nullptr && control != nullptr && gamma_tone_map != nullptr &&
-                          media_format != nullptr && color_effect != nullptr,
-                      contract::enabled(run_kernel), contract::WriteDefaults{}, contract::WriteNoop{});
-  if (status != 0) return contract::stage_result(status);
+  return rux::failure_on_exception(-1, [&]() -> int32_t {
+    namespace contract = rux::contract;
+    const int32_t status =
+        contract::check(record, "gammatm_v3",
+                        run_kernel != nullptr && control != nullptr && gamma_tone_map != nullptr &&
+                            media_format != nullptr && color_effect != nullptr,
+                        contract::enabled(run_kernel), contract::WriteDefaults{}, contract::WriteNoop{});
+    if (status != 0) return contract::stage_result(status);
 
-  // The record comes from these inputs alone (the tone map by the number of its content).
-  struct Switches {
-    rux::GammaToneMapKey gamma_tone_map;
-    uint32_t enable = 0;
-    uint32_t variable_compression = 0;
-    uint16_t ir_levels[3] = {};
-    uint16_t present = 0;
-  } switches;  // no padding: every byte compared is written
-  static_assert(sizeof(Switches) == 32, "");
-  // The gamma curve is read only for the tuning's own transfer function.
-  switches.gamma_tone_map = rux::gamma_tone_map_key(gamma_tone_map, media_format->oetf == 240);
-  switches.enable = static_cast<uint32_t>(run_kernel->enable);
-  switches.variable_compression = run_kernel->metadata[0];
-  // The IR statistics and the exposure are read only together.
-  const bool ir_read = rgbir != nullptr && rgbir->ir_levels != nullptr && exposure != nullptr;
-  if (ir_read) {
-    switches.present = 1;
-    for (std::size_t entry = 0; entry < 3; ++entry) switches.ir_levels[entry] = rgbir->ir_levels[8 * entry + 5];
-  }
-  constexpr std::size_t kInputBytes = sizeof(Switches) + sizeof *control + rux::kMediaFormatCodeBytes +
-                                      sizeof *color_effect + sizeof(jeb_qov_rgbir_t) +
-                                      sizeof(rux::jeb_rux_algo_exposure_parameters_t);
-  struct GammatmV3Inputs;
-  rux::InputsLeft<kInputBytes>* left = rux::inputs_left<GammatmV3Inputs, kInputBytes>();
-  const std::initializer_list<rux::KeyPart> inputs = {
-      rux::KeyPart{&switches, sizeof switches}, rux::KeyPart{control, sizeof *control},
-      rux::media_format_codes(media_format),    rux::KeyPart{color_effect, sizeof *color_effect},
-      rux::bytes_of(ir_read ? rgbir : nullptr), rux::bytes_of(ir_read ? exposure : nullptr)};
-  if (left != nullptr && left->left(record, inputs)) return 0;
-  bool logged = false;
-  // Every other field is written below; these keep their default values.
-  record->enable = 1;
-  record->a1 = 0;
-  record->a2 = 0;
-  record->a3 = 2;
-  record->gamma_lut_enable = 0;
-  record->tm_lut_enable = 0;
-  record->gammaBeforeTM = control->gammaBeforeTM;
+    // The record comes from these inputs alone (the tone map by the number of its content).
+    struct Switches {
+      rux::GammaToneMapKey gamma_tone_map;
+      uint32_t enable = 0;
+      uint32_t variable_compression = 0;
+      uint16_t ir_levels[3] = {};
+      uint16_t present = 0;
+    } switches;  // no padding: every byte compared is written
+    static_assert(sizeof(Switches) == 32, "");
+    // The gamma curve is read only for the tuning's own transfer function.
+    switches.gamma_tone_map = rux::gamma_tone_map_key(gamma_tone_map, media_format->oetf == 240);
+    switches.enable = static_cast<uint32_t>(run_kernel->enable);
+    switches.variable_compression = run_kernel->metadata[0];
+    // The IR statistics and the exposure are read only together.
+    const bool ir_read = rgbir != nullptr && rgbir->ir_levels != nullptr && exposure != nullptr;
+    if (ir_read) {
+      switches.present = 1;
+      for (std::size_t entry = 0; entry < 3; ++entry) switches.ir_levels[entry] = rgbir->ir_levels[8 * entry + 5];
+    }
+    constexpr std::size_t kInputBytes = sizeof(Switches) + sizeof *control + rux::kMediaFormatCodeBytes +
+                                        sizeof *color_effect + sizeof(jeb_qov_rgbir_t) +
+                                        sizeof(rux::jeb_rux_algo_exposure_parameters_t);
+    struct GammatmV3Inputs;
+    rux::InputsLeft<kInputBytes>* left = rux::inputs_left<GammatmV3Inputs, kInputBytes>();
+    const std::initializer_list<rux::KeyPart> inputs = {
+        rux::KeyPart{&switches, sizeof switches}, rux::KeyPart{control, sizeof *control},
+        rux::media_format_codes(media_format),    rux::KeyPart{color_effect, sizeof *color_effect},
+        rux::bytes_of(ir_read ? rgbir : nullptr), rux::bytes_of(ir_read ? exposure : nullptr)};
+    if (left != nullptr && left->left(record, inputs)) return 0;
+    bool logged = false;
+    // Every other field is written below; these keep their default values.
+    record->enable = 1;
+    record->a1 = 0;
+    record->a2 = 0;
+    record->a3 = 2;
+    record->gamma_lut_enable = 0;
+    record->tm_lut_enable = 0;
+    record->gammaBeforeTM = control->gammaBeforeTM;
 
-  const jeb_rux_isp_gammatm_v3_oetf oetf(record);
-  const jeb_rux_isp_gammatm_v3_ootf ootf(record);
-  const bool variable_compression = run_kernel->metadata[0] == 1;
-  // The tone map holds 2048 gains; a larger count is treated as no tone map.
-  const unsigned tone_count = gamma_tone_map->tone_map_lut_size <= 2048u ? gamma_tone_map->tone_map_lut_size : 0u;
+    const jeb_rux_isp_gammatm_v3_oetf oetf(record);
+    const jeb_rux_isp_gammatm_v3_ootf ootf(record);
+    const bool variable_compression = run_kernel->metadata[0] == 1;
+    // The tone map holds 2048 gains; a larger count is treated as no tone map.
+    const unsigned tone_count = gamma_tone_map->tone_map_lut_size <= 2048u ? gamma_tone_map->tone_map_lut_size : 0u;
 
-  if (color_effect->effect != 64) {
-    if (variable_compression) {
-      // The tone map is folded into a 0.45 power gamma table on the x_points_gm2k levels.
-      jeb_rux_isp_gammatm_v3_oetf::calculate_gamma_lut_for_variable_compression(
-          0.45f, rux::gamma_oetf::x_points_gm2k_u32.data(), gamma_tone_map->tone_map, tone_count,
-          record->gamma_lut_gen_lut);
-      oetf.set_output_gamma(kGammaEntries, record->gamma_lut_gen_lut, rux::gamma_oetf::kGm2kBaseLevel,
-                            rux::gamma_oetf::kGm2kStartBin, rux::gamma_oetf::kGm2kStep);
-    } else if (media_format->oetf == 240) {
-      if (!oetf.set_custom_oetf_cfg(gamma_tone_map->gamma, gamma_tone_map->gamma_lut_size)) {
-        oetf.load_oetf_cfg(jeb_rux_isp_gammatm_v3_oetf::s_linear());
-        jeb_log(0, "JEBRUX: ERROR: gammatm_v3: failed to load custom oetf, defaulting to bypass.");
+    if (color_effect->effect != 64) {
+      if (variable_compression) {
+        // The tone map is folded into a 0.45 power gamma table on the x_points_gm2k levels.
+        jeb_rux_isp_gammatm_v3_oetf::calculate_gamma_lut_for_variable_compression(
+            0.45f, rux::gamma_oetf::x_points_gm2k_u32.data(), gamma_tone_map->tone_map, tone_count,
+            record->gamma_lut_gen_lut);
+        oetf.set_output_gamma(kGammaEntries, record->gamma_lut_gen_lut, rux::gamma_oetf::kGm2kBaseLevel,
+                              rux::gamma_oetf::kGm2kStartBin, rux::gamma_oetf::kGm2kStep);
+      } else if (media_format->oetf == 240) {
+        if (!oetf.set_custom_oetf_cfg(gamma_tone_map->gamma, gamma_tone_map->gamma_lut_size)) {
+          oetf.load_oetf_cfg(jeb_rux_isp_gammatm_v3_oetf::s_linear());
+          jeb_log(0, "JEBRUX: ERROR: gammatm_v3: failed to load custom oetf, defaulting to bypass.");
+          logged = true;
+        }
+      } else if (const rux::gammatm_v3_oetf_cfg* cfg =
+                     oetf_of_code(media_format->oetf, media_format->quantization_range)) {
+        oetf.load_oetf_cfg(*cfg);
+      } else {
+        jeb_log(0, "JEBRUX: ERROR: gammatm_v3: unknown oetf selection, defaulting to bypass.");
         logged = true;
+        oetf.load_oetf_cfg(jeb_rux_isp_gammatm_v3_oetf::s_linear());
       }
-    } else if (const rux::gammatm_v3_oetf_cfg* cfg =
-                   oetf_of_code(media_format->oetf, media_format->quantization_range)) {
-      oetf.load_oetf_cfg(*cfg);
-    } else {
-      jeb_log(0, "JEBRUX: ERROR: gammatm_v3: unknown oetf selection, defaulting to bypass.");
-      logged = true;
-      oetf.load_oetf_cfg(jeb_rux_isp_gammatm_v3_oetf::s_linear());
     }
-  }
 
-  if (tone_count == 0) {
-    ootf.load_ootf_cfg(jeb_rux_isp_gammatm_v3_ootf::unity());
-  } else if (rgbir != nullptr && rgbir->ir_levels != nullptr && exposure != nullptr) {
-    float attenuated[kToneMapPoints];
-    attenuate_for_ir(*rgbir, *exposure, gamma_tone_map->tone_map, attenuated);
-    ootf.set_ootf(attenuated, tone_count);
-  } else {
-    ootf.set_ootf(gamma_tone_map->tone_map, tone_count);
-  }
-
-  record->gamma_lut_enable = 1;
-  record->tm_lut_enable = variable_compression ? 0 : 1;
-  if (color_effect->effect == 64) oetf.set_binary(color_effect->brightness_level);
-  // A path that logs is computed (and logged) every time.
-  if (left != nullptr) {
-    if (logged) {
-      left->forget();
+    if (tone_count == 0) {
+      ootf.load_ootf_cfg(jeb_rux_isp_gammatm_v3_ootf::unity());
+    } else if (rgbir != nullptr && rgbir->ir_levels != nullptr && exposure != nullptr) {
+      float attenuated[kToneMapPoints];
+      attenuate_for_ir(*rgbir, *exposure, gamma_tone_map->tone_map, attenuated);
+      ootf.set_ootf(attenuated, tone_count);
     } else {
-      left->wrote(record, inputs);
+      ootf.set_ootf(gamma_tone_map->tone_map, tone_count);
     }
-  }
-  return 0;
+
+    record->gamma_lut_enable = 1;
+    record->tm_lut_enable = variable_compression ? 0 : 1;
+    if (color_effect->effect == 64) oetf.set_binary(color_effect->brightness_level);
+    // A path that logs is computed (and logged) every time.
+    if (left != nullptr) {
+      if (logged) {
+        left->forget();
+      } else {
+        left->wrote(record, inputs);
+      }
+    }
+    return 0;
+  });
 }

@@ -23,6 +23,7 @@
 #include "rux/utils/invert_3x3_matrix.h"
 #include "utils/color_matrix_utils.h"
 #include "utils/content_memo.h"
+#include "utils/exported_call.h"
 #include "utils/round_and_wrap.h"
 
 namespace rux::glim_gltm {
@@ -531,31 +532,33 @@ int32_t jeb_rux_compute_glim_1_0(const jeb_isp_vmo_run_kernels* run_kernel, cons
                                  const rux::jeb_rux_algo_exposure_parameters_t* exposure,
                                  const vuq_general_data_t* general, const jeb_dlexa_results* dlexa,
                                  const rux::jeb_rux_algo_dol_1_0_t* dol, jeb_rux_isp_glim_1_0_t* record) {
-  namespace g = rux::glim_gltm;
-  if (!rux::contract::has_output(record, "GLIM_1_0", g::kNotProvided)) return -1;
-  g::write_defaults(record);
-  const auto unity = [](jeb_rux_isp_glim_1_0_t* r) { g::write_unity(256, 8, r); };
-  if (run_kernel != nullptr && run_kernel->enable != 0) {
-    if (glim == nullptr) return 0;
-    record->glim_enable = glim->glim_enable;
-    if (exposure == nullptr) {
-      if (!g::dol_enabled(dol)) unity(record);
+  return rux::failure_on_exception(-1, [&]() -> int32_t {
+    namespace g = rux::glim_gltm;
+    if (!rux::contract::has_output(record, "GLIM_1_0", g::kNotProvided)) return -1;
+    g::write_defaults(record);
+    const auto unity = [](jeb_rux_isp_glim_1_0_t* r) { g::write_unity(256, 8, r); };
+    if (run_kernel != nullptr && run_kernel->enable != 0) {
+      if (glim == nullptr) return 0;
+      record->glim_enable = glim->glim_enable;
+      if (exposure == nullptr) {
+        if (!g::dol_enabled(dol)) unity(record);
+        return 0;
+      }
+      if (exposure->num_of_exposures == 1) record->glim_enable = 0;
+    } else {
+      record->glim_enable = 0;
+    }
+    if (g::dol_enabled(dol)) {
+      if (general == nullptr || dlexa == nullptr || exposure == nullptr) return 0;
+      g::write_dol_table<g::build_glim_dol>(*exposure, *general, *dlexa, glim, unity, record);
       return 0;
     }
-    if (exposure->num_of_exposures == 1) record->glim_enable = 0;
-  } else {
-    record->glim_enable = 0;
-  }
-  if (g::dol_enabled(dol)) {
-    if (general == nullptr || dlexa == nullptr || exposure == nullptr) return 0;
-    g::write_dol_table<g::build_glim_dol>(*exposure, *general, *dlexa, glim, unity, record);
+    g::write_non_dol_table(
+        exposure, dlexa, glim, unity,
+        [](const rux::jeb_rux_algo_exposure_parameters_t& e, jeb_rux_isp_glim_1_0_t* r) { g::write_glim_power(e, r); },
+        record);
     return 0;
-  }
-  g::write_non_dol_table(
-      exposure, dlexa, glim, unity,
-      [](const rux::jeb_rux_algo_exposure_parameters_t& e, jeb_rux_isp_glim_1_0_t* r) { g::write_glim_power(e, r); },
-      record);
-  return 0;
+  });
 }
 
 int32_t jeb_rux_compute_gltm_1_0(const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_algo_gltm1_0_t* gltm,
@@ -566,32 +569,34 @@ int32_t jeb_rux_compute_gltm_1_0(const jeb_isp_vmo_run_kernels* run_kernel, cons
                                  const rux::jeb_rux_algo_exposure_parameters_t* exposure,
                                  const vuq_general_data_t* general, const jeb_dlexa_results* dlexa,
                                  const rux::jeb_rux_algo_dol_1_0_t* dol, jeb_rux_isp_gltm_1_0_t* record) {
-  namespace g = rux::glim_gltm;
-  if (!rux::contract::has_output(record, "GLTM_1_0", g::kNotProvided)) return -1;
-  // The no-op values of a disabled kernel go over the defaults.
-  g::write_defaults(record);
-  const int32_t status =
-      rux::contract::gate(record, run_kernel != nullptr && gltm != nullptr, rux::contract::enabled(run_kernel),
-                          rux::contract::WriteNothing{}, rux::contract::WriteNoop{});
-  if (status != 0) return rux::contract::stage_result(status);
-  record->gltm_enable = gltm->gltm_enable;
-  if (exposure != nullptr && exposure->num_of_exposures == 1) record->gltm_enable = 0;
-  // Unity gains at the tuning's precision (held to the field's 0..15).
-  const int32_t unity_prec = std::clamp(gltm->gain_prec, 0, 15);
-  const auto unity = [unity_prec](jeb_rux_isp_gltm_1_0_t* r) { g::write_unity(1 << unity_prec, unity_prec, r); };
-  if (g::dol_enabled(dol)) {
-    if (general == nullptr || dlexa == nullptr || exposure == nullptr) return 0;
-    std::copy(g::kDolFcM, g::kDolFcM + 9, record->fc_m);
-    g::write_dol_table<g::build_gltm_dol>(*exposure, *general, *dlexa, gltm, unity, record);
+  return rux::failure_on_exception(-1, [&]() -> int32_t {
+    namespace g = rux::glim_gltm;
+    if (!rux::contract::has_output(record, "GLTM_1_0", g::kNotProvided)) return -1;
+    // The no-op values of a disabled kernel go over the defaults.
+    g::write_defaults(record);
+    const int32_t status =
+        rux::contract::gate(record, run_kernel != nullptr && gltm != nullptr, rux::contract::enabled(run_kernel),
+                            rux::contract::WriteNothing{}, rux::contract::WriteNoop{});
+    if (status != 0) return rux::contract::stage_result(status);
+    record->gltm_enable = gltm->gltm_enable;
+    if (exposure != nullptr && exposure->num_of_exposures == 1) record->gltm_enable = 0;
+    // Unity gains at the tuning's precision (held to the field's 0..15).
+    const int32_t unity_prec = std::clamp(gltm->gain_prec, 0, 15);
+    const auto unity = [unity_prec](jeb_rux_isp_gltm_1_0_t* r) { g::write_unity(1 << unity_prec, unity_prec, r); };
+    if (g::dol_enabled(dol)) {
+      if (general == nullptr || dlexa == nullptr || exposure == nullptr) return 0;
+      std::copy(g::kDolFcM, g::kDolFcM + 9, record->fc_m);
+      g::write_dol_table<g::build_gltm_dol>(*exposure, *general, *dlexa, gltm, unity, record);
+      return 0;
+    }
+    // Without the luma weights, colour correction or white balance the matrix keeps its default.
+    if (rgb2luma != nullptr && ccm != nullptr && gains != nullptr) g::write_fc_m(*rgb2luma, *ccm, *gains, record->fc_m);
+    g::write_non_dol_table(
+        exposure, dlexa, gltm, unity,
+        [](const rux::jeb_rux_algo_exposure_parameters_t& e, jeb_rux_isp_gltm_1_0_t* r) { g::write_gltm_power(e, r); },
+        record);
     return 0;
-  }
-  // Without the luma weights, colour correction or white balance the matrix keeps its default.
-  if (rgb2luma != nullptr && ccm != nullptr && gains != nullptr) g::write_fc_m(*rgb2luma, *ccm, *gains, record->fc_m);
-  g::write_non_dol_table(
-      exposure, dlexa, gltm, unity,
-      [](const rux::jeb_rux_algo_exposure_parameters_t& e, jeb_rux_isp_gltm_1_0_t* r) { g::write_gltm_power(e, r); },
-      record);
-  return 0;
+  });
 }
 
 RUX_KERNEL_CLASS_COMPUTE(glim_2_0, rux::RuxKernel_glim_2_0, 1)

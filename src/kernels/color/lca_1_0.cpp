@@ -298,8 +298,8 @@ Axis map_axis(int32_t frame, int points, int spacing) {
 }
 
 // Work arrays of the per-frame stage, kept by the thread and grown to the largest grid it has
-// seen: steady frames allocate nothing. When the memory cannot be had this throws std::bad_alloc,
-// which fails the run (out of memory) rather than leaving a bypass record behind a success.
+// seen: steady frames allocate nothing. When the memory cannot be had this throws std::bad_alloc
+// (see lca_correction).
 double* work_arrays(std::size_t doubles) {
   struct Work {
     std::unique_ptr<double[]> data;
@@ -315,21 +315,24 @@ double* work_arrays(std::size_t doubles) {
   return work.data.get();
 }
 
-// The per-frame body: every field but the pixel format matrix. False, after steps 1 to 4 have
-// written their fields, when the grid is too large; throws std::bad_alloc when its work arrays
-// cannot be allocated.
-bool lca_compute_correction(const jeb_isp_vmo_resolution_info& res, const Tuning& tuning, const Measured& m,
-                            Record* record) {
+// The fields the stage writes before its work arrays: the tuning's bypass, the initial radius
+// offsets, the optical centre and the binning factors.
+void write_geometry(const jeb_isp_vmo_resolution_info& res, const Tuning& tuning, const Measured& m, Record* record) {
   const jeb_rectangle& crop = res.input_crop;
   record->bypass = tuning.bypass;
   record->rx_initial = rux::numeric::wrap_sub(crop.left, m.optical_center_x);
   record->ry_initial = rux::numeric::wrap_sub(crop.top, m.optical_center_y);
   record->opt_center_x = clamp_int(m.optical_center_x, 1, 10000);
   record->opt_center_y = clamp_int(m.optical_center_y, 1, 10000);
-  record->binning_factor_x =
-      binning_factor(int64_t{res.input_width} - crop.left - crop.right, res.output_width);
-  record->binning_factor_y =
-      binning_factor(int64_t{res.input_height} - crop.top - crop.bottom, res.output_height);
+  record->binning_factor_x = binning_factor(int64_t{res.input_width} - crop.left - crop.right, res.output_width);
+  record->binning_factor_y = binning_factor(int64_t{res.input_height} - crop.top - crop.bottom, res.output_height);
+}
+
+// The per-frame body: every field but the pixel format matrix. False, after write_geometry, when
+// the grid is too large; throws std::bad_alloc when its work arrays cannot be allocated.
+bool lca_compute_correction(const jeb_isp_vmo_resolution_info& res, const Tuning& tuning, const Measured& m,
+                            Record* record) {
+  write_geometry(res, tuning, m, record);
 
   const std::size_t points = std::size_t{m.grid_width} * m.grid_height;
   if (points > kMaxGridPoints) return false;
@@ -420,9 +423,9 @@ void copy_correction(const Record& kept, Record* record) {
 
 // The per-frame stage's record: the one kept for the same inputs when there is one (a caller that
 // hands the same measurements in another buffer pays a comparison and a copy), else computed.
-// An oversized grid writes the bypass values and gives -1; a failed allocation throws.
-int32_t lca_correction(const jeb_isp_vmo_resolution_info& res, const Tuning& tuning, const Measured& m,
-                       Record* record) {
+// An oversized grid writes the bypass values and gives -1.
+int32_t lca_kept_or_computed(const jeb_isp_vmo_resolution_info& res, const Tuning& tuning, const Measured& m,
+                             Record* record) {
   const std::size_t points = std::size_t{m.grid_width} * m.grid_height;
   const uint64_t version = points <= kMaxGridPoints ? displacements_version(m, points) : 0;
   if (version != 0) {
@@ -448,6 +451,23 @@ int32_t lca_correction(const jeb_isp_vmo_resolution_info& res, const Tuning& tun
   if (lca_compute_correction(res, tuning, m, record)) return 0;
   set_bypass(record);
   return -1;
+}
+
+// lca_kept_or_computed; work arrays that cannot be allocated leave the geometry fields written,
+// both corrections off and the block bypassed, and the std::bad_alloc goes on: the stage fails
+// with -1 (in a run, the frame fails).
+int32_t lca_correction(const jeb_isp_vmo_resolution_info& res, const Tuning& tuning, const Measured& m,
+                       Record* record) {
+  try {
+    return lca_kept_or_computed(res, tuning, m, record);
+  } catch (const std::bad_alloc&) {
+    // A build into a kept record wrote its geometry there, not into the caller's.
+    write_geometry(res, tuning, m, record);
+    record->radial_enable = 0;
+    record->grid_enable = 0;
+    record->bypass = 1;
+    throw;
+  }
 }
 
 }  // namespace

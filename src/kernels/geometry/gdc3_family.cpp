@@ -12,6 +12,7 @@
 #include "rux/kernels/geometry_kernels.h"
 #include "rux/records/algo/geometry.h"
 #include "rux/records/isp/gdc.h"
+#include "utils/exported_call.h"
 
 namespace {
 
@@ -205,19 +206,23 @@ int32_t jeb_rux_compute_gdc3(const jeb_isp_vmo_run_kernels* run_kernel, const ru
                              jeb_rux_isp_gdc3_t* record) {
   const bool own_identifier = run_kernel != nullptr && run_kernel->kernel_uuid == rux::kernel_id::gdc3;
   const bool wide = run_kernel != nullptr && run_kernel->kernel_uuid == rux::kernel_id::gdc5;
-  return compute_gdc3_generation(wide ? kGdc3Wide : kGdc3, 6, own_identifier, run_kernel, hw, lut, table, record);
+  return rux::failure_on_exception(-1, [&] {
+    return compute_gdc3_generation(wide ? kGdc3Wide : kGdc3, 6, own_identifier, run_kernel, hw, lut, table, record);
+  });
 }
 
 int32_t jeb_rux_compute_gdc3_1(const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_algo_vmo_gdc_hw_t* hw,
                                const rux::jeb_rux_algo_vmo_gdc_mode_lut_t* lut, const jeb_dvs_morph_table* table,
                                jeb_rux_isp_gdc3_1_t* record) {
-  return compute_gdc3_generation(kGdc3_1, 7, true, run_kernel, hw, lut, table, record);
+  return rux::failure_on_exception(
+      -1, [&] { return compute_gdc3_generation(kGdc3_1, 7, true, run_kernel, hw, lut, table, record); });
 }
 
 int32_t jeb_rux_compute_gdc3_1_1(const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_algo_vmo_gdc_hw_t* hw,
                                  const rux::jeb_rux_algo_vmo_gdc_mode_lut_t* lut, const jeb_dvs_morph_table* table,
                                  jeb_rux_isp_gdc3_1_1_t* record) {
-  return compute_gdc3_generation(kGdc3_1_1, 7, true, run_kernel, hw, lut, table, record);
+  return rux::failure_on_exception(
+      -1, [&] { return compute_gdc3_generation(kGdc3_1_1, 7, true, run_kernel, hw, lut, table, record); });
 }
 
 int32_t jeb_rux_compute_gdc4_2(const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_algo_vmo_gdc4_2_hw_t* hw,
@@ -238,8 +243,9 @@ int32_t jeb_rux_compute_gdc4_2(const jeb_isp_vmo_run_kernels* run_kernel, const 
 
   // Without the entry's resolution information or the mode-LUT record the table build fails.
   const rux::jeb_rux_algo_vmo_gdc_hw_t arranged = arranged_hw(hw);
-  const int32_t result =
-      compute_tables(kGdc4_2, compute_gdc4_2_lut_params, false, run_kernel, &arranged, lut, table, record);
+  const int32_t result = rux::failure_on_exception(-1, [&] {
+    return compute_tables(kGdc4_2, compute_gdc4_2_lut_params, false, run_kernel, &arranged, lut, table, record);
+  });
   if (result == -1) return result;
   record->ch1_interpolation_type = record->ch2_interpolation_type = record->interpolation_type;
   record->ch1_filter_size = record->ch2_filter_size = record->filter_size;

@@ -13,6 +13,7 @@
 #include "rux/kernels/geometry_kernels.h"
 #include "rux/records/algo/geometry.h"
 #include "rux/records/isp/gdc.h"
+#include "utils/exported_call.h"
 #include "utils/round_and_wrap.h"
 
 namespace {
@@ -473,51 +474,54 @@ int32_t jeb_rux_compute_gdc5(const jeb_isp_vmo_run_kernels* run_kernel, const ru
                              const jeb_dvs_image_transformation* transformation, const jeb_view_t* view_in,
                              const rux::jeb_rux_algo_vmo_gdc5_private_t* ldc_cache,
                              const rux::jeb_rux_algo_gdc_wfov_mbr_t* limits, jeb_rux_isp_gdc5_t* out) {
-  if (out == nullptr) return -1;
-  // The view record belongs to the caller: the view model writes its computed part.
-  auto* view = const_cast<jeb_view_t*>(view_in);
-  const bool view_active = view != nullptr && view->view_set != 0;
-  const bool legacy = !view_active && (cfg == nullptr || cfg->gdc_operating_mode != 2);
-  // The legacy path clears the tetragon tables past what its builds write.
-  fill_defaults(out, !legacy);
-  out->MSB_alignment_en = 1;
-  if (run_kernel != nullptr && run_kernel->resolution_info != nullptr) {
-    const jeb_isp_vmo_resolution_info& info = *run_kernel->resolution_info;
-    out->crop_top = 0;
-    out->crop_left = 0;
-    out->crop_bottom =
-        clamp_i64(int64_t{info.output_height} - (int64_t{info.output_crop.top} + info.output_crop.bottom));
-    out->crop_right = clamp_i64(int64_t{info.output_width} - (int64_t{info.output_crop.left} + info.output_crop.right));
-  }
-  if (legacy) {
-    const int32_t result =
-        compute_legacy(run_kernel, hw, bpp, cfg, mode_lut, ldc_cache, morph, distortion, transformation, out, true);
-    apply_block_params(run_kernel, cfg, out);
-    if (cfg != nullptr) {
-      if (cfg->gdc_mode != -1) out->gdc_mode = cfg->gdc_mode;
-      if (cfg->gdc_modep != -1) out->gdc_modep = cfg->gdc_modep;
-      if (cfg->gdc_operating_mode != -1) out->gdc_operating_mode = cfg->gdc_operating_mode;
+  return rux::failure_on_exception(-1, [&]() -> int32_t {
+    if (out == nullptr) return -1;
+    // The view record belongs to the caller: the view model writes its computed part.
+    auto* view = const_cast<jeb_view_t*>(view_in);
+    const bool view_active = view != nullptr && view->view_set != 0;
+    const bool legacy = !view_active && (cfg == nullptr || cfg->gdc_operating_mode != 2);
+    // The legacy path clears the tetragon tables past what its builds write.
+    fill_defaults(out, !legacy);
+    out->MSB_alignment_en = 1;
+    if (run_kernel != nullptr && run_kernel->resolution_info != nullptr) {
+      const jeb_isp_vmo_resolution_info& info = *run_kernel->resolution_info;
+      out->crop_top = 0;
+      out->crop_left = 0;
+      out->crop_bottom =
+          clamp_i64(int64_t{info.output_height} - (int64_t{info.output_crop.top} + info.output_crop.bottom));
+      out->crop_right =
+          clamp_i64(int64_t{info.output_width} - (int64_t{info.output_crop.left} + info.output_crop.right));
     }
-    return result;
-  }
-  out->gdc_operating_mode = 2;
-  if (view_active && limits != nullptr) {
-    jeb_view_set_vuq_params(view, general, distortion);
-    const float identity[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
-    jeb_view_run(view, identity, limits);
+    if (legacy) {
+      const int32_t result =
+          compute_legacy(run_kernel, hw, bpp, cfg, mode_lut, ldc_cache, morph, distortion, transformation, out, true);
+      apply_block_params(run_kernel, cfg, out);
+      if (cfg != nullptr) {
+        if (cfg->gdc_mode != -1) out->gdc_mode = cfg->gdc_mode;
+        if (cfg->gdc_modep != -1) out->gdc_modep = cfg->gdc_modep;
+        if (cfg->gdc_operating_mode != -1) out->gdc_operating_mode = cfg->gdc_operating_mode;
+      }
+      return result;
+    }
+    out->gdc_operating_mode = 2;
+    if (view_active && limits != nullptr) {
+      jeb_view_set_vuq_params(view, general, distortion);
+      const float identity[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+      jeb_view_run(view, identity, limits);
+      apply_block_params(run_kernel, cfg, out);
+      fill_gdc5_filter_params(run_kernel, hw, bpp, mode_lut, out);
+      const jeb_view_params_t& v = view->params;
+      float pre[2][2];
+      std::memcpy(pre, v.preaffine_matrix, sizeof(pre));
+      fill_preaffine((v.flags & kViewPreaffineValid) != 0, pre, v.preaffine_translation, out);
+      common_tail(run_kernel, v, &v.projection, view, cfg, distortion, transformation, ldc_cache, out);
+      return 0;
+    }
     apply_block_params(run_kernel, cfg, out);
     fill_gdc5_filter_params(run_kernel, hw, bpp, mode_lut, out);
-    const jeb_view_params_t& v = view->params;
-    float pre[2][2];
-    std::memcpy(pre, v.preaffine_matrix, sizeof(pre));
-    fill_preaffine((v.flags & kViewPreaffineValid) != 0, pre, v.preaffine_translation, out);
-    common_tail(run_kernel, v, &v.projection, view, cfg, distortion, transformation, ldc_cache, out);
+    const jeb_view_params_t zero{};
+    fill_preaffine(false, nullptr, nullptr, out);
+    common_tail(run_kernel, zero, nullptr, nullptr, cfg, distortion, transformation, ldc_cache, out);
     return 0;
-  }
-  apply_block_params(run_kernel, cfg, out);
-  fill_gdc5_filter_params(run_kernel, hw, bpp, mode_lut, out);
-  const jeb_view_params_t zero{};
-  fill_preaffine(false, nullptr, nullptr, out);
-  common_tail(run_kernel, zero, nullptr, nullptr, cfg, distortion, transformation, ldc_cache, out);
-  return 0;
+  });
 }

@@ -17,6 +17,7 @@
 #include "rux/records/isp/tnr5.h"
 #include "rux/utils/lsc_analysis.h"
 #include "utils/content_memo.h"
+#include "utils/exported_call.h"
 #include "utils/round_and_wrap.h"
 
 namespace {
@@ -422,18 +423,21 @@ int32_t compute_tnr5_2x(const jeb_isp_vmo_run_kernels* run_kernel, const rux::je
 int32_t jeb_rux_compute_tnr5_21(const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_algo_wb_gains_t*,
                                 const rux::jeb_rux_algo_shading_table_t* shading_table,
                                 const rux::jeb_rux_algo_tnr5_21_t* tnr5_21, jeb_rux_isp_tnr5_21_t* record) {
-  return compute_tnr5_2x<Version::v21>(run_kernel, shading_table, tnr5_21, nullptr, record);
+  return rux::failure_on_exception(
+      -1, [&] { return compute_tnr5_2x<Version::v21>(run_kernel, shading_table, tnr5_21, nullptr, record); });
 }
 
 int32_t jeb_rux_compute_tnr5_22(const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_algo_wb_gains_t*,
                                 const rux::jeb_rux_algo_shading_table_t* shading_table,
                                 const rux::jeb_rux_algo_tnr5_22_t* tnr5_22, jeb_rux_isp_tnr5_22_t* record) {
-  return compute_tnr5_2x<Version::v22>(run_kernel, shading_table, tnr5_22, nullptr, record);
+  return rux::failure_on_exception(
+      -1, [&] { return compute_tnr5_2x<Version::v22>(run_kernel, shading_table, tnr5_22, nullptr, record); });
 }
 
 int32_t jeb_rux_compute_tnr5_25(const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_algo_wb_gains_t*,
                                 const rux::jeb_rux_algo_shading_table_t* shading_table,
                                 const rux::jeb_rux_algo_tnr5_25_t* tnr5_25, const jeb_ltm_drc_params* drc,
                                 jeb_rux_isp_tnr5_25_t* record) {
-  return compute_tnr5_2x<Version::v25>(run_kernel, shading_table, tnr5_25, drc, record);
+  return rux::failure_on_exception(
+      -1, [&] { return compute_tnr5_2x<Version::v25>(run_kernel, shading_table, tnr5_25, drc, record); });
 }

@@ -19,6 +19,7 @@
 #include "rux/records/isp/tnr5.h"
 #include "rux/utils/lsc_analysis.h"
 #include "utils/content_memo.h"
+#include "utils/exported_call.h"
 #include "utils/inputs_left.h"
 #include "utils/round_and_wrap.h"
 
@@ -319,7 +320,8 @@ int32_t compute_tnr5_3(const char* name, int32_t spnr_shift, const jeb_isp_vmo_r
 int32_t jeb_rux_compute_tnr5_3(const jeb_isp_vmo_run_kernels* run_kernel, const rux::jeb_rux_algo_tnr5_3_x_t* tnr5_3_x,
                                const rux::jeb_rux_algo_shading_table_t* shading_table,
                                const rux::jeb_rux_algo_tnr_call_count_t* tnr_call_count, jeb_rux_isp_tnr5_3_t* record) {
-  return compute_tnr5_3("TNR5_3", 6, run_kernel, tnr5_3_x, shading_table, tnr_call_count, record);
+  return rux::failure_on_exception(
+      -1, [&] { return compute_tnr5_3("TNR5_3", 6, run_kernel, tnr5_3_x, shading_table, tnr_call_count, record); });
 }
 
 int32_t jeb_rux_compute_tnr5_3_1(const jeb_isp_vmo_run_kernels* run_kernel,
@@ -327,5 +329,6 @@ int32_t jeb_rux_compute_tnr5_3_1(const jeb_isp_vmo_run_kernels* run_kernel,
                                  const rux::jeb_rux_algo_shading_table_t* shading_table,
                                  const rux::jeb_rux_algo_tnr_call_count_t* tnr_call_count,
                                  jeb_rux_isp_tnr5_3_1_t* record) {
-  return compute_tnr5_3("TNR5_3_1", 4, run_kernel, tnr5_3_x, shading_table, tnr_call_count, record);
+  return rux::failure_on_exception(
+      -1, [&] { return compute_tnr5_3("TNR5_3_1", 4, run_kernel, tnr5_3_x, shading_table, tnr_call_count, record); });
 }

@@ -18,6 +18,7 @@
 #include "rux/utils/block_utils.h"
 #include "utils/blocks_utils.h"
 #include "utils/content_memo.h"
+#include "utils/exported_call.h"
 #include "utils/round_and_wrap.h"
 
 namespace {
@@ -522,48 +523,50 @@ int32_t jeb_rux_compute_vmo_bnlm(const jeb_isp_vmo_run_kernels* run_kernel,
                                  const rux::jeb_rux_algo_manual_noise_control_t* control,
                                  const rux::jeb_rux_algo_exposure_parameters_t* exposure, const jeb_ltm_drc_params* drc,
                                  jeb_rux_isp_vmo_bnlm_t* out) {
-  // The dispatch always passes the records; a direct caller that does not has nothing to compute.
-  if (out == nullptr || wb == nullptr || bnlm == nullptr || rgb2luma == nullptr || ccm == nullptr ||
-      exposure == nullptr) {
-    return -1;
-  }
-  const jeb_isp_vmo_resolution_info* history = run_kernel != nullptr ? run_kernel->resolution_history : nullptr;
-  // The radial part without shading results writes only the bypass and reports it, and a wrong
-  // luma mode is reported by the noise gain's coefficients: a computation that logs is never
-  // cached, so that every call logs as the first did.
-  const bool wrong_luma_mode = run_kernel != nullptr && run_kernel->metadata[0] == 0 &&
-                               jeb_rux_block_utils::linear_rgb2yuv_mode_reported(rgb2luma->mode, ccm->ccm_gains);
-  if ((history != nullptr && bnlm->rad_enable != 0 && lsca == nullptr) || wrong_luma_mode) {
-    return compute_record(run_kernel, wb, bnlm, lsca, rgb2luma, ccm, control, exposure, drc, out);
-  }
-  InputsKey key;
-  std::memset(&key, 0, sizeof key);
-  key.has_entry = run_kernel != nullptr;
-  if (run_kernel != nullptr) {
-    key.enable = run_kernel->enable;
-    key.metadata0 = run_kernel->metadata[0];
-  }
-  key.has_history = history != nullptr;
-  if (history != nullptr) key.history = *history;
-  key.wb = *wb;
-  key.bnlm = *bnlm;
-  key.has_lsca = lsca != nullptr;
-  if (lsca != nullptr) key.lsca = *lsca;
-  key.rgb2luma = *rgb2luma;
-  key.ccm = *ccm;
-  key.has_control = control != nullptr;
-  if (control != nullptr) key.control = *control;
-  key.exposure_ratio = exposure->exposure_ratios[0];
-  key.has_drc = drc != nullptr;
-  if (drc != nullptr) key.drc = drc->saturation_gain;
-  // A new computation starts from the caller's record, as a direct one would.
-  const ComputedRecord* kept =
-      rux::kept_or_built<ComputedRecordMemo>({rux::KeyPart{&key, sizeof key}}, [&](ComputedRecord* c) {
-        c->record = *out;
-        c->result = compute_record(run_kernel, wb, bnlm, lsca, rgb2luma, ccm, control, exposure, drc, &c->record);
-        return true;
-      });
-  if (kept == nullptr) return compute_record(run_kernel, wb, bnlm, lsca, rgb2luma, ccm, control, exposure, drc, out);
-  *out = kept->record;
-  return kept->result;
+  return rux::failure_on_exception(-1, [&]() -> int32_t {
+    // The dispatch always passes the records; a direct caller that does not has nothing to compute.
+    if (out == nullptr || wb == nullptr || bnlm == nullptr || rgb2luma == nullptr || ccm == nullptr ||
+        exposure == nullptr) {
+      return -1;
+    }
+    const jeb_isp_vmo_resolution_info* history = run_kernel != nullptr ? run_kernel->resolution_history : nullptr;
+    // The radial part without shading results writes only the bypass and reports it, and a wrong
+    // luma mode is reported by the noise gain's coefficients: a computation that logs is never
+    // cached, so that every call logs as the first did.
+    const bool wrong_luma_mode = run_kernel != nullptr && run_kernel->metadata[0] == 0 &&
+                                 jeb_rux_block_utils::linear_rgb2yuv_mode_reported(rgb2luma->mode, ccm->ccm_gains);
+    if ((history != nullptr && bnlm->rad_enable != 0 && lsca == nullptr) || wrong_luma_mode) {
+      return compute_record(run_kernel, wb, bnlm, lsca, rgb2luma, ccm, control, exposure, drc, out);
+    }
+    InputsKey key;
+    std::memset(&key, 0, sizeof key);
+    key.has_entry = run_kernel != nullptr;
+    if (run_kernel != nullptr) {
+      key.enable = run_kernel->enable;
+      key.metadata0 = run_kernel->metadata[0];
+    }
+    key.has_history = history != nullptr;
+    if (history != nullptr) key.history = *history;
+    key.wb = *wb;
+    key.bnlm = *bnlm;
+    key.has_lsca = lsca != nullptr;
+    if (lsca != nullptr) key.lsca = *lsca;
+    key.rgb2luma = *rgb2luma;
+    key.ccm = *ccm;
+    key.has_control = control != nullptr;
+    if (control != nullptr) key.control = *control;
+    key.exposure_ratio = exposure->exposure_ratios[0];
+    key.has_drc = drc != nullptr;
+    if (drc != nullptr) key.drc = drc->saturation_gain;
+    // A new computation starts from the caller's record, as a direct one would.
+    const ComputedRecord* kept =
+        rux::kept_or_built<ComputedRecordMemo>({rux::KeyPart{&key, sizeof key}}, [&](ComputedRecord* c) {
+          c->record = *out;
+          c->result = compute_record(run_kernel, wb, bnlm, lsca, rgb2luma, ccm, control, exposure, drc, &c->record);
+          return true;
+        });
+    if (kept == nullptr) return compute_record(run_kernel, wb, bnlm, lsca, rgb2luma, ccm, control, exposure, drc, out);
+    *out = kept->record;
+    return kept->result;
+  });
 }

@@ -16,6 +16,7 @@
 #include "rux/records/algo/color.h"
 #include "rux/records/algo/defect_pixel.h"
 #include "rux/records/isp/defect_pixel.h"
+#include "utils/exported_call.h"
 #include "utils/round_and_wrap.h"
 
 namespace {
@@ -189,5 +190,6 @@ int32_t jeb_rux_compute_dpc_1_3(const jeb_isp_vmo_run_kernels* run_kernel, const
   record->frame_width = history->output_width;
 
   if (phase_difference == nullptr) return 0;
-  return dpc::fill_pdaf_setup(history, phase_difference, sensor, record);
+  // The pattern search needs its matrix: without memory for it the kernel fails.
+  return rux::failure_on_exception(-1, [&] { return dpc::fill_pdaf_setup(history, phase_difference, sensor, record); });
 }

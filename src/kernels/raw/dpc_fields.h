@@ -95,7 +95,7 @@ int32_t fill_pdaf_setup(jeb_isp_vmo_resolution_info* history, const vuq_phase_di
   const int32_t extracted = fill_pdaf_grid(history, pd, r);
   for (int32_t& drop : r->drop_pattern) drop = 0;
   jeb_rux_dpc_utils_pdaf_pattern_output_t p{};
-  const int32_t found = dpc_utils::determinePDAFPatterns(history, pd, sensor, &p);
+  const int32_t found = determine_pdaf_patterns(history, pd, sensor, &p);
   if (found == JEB_ERR_UNSUPPORTED) return extracted;
   if (found != 0) return extracted | found;
   r->paf_output_mode = p.paf_output_mode;

@@ -182,7 +182,7 @@ int32_t RuxKernel_gd_dpc_2_1::fill_gd_dpc_2_1_config(const jeb_isp_vmo_run_kerne
   if (phase_difference != nullptr) {
     status |= dpc::fill_pdaf_grid(history, phase_difference, r);
     rux_dpc_utils::jeb_rux_dpc_utils_pdaf_pattern_output_t pattern{};
-    const int32_t found = rux_dpc_utils::dpc_utils::determinePDAFPatterns(history, phase_difference, sensor, &pattern);
+    const int32_t found = rux_dpc_utils::determine_pdaf_patterns(history, phase_difference, sensor, &pattern);
     if (found != JEB_ERR_UNSUPPORTED) {
       status |= found;
       if (found == 0) dpc::copy_pdaf_window(pattern, r);

@@ -133,7 +133,7 @@ int32_t pafstatistics_1_stream_constant(const jeb_isp_vmo_run_kernels* run_kerne
       if (pd.period_x >= pd.start_x) skip_h = 0;
       if (pd.period_y >= pd.start_y) skip_v = 0;
       rux_dpc_utils::jeb_rux_dpc_utils_pdaf_pattern_output_t pattern{};
-      if (rux_dpc_utils::dpc_utils::determinePDAFPatterns(history, phase_difference, general_data, &pattern) == 0) {
+      if (rux_dpc_utils::determine_pdaf_patterns(history, phase_difference, general_data, &pattern) == 0) {
         fw = clamp_to(pattern.pdaf_width, limits.frame_width);
         fh = clamp_to(pattern.pdaf_height, limits.frame_height);
         input_mode = pattern.pattern;

@@ -46,8 +46,8 @@ int32_t RuxKernel_pext_1_0::pext_compute_pattern(const jeb_isp_vmo_run_kernels* 
   for (int32_t& drop : r.drop_pattern) drop = 0;
 
   rux_dpc_utils::jeb_rux_dpc_utils_pdaf_pattern_output_t pattern{};
-  const int32_t found = rux_dpc_utils::dpc_utils::determinePDAFPatterns(run_kernel->resolution_history,
-                                                                       phase_difference, general_data, &pattern);
+  const int32_t found =
+      rux_dpc_utils::determine_pdaf_patterns(run_kernel->resolution_history, phase_difference, general_data, &pattern);
   if (found == JEB_ERR_UNSUPPORTED) return extracted;  // no pattern: the stream-constant set-up stays
   if (found != 0) return extracted | found;
 
