@@ -31,7 +31,10 @@ extern "C" {
  * run at a time): a run keeps nothing of a buffer another handle wrote since (see jeb_rux_run).
  *
  * Errors: no C++ exception leaves an entry point. A failed allocation inside the library ends the
- * call with the entry point's error result below and leaves the handle usable.
+ * call with the entry point's error result below and leaves the handle usable. A thread cancelled
+ * while the library hands a message to the sink (a cancellation point, as writing to stderr is)
+ * unwinds through the call as a cancelled thread does; a run left so is a failed frame (status
+ * count 0, first record header cleared) and the handle stays usable.
  *
  * Alignment: the tuning blob and the output buffer start at an 8-byte boundary (records inside
  * both are framed at multiples of 8 bytes and read and written in place). A misaligned blob or

@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <mutex>
+#include <new>
 #include <thread>
 #include <type_traits>
 
@@ -91,8 +93,10 @@ struct Setters {
 };
 
 Setters& setters() {
-  // Never destroyed: the sink may be replaced while static objects are torn down.
-  static Setters* const s = new Setters;
+  // Never destroyed: the sink may be replaced while static objects are torn down. Made in static
+  // storage, so replacing the sink allocates nothing.
+  alignas(Setters) static unsigned char storage[sizeof(Setters)];
+  static Setters* const s = new (storage) Setters;
   return *s;
 }
 
@@ -205,5 +209,9 @@ LogSink set_log_sink(LogSink sink, void* context, void** previous_context) {
 }  // namespace rux::platform
 
 extern "C" void jeb_rux_set_log_sink(jeb_rux_log_sink sink, void* context) {
-  rux::platform::set_log_sink(sink, context);
+  try {
+    rux::platform::set_log_sink(sink, context);
+  } catch (const std::exception&) {
+    // The setters' mutex could not be taken (the system refused it): the sink stays as it was.
+  }
 }

@@ -2,6 +2,7 @@
 // call-rate throttle and the skip rules allow, computes every kernel (a few directly, the kernels
 // that read the merged-exposure record after the loop) and reports failed kernels.
 #include <cstring>
+#include <exception>
 
 #include "dispatch/dispatch.h"
 #include "layout/kernel_id.h"
@@ -433,19 +434,33 @@ extern "C" jeb_err jeb_rux_run(jeb_rux_handle* handle, const jeb_binary_data* tu
   if ((output != nullptr && !aligned_to_8(output->data)) || (tunings != nullptr && !aligned_to_8(tunings->data))) {
     return JEB_ERR_ARGUMENT;
   }
+  // A run that does not return (its thread cancelled while it logs, the unwinding going on through
+  // the caller's frames) or that fails for want of memory may leave a partly written frame: without
+  // its call-information header the next run treats the buffer as fresh and reuses none of its
+  // records, and the statuses are none.
+  struct PartialFrame {
+    jeb_rux_handle* handle;
+    jeb_binary_data* output;
+    uint32_t* status_count;
+    bool complete = false;
+    ~PartialFrame() {
+      if (complete) return;
+      *status_count = 0;
+      const jeb_rux_structure* s = handle->structure;
+      const bool work_buffer = output->data == nullptr;
+      void* const base = work_buffer ? static_cast<void*>(s->work_buffer) : output->data;
+      forget_earlier_frame(base, work_buffer ? static_cast<uint32_t>(s->work_buffer_size) : output->size);
+    }
+  };
   try {
-    return run_frame(handle, tunings, output, group, direct_results, statuses, status_count);
-  } catch (...) {
+    PartialFrame partial{handle, output, status_count};
+    const jeb_err result = run_frame(handle, tunings, output, group, direct_results, statuses, status_count);
+    partial.complete = true;
+    return result;
+  } catch (const std::exception&) {
     // Nothing crosses the C boundary. What throws in a run is an allocation that failed (a
-    // thread's work area or kept table, made on first use; anything else is taken alike): the
-    // frame counts as failed for want of memory and reports no status. The buffer may hold a
-    // partly written frame: without its call-information header the next run treats it as fresh
-    // and reuses none of its records.
-    *status_count = 0;
-    const jeb_rux_structure* s = handle->structure;
-    const bool work_buffer = output->data == nullptr;
-    void* const base = work_buffer ? static_cast<void*>(s->work_buffer) : output->data;
-    forget_earlier_frame(base, work_buffer ? static_cast<uint32_t>(s->work_buffer_size) : output->size);
+    // thread's work area or kept table, made on first use; anything else of the standard
+    // library's is taken alike): the frame counts as failed for want of memory.
     return JEB_ERR_RESOURCE;
   }
 }

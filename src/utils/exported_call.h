@@ -8,6 +8,7 @@
 // frame: a kernel's -1 there would become a status and the frame would go on without the memory.
 #pragma once
 
+#include <exception>
 #include <type_traits>
 
 #include "utils/content_memo.h"
@@ -19,7 +20,7 @@ template <typename Body>
 std::invoke_result_t<Body&> failure_on_exception(std::invoke_result_t<Body&> failure, Body&& body) {
   try {
     return body();
-  } catch (...) {
+  } catch (const std::exception&) {  // not a cancelled thread's unwinding, which goes on
     if (run_epoch() != 0) throw;
     return failure;
   }
