@@ -54,14 +54,23 @@ struct Sink {
   std::atomic<long> calls{0};
 };
 
+// The setters outside take sinks of their own, so that sinks replacing the sink from inside cannot
+// leave them none, however the threads are scheduled.
 constexpr int kSinks = 2000;
+constexpr int kOutsideSinks = 200;
 Sink g_sinks[kSinks];
-std::atomic<int> g_next_sink{0};
+std::atomic<int> g_next_sink{kOutsideSinks};
+std::atomic<int> g_next_outside_sink{0};
 std::atomic<long> g_nested_messages{0};
 
 Sink* take_sink() {
   const int next = g_next_sink.fetch_add(1);
   return next < kSinks ? &g_sinks[next] : nullptr;
+}
+
+Sink* take_outside_sink() {
+  const int next = g_next_outside_sink.fetch_add(1);
+  return next < kOutsideSinks ? &g_sinks[next] : nullptr;
 }
 
 // Counts the call; every 16th message of the outermost calls replaces the sink from inside (a
@@ -79,7 +88,8 @@ void sink(int level, const char* /*text*/, void* context) {
 
 TEST(BoundaryLogPathLocks, ThreadsLoggingWhileTheSinkIsReplacedCallNoLockFunction) {
   for (Sink& unused : g_sinks) unused.calls = 0;
-  g_next_sink = 0;
+  g_next_sink = kOutsideSinks;
+  g_next_outside_sink = 0;
   g_nested_messages = 0;
   void* outer_context = nullptr;
   const rux::platform::LogSink outer = set_log_sink(sink, take_sink(), &outer_context);
@@ -97,13 +107,13 @@ TEST(BoundaryLogPathLocks, ThreadsLoggingWhileTheSinkIsReplacedCallNoLockFunctio
       first[t] = count.first();
     });
   }
-  // Two setters replace the sink from outside, each sink once it has been called, until the sinks
-  // run out (the sinks take some for themselves).
+  // Two setters replace the sink from outside, each sink once it has been called (or once the sinks
+  // have taken all of theirs), until their own sinks run out.
   std::atomic<long> replacements{0};
   std::vector<std::thread> setters;
   for (int s = 0; s < 2; ++s) {
     setters.emplace_back([&] {
-      while (Sink* next = take_sink()) {
+      while (Sink* next = take_outside_sink()) {
         set_log_sink(sink, next);
         replacements.fetch_add(1);
         while (next->calls.load() == 0 && g_next_sink.load() < kSinks) std::this_thread::yield();
