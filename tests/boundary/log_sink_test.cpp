@@ -134,18 +134,11 @@ TEST(BoundaryLogSink, SinksReplacingTheSinkOnTwoThreadsAtOnceDoNotWaitForEachOth
   EXPECT_TRUE(turns.second.empty());
 }
 
-// A sink called from inside a sink (two calls deep on one thread) replaces the sink: the setter
-// waits for neither of its thread's calls, and what is logged next reaches the new sink.
-struct Depths {
-  std::vector<std::string> first, second;
-};
-
-void depth_second_sink(int /*level*/, const char* text, void* context) {
-  static_cast<Depths*>(context)->second.push_back(text);
-}
-
+// A sink called from inside a sink (two calls deep on one thread) replaces the sink with the
+// second of two sinks in turn: the setter waits for neither of its thread's calls, and what is
+// logged next reaches the new sink.
 void depth_first_sink(int /*level*/, const char* text, void* context) {
-  auto* depths = static_cast<Depths*>(context);
+  auto* depths = static_cast<Turns*>(context);
   depths->first.push_back(text);
   const std::string message = text;
   if (message == "outer") {
@@ -153,7 +146,7 @@ void depth_first_sink(int /*level*/, const char* text, void* context) {
     jeb_log(0, "after inner");
   } else if (message == "inner") {
     void* replaced = nullptr;
-    const LogSink previous = set_log_sink(depth_second_sink, depths, &replaced);
+    const LogSink previous = set_log_sink(second_sink, depths, &replaced);
     EXPECT_EQ(previous, &depth_first_sink);
     EXPECT_EQ(replaced, depths);
     jeb_log(0, "from two deep");
@@ -161,7 +154,7 @@ void depth_first_sink(int /*level*/, const char* text, void* context) {
 }
 
 TEST(BoundaryLogSink, ASinkTwoCallsDeepMayReplaceTheSink) {
-  Depths depths;
+  Turns depths;
   void* outer_context = nullptr;
   const LogSink outer = set_log_sink(depth_first_sink, &depths, &outer_context);
   jeb_log(0, "outer");
