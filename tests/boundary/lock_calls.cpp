@@ -123,6 +123,18 @@ PauseLockCount::~PauseLockCount() { t_counting = was_counting_; }
 
 }  // namespace rux_test
 
+// The time types of the timed functions, read from the system's own declaration of nanosleep: a
+// deadline or duration given, and the time left written back.
+template <typename F>
+struct Parameters;
+template <typename R, typename A, typename B>
+struct Parameters<R (*)(A, B)> {
+  using First = A;
+  using Second = B;
+};
+using TimeGiven = Parameters<decltype(&nanosleep)>::First;
+using TimeLeft = Parameters<decltype(&nanosleep)>::Second;
+
 #define RUX_COUNTED(name, params, args)                               \
   extern "C" int name params {                                        \
     seen(#name);                                                      \
@@ -131,27 +143,26 @@ PauseLockCount::~PauseLockCount() { t_counting = was_counting_; }
 
 RUX_COUNTED(pthread_mutex_lock, (pthread_mutex_t * m), (m))
 RUX_COUNTED(pthread_mutex_trylock, (pthread_mutex_t * m), (m))
-RUX_COUNTED(pthread_mutex_timedlock, (pthread_mutex_t * m, const struct timespec* t), (m, t))
-RUX_COUNTED(pthread_mutex_clocklock, (pthread_mutex_t * m, clockid_t c, const struct timespec* t), (m, c, t))
+RUX_COUNTED(pthread_mutex_timedlock, (pthread_mutex_t * m, TimeGiven t), (m, t))
+RUX_COUNTED(pthread_mutex_clocklock, (pthread_mutex_t * m, clockid_t c, TimeGiven t), (m, c, t))
 RUX_COUNTED(pthread_cond_wait, (pthread_cond_t * c, pthread_mutex_t* m), (c, m))
-RUX_COUNTED(pthread_cond_timedwait, (pthread_cond_t * c, pthread_mutex_t* m, const struct timespec* t), (c, m, t))
-RUX_COUNTED(pthread_cond_clockwait, (pthread_cond_t * c, pthread_mutex_t* m, clockid_t k, const struct timespec* t),
-            (c, m, k, t))
+RUX_COUNTED(pthread_cond_timedwait, (pthread_cond_t * c, pthread_mutex_t* m, TimeGiven t), (c, m, t))
+RUX_COUNTED(pthread_cond_clockwait, (pthread_cond_t * c, pthread_mutex_t* m, clockid_t k, TimeGiven t), (c, m, k, t))
 RUX_COUNTED(pthread_cond_signal, (pthread_cond_t * c), (c))
 RUX_COUNTED(pthread_cond_broadcast, (pthread_cond_t * c), (c))
 RUX_COUNTED(pthread_rwlock_rdlock, (pthread_rwlock_t * l), (l))
 RUX_COUNTED(pthread_rwlock_tryrdlock, (pthread_rwlock_t * l), (l))
-RUX_COUNTED(pthread_rwlock_timedrdlock, (pthread_rwlock_t * l, const struct timespec* t), (l, t))
+RUX_COUNTED(pthread_rwlock_timedrdlock, (pthread_rwlock_t * l, TimeGiven t), (l, t))
 RUX_COUNTED(pthread_rwlock_wrlock, (pthread_rwlock_t * l), (l))
 RUX_COUNTED(pthread_rwlock_trywrlock, (pthread_rwlock_t * l), (l))
-RUX_COUNTED(pthread_rwlock_timedwrlock, (pthread_rwlock_t * l, const struct timespec* t), (l, t))
+RUX_COUNTED(pthread_rwlock_timedwrlock, (pthread_rwlock_t * l, TimeGiven t), (l, t))
 RUX_COUNTED(pthread_spin_lock, (pthread_spinlock_t * l), (l))
 RUX_COUNTED(pthread_spin_trylock, (pthread_spinlock_t * l), (l))
 RUX_COUNTED(sem_wait, (sem_t * s), (s))
 RUX_COUNTED(sem_trywait, (sem_t * s), (s))
-RUX_COUNTED(sem_timedwait, (sem_t * s, const struct timespec* t), (s, t))
+RUX_COUNTED(sem_timedwait, (sem_t * s, TimeGiven t), (s, t))
 RUX_COUNTED(sem_post, (sem_t * s), (s))
 RUX_COUNTED(sched_yield, (), ())
-RUX_COUNTED(nanosleep, (const struct timespec* t, struct timespec* r), (t, r))
-RUX_COUNTED(clock_nanosleep, (clockid_t c, int f, const struct timespec* t, struct timespec* r), (c, f, t, r))
+RUX_COUNTED(nanosleep, (TimeGiven t, TimeLeft r), (t, r))
+RUX_COUNTED(clock_nanosleep, (clockid_t c, int f, TimeGiven t, TimeLeft r), (c, f, t, r))
 RUX_COUNTED(usleep, (useconds_t u), (u))
